@@ -1,0 +1,15 @@
+// The global state of the core subsystem: the objects the whole program shares.
+// Every global the engine keeps is declared here; ResetCoreGlobals() returns all of
+// it to the state of a fresh start, so tests begin from a known table.
+#pragma once
+
+#include <string>
+
+namespace kel {
+
+// Program folder (KEL.RGF, GAMES.DAT ...) with a trailing separator.
+extern std::string ProgramFolderPath;
+
+void ResetCoreGlobals();
+
+} // namespace kel
