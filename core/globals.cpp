@@ -4,8 +4,28 @@ namespace kel {
 
 std::string ProgramFolderPath;
 
+// === settings record and state banks ===
+// === end settings record and state banks ===
+
+// === data folder and preferences ===
+// === end data folder and preferences ===
+
+// === resource library ===
+// === end resource library ===
+
+// === game object and catalogue ===
+// === end game object and catalogue ===
+
+// === cards and pile lists ===
+// === end cards and pile lists ===
+
 void ResetCoreGlobals() {
     ProgramFolderPath.clear();
+    // === reset: settings record and state banks ===
+    // === reset: data folder and preferences ===
+    // === reset: resource library ===
+    // === reset: game object and catalogue ===
+    // === reset: cards and pile lists ===
 }
 
 } // namespace kel

@@ -10,6 +10,21 @@ namespace kel {
 // Program folder (KEL.RGF, GAMES.DAT ...) with a trailing separator.
 extern std::string ProgramFolderPath;
 
+// === settings record and state banks ===
+// === end settings record and state banks ===
+
+// === data folder and preferences ===
+// === end data folder and preferences ===
+
+// === resource library ===
+// === end resource library ===
+
+// === game object and catalogue ===
+// === end game object and catalogue ===
+
+// === cards and pile lists ===
+// === end cards and pile lists ===
+
 void ResetCoreGlobals();
 
 } // namespace kel

@@ -1,0 +1,50 @@
+// Fixed-width text, zero-padded numbers, elapsed-time text, waits and small file
+// routines: the lowest layer of the program's own code. Text is single-byte
+// (Latin-1) in std::string; positions are 1-based; "blank" means character 32 only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kel {
+
+using LineList = std::vector<std::string>;
+
+// Text
+std::string RepeatChar(char ch, int n);
+std::string Spaces(int n);
+std::string PadRight(const std::string& s, int n);
+std::string RightStr(const std::string& s, int n);
+std::string OverwriteAt(const std::string& s, int pos, int len, const std::string& value);
+std::string TrimRightSpaces(const std::string& s);
+std::string TrimLeftSpaces(const std::string& s);
+bool IsDigitsOnly(const std::string& s);
+bool IsAllZeros(const std::string& s);
+bool IsValidFileName(const std::string& s);
+int IndexOfTrimmed(const LineList& lines, const std::string& s);
+void GetSectionLines(LineList& destination, const LineList& source, const std::string& header);
+
+// Numbers and time
+std::string FloatToStrZero(int width, int decimals, double value);
+std::string IntToStrZero(long long value, int width);
+std::string SecondsToHMS(long long seconds, int hourWidth);
+inline int IMax(int a, int b) { return a > b ? a : b; }
+inline int IMin(int a, int b) { return a < b ? a : b; }
+char DecimalSeparator(); // the user's locale setting
+char TimeSeparator();    // the user's locale setting
+
+// Waits: they go through the wait service (wait_service.h), so tests never sleep.
+void BusyWait(int ms);
+void DelayProcessMessages(int ms);
+void Delay(int ms);
+
+// Files, folders and system
+bool CreateTempFileName(const std::string& folder, const std::string& prefix, std::string& name);
+bool DeleteFileQuiet(const std::string& fileName);
+std::int64_t FileSizeOf(const std::string& fileName); // throws FileOpenError
+bool DirExists(const std::string& path);
+bool FileExists(const std::string& path);
+void Beep(int soundType = 0);
+
+} // namespace kel
