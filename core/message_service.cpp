@@ -1,0 +1,20 @@
+#include "core/message_service.h"
+
+namespace kel {
+
+namespace {
+class SilentMessageService final : public MessageService {
+public:
+    void Info(const std::string&) override {}
+};
+SilentMessageService silentMessages;
+MessageService* currentMessages = &silentMessages;
+} // namespace
+
+MessageService& Messages() { return *currentMessages; }
+
+void SetMessageService(MessageService* service) {
+    currentMessages = service ? service : &silentMessages;
+}
+
+} // namespace kel
