@@ -14,6 +14,7 @@ std::string ProgramFolderPath;
 // === end resource library ===
 
 // === game object and catalogue ===
+std::array<std::int16_t, 504> GameRules{};
 // === end game object and catalogue ===
 
 // === cards and pile lists ===
@@ -25,6 +26,7 @@ void ResetCoreGlobals() {
     // === reset: data folder and preferences ===
     // === reset: resource library ===
     // === reset: game object and catalogue ===
+    GameRules.fill(0);
     // === reset: cards and pile lists ===
 }
 

@@ -3,6 +3,8 @@
 // it to the state of a fresh start, so tests begin from a known table.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace kel {
@@ -20,6 +22,8 @@ extern std::string ProgramFolderPath;
 // === end resource library ===
 
 // === game object and catalogue ===
+// The rule parameters of the game being played, indexed 0..503.
+extern std::array<std::int16_t, 504> GameRules;
 // === end game object and catalogue ===
 
 // === cards and pile lists ===
