@@ -1,33 +1,77 @@
 #include "core/globals.h"
 
+#include "core/cards.h"
+#include "core/main_game.h"
+#include "core/resource_library.h"
+
 namespace kel {
 
 std::string ProgramFolderPath;
 
 // === settings record and state banks ===
+std::array<std::string, 3> CfgRecord;
+std::array<std::uint8_t, StateBankSize> StateFlagBank{};
+std::array<double, StateBankSize> StateTimeBank{};
+std::array<std::int32_t, StateBankSize> StateCounterBank{};
+char LocaleDecimalSeparator = '.';
+char LocaleTimeSeparator = ':';
 // === end settings record and state banks ===
 
 // === data folder and preferences ===
+std::string DataFolderPath;
 // === end data folder and preferences ===
 
 // === resource library ===
+ResourceHandle ResourceLibrary;
+std::uint8_t FontState = 0;
 // === end resource library ===
 
 // === game object and catalogue ===
 std::array<std::int16_t, 504> GameRules{};
+TMainGame MainGame;
+std::array<std::int16_t, 40> TableauEmptyRuleBackup{};
+std::array<std::int16_t, 16> FoundationBaseBackup{};
 // === end game object and catalogue ===
 
 // === cards and pile lists ===
+LineList MasterCardList = MakeMasterCardList();
+PileListSet PileLists;
+PileListSet PileBackup;
+std::array<std::int16_t, 42> TableauX{};
+std::array<std::int16_t, 42> TableauY{};
+std::int16_t CardWidth = 0;
+std::int16_t CardHeight = 0;
 // === end cards and pile lists ===
 
 void ResetCoreGlobals() {
     ProgramFolderPath.clear();
     // === reset: settings record and state banks ===
+    // The record as the creation of the global objects leaves it; the banks all zero.
+    CfgRecord.fill(std::string(250, ' '));
+    CfgRecord[0].replace(0, 7, "Cfg.dat");
+    StateFlagBank.fill(0);
+    StateTimeBank.fill(0.0);
+    StateCounterBank.fill(0);
+    LocaleDecimalSeparator = '.';
+    LocaleTimeSeparator = ':';
     // === reset: data folder and preferences ===
+    DataFolderPath.clear();
     // === reset: resource library ===
+    ResourceLibrary = ResourceHandle();
+    FontState = 0;
     // === reset: game object and catalogue ===
     GameRules.fill(0);
+    MainGame = TMainGame{};
+    TableauEmptyRuleBackup.fill(0);
+    FoundationBaseBackup.fill(0);
     // === reset: cards and pile lists ===
+    BuildMasterCardList();
+    PileLists = PileListSet{};
+    PileBackup = PileListSet{};
+    TableauX.fill(0);
+    TableauY.fill(0);
+    CardWidth = 0;
+    CardHeight = 0;
 }
 
 } // namespace kel

@@ -7,26 +7,74 @@
 #include <cstdint>
 #include <string>
 
+#include "core/util1.h"
+
 namespace kel {
 
 // Program folder (KEL.RGF, GAMES.DAT ...) with a trailing separator.
 extern std::string ProgramFolderPath;
 
 // === settings record and state banks ===
+// The settings record (cfg_record.h): three strings holding positions 1-249, 251-499
+// and 501-999; created as 250 blanks each, the third grows as far as a field reaches.
+extern std::array<std::string, 3> CfgRecord;
+// The state banks (state_banks.h), larger than the highest index in use.
+constexpr int StateBankSize = 32;
+extern std::array<std::uint8_t, StateBankSize> StateFlagBank;
+extern std::array<double, StateBankSize> StateTimeBank;
+extern std::array<std::int32_t, StateBankSize> StateCounterBank;
+// The user's decimal and time separators for number and time texts (util1.h).
+extern char LocaleDecimalSeparator;
+extern char LocaleTimeSeparator;
 // === end settings record and state banks ===
 
 // === data folder and preferences ===
+// The folder of every user file (preferences, statistics, custom games ...), with a
+// trailing "/"; set once at start-up from kel_fold.dat.
+extern std::string DataFolderPath;
 // === end data folder and preferences ===
 
 // === resource library ===
+// The loaded resource library KEL.RGF (resource_library.h); null before start-up
+// loads it and after the global objects are freed.
+class ResourceHandle;
+extern ResourceHandle ResourceLibrary;
+// Whether Tahoma is installed, decided by the first form built: 10 yes, 11 no, any
+// other value not yet tested (advanced_form.h).
+extern std::uint8_t FontState;
 // === end resource library ===
 
 // === game object and catalogue ===
 // The rule parameters of the game being played, indexed 0..503.
 extern std::array<std::int16_t, 504> GameRules;
+// The one game object with the catalogue GameList (main_game.h).
+class TMainGame;
+extern TMainGame MainGame;
+// The parameters the deal rewrites, as loaded: [135..174] and [55..70] (BackupPileRules).
+extern std::array<std::int16_t, 40> TableauEmptyRuleBackup;
+extern std::array<std::int16_t, 16> FoundationBaseBackup;
 // === end game object and catalogue ===
 
 // === cards and pile lists ===
+// One 20-character line per card, line id - 1 for card id: name, suit digit, the
+// three-digit id and, as character 20, the face flag ("1" up, "0" down).
+extern LineList MasterCardList;
+// The whole position: every pile is one line of three-digit cells, bottom card first.
+struct PileListSet {
+    LineList StockAreaPiles = LineList(3);   // "Mazzo", "Mazzo_Vis", "Mazzo_Waste"
+    LineList FoundationPiles = LineList(16); // "Dest"01..16
+    LineList TableauPiles = LineList(40);    // "Fila"01..40
+    LineList ReservePiles = LineList(12);    // "Appogg"01..12
+};
+extern PileListSet PileLists;
+// A copy of the position taken by SavePileLists and put back by RestorePileLists.
+extern PileListSet PileBackup;
+// Written by the layout: x and unscrolled y of tableau pile i ("Fila" i + 1), -10000 when
+// the pile is not shown; the card size in pixels.
+extern std::array<std::int16_t, 42> TableauX;
+extern std::array<std::int16_t, 42> TableauY;
+extern std::int16_t CardWidth;
+extern std::int16_t CardHeight;
 // === end cards and pile lists ===
 
 void ResetCoreGlobals();

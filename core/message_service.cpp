@@ -1,6 +1,12 @@
 #include "core/message_service.h"
 
+#include <cstdlib>
+
 namespace kel {
+
+void MessageService::ExitProgram(int code) {
+    std::exit(code);
+}
 
 namespace {
 class SilentMessageService final : public MessageService {
@@ -11,7 +17,9 @@ SilentMessageService silentMessages;
 MessageService* currentMessages = &silentMessages;
 } // namespace
 
-MessageService& Messages() { return *currentMessages; }
+MessageService& Messages() {
+    return *currentMessages;
+}
 
 void SetMessageService(MessageService* service) {
     currentMessages = service ? service : &silentMessages;

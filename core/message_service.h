@@ -12,6 +12,14 @@ public:
     virtual ~MessageService() = default;
     // A modal information box with the one button OK.
     virtual void Info(const std::string& text) = 0;
+    // The advice box with its "don't show this message box again" switch and the
+    // picture of the given page. Returns whether the switch was ticked when it closed.
+    virtual bool Advice(const std::string& /*text*/, int /*page*/) { return false; }
+    // A modal box with the error icon, the caption and the text, OK only.
+    virtual void Error(const std::string& /*caption*/, const std::string& /*text*/) {}
+    // Ends the program at once with the exit code, closing no window first. The
+    // default really exits; tests install a service that records the request instead.
+    virtual void ExitProgram(int code);
 };
 
 MessageService& Messages();

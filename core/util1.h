@@ -4,12 +4,29 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+class QColor;
+class QImage;
+class QPaintDevice;
+class QPainter;
+class QRect;
 
 namespace kel {
 
 using LineList = std::vector<std::string>;
+
+// Raised when a file cannot be opened for reading.
+class FileOpenError : public std::runtime_error {
+public:
+    explicit FileOpenError(const std::string& fileName);
+    const std::string& FileName() const { return fileName_; }
+
+private:
+    std::string fileName_;
+};
 
 // Text
 std::string RepeatChar(char ch, int n);
@@ -29,10 +46,16 @@ void GetSectionLines(LineList& destination, const LineList& source, const std::s
 std::string FloatToStrZero(int width, int decimals, double value);
 std::string IntToStrZero(long long value, int width);
 std::string SecondsToHMS(long long seconds, int hourWidth);
-inline int IMax(int a, int b) { return a > b ? a : b; }
-inline int IMin(int a, int b) { return a < b ? a : b; }
-char DecimalSeparator(); // the user's locale setting
-char TimeSeparator();    // the user's locale setting
+inline int IMax(int a, int b) {
+    return a > b ? a : b;
+}
+inline int IMin(int a, int b) {
+    return a < b ? a : b;
+}
+char DecimalSeparator(); // the user's locale setting ("." until the shell sets it)
+char TimeSeparator();    // the user's locale setting (":" until the shell sets it)
+// The shell passes the user's locale here once at start-up.
+void SetLocaleSeparators(char decimalSeparator, char timeSeparator);
 
 // Waits: they go through the wait service (wait_service.h), so tests never sleep.
 void BusyWait(int ms);
@@ -45,6 +68,28 @@ bool DeleteFileQuiet(const std::string& fileName);
 std::int64_t FileSizeOf(const std::string& fileName); // throws FileOpenError
 bool DirExists(const std::string& path);
 bool FileExists(const std::string& path);
+std::string GetWindowsDir();
+// Opens a file or an address with the desktop's handler; above 32 means success.
+int ShellOpen(const std::string& file, const std::string& parameters, const std::string& folder,
+              int showMode);
+bool IsWinXPOrLater();
+bool IsWin95();
+std::int64_t ColorCount(int bitsPerPixel, int planes);
+std::int64_t ColorCount(const QPaintDevice& device);
+
+// The system beep. The shell installs the handler that sounds it; until then it is silent.
 void Beep(int soundType = 0);
+using BeepHandler = void (*)(int soundType);
+void SetBeepHandler(BeepHandler handler);
+
+// Gradients of 256 bands from startColor (bottom or right edge) to endColor.
+void GradientFillVertical(QPainter& canvas, const QRect& rect, const QColor& endColor,
+                          const QColor& startColor);
+void GradientFillHorizontal(QPainter& canvas, const QRect& rect, const QColor& endColor,
+                            const QColor& startColor);
+void GradientFillVertical(QImage& image, const QRect& rect, const QColor& endColor,
+                          const QColor& startColor);
+void GradientFillHorizontal(QImage& image, const QRect& rect, const QColor& endColor,
+                            const QColor& startColor);
 
 } // namespace kel

@@ -1,0 +1,73 @@
+// Card numbers and the small pure functions every rule, move and painter uses to read
+// a card: suit, rank, colour, its face in one deck, rank letters, and tests over pile
+// text. Also the master card list (one 20-character line per card holding its face
+// flag) and the fixed reordering of a card list used by one deal kind.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/util1.h"
+
+namespace kel {
+
+// A card number: 52 x (deck - 1) + 13 x suit + rank for four decks (suit 0 hearts,
+// 1 diamonds, 2 clubs, 3 spades; rank 1 ace .. 13 king), then the jokers 209..212.
+// Written as three digits wherever cards are stored; 0 ("000") is an empty cell.
+using CardId = int;
+
+inline constexpr CardId MaxCardId = 212;
+inline constexpr CardId FirstJokerId = 209;
+inline constexpr CardId TwinOffset = 52; // the same card of the next deck
+
+// Cell texts: three decimal digits per card.
+inline constexpr std::size_t CellWidth = 3;
+// The value of the three-digit cell starting at pos (0-based) of text; -1 when the cell
+// runs past the end or holds anything but digits, so it never matches a card.
+int CellValueAt(std::string_view text, std::size_t pos);
+// Appends id as three digits ("000" for 0). Ids outside 0..999 have no cell form and
+// append "000" rather than a cell of the wrong width.
+void AppendCardCell(std::string& text, CardId id);
+// The three-digit text of id ("000" for ids outside 0..999).
+std::string CardCellText(CardId id);
+
+int CardSuit(CardId id);
+int CardRank(CardId id);
+bool IsRedCard(CardId id);
+bool IsCourtCard(CardId id);
+bool IsJoker(CardId id);
+int DeckLocalCard(CardId id);
+std::string RankLetter(int rank);
+int PrevRankCircular(int rank);
+int NextRankCircular(int rank);
+bool AllRanksDistinct(std::string_view pileText);
+bool PileContainsCard(std::string_view cardText, std::string_view pileText);
+
+// A card rectangle in table pixels, bounds inclusive.
+struct CardRect {
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t right = 0;
+    std::int16_t bottom = 0;
+};
+// a: the dragged card; b: the top card of a candidate pile.
+bool RectsOverlap(const CardRect& a, const CardRect& b);
+std::int64_t RectOverlapArea(const CardRect& a, const CardRect& b);
+
+// Reorders a list of three-digit cards in place, the same way every time.
+void CardListHelper(LineList& list);
+
+// The master card list: line id - 1 describes card id; character 20 (index 19) is its
+// face flag, "1" up, "0" down.
+inline constexpr std::size_t MasterLineLength = 20;
+inline constexpr std::size_t FaceFlagIndex = 19;
+// The 20-character line of card id with the face flag "1".
+std::string MasterCardLine(CardId id);
+// The 212 lines in card order, every card face up.
+LineList MakeMasterCardList();
+// Makes MasterCardList that list again.
+void BuildMasterCardList();
+
+} // namespace kel

@@ -1,0 +1,25 @@
+// Reading the two catalogue files as lists of lines: GAMES.DAT of the program folder
+// (whole, or one of its sections) and GAM_CUST.DAT of the data folder. Both are
+// found whatever the letter case of their names on disk and are only ever read here.
+#pragma once
+
+#include "core/util1.h"
+
+#include <string>
+
+namespace kel {
+
+// The lines of a text file, without their line ends (CR LF, LF or a lone CR); false,
+// with the list empty, when the file cannot be opened.
+bool ReadTextFileLines(const std::string& path, LineList& lines);
+
+// The path of GAMES.DAT in the program folder.
+std::string GamesFilePath();
+// The path of GAM_CUST.DAT in the data folder.
+std::string CustomGamesFilePath();
+
+// The lines of the given section of GAMES.DAT (header such as "[Sect2]"), read as
+// stored (not unscrambled); false, with the list empty, when the file cannot be read.
+bool ReadGamesFileSection(const std::string& header, LineList& lines);
+
+} // namespace kel

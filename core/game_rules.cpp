@@ -1,0 +1,229 @@
+#include "core/game_rules.h"
+
+#include "core/catalogue_files.h"
+#include "core/cfg_record.h"
+#include "core/custom_games.h"
+#include "core/data_folder.h"
+#include "core/games_dat_format.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/scramble.h"
+#include "core/shell_service.h"
+
+#include <algorithm>
+
+namespace kel {
+
+namespace {
+
+using namespace gamesdat;
+
+constexpr char kHelpFileName[] = "kelvaron.hlp";
+constexpr char kRulesHelpWindow[] = "rules";
+constexpr int kRulesHelpContextBase = 3000;
+
+// The value of the game at catalogue column `column` on a [Sect2] line; false when
+// the line does not reach that far or the field is not a number.
+bool RuleValueAt(const std::string& line, int column, int& value) {
+    if (column < 0) return false;
+    const std::size_t start = RuleValueOffset(column);
+    if (start + kValueWidth > line.size()) return false;
+    const std::string field = ShiftScramble(line.substr(start, kValueWidth));
+    return ParseFieldInt(TrimRightSpaces(field), value);
+}
+
+// Parameter row's value from the section (row r on line r - 1); 0 when it has none.
+int RowValue(const LineList& section, int row, int column) {
+    if (row < 0) return NoRuleRow;
+    if (row == 0 || static_cast<std::size_t>(row) > section.size()) return 0;
+    int value = 0;
+    if (!RuleValueAt(section[static_cast<std::size_t>(row - 1)], column, value)) return 0;
+    return value;
+}
+
+int CurrentGameNumber(bool& known) {
+    int number = -1;
+    known = ParseFieldInt(GetCfg(CfgGameNumber), number);
+    return number;
+}
+
+std::string Field(const std::string& text, int col, int width) {
+    const auto start = static_cast<std::size_t>(col - 1);
+    if (start >= text.size()) return std::string();
+    return text.substr(start, static_cast<std::size_t>(width));
+}
+
+// Passes through the stock as the player reads them: the redeals that follow the deal.
+std::string RedealsText(int passes) {
+    if (passes == -1) return "Unlimited";
+    if (passes == 0) return "0";
+    return std::to_string(passes - 1);
+}
+
+std::string NumberFieldText(const std::string& ruleLine, int col, int width, bool redeals) {
+    int value = 0;
+    if (!ParseFieldInt(Field(ruleLine, col, width), value)) return std::string();
+    return redeals ? RedealsText(value) : std::to_string(value);
+}
+
+std::string CustomTableauSpacesText(const std::string& ruleLine) {
+    const std::string code = Field(ruleLine, kRsEmptyTableauCol, kRsEmptyTableauWidth);
+    if (code == "1") return "King only";
+    if (code == "2") return "Any card";
+    if (code == "3") return "None";
+    return std::string();
+}
+
+std::string BaseTableauSpacesText(int rule) {
+    if (rule == 13 || rule == 91) return "King only";
+    if (rule == -1) return "Any card";
+    if (rule == 0) return "None";
+    return std::string();
+}
+
+void RefuseGame(const std::string& text) {
+    ShowInfo(text);
+}
+
+} // namespace
+
+bool LoadGameRules() {
+    bool known = false;
+    int number = CurrentGameNumber(known);
+    if (!known) {
+        RefuseGame("Cannot find game " + GetCfg(CfgGameNumber) + " in " + kGamesFileName + ".");
+        return false;
+    }
+    const int gameNumber = number;
+    std::string ruleLine;
+    const bool custom = number >= kFirstCustomGameNumber;
+    if (custom) {
+        int baseGame = -1;
+        if (!MainGame.FindCustomGame(number, baseGame, ruleLine)) {
+            RefuseGame("Cannot find the customized game " + std::to_string(number) + " in " +
+                       kCustomGamesFileName + ".");
+            return false;
+        }
+        number = baseGame;
+    }
+    const int column = MainGame.CatalogueIndexOfGame(number);
+    if (column < 0) {
+        RefuseGame("Cannot find game " + std::to_string(number) + " in " + kGamesFileName + ".");
+        return false;
+    }
+    LineList section;
+    if (!ReadGamesFileSection(kRuleMatrixSection, section)) {
+        RefuseGame("Open error: " + GamesFilePath());
+        return false;
+    }
+
+    std::array<std::int16_t, 504> rules = GameRules;
+    for (const std::string& line : section) {
+        if (TrimRightSpaces(line).empty()) continue;
+        int parameter = -1;
+        int value = 0;
+        if (!ParseFieldInt(line.substr(0, kParameterNumberWidth), parameter) || parameter < 0 ||
+            parameter >= kRuleParameterCount || !RuleValueAt(line, column, value)) {
+            RefuseGame("Error in file " + std::string(kGamesFileName) + ": rule line \"" +
+                       line.substr(0, kParameterNumberWidth) + "\" of game " +
+                       std::to_string(gameNumber) + ".");
+            return false;
+        }
+        rules[static_cast<std::size_t>(parameter)] = static_cast<std::int16_t>(value);
+    }
+    if (custom) ApplyCustomRuleString(ruleLine, rules);
+    GameRules = rules;
+    BackupPileRules(false);
+    return true;
+}
+
+void BackupPileRules(bool restore) {
+    const auto tableau = GameRules.begin() + RuleTableauEmpty;
+    const auto foundation = GameRules.begin() + RuleFoundationBase;
+    if (restore) {
+        std::copy(TableauEmptyRuleBackup.begin(), TableauEmptyRuleBackup.end(), tableau);
+        std::copy(FoundationBaseBackup.begin(), FoundationBaseBackup.end(), foundation);
+    } else {
+        std::copy(tableau, tableau + TableauEmptyRuleBackup.size(), TableauEmptyRuleBackup.begin());
+        std::copy(foundation, foundation + FoundationBaseBackup.size(),
+                  FoundationBaseBackup.begin());
+    }
+}
+
+std::vector<int> ReadGameRuleRows(int gameNumber, const std::vector<int>& rows) {
+    LineList section;
+    ReadGamesFileSection(kRuleMatrixSection, section);
+    const int column = MainGame.CatalogueIndexOfGame(gameNumber);
+    std::vector<int> values;
+    values.reserve(rows.size());
+    for (int row : rows)
+        values.push_back(RowValue(section, row, column));
+    return values;
+}
+
+void ListGameRulePairs(int rowA, int rowB, LineList& list) {
+    list.clear();
+    LineList section;
+    ReadGamesFileSection(kRuleMatrixSection, section);
+    // The line's index in GameList is the game's column of the matrix.
+    for (std::size_t c = 0; c < MainGame.GameList.size(); ++c) {
+        const int column = static_cast<int>(c);
+        list.push_back(IntToStrZero(RowValue(section, rowA, column), 10) +
+                       IntToStrZero(RowValue(section, rowB, column), 10));
+    }
+}
+
+void ShowGameRules(std::int16_t gameNumber, const std::string& name) {
+    int number = gameNumber;
+    if (number == -1) {
+        bool known = false;
+        number = CurrentGameNumber(known);
+        if (!known) return;
+    }
+    if (number < kFirstCustomGameNumber) {
+        Shell().ShowHelpTopic(ResolveFileInFolder(ProgramFolderPath, kHelpFileName),
+                              kRulesHelpWindow, number + kRulesHelpContextBase);
+        return;
+    }
+
+    Shell().SetHourglassCursor(true);
+    const GameRuleFlags flags = Shell().GetGameRuleFlags(number);
+    int baseGame = -1;
+    std::string ruleLine;
+    if (!MainGame.FindCustomGame(number, baseGame, ruleLine)) {
+        Shell().SetHourglassCursor(false);
+        RefuseGame("Cannot find the customized game " + std::to_string(number) + " in " +
+                   kCustomGamesFileName + ".");
+        return;
+    }
+    const std::vector<int> base =
+        ReadGameRuleRows(baseGame, {RuleCardsPerClick, RuleRedealsAllowed, RuleTableauEmpty});
+
+    CustomGameHelp help;
+    const std::string shownName = TrimRightSpaces(name.empty() ? GetCfg(CfgGameName) : name);
+    help.Caption = "Help [" + shownName + "]";
+    help.GameName = shownName;
+    MainGame.GameNameFromNumber(baseGame, help.BaseGameName);
+    help.BaseGameNumber = baseGame;
+    const CustomHelpRow notApplicable{"-", "-"};
+    help.CardsDealt = flags.Stock ? CustomHelpRow{NumberFieldText(ruleLine, kRsCardsPerClickCol,
+                                                                  kRsCardsPerClickWidth, false),
+                                                  std::to_string(base[0])}
+                                  : notApplicable;
+    help.Redeals =
+        flags.Redeal ? CustomHelpRow{NumberFieldText(ruleLine, kRsPassesCol, kRsPassesWidth, true),
+                                     RedealsText(base[1])}
+                     : notApplicable;
+    help.TableauSpaces = flags.TableauSpaces ? CustomHelpRow{CustomTableauSpacesText(ruleLine),
+                                                             BaseTableauSpacesText(base[2])}
+                                             : notApplicable;
+    Shell().SetHourglassCursor(false);
+    Shell().ShowCustomGameHelp(help);
+}
+
+void EnableGameMenus(bool enabled) {
+    Shell().EnableGameCommands(enabled, enabled && GameRules[RuleTutorAllowed] == 1);
+}
+
+} // namespace kel

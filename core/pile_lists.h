@@ -1,0 +1,102 @@
+// The position of a game as text and every operation on it: pile names and their lines
+// in PileLists, finding the pile that holds a card, appending, removing and blanking
+// cards, cutting the run that lies on a card, and the face flags of the master card list.
+// Every search scans a line in whole three-digit cells from its start; the lowest match
+// wins, and a cell is compared with a card as a number ("000" never matches).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/cards.h"
+#include "core/util1.h"
+
+namespace kel {
+
+inline constexpr int StockAreaLineCount = 3;
+inline constexpr int FoundationLineCount = 16;
+inline constexpr int TableauLineCount = 40;
+inline constexpr int ReserveLineCount = 12;
+
+// Fixed pile names and the prefixes of the numbered ones ("Fila" + "7" or "07").
+inline constexpr std::string_view StockPileName = "Mazzo";
+inline constexpr std::string_view WastePileName = "Mazzo_Vis";
+inline constexpr std::string_view DiscardPileName = "Mazzo_Waste";
+inline constexpr std::string_view FoundationPrefix = "Dest";
+inline constexpr std::string_view TableauPrefix = "Fila";
+inline constexpr std::string_view ReservePrefix = "Appogg";
+
+// PileCode, the signed designator FindCardPile returns: foundation i (0-based) is
+// -(i + 1), tableau pile i is i + 1, reserve i is -(21 + i).
+inline constexpr int PileCodeStock = -99;
+inline constexpr int PileCodeWaste = -98;
+inline constexpr int PileCodeNone = 0;
+
+// The pile kinds of LocateCard. PileKindFromName and FindCardPileKind use the same
+// numbers with their own twists (see there).
+inline constexpr int PileKindNone = -1;
+inline constexpr int PileKindStock = 1;
+inline constexpr int PileKindWaste = 2;
+inline constexpr int PileKindDiscard = 3; // "Mazzo_Waste": cards taken out of play
+inline constexpr int PileKindTableau = 4;
+inline constexpr int PileKindFoundation = 5;
+inline constexpr int PileKindReserve = 6;
+
+// ---- Cells of one line ----
+inline int PileCellCount(std::string_view line) {
+    return static_cast<int>(line.size() / 3);
+}
+// The card of cell index (0-based, bottom first); 0 for "000", -1 outside the line.
+CardId PileCellCard(std::string_view line, int index);
+// The card of the last cell; 0 for an empty line (no card).
+CardId PileTopCard(std::string_view line);
+// The 0-based index of the first cell holding id, or -1.
+int FindCardCell(std::string_view line, CardId id);
+
+// ---- Pile names ----
+// The number written in the two characters after the prefix ("7" and "07" both give 7);
+// 0 when name does not start with the prefix or no number follows it.
+int PileNumberFromName(std::string_view name, std::string_view prefix);
+// prefix + the number in two digits ("Fila07").
+std::string PileName(std::string_view prefix, int number);
+// The line of a named pile ("Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest"n, "Fila"n,
+// "Appogg"n); nullptr for any other name or a number outside the list.
+std::string* PileLineByName(std::string_view name);
+
+// ---- Card and line primitives ----
+void AppendCardToPileLine(LineList& list, int line, CardId id, std::string_view faceFlag);
+void AppendCardToPile(std::string_view pileName, CardId id, std::string_view faceFlag);
+// mode 1 deletes the cell, 2 blanks it to "000", 3 deletes it and a "000" just below
+// it; found gives true whatever the mode.
+bool EditCardInPileLine(LineList& list, int line, CardId id, int mode);
+int LocateCard(CardId id, int mode);
+int RemoveCard(CardId id);
+int BlankCard(CardId id);
+int FindCardPile(CardId id);
+void FindCardPileKind(CardId id, int& kind, int& index);
+// "Fila" 4, "Dest" 5, "Appogg" 6, "Mazzo_Vis" 2, any other "Mazzo..." 1, "Waste" 3;
+// 0 for a name that is no pile.
+int PileKindFromName(std::string_view name);
+void GetSequenceFromCard(LineList& list, CardId id);
+void CutSequenceFromCard(CardId id);
+void ExtractSequenceFromCard(LineList& list, CardId id, bool cut);
+bool ExtractSequenceFromLine(LineList& pileList, int line, CardId id, bool cut, LineList& result);
+void SavePileLists();
+void RestorePileLists();
+
+// ---- Face state ----
+void SetCardTail(LineList& list, CardId id, std::string_view tail);
+bool IsCardFaceDown(CardId id);
+// n >= 1: the last n cells get flag; -1: even positions up, odd down; -2: even down,
+// odd up; -3: the bottom card up, the rest down; other n: nothing.
+void SetPileFaceFlags(std::string_view pileText, int n, std::string_view flag);
+void TurnTableauCardsDown();
+
+// ---- Game-object words the operations above use ----
+// TurnTableauCardsDown counts in TurnDownCount and places by ScrollOffset; until the game
+// object is wired in these are private stand-ins.
+std::int16_t& PileTurnDownCount();
+std::int16_t PileScrollOffset();
+
+} // namespace kel

@@ -1,0 +1,45 @@
+// The private-profile INI files (the preferences file and the random-appearance lists):
+// section and key names match regardless of letter case (Latin-1), values are read
+// trimmed and without one pair of enclosing quotes, a missing key yields the caller's
+// default. A write changes only its own line, keeps every other byte of the file, and
+// replaces the file in one step (temporary file in the same folder, then rename), so
+// a failure leaves the old file whole; a missing file is created by the first write.
+#pragma once
+
+#include "core/util1.h"
+
+#include <string>
+
+namespace kel {
+
+std::string ProfileReadString(const std::string& fileName, const std::string& section,
+                              const std::string& key, const std::string& defaultValue);
+// The value as a decimal integer; the default when it is missing or not a number.
+int ProfileReadInt(const std::string& fileName, const std::string& section, const std::string& key,
+                   int defaultValue);
+// An integer value other than 0 is true.
+bool ProfileReadBool(const std::string& fileName, const std::string& section,
+                     const std::string& key, bool defaultValue);
+// The keys of the section, in file order (comment lines left out).
+void ProfileReadSection(const std::string& fileName, const std::string& section, LineList& keys);
+// key + "=" + ProfileReadString(key) for every key of the section, in file order.
+void ProfileReadSectionValues(const std::string& fileName, const std::string& section,
+                              LineList& lines);
+
+// The writers return false when the file could not be written (a missing folder, no
+// rights) or when a name or value would break the file's lines (a line break in any of
+// them, "=" in a key, "]" in a section name, an empty key).
+bool ProfileWriteString(const std::string& fileName, const std::string& section,
+                        const std::string& key, const std::string& value);
+bool ProfileWriteInt(const std::string& fileName, const std::string& section,
+                     const std::string& key, int value);
+// Written as "1" or "0".
+bool ProfileWriteBool(const std::string& fileName, const std::string& section,
+                      const std::string& key, bool value);
+// Removes the key's line from the section; true also when there was nothing to remove.
+bool ProfileDeleteKey(const std::string& fileName, const std::string& section,
+                      const std::string& key);
+// Removes the section's header and all its lines; true also when there was no section.
+bool ProfileEraseSection(const std::string& fileName, const std::string& section);
+
+} // namespace kel

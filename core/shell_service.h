@@ -1,0 +1,66 @@
+// The calls the engine makes into the application shell: the game commands of the
+// menus and tool bars, the rules help and the custom-game summary, the screen size.
+// The shell installs its own implementation; until then every call does nothing
+// (queries give neutral answers), so the engine runs without windows in tests.
+#pragma once
+
+#include <string>
+
+namespace kel {
+
+// Which rule groups of a game a variant may change (the rules wizard's seven fields).
+struct GameRuleFlags {
+    bool Stock = true;
+    bool Redeal = true;
+    bool TableauSpaces = true;
+    bool TableauDirection = true;
+    bool TableauSuit = true;
+    bool FoundationDirection = true;
+    bool FoundationSuit = true;
+};
+
+// One row of the custom-game summary: the custom game's value beside the base game's.
+// An empty text leaves that field as the dialog has it.
+struct CustomHelpRow {
+    std::string CustomValue;
+    std::string BaseValue;
+};
+
+// Everything the summary dialog of a customised game shows.
+struct CustomGameHelp {
+    std::string Caption;      // "Help [" + name + "]"
+    std::string GameName;     // the custom game's name
+    std::string BaseGameName; // the game it comes from
+    int BaseGameNumber = -1;  // for the dialog's own rules button
+    CustomHelpRow CardsDealt;
+    CustomHelpRow Redeals;
+    CustomHelpRow TableauSpaces;
+};
+
+// Every operation has a do-nothing body, so an implementation overrides only what it
+// serves and later additions break no existing one.
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+
+    // The game commands of the menus and both tool bars take enabled; the tutor's two
+    // commands take tutorEnabled.
+    virtual void EnableGameCommands(bool /*enabled*/, bool /*tutorEnabled*/) {}
+    // Opens the help file in its secondary window at the given context number.
+    virtual void ShowHelpTopic(const std::string& /*helpFile*/, const std::string& /*window*/,
+                               int /*context*/) {}
+    // The rule groups a variant of the game may change (custom games answer for their base).
+    virtual GameRuleFlags GetGameRuleFlags(int /*gameNumber*/) { return {}; }
+    // Shows the summary of a customised game modally.
+    virtual void ShowCustomGameHelp(const CustomGameHelp& /*help*/) {}
+    // The hourglass cursor on (true) or back to normal (false).
+    virtual void SetHourglassCursor(bool /*on*/) {}
+    // Width of the screen in pixels; the neutral answer is wide enough for every game.
+    virtual int ScreenWidth() { return 1024; }
+};
+
+ShellService& Shell();
+// Installs the service (not owned); nullptr puts the do-nothing one back.
+void SetShellService(ShellService* service);
+
+} // namespace kel

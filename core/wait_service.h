@@ -1,0 +1,44 @@
+// The clock and the pauses of the program: a millisecond tick counter, a sleep and
+// one round of pending window messages. The real one uses Qt; tests install a fake
+// whose clock jumps instead of waiting, so no test ever sleeps.
+#pragma once
+
+#include <cstdint>
+
+namespace kel {
+
+class WaitService {
+public:
+    virtual ~WaitService() = default;
+    // Milliseconds since some fixed moment; wraps like any 32-bit tick counter.
+    virtual std::uint32_t TickCount() = 0;
+    // Blocks the thread for ms milliseconds without handling messages.
+    virtual void Sleep(int ms) = 0;
+    // Lets the application handle the messages waiting in its queue, once.
+    virtual void ProcessMessages() = 0;
+};
+
+WaitService& Waits();
+// Installs the service (not owned); nullptr puts the real one back.
+void SetWaitService(WaitService* service);
+
+// A clock that advances instantly: every reading moves it on by TickStep, every
+// sleep by the time asked for. It counts what was asked of it.
+class FakeWaitService final : public WaitService {
+public:
+    explicit FakeWaitService(std::uint32_t startTick = 0, std::uint32_t tickStep = 1)
+        : Now(startTick), TickStep(tickStep) {}
+
+    std::uint32_t TickCount() override;
+    void Sleep(int ms) override;
+    void ProcessMessages() override;
+
+    std::uint32_t Now;      // the current reading
+    std::uint32_t TickStep; // added after every reading
+    int TickReads = 0;
+    int Sleeps = 0;
+    long long SleptMs = 0;
+    int MessageRounds = 0;
+};
+
+} // namespace kel

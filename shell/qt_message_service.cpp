@@ -1,0 +1,44 @@
+#include "shell/qt_message_service.h"
+
+#include "shell/msg_advice.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace kel {
+
+namespace {
+
+// The program's texts are Latin-1 and break lines with CR (or CR LF).
+QString BoxText(const std::string& text) {
+    QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+} // namespace
+
+void QtMessageService::Info(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), BoxText(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtMessageService::Advice(const std::string& text, int page) {
+    TfrmMsgAdvice form(QApplication::activeWindow());
+    form.lblMessage->setText(BoxText(text));
+    form.ShowPage(page);
+    form.exec();
+    return form.chkNotDisplay->isChecked();
+}
+
+void QtMessageService::Error(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, BoxText(caption), BoxText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace kel

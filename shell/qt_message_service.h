@@ -1,0 +1,16 @@
+// The message boxes on Qt: QMessageBox for the information and error boxes, the
+// advice dialog TfrmMsgAdvice for the advice box.
+#pragma once
+
+#include "core/message_service.h"
+
+namespace kel {
+
+class QtMessageService : public MessageService {
+public:
+    void Info(const std::string& text) override;
+    bool Advice(const std::string& text, int page) override;
+    void Error(const std::string& caption, const std::string& text) override;
+};
+
+} // namespace kel

@@ -1,0 +1,365 @@
+// The catalogue generator: the checks that stop a bad game record, the exact bytes of
+// GAMES.DAT, a round trip through the core's own catalogue reader, and the shipped
+// game records themselves.
+#include "core/game_rules.h"
+#include "core/games_dat_format.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/scramble.h"
+#include "tools/gamesdat/gamesdat_source.h"
+#include "tools/gamesdat/gamesdat_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace kel;
+using namespace kel::gamesdat;
+
+namespace {
+
+const std::string kFixtures = std::string(KEL_TEST_SOURCE_DIR) + "/fixtures/gamesdat";
+const std::string kGamesDir = std::string(KEL_TEST_SOURCE_DIR) + "/../../data/games";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+const ParameterTable& Table() {
+    static ParameterTable table = [] {
+        ParameterTable t;
+        std::string error;
+        EXPECT_TRUE(t.Load(kGamesDir + "/parameters.txt", error)) << error;
+        return t;
+    }();
+    return table;
+}
+
+std::vector<GameRecord> ShippedGames() {
+    std::vector<GameRecord> games;
+    std::string error;
+    EXPECT_TRUE(LoadGameSources(kGamesDir, Table(), games, error)) << error;
+    return games;
+}
+
+// The lines of a section, as the readers take them: from the line after the header
+// up to the next line that begins with "[".
+std::vector<std::string> Section(const std::string& file, const std::string& header) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(file);
+    bool inside = false;
+    while (std::getline(in, line, '\n')) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (inside && !line.empty() && line[0] == '[') break;
+        if (inside) lines.push_back(line);
+        if (line == header) inside = true;
+    }
+    return lines;
+}
+
+int UnscrambleValue(const std::string& line, int column) {
+    std::string field = ShiftScramble(line.substr(RuleValueOffset(column), kValueWidth));
+    return std::stoi(field);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- parameter table
+
+TEST(GamesDatParameterTable, NamesNumbersAndRanges) {
+    const ParameterTable& table = Table();
+    ASSERT_NE(table.EntryNamed("tableaudirection"), nullptr);
+    EXPECT_EQ(table.EntryNamed("TableauDirection")->first, 175);
+    EXPECT_EQ(table.EntryNamed("TableauDirection")->last, 214);
+    EXPECT_EQ(table.DisplayName(177), "TableauDirection[2]");
+    EXPECT_EQ(table.DisplayName(378), "CardCount");
+    EXPECT_EQ(table.DisplayName(20), "[20]");
+    EXPECT_EQ(table.DisplayName(12), "[12]");
+    EXPECT_TRUE(table.Accepts(378, 104));
+    EXPECT_FALSE(table.Accepts(378, 100));
+    EXPECT_TRUE(table.Accepts(55, 83));
+    EXPECT_FALSE(table.Accepts(55, 14));
+    EXPECT_TRUE(table.Accepts(12, -32768)); // not listed: any 16-bit value
+    EXPECT_FALSE(table.Accepts(12, 40000));
+    EXPECT_EQ(table.RangeText(2), "0,1,10,11,12");
+    EXPECT_EQ(table.RangeText(55), "-1..13,81..99");
+}
+
+TEST(GamesDatParameterTable, RefusesMalformedTables) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1 Foo\n", "line 1"},
+        {"1 Foo 0..x\n", "line 1"},
+        {"600 Foo 0..1\n", "line 1"},
+        {"1 Foo 3..1\n", "line 1"},
+        {"1-5 Foo 0..1\n3 Bar 0..1\n", "line 2 repeats parameter 3"},
+        {"1 Foo 0..1\n2 foo 0..1\n", "line 2 repeats the name foo"},
+    };
+    for (const auto& c : cases) {
+        ParameterTable table;
+        std::string error;
+        EXPECT_FALSE(table.Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+// ---------------------------------------------------------------- records
+
+TEST(GamesDatRecord, ReadsEveryKindOfLine) {
+    std::vector<GameRecord> games;
+    std::string error;
+    ASSERT_TRUE(LoadGameSources(kFixtures + "/good", Table(), games, error)) << error;
+    ASSERT_EQ(games.size(), 2u);
+
+    const GameRecord& tiny = games[0];
+    EXPECT_EQ(tiny.number, 0);
+    EXPECT_EQ(tiny.name, "Tiny");
+    EXPECT_EQ(tiny.family, 7);
+    EXPECT_FALSE(tiny.wideScreen);
+    EXPECT_EQ(tiny.lists, unsigned(kListSelected | kListChildren));
+    EXPECT_EQ(tiny.values[kGameTimeLine], 2);
+    EXPECT_EQ(tiny.values[kSkillLine], 4);
+    EXPECT_EQ(tiny.values[kGamesWonLine], 3);
+    EXPECT_EQ(tiny.values[kGamesPlayedLine], 4);
+    EXPECT_EQ(tiny.values[382], 1);
+    EXPECT_EQ(tiny.values[385], 1);
+    EXPECT_EQ(tiny.values[386], 0);
+    EXPECT_EQ(tiny.values[20], 1);
+    EXPECT_EQ(tiny.values[175], 0);
+    EXPECT_EQ(tiny.rules, "A record small enough to test with.");
+
+    const GameRecord& cells = games[1];
+    EXPECT_TRUE(cells.wideScreen);
+    EXPECT_TRUE(cells.newGame);
+    EXPECT_EQ(cells.lists, 0u);
+    EXPECT_EQ(cells.values[382], 1001);
+    EXPECT_EQ(cells.values[463], 0); // ReserveDealCount[1] starts at the second reserve
+    EXPECT_EQ(cells.values[464], 1);
+    EXPECT_EQ(cells.values[14], -5);
+    EXPECT_EQ(cells.values[kGamesPlayedLine], 0);
+}
+
+TEST(GamesDatRecord, BadRecordsNameTheFileAndTheParameter) {
+    const struct {
+        const char* file;
+        std::vector<std::string> message;
+    } cases[] = {
+        {"unknown-name.txt", {"unknown parameter 'TableauDirections'", "line 7"}},
+        {"unknown-number.txt", {"unknown parameter '[503]'"}},
+        {"out-of-range.txt", {"TableauDirection[2] = 5 is out of range 0..2"}},
+        {"bad-card-count.txt", {"CardCount = 53 is out of range 52,104,156,208"}},
+        {"too-many-piles.txt", {"TableauCount = 41 is out of range 0..40"}},
+        {"beyond-count.txt",
+         {"TableauSuitRule[4] = 3 lies beyond the pile count TableauCount = 4"}},
+        {"too-many-cards.txt", {"the deal needs 58 cards, the deck holds 52"}},
+        {"more-up-than-dealt.txt", {"ReserveFaceUpCount[0] = 3 turns up more cards"}},
+        {"rating-by-number.txt", {"[498] is a rating"}},
+        {"rating-out-of-range.txt", {"rating 3 (parameter 499) = 5 is out of range 0..4"}},
+        {"set-twice.txt", {"TableauDirection[1] is set twice"}},
+        {"too-many-values.txt", {"parameter ReserveRule: 13 values, room for 12"}},
+        {"no-rules.txt", {"'rules:' is missing"}},
+        {"no-card-count.txt", {"CardCount is missing"}},
+        {"eight-bit-name.txt", {"only plain printable characters"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        GameRecord record;
+        std::string error;
+        EXPECT_FALSE(ParseGameRecord(c.file, ReadFile(kFixtures + "/bad/" + c.file), Table(),
+                                     record, error));
+        EXPECT_EQ(error.rfind(c.file, 0), 0u) << error; // the message starts with the file
+        for (const std::string& part : c.message)
+            EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+}
+
+TEST(GamesDatRecord, CatalogueNumbersMustBeUniqueAndMatchTheFileName) {
+    std::vector<GameRecord> games;
+    std::string error;
+    EXPECT_FALSE(LoadGameSources(kFixtures + "/duplicate", Table(), games, error));
+    EXPECT_NE(error.find("000-zzz.txt"), std::string::npos) << error;
+    EXPECT_NE(error.find("unique and ascending"), std::string::npos) << error;
+
+    EXPECT_FALSE(LoadGameSources(kFixtures + "/misnamed", Table(), games, error));
+    EXPECT_NE(error.find("the file name says game 5, the record says 6"), std::string::npos)
+        << error;
+
+    EXPECT_FALSE(LoadGameSources(kFixtures + "/bad", Table(), games, error));
+    EXPECT_NE(error.find("no game records"), std::string::npos) << error;
+}
+
+// ---------------------------------------------------------------- the written file
+
+TEST(GamesDatWriter, CatalogueLineColumns) {
+    GameRecord game;
+    game.number = 7;
+    game.family = 12;
+    game.name = "Baker's Dozen";
+    game.wideScreen = true;
+    const std::string line = CatalogueLine(game);
+    ASSERT_EQ(line.size(), std::size_t(kCatalogueLineWidth));
+    EXPECT_EQ(line.substr(0, 3), " 12");
+    EXPECT_EQ(line.substr(kGameNumberCol - 1, 3), "007");
+    EXPECT_NE(line[kSkipFlagCol - 1], kSkipFlag);
+    EXPECT_EQ(line[kWideScreenCol - 1], kFlagOn);
+    EXPECT_NE(line[kNewGameCol - 1], kFlagOn);
+    EXPECT_EQ(line.substr(kGameNameCol - 1), "Baker's Dozen" + std::string(37, ' '));
+}
+
+TEST(GamesDatWriter, ShippedCatalogueRoundTrips) {
+    const std::vector<GameRecord> games = ShippedGames();
+    ASSERT_FALSE(games.empty());
+    const std::string file = BuildGamesFile(games);
+
+    // Single-byte text with CR LF line ends only, and nothing a reader could take for
+    // a section header inside a section.
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(file[i]);
+        if (c == '\n')
+            ASSERT_TRUE(i > 0 && file[i - 1] == '\r') << "bare LF at byte " << i;
+        else if (c == '\r')
+            ASSERT_TRUE(i + 1 < file.size() && file[i + 1] == '\n') << "bare CR at byte " << i;
+        else
+            ASSERT_TRUE(c >= 32 && c < 128) << "byte " << int(c) << " at " << i;
+    }
+    ASSERT_EQ(file.substr(file.size() - 2), "\r\n");
+
+    const std::vector<std::string> catalogue = Section(file, kCatalogueSection);
+    ASSERT_EQ(catalogue.size(), games.size());
+    for (std::size_t c = 0; c < games.size(); ++c)
+        EXPECT_EQ(ShiftScramble(catalogue[c]), CatalogueLine(games[c]));
+
+    const std::vector<std::string> matrix = Section(file, kRuleMatrixSection);
+    ASSERT_EQ(matrix.size(), std::size_t(kRuleMatrixLineCount));
+    for (int parameter = 1; parameter <= kRuleMatrixLineCount; ++parameter) {
+        const std::string& line = matrix[static_cast<std::size_t>(parameter - 1)];
+        ASSERT_EQ(std::stoi(line.substr(0, kParameterNumberWidth)), parameter);
+        ASSERT_EQ(line.size(), RuleValueOffset(static_cast<int>(games.size())) - 1);
+        for (std::size_t c = 0; c < games.size(); ++c) {
+            const int column = static_cast<int>(c);
+            EXPECT_EQ(line[RuleSeparatorCol(column) - 1], ' ');
+            EXPECT_EQ(UnscrambleValue(line, column), games[c].values[parameter])
+                << games[c].name << " parameter " << parameter;
+        }
+    }
+
+    const struct {
+        const char* header;
+        unsigned mask;
+    } lists[] = {{kSelectedGamesSection, kListSelected},
+                 {kOriginalGamesSection, kListOriginal},
+                 {kChildrenGamesSection, kListChildren}};
+    for (const auto& list : lists) {
+        std::vector<int> expected;
+        for (const GameRecord& game : games) {
+            if (game.lists & list.mask) expected.push_back(game.number);
+        }
+        std::vector<int> written;
+        for (const std::string& line : Section(file, list.header))
+            written.push_back(std::stoi(ShiftScramble(line)));
+        EXPECT_EQ(written, expected) << list.header;
+    }
+}
+
+TEST(GamesDatWriter, CoreReaderSeesTheWrittenCatalogue) {
+    ResetCoreGlobals();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString() + "/";
+    std::string error;
+    ASSERT_TRUE(WriteGamesFile(folder + kGamesFileName, BuildGamesFile(ShippedGames()), error))
+        << error;
+    EXPECT_FALSE(std::filesystem::exists(folder + kGamesFileName + std::string(".tmp")));
+
+    ProgramFolderPath = folder;
+    ASSERT_TRUE(MainGame.LoadGameList());
+    EXPECT_EQ(MainGame.GameNumberFromName("klondike"), 0);
+    EXPECT_EQ(MainGame.GameNumberFromName("FreeCell "), 1);
+    EXPECT_EQ(MainGame.GameNumberFromName("Canfield"), 11);
+    EXPECT_EQ(MainGame.GameTypeFromNumber(2), 8);
+    std::string name;
+    MainGame.GameNameFromNumber(206, name);
+    EXPECT_EQ(name, "Whitehead");
+
+    // Klondike: 7 piles, one card per click, unlimited passes; Spider: two decks.
+    EXPECT_EQ(ReadGameRuleRows(0, {375, 24, 16, 378, -1}), (std::vector<int>{7, 1, -1, 52, -99}));
+    EXPECT_EQ(ReadGameRuleRows(2, {375, 378, 55, 62}), (std::vector<int>{10, 104, 83, 83}));
+    EXPECT_EQ(ReadGameRuleRows(206, {kGameTimeLine, 215}), (std::vector<int>{1, 1}));
+    ResetCoreGlobals();
+}
+
+// ---------------------------------------------------------------- the shipped games
+
+TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
+    for (const GameRecord& game : ShippedGames()) {
+        SCOPED_TRACE(game.fileName);
+        const auto& v = game.values;
+        // A card left in the deck after the deal is placed nowhere, so the game could
+        // never be won: every shipped game deals the whole deck.
+        int dealt = v[379] + v[380] + v[462];
+        for (int i = 0; i < v[375]; ++i)
+            dealt += v[382 + i];
+        for (int r = 0; r < v[376]; ++r)
+            dealt += v[463 + r];
+        for (int f = 0; f < v[374]; ++f)
+            dealt += (v[103 + f] != 0 && v[103 + f] != 92) ? 1 : 0;
+        EXPECT_EQ(dealt, v[378]);
+
+        EXPECT_EQ(v[34], 13) << "a foundation holds one suit";
+        EXPECT_EQ(v[35], -1) << "tableau piles have no height limit";
+        EXPECT_EQ(v[54], 0) << "standard scoring";
+        EXPECT_EQ(v[52], -1) << "top score from the card count";
+        for (int f = 0; f < v[374]; ++f)
+            EXPECT_EQ(v[71 + f], 1) << "foundation " << f << " builds up";
+        for (int i = 0; i < v[375]; ++i)
+            EXPECT_EQ(v[175 + i], 0) << "tableau pile " << i << " builds down";
+        // The layout must place the tableau: a generic code or a special one.
+        EXPECT_NE(v[366], 0);
+        EXPECT_GE(v[40], 1);
+    }
+}
+
+TEST(GamesDatShipped, FixedNumbersHoldGamesOfTheirKind) {
+    std::map<int, GameRecord> byNumber;
+    for (const GameRecord& game : ShippedGames())
+        byNumber[game.number] = game;
+    ASSERT_TRUE(byNumber.count(0) && byNumber.count(1) && byNumber.count(11));
+    EXPECT_EQ(byNumber[0].name, "Klondike");
+    EXPECT_EQ(byNumber[1].name, "FreeCell");
+    EXPECT_EQ(byNumber[11].name, "Canfield");
+
+    // The built-in series name their games by number; a number a series gives to a kind
+    // of game may only hold a game of that family (or stay free).
+    const struct {
+        int family;
+        std::vector<int> numbers;
+    } series[] = {
+        {5, {0, 176, 206, 94}},          // Klondike variations
+        {4, {1, 28, 30}},                // FreeCell variations
+        {2, {11, 114, 32, 143}},         // Canfield variations
+        {15, {159, 8, 5, 127}},          // Adding games
+        {16, {201, 204, 202, 195, 205}}, // Memory games
+    };
+    for (const auto& s : series) {
+        for (int number : s.numbers) {
+            if (byNumber.count(number)) {
+                EXPECT_EQ(byNumber[number].family, s.family) << byNumber[number].name;
+            }
+        }
+    }
+    // Numbers of the series whose games are not written yet stay free for them.
+    for (int number : {148, 105, 210, 59,  113, 237, 240, 14,  103, 65, 177,
+                       74,  62,  215, 239, 50,  165, 207, 209, 85,  171})
+        EXPECT_FALSE(byNumber.count(number)) << "game " << number << " belongs to a series";
+}

@@ -1,0 +1,159 @@
+#include "core/image_files.h"
+
+#include "core/globals.h"
+#include "test_services.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kel {
+namespace {
+
+const std::string kImages = KEL_TEST_SOURCE_DIR "/fixtures/images/";
+
+class ImageFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreGlobals();
+        ASSERT_TRUE(folder.isValid());
+        DataFolderPath = folder.path().toStdString() + "/";
+        // The data folder holds a bitmap and a JPEG picture saved under a bitmap's name.
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(kImages + "Green.bmp"),
+                                folder.path() + "/Green.bmp"));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(kImages + "PHOTO.JPEG"),
+                                folder.path() + "/Photo.bmp"));
+    }
+    void TearDown() override {
+        FreeAddOnLibraries();
+        ResetCoreGlobals();
+    }
+
+    // A picture that is not the one any test loads, to see that failures leave it alone.
+    static QImage Untouched() {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(qRgb(1, 2, 3));
+        return image;
+    }
+
+    QTemporaryDir folder;
+    testing::InstalledMessages messages;
+};
+
+TEST_F(ImageFilesTest, LoadImageFileTellsWhetherThePictureLoads) {
+    struct Case {
+        std::string name;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"Green", true},                  // data folder + ".bmp"
+        {"GREEN", true},                  // found whatever the letter case
+        {"Green.bmp", false},             // ".bmp" is always added: "Green.bmp.bmp"
+        {"Photo", false},                 // a JPEG picture in a bitmap's name is not read
+        {"Nothing", false},               //
+        {kImages + "Green.bmp", true},    // a name with a folder is used unchanged
+        {kImages + "PHOTO.JPEG", true},   // the extension in capitals is still JPEG
+        {kImages + "broken.bmp", false},  //
+        {kImages + "broken.jpg", false},  //
+        {kImages + "missing.jpg", false}, //
+        {DataFolderPath + "Photo.bmp", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadImageFile(c.name), c.loads) << c.name;
+    EXPECT_TRUE(messages.service.boxes.empty()); // it only answers
+}
+
+TEST_F(ImageFilesTest, JpegIsChosenByTheEndOfTheNameInAnyLetterCase) {
+    QTemporaryDir other;
+    for (const char* name : {"a.jpg", "b.JPG", "c.Jpe", "d.jpeg", "e.JPEG"}) {
+        const QString path = other.path() + "/" + name;
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(kImages + "PHOTO.JPEG"), path));
+        EXPECT_TRUE(LoadImageFile(path.toStdString())) << name;
+    }
+    // A bitmap whose name ends like a JPEG is read as JPEG, and fails.
+    const QString bitmap = other.path() + "/green.jpg";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kImages + "Green.bmp"), bitmap));
+    EXPECT_FALSE(LoadImageFile(bitmap.toStdString()));
+}
+
+TEST_F(ImageFilesTest, LoadBitmapCheckedReplacesThePictureOrReports) {
+    QImage picture = Untouched();
+    EXPECT_TRUE(LoadBitmapChecked(picture, "green"));
+    EXPECT_EQ(picture.size(), QSize(4, 3));
+    EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(20, 180, 40));
+    EXPECT_TRUE(messages.service.boxes.empty());
+
+    picture = Untouched();
+    EXPECT_FALSE(LoadBitmapChecked(picture, "Nothing")); // missing: silent
+    EXPECT_TRUE(messages.service.boxes.empty());
+    EXPECT_EQ(picture, Untouched());
+
+    EXPECT_FALSE(LoadBitmapChecked(picture, "Photo"));
+    EXPECT_EQ(picture, Untouched());
+    EXPECT_FALSE(LoadBitmapChecked(picture, kImages + "broken.bmp"));
+    EXPECT_EQ(picture, Untouched());
+    EXPECT_EQ(messages.service.Texts(),
+              (std::vector<std::string>{"Image is not valid: " + DataFolderPath + "Photo.bmp",
+                                        "Image is not valid: " + kImages + "broken.bmp"}));
+}
+
+TEST_F(ImageFilesTest, LoadJpegCheckedDecodesAtFullSizeOrReports) {
+    QImage picture = Untouched();
+    EXPECT_TRUE(LoadJpegChecked(picture, kImages + "PHOTO.JPEG"));
+    EXPECT_EQ(picture.size(), QSize(16, 12));
+    EXPECT_TRUE(messages.service.boxes.empty());
+
+    picture = Untouched();
+    EXPECT_FALSE(LoadJpegChecked(picture, kImages + "missing.jpg"));
+    EXPECT_TRUE(messages.service.boxes.empty());
+    EXPECT_FALSE(LoadJpegChecked(picture, kImages + "broken.jpg"));
+    EXPECT_FALSE(LoadJpegChecked(picture, kImages + "Green.bmp"));
+    EXPECT_EQ(picture, Untouched());
+    EXPECT_EQ(messages.service.Texts(),
+              (std::vector<std::string>{"Image is not valid: " + kImages + "broken.jpg",
+                                        "Image is not valid: " + kImages + "Green.bmp"}));
+}
+
+TEST_F(ImageFilesTest, DecodeJpegGivesThePicturesColours) {
+    QFile file(QString::fromStdString(kImages + "PHOTO.JPEG"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QImage picture;
+    ASSERT_TRUE(DecodeJpeg(data, picture));
+    // A gradient from blue at the top to pale blue at the bottom.
+    const QColor top(picture.pixel(8, 0));
+    const QColor bottom(picture.pixel(8, 11));
+    EXPECT_GT(top.blue(), top.red() + 100);
+    EXPECT_GT(bottom.red(), top.red() + 100);
+    // Cut short or empty data is refused, not read beyond its end.
+    QImage untouched = Untouched();
+    EXPECT_FALSE(DecodeJpeg(data.left(20), untouched));
+    EXPECT_FALSE(DecodeJpeg(QByteArray(), untouched));
+    EXPECT_EQ(untouched, Untouched());
+}
+
+TEST_F(ImageFilesTest, PicturesFromAnAddOnLibrary) {
+    const std::string library = KEL_TEST_RESOURCE_LIBRARY;
+    QImage picture = Untouched();
+    EXPECT_TRUE(LoadLibraryBitmap(picture, "RED", library));
+    EXPECT_EQ(picture.size(), QSize(8, 6));
+    EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(200, 30, 30));
+
+    picture = Untouched();
+    EXPECT_FALSE(LoadLibraryBitmap(picture, "Blue", library));
+    EXPECT_FALSE(LoadLibraryBitmap(picture, "Sky", library)); // raw data, not a bitmap
+    EXPECT_FALSE(LoadLibraryBitmap(picture, "Red", "/no/such/library.rgf"));
+    EXPECT_EQ(picture, Untouched());
+
+    EXPECT_TRUE(LoadJpegResource(picture, "sky", library));
+    EXPECT_EQ(picture.size(), QSize(16, 12));
+    picture = Untouched();
+    EXPECT_FALSE(LoadJpegResource(picture, "Red", library)); // a bitmap, not raw data
+    EXPECT_FALSE(LoadJpegResource(picture, "Sky", "/no/such/library.rgf"));
+    EXPECT_EQ(picture, Untouched());
+    EXPECT_TRUE(messages.service.boxes.empty());
+}
+
+} // namespace
+} // namespace kel

@@ -1,0 +1,224 @@
+#include "core/main_game.h"
+
+#include "catalogue_test_support.h"
+#include "core/globals.h"
+#include "core/util1.h"
+
+#include <gtest/gtest.h>
+
+namespace kel::testing {
+namespace {
+
+using MainGameCatalogue = CatalogueTest;
+
+TEST_F(MainGameCatalogue, SkipsLinesMarkedNineAndUnscramblesTheRest) {
+    ASSERT_EQ(MainGame.GameList.size(), static_cast<size_t>(kLoadedGames));
+    EXPECT_EQ(MainGame.GameList[0], PadRight("  4 000   FreeCell", 60));
+    EXPECT_EQ(MainGame.GameList[2], PadRight("  8 003   Spider", 60));
+    for (const std::string& line : MainGame.GameList)
+        EXPECT_EQ(line.find("Hidden"), std::string::npos);
+    // The hidden game has no name, no family and no rule column.
+    std::string name = "stale";
+    MainGame.GameNameFromNumber(2, name);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(MainGame.GameTypeFromNumber(2), -1);
+    EXPECT_EQ(MainGame.CatalogueIndexOfGame(2), -1);
+    EXPECT_EQ(MainGame.GameNumberFromName("Hidden Game"), -1);
+}
+
+TEST_F(MainGameCatalogue, MissingGamesFileLoadsNothing) {
+    ProgramFolderPath = emptyDataDir.path().toStdString() + "/";
+    EXPECT_FALSE(MainGame.LoadGameList());
+    EXPECT_TRUE(MainGame.GameList.empty());
+}
+
+TEST_F(MainGameCatalogue, LookupByNumberTriesTheIndexFirstThenScans) {
+    struct Case {
+        int number;
+        int index;
+        int family;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 0, 4, "FreeCell"}, {1, 1, 5, "Klondike"},
+        {3, 2, 8, "Spider"},   // index 3 holds another number: found by the scan
+        {4, 4, 2, "Canfield"}, // index 4 holds 4, though the scan would meet index 3 first
+        {5, 5, 19, "Yukon"},   // beyond the list: found by the scan
+        {77, -1, -1, ""},      {-1, -1, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(MainGame.CatalogueIndexOfGame(c.number), c.index);
+        EXPECT_EQ(MainGame.GameTypeFromNumber(c.number), c.family);
+        std::string name = "stale";
+        MainGame.GameNameFromNumber(c.number, name);
+        EXPECT_EQ(name, c.name);
+    }
+}
+
+TEST_F(MainGameCatalogue, CustomNumbersNeverLookInTheCatalogue) {
+    for (int number : {8000, 8005, 9999}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(MainGame.GameTypeFromNumber(number), 800);
+        EXPECT_EQ(MainGame.CatalogueIndexOfGame(number), -1);
+    }
+    std::string name;
+    MainGame.GameNameFromNumber(8000, name);
+    EXPECT_EQ(name, "My Klondike");
+    MainGame.GameNameFromNumber(8005, name);
+    EXPECT_EQ(name, "");
+}
+
+TEST_F(MainGameCatalogue, NameLookupIgnoresLetterCaseAndTrailingBlanks) {
+    const std::pair<const char*, int> cases[] = {
+        {"FreeCell", 0},   {"freecell", 0},         {"FREECELL   ", 0},      {" FreeCell", -1},
+        {"Free Cell", -1}, {"Decoy Four", 4},       {"my klondike  ", 8000}, {"WIDE VARIANT", 8002},
+        {"Zzzz Name", 0},  {"Nothing like it", -1},
+    };
+    for (const auto& [name, number] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(MainGame.GameNumberFromName(name), number);
+    }
+}
+
+TEST_F(MainGameCatalogue, CustomLookupsWithoutTheFileFindNothing) {
+    UseEmptyDataFolder();
+    EXPECT_EQ(MainGame.CustomGameNumberFromName("My Klondike"), -1);
+    EXPECT_EQ(MainGame.GameNumberFromName("My Klondike"), -1);
+    std::string name = "stale";
+    MainGame.CustomGameNameFromNumber(8000, name);
+    EXPECT_EQ(name, "");
+    int base = 7;
+    std::string rule = "kept";
+    EXPECT_FALSE(MainGame.FindCustomGame(8000, base, rule));
+    EXPECT_EQ(base, -1);
+    EXPECT_EQ(rule, "kept");
+    LineList names{"x"}, numbers{"x"}, bases{"x"}, rules{"x"};
+    EXPECT_FALSE(MainGame.LoadCustomGames(names, numbers, bases, rules));
+    EXPECT_TRUE(names.empty() && numbers.empty() && bases.empty() && rules.empty());
+}
+
+TEST_F(MainGameCatalogue, FindCustomGameNeedsARecordWithABaseGame) {
+    int base = 7;
+    std::string rule = "kept";
+    EXPECT_TRUE(MainGame.FindCustomGame(8000, base, rule));
+    EXPECT_EQ(base, 1);
+    EXPECT_EQ(rule, "003-0110100100000");
+
+    // No record: a deleted custom game still named by a saved or held game.
+    rule = "kept";
+    EXPECT_FALSE(MainGame.FindCustomGame(8005, base, rule));
+    EXPECT_EQ(base, -1);
+    EXPECT_EQ(rule, "kept");
+
+    // A record whose base-game field is not a number has nothing to build on.
+    EXPECT_FALSE(MainGame.FindCustomGame(8001, base, rule));
+    EXPECT_EQ(base, -1);
+}
+
+TEST_F(MainGameCatalogue, LoadCustomGamesSortsAllFourListsByName) {
+    LineList names, numbers, bases, rules;
+    ASSERT_TRUE(MainGame.LoadCustomGames(names, numbers, bases, rules));
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], PadRight("Broken Base", 50));
+    EXPECT_EQ(names[1], PadRight("My Klondike", 50));
+    EXPECT_EQ(names[2], PadRight("wide variant", 50));
+    EXPECT_EQ(names[3], PadRight("Zzzz Name", 50));
+    EXPECT_EQ(numbers, (LineList{"8001", "8000", "8002", "zzzz"}));
+    EXPECT_EQ(bases, (LineList{"abcd", "0001", "0001", "0003"}));
+    // The last record is cut off after its first line: no rule string.
+    EXPECT_EQ(rules, (LineList{"0010002", "003-011", "0010002", ""}));
+}
+
+TEST_F(MainGameCatalogue, AllGameNamesInOneOrderIgnoringCase) {
+    LineList names;
+    MainGame.ListAllGameNames(names);
+    LineList trimmed;
+    for (const std::string& n : names)
+        trimmed.push_back(TrimRightSpaces(n));
+    EXPECT_EQ(trimmed, (LineList{"Broken Base", "Canfield", "Decoy Four", "FreeCell", "Klondike",
+                                 "My Klondike", "Spider", "wide variant", "Yukon", "Zzzz Name"}));
+    // Catalogue names keep their 50-character field, custom names are trimmed.
+    EXPECT_EQ(names[1].size(), 50u);
+    EXPECT_EQ(names[0], "Broken Base");
+
+    int selected = -2;
+    MainGame.FillGameNamesList(names, 3, selected);
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(TrimRightSpaces(names[static_cast<size_t>(selected)]), "Spider");
+    MainGame.FillGameNamesList(names, -1, selected);
+    EXPECT_EQ(selected, -1);
+    MainGame.FillGameNamesList(names, 77, selected);
+    EXPECT_EQ(selected, -1);
+}
+
+TEST_F(MainGameCatalogue, NarrowScreenRefusesGamesMarkedForWideScreens) {
+    shell.Width = 640;
+    EXPECT_TRUE(MainGame.CheckScreenForGame(0));
+    EXPECT_TRUE(MainGame.CheckScreenForGame(77));   // not in the catalogue
+    EXPECT_TRUE(MainGame.CheckScreenForGame(8005)); // custom game without a record
+    EXPECT_TRUE(messages.Texts.empty());
+
+    EXPECT_FALSE(MainGame.CheckScreenForGame(1));
+    // A variant of a wide game is refused under its own name.
+    EXPECT_FALSE(MainGame.CheckScreenForGame(8002));
+    ASSERT_EQ(messages.Texts.size(), 2u);
+    const std::string tail = "\rPlease set your screen resolution to 800x600 pixels or higher.";
+    EXPECT_EQ(messages.Texts[0],
+              "Your video card's display is 640x480 pixels.\rYou can't play: Klondike" + tail);
+    EXPECT_EQ(messages.Texts[1],
+              "Your video card's display is 640x480 pixels.\rYou can't play: wide variant" + tail);
+
+    shell.Width = 650;
+    EXPECT_TRUE(MainGame.CheckScreenForGame(1));
+    EXPECT_TRUE(MainGame.CheckScreenForGame(8002));
+    EXPECT_EQ(messages.Texts.size(), 2u);
+}
+
+TEST_F(MainGameCatalogue, YGettersSubtractTheScrollOffset) {
+    MainGame.SetFoundationX(16, 40);
+    MainGame.SetFoundationY(16, 100);
+    MainGame.SetReserveY(12, 200);
+    MainGame.SetStockPileY(3, 300);
+    MainGame.ScrollOffset = 30;
+    EXPECT_EQ(MainGame.GetFoundationX(16), 40);
+    EXPECT_EQ(MainGame.GetFoundationY(16), 70);
+    EXPECT_EQ(MainGame.FoundationY[16], 100);
+    EXPECT_EQ(MainGame.GetReserveY(12), 170);
+    EXPECT_EQ(MainGame.GetStockPileY(3), 270);
+    // Outside the ranges nothing is stored and nothing is read.
+    MainGame.SetFoundationX(17, 5);
+    MainGame.SetReserveX(-1, 5);
+    EXPECT_EQ(MainGame.GetFoundationX(17), 0);
+    EXPECT_EQ(MainGame.GetStockPileX(4), 0);
+}
+
+TEST_F(MainGameCatalogue, TopCardOfPileByName) {
+    PileLists.StockAreaPiles = {"001002", "010", "005"};
+    PileLists.FoundationPiles[0] = "014";
+    PileLists.TableauPiles[6] = "020021";
+    PileLists.ReservePiles[11] = "033";
+    const std::pair<const char*, int> cases[] = {
+        {"Mazzo", 2},     {"Mazzo_Vis", 10}, {"Mazzo_Waste", 0}, {"Dest01", 14},
+        {"Dest1", 14},    {"Dest02", 0},     {"Fila7", 21},      {"Fila07", 21},
+        {"Appogg12", 33}, {"Appogg13", 0},   {"Fila", 0},        {"Stock", 0},
+    };
+    for (const auto& [name, card] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(MainGame.TopCardOfPile(name), card);
+    }
+}
+
+TEST_F(MainGameCatalogue, TableauTopCardOnlyAmongTheGamesPiles) {
+    GameRules[375] = 2;
+    PileLists.TableauPiles[0] = "007008";
+    PileLists.TableauPiles[1] = "";
+    PileLists.TableauPiles[2] = "009";
+    EXPECT_TRUE(MainGame.FindTableauPileOfCard(8));
+    EXPECT_FALSE(MainGame.FindTableauPileOfCard(7)); // covered
+    EXPECT_FALSE(MainGame.FindTableauPileOfCard(9)); // beyond the game's piles
+    EXPECT_FALSE(MainGame.FindTableauPileOfCard(0)); // an empty pile holds no card
+}
+
+} // namespace
+} // namespace kel::testing

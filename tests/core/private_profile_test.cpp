@@ -1,0 +1,186 @@
+#include "core/private_profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+using kel::LineList;
+
+std::string ReadBytes(const std::string& path) {
+    QFile file(QString::fromLatin1(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+    return file.readAll().toStdString();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    QFile file(QString::fromLatin1(path.c_str()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), qint64(bytes.size()));
+}
+
+std::string Fixture(const std::string& name) {
+    return ReadBytes(std::string(KEL_TEST_SOURCE_DIR) + "/fixtures/ini/" + name);
+}
+
+class PrivateProfile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        cfg_ = Path("Cfg.dat");
+        WriteBytes(cfg_, Fixture("cfg.dat"));
+    }
+    std::string Path(const std::string& name) const {
+        return dir_.filePath(QString::fromLatin1(name.c_str())).toStdString();
+    }
+    QStringList FolderEntries() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir dir_;
+    std::string cfg_;
+};
+
+TEST_F(PrivateProfile, ReadStringMatchesNamesInAnyCase) {
+    struct Case {
+        std::string section, key, expected;
+    } cases[] = {
+        {"Preference", "Card", "3"},
+        {"PREFERENCE", "card", "3"},
+        {"Preference", "Background_def", "Y"}, // blanks around name and value go
+        {"Preference", "Game_name", "Spider Two"},
+        {"Preference", "Quoted", "x"},
+        {"Preference", "Half", "\"open"},
+        {"Preference", "Lonely", "dflt"}, // a line without "=" has no value
+        {"Preference", "Missing", "dflt"},
+        {"Preference", "Random_Game_Type", "dflt"},
+        {"Settings", "RANDOM_GAME_TYPE", "2"},
+        {"Show_Messages", "Screen_Under_256_Colors", "N"},
+        {"\xfc"
+         "bung",
+         "\xe4RGER", "ja"}, // Latin-1 letters fold too
+        {"Nowhere", "Card", "dflt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kel::ProfileReadString(cfg_, c.section, c.key, "dflt"), c.expected)
+            << c.section << "/" << c.key;
+    EXPECT_EQ(kel::ProfileReadString(Path("none.dat"), "Preference", "Card", "d"), "d");
+}
+
+TEST_F(PrivateProfile, ReadIntAndBool) {
+    struct Case {
+        std::string section, key;
+        int expected;
+    } cases[] = {
+        {"Preference", "Language", 20000}, {"Preference", "Card", 3},
+        {"Settings", "Big", -5},           {"Settings", "Word", -5},
+        {"Preference", "Lonely", -5},      {"Preference", "Game_name", -5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kel::ProfileReadInt(cfg_, c.section, c.key, -5), c.expected) << c.key;
+    ASSERT_TRUE(kel::ProfileWriteInt(cfg_, "Preference", "Background_Col", -2147483633));
+    EXPECT_EQ(kel::ProfileReadInt(cfg_, "Preference", "Background_Col", 0), -2147483633);
+    ASSERT_TRUE(kel::ProfileWriteBool(cfg_, "Settings", "Games_Fast_Search_Stay_On_Top", true));
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Settings", "Games_Fast_Search_Stay_On_Top", ""), "1");
+    EXPECT_TRUE(kel::ProfileReadBool(cfg_, "Settings", "Games_Fast_Search_Stay_On_Top", false));
+    EXPECT_FALSE(kel::ProfileReadBool(cfg_, "Settings", "Missing", false));
+}
+
+TEST_F(PrivateProfile, ReadSectionKeysAndValues) {
+    LineList list{"stale"};
+    kel::ProfileReadSection(cfg_, "preference", list);
+    EXPECT_EQ(list, (LineList{"Card", "background_Def", "Game_name", "Quoted", "Lonely", "Half",
+                              "Language"}));
+    kel::ProfileReadSectionValues(cfg_, "SETTINGS", list);
+    EXPECT_EQ(list, (LineList{"Random_Game_Type=2", "Big=99999999999", "Word=12a"}));
+    kel::ProfileReadSection(Path("none.dat"), "Preference", list);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(PrivateProfile, WritesChangeOnlyTheirOwnLines) {
+    using Edit = std::function<bool(const std::string&)>;
+    struct Case {
+        std::string name;
+        Edit edit;
+        std::string expected;
+    } cases[] = {
+        {"existing key",
+         [](const std::string& f) {
+             return kel::ProfileWriteString(f, "preference", "Background_def", "N");
+         },
+         "cfg_existing_key.dat"},
+        {"new key",
+         [](const std::string& f) {
+             return kel::ProfileWriteString(f, "Preference", "Run_Exe", "7");
+         },
+         "cfg_new_key.dat"},
+        {"new section",
+         [](const std::string& f) {
+             return kel::ProfileWriteString(f, "Parameters", "Plus_Date", "20240101");
+         },
+         "cfg_new_section.dat"},
+        {"delete key",
+         [](const std::string& f) {
+             return kel::ProfileDeleteKey(f, "settings", "random_game_type");
+         },
+         "cfg_deleted_key.dat"},
+        {"erase section",
+         [](const std::string& f) { return kel::ProfileEraseSection(f, "Settings"); },
+         "cfg_erased_section.dat"},
+        {"delete missing key",
+         [](const std::string& f) { return kel::ProfileDeleteKey(f, "Settings", "Nothing"); },
+         "cfg.dat"},
+        {"erase missing section",
+         [](const std::string& f) { return kel::ProfileEraseSection(f, "Nothing"); }, "cfg.dat"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(cfg_, Fixture("cfg.dat"));
+        EXPECT_TRUE(c.edit(cfg_)) << c.name;
+        EXPECT_EQ(ReadBytes(cfg_), Fixture(c.expected)) << c.name;
+        EXPECT_EQ(FolderEntries(), QStringList{"Cfg.dat"}) << c.name;
+    }
+}
+
+TEST_F(PrivateProfile, AWrittenValueReadsBack) {
+    ASSERT_TRUE(kel::ProfileWriteString(cfg_, "Preference", "Show_Main_PopUp_Menu", "N"));
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Preference", "Show_Main_Popup_Menu", "Y"), "N");
+    ASSERT_TRUE(kel::ProfileWriteString(cfg_, "Preference", "show_main_popup_menu", "Y"));
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Preference", "Show_Main_Popup_Menu", "N"), "Y");
+    LineList keys;
+    kel::ProfileReadSection(cfg_, "Preference", keys);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "Show_Main_PopUp_Menu"), 1);
+}
+
+TEST_F(PrivateProfile, AMissingFileIsCreatedAndAMissingFolderIsAnError) {
+    const std::string file = Path("Rnd_cfg.dat");
+    EXPECT_TRUE(kel::ProfileDeleteKey(file, "Cards", "x"));
+    EXPECT_FALSE(QFile::exists(QString::fromLatin1(file.c_str())));
+    ASSERT_TRUE(kel::ProfileWriteString(file, "Cards", "Classic 1", "yB001"));
+    EXPECT_EQ(ReadBytes(file), "[Cards]\r\nClassic 1=yB001\r\n");
+
+    const std::string lost = Path("no_such_folder/Cfg.dat");
+    EXPECT_FALSE(kel::ProfileWriteString(lost, "Preference", "Card", "1"));
+    EXPECT_FALSE(QDir(dir_.filePath("no_such_folder")).exists());
+}
+
+TEST_F(PrivateProfile, RefusesTextThatWouldBreakTheLines) {
+    struct Case {
+        std::string section, key, value;
+    } cases[] = {
+        {"Preference", "Card", "1\r\n[Evil]"}, {"Preference", "Ca=rd", "1"},
+        {"Pref]erence", "Card", "1"},          {"Preference", "", "1"},
+        {"Preference", "[Card", "1"},          {"Pre\nference", "Card", "1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(kel::ProfileWriteString(cfg_, c.section, c.key, c.value)) << c.key;
+    EXPECT_EQ(ReadBytes(cfg_), Fixture("cfg.dat"));
+}
+
+} // namespace

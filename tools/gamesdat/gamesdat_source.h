@@ -1,0 +1,81 @@
+// The readable source of the game catalogue: the table of known rule parameters
+// (data/games/parameters.txt) and one record file per game (data/games/NNN-name.txt).
+// Reading checks every record against the table and against the shape of a game
+// (pile counts, dealt cards, per-pile entries), so that a bad record stops the build
+// with a message that names the file, the game and the parameter.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kel::gamesdat {
+
+// The rule parameters a record may set: 1..kLastParameter (parameter 0 is never stored).
+inline constexpr int kLastParameter = 502;
+
+// One line of the parameter table: the numbers first..last share a name (a range holds
+// one entry per pile) and a set of accepted values.
+struct ParameterEntry {
+    int first = 0;
+    int last = 0;
+    std::string name; // empty for a parameter without a name
+    std::vector<std::pair<int, int>> ranges;
+};
+
+class ParameterTable {
+public:
+    // Reads the table; false with a message in error when a line is malformed.
+    bool Load(const std::string& path, std::string& error);
+    bool Parse(const std::string& text, std::string& error);
+
+    // The entry that covers the parameter number, or nullptr.
+    const ParameterEntry* EntryOf(int parameter) const;
+    // The entry with that name (case-insensitive), or nullptr.
+    const ParameterEntry* EntryNamed(const std::string& name) const;
+    // Whether the value is accepted for the parameter (any 16-bit value when the table
+    // does not list it).
+    bool Accepts(int parameter, int value) const;
+    // "0..8", "0,1,10..12" ...: the accepted values as the table writes them.
+    std::string RangeText(int parameter) const;
+    // "TableauDirection[3]", "StockDealCount" or "[20]": how messages name a parameter.
+    std::string DisplayName(int parameter) const;
+
+private:
+    std::vector<ParameterEntry> entries_;
+};
+
+// Lists a game may belong to: [SectS] selected, [SectO] original, [SectK] for children.
+enum GameListMask : unsigned { kListSelected = 1, kListOriginal = 2, kListChildren = 4 };
+
+struct GameRecord {
+    std::string fileName; // the record's file name, for messages
+    int number = -1;
+    std::string name;
+    int family = 0;
+    bool wideScreen = false; // needs a screen wider than 640 pixels
+    bool newGame = false;    // member of the "New games" group
+    unsigned lists = 0;      // GameListMask bits
+    std::array<std::int16_t, kLastParameter + 1> values{};
+    std::string rules; // the one-paragraph rules text
+};
+
+// Parses one record; false with a message naming the file and the parameter.
+bool ParseGameRecord(const std::string& fileName, const std::string& text,
+                     const ParameterTable& table, GameRecord& record, std::string& error);
+
+// The checks that need the whole record: pile counts, dealt cards against the deck,
+// per-pile entries beyond the pile counts. False with a message.
+bool CheckGameShape(const GameRecord& record, const ParameterTable& table, std::string& error);
+
+// Reads every record file of the folder (names beginning with digits and "-", ending
+// ".txt"), in file-name order, checks each one and the catalogue as a whole (numbers
+// unique and ascending, below 8000). False with the first message.
+bool LoadGameSources(const std::string& folder, const ParameterTable& table,
+                     std::vector<GameRecord>& games, std::string& error);
+
+// The record files LoadGameSources would read, sorted by name (full paths).
+std::vector<std::string> GameSourceFiles(const std::string& folder);
+
+} // namespace kel::gamesdat

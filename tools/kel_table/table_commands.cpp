@@ -1,0 +1,101 @@
+#include "tools/kel_table/table_commands.h"
+
+#include "core/game_rules.h"
+#include "core/games_dat_format.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kel::table {
+
+namespace {
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+std::string TwoDigits(int n) {
+    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+int Usage(std::ostream& err, const std::string& complaint) {
+    err << "kel-table: " << complaint << "\n" << UsageText();
+    return kExitUsage;
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "usage: kel-table deal GAME DEAL\n"
+           "  GAME  a game number or a game name of the catalogue (GAMES.DAT beside the "
+           "program)\n"
+           "  DEAL  a deal number of up to 13 digits\n"
+           "Prints one line per pile: its name, then its cards bottom first.\n";
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return Usage(err, "no command given");
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "deal") return RunDeal(rest, out, err);
+    return Usage(err, "unknown command '" + args[0] + "'");
+}
+
+std::string ParseDealNumber(const std::string& text) {
+    if (!AllDigits(text) || text.size() > 13) return std::string();
+    return std::string(13 - text.size(), '0') + text;
+}
+
+int ResolveGame(const std::string& game) {
+    int number = -1;
+    if (AllDigits(game)) {
+        if (game.size() > 4) return -1;
+        number = std::stoi(game);
+    } else {
+        number = MainGame.GameNumberFromName(game);
+    }
+    // Only the catalogue's own games have a rule column to read.
+    if (number < 0 || number >= gamesdat::kFirstCustomGameNumber) return -1;
+    return MainGame.CatalogueIndexOfGame(number) < 0 ? -1 : number;
+}
+
+std::vector<std::string> PileNames(int foundations, int tableaus, int reserves) {
+    std::vector<std::string> names = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
+    for (int i = 1; i <= foundations; ++i)
+        names.push_back("Dest" + TwoDigits(i));
+    for (int i = 1; i <= tableaus; ++i)
+        names.push_back("Fila" + TwoDigits(i));
+    for (int i = 1; i <= reserves; ++i)
+        names.push_back("Appogg" + TwoDigits(i));
+    return names;
+}
+
+int RunDeal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2) return Usage(err, "deal takes a game and a deal number");
+    const std::string deal = ParseDealNumber(args[1]);
+    if (deal.empty()) return Usage(err, "'" + args[1] + "' is not a deal number (up to 13 digits)");
+
+    if (!MainGame.LoadGameList()) {
+        err << "kel-table: cannot read the catalogue " << gamesdat::kGamesFileName << " in "
+            << ProgramFolderPath << "\n";
+        return kExitRefused;
+    }
+    const int number = ResolveGame(args[0]);
+    if (number < 0) {
+        err << "kel-table: unknown game '" << args[0] << "'\n";
+        return kExitRefused;
+    }
+
+    const std::vector<int> counts = ReadGameRuleRows(number, {374, 375, 376});
+    const int foundations = std::clamp(counts[0], 0, 16);
+    const int tableaus = std::clamp(counts[1], 0, 40);
+    const int reserves = std::clamp(counts[2], 0, 12);
+    // The deal itself is not laid out yet: every pile is printed empty.
+    for (const std::string& name : PileNames(foundations, tableaus, reserves))
+        out << name << "\n";
+    return kExitDone;
+}
+
+} // namespace kel::table
