@@ -53,8 +53,11 @@ std::string ZeroPadFormatted(std::string text, int width) {
     }
     const size_t minus = text.find('-');
     if (minus != std::string::npos) {
-        std::string moved = "-" + text.substr(0, minus) + text.substr(minus + 1);
-        text = moved.substr(0, static_cast<size_t>(width));
+        std::string moved(1, '-');
+        moved.append(text, 0, minus);
+        moved.append(text, minus + 1, std::string::npos);
+        moved.resize(std::min(moved.size(), static_cast<size_t>(width)));
+        text = std::move(moved);
     }
     return text;
 }

@@ -67,7 +67,9 @@ public:
     void Play(const std::string& name, const QByteArray& wave, SoundMode mode) override {
         requests.push_back({Request::Kind::Play, name, mode, wave});
     }
-    void Stop() override { requests.push_back({Request::Kind::Stop, std::string()}); }
+    void Stop() override {
+        requests.push_back({Request::Kind::Stop, std::string(), SoundMode::Async, QByteArray()});
+    }
 
     std::vector<Request> requests;
 };
