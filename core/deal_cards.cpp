@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kel {
 
@@ -154,7 +155,8 @@ void FilterDeckByKind(DeckList& deck, int kind) {
 
 // The first card of foundation f, or 0 when it is empty.
 int FoundationFirstCard(int f) {
-    return PileCellCard(FoundationLine(f), 0) > 0 ? PileCellCard(FoundationLine(f), 0) : 0;
+    const int card = PileCellCard(FoundationLine(f), 0);
+    return card > 0 ? card : 0;
 }
 
 void StartFoundation(DeckList& deck, int f, int card) {
@@ -741,7 +743,7 @@ bool PlayToFoundation(int card, int f) {
             continue;
         RemoveCard(card);
         AppendCardToPileLine(PileLists.FoundationPiles, i, card, "1");
-        AddScorePoints(1, false);
+        AddScorePoints(1);
         return true;
     }
     return false;

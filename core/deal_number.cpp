@@ -1,5 +1,7 @@
 #include "core/deal_number.h"
 
+#include "core/shell_service.h"
+
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/message_boxes.h"
@@ -101,6 +103,7 @@ void NewDealNumber() {
     const int a = Random(9999999); // 0 .. 9999998
     const int b = Random(999999);  // 0 .. 999998
     SetCfg(CfgDealNumber, DealNumberFromDraws(a, b));
+    Shell().UpdateMainCaption();
 }
 
 std::string NormalizeDealNumber(const std::string& field) {

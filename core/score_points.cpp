@@ -24,7 +24,7 @@ int StoredScore() {
 }
 } // namespace
 
-void AddScorePoints(int points, bool /*flag*/) {
+void AddScorePoints(int points) {
     const int scheme = GameRules[54];
     if (scheme == 9 || scheme == 59 || scheme == 76 || scheme == 77) return;
     int score = StoredScore();

@@ -6,6 +6,6 @@ namespace kel {
 
 // Adds 5 x points to the stored score under the standard scoring system; the special
 // games that keep their own score (codes 9, 59, 76 and 77) are left alone.
-void AddScorePoints(int points, bool flag);
+void AddScorePoints(int points);
 
 } // namespace kel

@@ -57,6 +57,20 @@ public:
     virtual void SetHourglassCursor(bool /*on*/) {}
     // Width of the screen in pixels; the neutral answer is wide enough for every game.
     virtual int ScreenWidth() { return 1024; }
+    // Undo and redo, restart, save and autoplay commands on both tool bars and the menu:
+    // enabled or greyed. Nothing happens when they already show the asked state; the
+    // tool bars are repainted afterwards.
+    virtual void SetUndoRedoEnabled(bool /*on*/) {}
+    virtual void SetRestartEnabled(bool /*on*/) {}
+    virtual void SetSaveEnabled(bool /*on*/) {}
+    virtual void SetAutoplayEnabled(bool /*on*/) {}
+    // Marks the whole table window for repainting and has it repaint at once.
+    virtual void InvalidateTable() {}
+    // Whether the card-counter window is shown, and redrawing it whole (after undo).
+    virtual bool CardCounterVisible() { return false; }
+    virtual void RefreshCardCounter() {}
+    // The main window's caption: the game name (position 189) and the player (77).
+    virtual void UpdateMainCaption() {}
 };
 
 ShellService& Shell();

@@ -1064,7 +1064,9 @@ TEST_F(DealKindTest, Kind17DealsByCounting) {
     Deal(DealStartingWithRank(1));
     const DeckList order = Order(DealStartingWithRank(1));
     EXPECT_EQ(PileCellCard(PileLists.StockAreaPiles[0], 0), order[0]);
-    if (CardRank(order[1]) != 1) EXPECT_EQ(PileCellCard(PileLists.TableauPiles[0], 0), order[1]);
+    if (CardRank(order[1]) != 1) {
+        EXPECT_EQ(PileCellCard(PileLists.TableauPiles[0], 0), order[1]);
+    }
 }
 
 TEST_F(DealKindTest, Kind18SetsTheFourGroupTotals) {
@@ -1172,11 +1174,9 @@ TEST_F(DealKindTest, Starter96ReplacesPlayedAces) {
         ExpectWholeDeckOnTable(52, 0, number);
         for (int i = 0; i < 8; ++i) {
             ASSERT_EQ(PileCellCount(PileLists.TableauPiles[static_cast<size_t>(i)]), 3) << number;
-            for (int card : Cells(PileLists.TableauPiles[static_cast<size_t>(i)])) {
-                const int top =
-                    PileTopCard(PileLists.FoundationPiles[static_cast<size_t>(CardSuit(card))]);
-                if (top == 0) ASSERT_NE(CardRank(card), 1) << number;
-            }
+            // Four empty foundations take every ace, the refills included.
+            for (int card : Cells(PileLists.TableauPiles[static_cast<size_t>(i)]))
+                ASSERT_NE(CardRank(card), 1) << number;
         }
     }
 }

@@ -111,7 +111,9 @@ TEST_F(DealNumberTest, JokersKeepTheirCellsAndTheCardsStillFitAround) {
                     (number[1] - '0') * 100 + (number[5] - '0') * 10 + (number[11] - '0');
                 PlaceJokersInDeck(jokersOnly, cards + jokers, number[0] - '0', jokers, pos);
                 for (size_t i = 0; i < jokersOnly.size(); ++i)
-                    if (jokersOnly[i] != 0) EXPECT_EQ(withJokers[i], jokersOnly[i]) << number;
+                    if (jokersOnly[i] != 0) {
+                        EXPECT_EQ(withJokers[i], jokersOnly[i]) << number;
+                    }
             }
         }
     }
@@ -157,7 +159,9 @@ TEST_F(DealNumberTest, StrippedDecks) {
         for (int card : deck) {
             const int rank = (card - 1) % 13 + 1;
             EXPECT_TRUE(rank == 1 || rank >= 7) << card;
-            if (c.stripped == 2) EXPECT_NE(rank, 13) << card;
+            if (c.stripped == 2) {
+                EXPECT_NE(rank, 13) << card;
+            }
         }
     }
 }
