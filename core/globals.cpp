@@ -43,6 +43,27 @@ std::int16_t CardWidth = 0;
 std::int16_t CardHeight = 0;
 // === end cards and pile lists ===
 
+// === card positions and lifting ===
+TableRect DragRect;
+int DragHeight = 0;
+TableRect DragBitmapRect;
+// === end card positions and lifting ===
+
+// === undo and redo ===
+UndoListSet UndoLists;
+UndoListSet RedoLists;
+std::array<std::string, 2> MoveLog;
+// === end undo and redo ===
+
+// === table input ===
+int GrabOffsetX = 0;
+int GrabOffsetY = 0;
+int LastDragX = 0;
+int LastDragY = 0;
+int RevealedCardX = 0;
+int RevealedCardY = 0;
+// === end table input ===
+
 void ResetCoreGlobals() {
     ProgramFolderPath.clear();
     // === reset: settings record and state banks ===
@@ -72,6 +93,18 @@ void ResetCoreGlobals() {
     TableauY.fill(0);
     CardWidth = 0;
     CardHeight = 0;
+    // === reset: card positions and lifting ===
+    DragRect = TableRect{};
+    DragHeight = 0;
+    DragBitmapRect = TableRect{};
+    // === reset: table input ===
+    GrabOffsetX = GrabOffsetY = 0;
+    LastDragX = LastDragY = 0;
+    RevealedCardX = RevealedCardY = 0;
+    // === reset: undo and redo ===
+    UndoLists = UndoListSet{};
+    RedoLists = UndoListSet{};
+    MoveLog = {};
 }
 
 } // namespace kel

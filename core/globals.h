@@ -77,6 +77,47 @@ extern std::int16_t CardWidth;
 extern std::int16_t CardHeight;
 // === end cards and pile lists ===
 
+// === card positions and lifting ===
+// A rectangle in table pixels with 32-bit bounds (inclusive).
+struct TableRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Height() const { return bottom - top; }
+    int Width() const { return right - left; }
+};
+// The window rectangle of the dragged card or run, set by SetDragRects.
+extern TableRect DragRect;
+// The height of the lifted cards: CardHeight for one card, more for a run.
+extern int DragHeight;
+// (0, 0, CardWidth, DragHeight): the part of the drag image the lifted cards fill.
+extern TableRect DragBitmapRect;
+// === end card positions and lifting ===
+
+// === undo and redo ===
+// A history side: four lists (stock area, foundations, tableau, reserves); every stored
+// step appends 3, 16, 40 and 12 snapshot lines to them, the newest step last.
+using UndoListSet = std::array<LineList, 4>;
+extern UndoListSet UndoLists;
+extern UndoListSet RedoLists;
+// The move log (undo_redo.h): [0] the undo side, [1] the redo side; one entry per stored
+// step, oldest first, each entry zero or more three-digit codes followed by ",".
+extern std::array<std::string, 2> MoveLog;
+// === end undo and redo ===
+
+// === table input ===
+// The press point minus the top-left corner of the lifted card.
+extern int GrabOffsetX;
+extern int GrabOffsetY;
+// The last mouse point of a drag.
+extern int LastDragX;
+extern int LastDragY;
+// The top-left corner of a card shown whole by a right press with Ctrl; 0 when none.
+extern int RevealedCardX;
+extern int RevealedCardY;
+// === end table input ===
+
 void ResetCoreGlobals();
 
 } // namespace kel

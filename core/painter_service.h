@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kel {
 
@@ -22,6 +23,82 @@ public:
     virtual void DrawCardBack(int x, int y, int height, int flag, PaintCanvas canvas) = 0;
     // The x of cell cellIndex (0-based) of the horizontally fanned tableau row.
     virtual int FannedCardX(int cellIndex, int row) = 0;
+    // Rebuilds the bare table picture from the background preferences onto the canvas.
+    virtual void PrepareTableBackground(PaintCanvas /*canvas*/) {}
+    // Paints every pile with its markers and overlays; animated deals the cards one by one.
+    virtual void PaintTable(PaintCanvas /*canvas*/, bool /*animated*/) {}
+    // Draws the cards of the selection line again with their mark, on the canvas and,
+    // with onWindow, on the main window too.
+    virtual void RedrawSelectedCards(PaintCanvas /*canvas*/, bool /*onWindow*/) {}
+
+    // ---- piles and cards around a drag ----
+    // The top card of the named pile at its place, or its empty-pile marker.
+    virtual void DrawPile(const std::string& /*pileName*/, int /*pileIndex*/,
+                          PaintCanvas /*canvas*/) {}
+    // The whole named pile card by card (x, y: 0, 0 or the pile's top position).
+    virtual void RedrawPileByName(const std::string& /*pileName*/, int /*x*/, int /*y*/,
+                                  PaintCanvas /*canvas*/, int /*flag*/) {}
+    // Erases what the pile covered with lineBefore and no longer covers with lineNow, and
+    // redraws what lies there.
+    virtual void RedrawPileAfterMove(const std::string& /*lineNow*/,
+                                     const std::string& /*lineBefore*/, int /*x*/,
+                                     PaintCanvas /*canvas*/, const std::string& /*pileName*/) {}
+    // Tableau pile index's column afresh, on the window and the back buffer.
+    virtual void RedrawTableauColumn(int /*index*/) {}
+    // The whole bare table onto the canvas.
+    virtual void BlitBackground(PaintCanvas /*canvas*/) {}
+    // The back buffer to the main window from the current scroll position.
+    virtual void FlipTableToScreen() {}
+    // The bare table under the four rounded corners of the card rectangle, on the window
+    // and the back buffer.
+    virtual void RestoreBackgroundRect(int /*left*/, int /*top*/, int /*right*/,
+                                       int /*bottom*/) {}
+    // The bare table over a rectangle of the back buffer (back-buffer pixels, unscrolled).
+    virtual void CopyBackgroundToBackBuffer(int /*left*/, int /*top*/, int /*right*/,
+                                            int /*bottom*/) {}
+    // kind 1 the stock (pileIndex -1), 2 the waste, 6 an empty tableau pile.
+    virtual void DrawEmptyPileMarker(int /*kind*/, int /*x*/, int /*y*/, PaintCanvas /*canvas*/,
+                                     int /*pileIndex*/) {}
+    // The highlight mark on foundation index (-1: all).
+    virtual void DrawFoundationHighlights(int /*index*/) {}
+    // Recomputes the depth offset of a stock-area (kind 0) or foundation (kind 5) pile for
+    // its line length and moves its stored place accordingly.
+    virtual void ShiftPileForDepth(PaintCanvas /*canvas*/, int /*kind*/, int /*index*/,
+                                   int /*lineLength*/) {}
+    // The face of a card with rounded corners; pileKind 4 for tableau piles.
+    virtual void DrawCardFace(int /*card*/, int /*x*/, int /*y*/, bool /*selected*/,
+                              PaintCanvas /*canvas*/, int /*pileIndex*/, int /*pileKind*/) {}
+    // Copies the face bitmapIndex (DeckLocalCard) into the drag image at (0, y).
+    virtual void DrawFaceOnDragImage(int /*bitmapIndex*/, int /*y*/, int /*width*/,
+                                     int /*height*/) {}
+    // The lifted picture at (x, y); final and show 1 put it down for good on the window
+    // and the back buffer.
+    virtual void DrawDraggedCards(int /*x*/, int /*y*/, int /*final*/, int /*show*/) {}
+    // Flies the card's picture (-1: a card back) from one place to another and returns
+    // when it has arrived; the pile lines are not touched.
+    virtual void AnimateCardFlight(int /*card*/, int /*fromX*/, int /*fromY*/, int /*toX*/,
+                                   int /*toY*/, int /*final*/, int /*fast*/, int /*shadowDrop*/,
+                                   int /*compose*/) {}
+    // The lifted picture drawn again at its place without its shadow, before a flight.
+    virtual void RedrawDragShadow() {}
+    // Inverts the card rectangle on the window and the back buffer (the point-and-click
+    // mark); inverting again removes it.
+    virtual void InvertCardRectWithCorners(int /*left*/, int /*top*/, int /*right*/,
+                                           int /*bottom*/) {}
+    // Copies the card-sized area at (x, y) from the back buffer to the window, covering a
+    // card that was shown whole over the cards on it.
+    virtual void CopyCardAreaToWindow(int /*x*/, int /*y*/) {}
+
+    // ---- horizontally fanned rows (tableau layout kinds 8 and 9) ----
+    // The place and card of the row cell at a character position of the row's line; the
+    // neutral answer sets nothing.
+    virtual void FannedRowCardAt(int& /*x*/, int& /*y*/, int& /*card*/, int /*position*/,
+                                 int /*row*/) {}
+    // The place of a card in a fanned row; false (x = -1) when it is not there.
+    virtual bool FindCardInFannedRow(int /*row*/, int /*card*/, int& x, int& /*y*/) {
+        x = -1;
+        return false;
+    }
 };
 
 PainterService& Painter();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/main_game.h"
 #include "core/painter_service.h"
 
 namespace kel {
@@ -42,16 +43,13 @@ void SetFaceFlag(CardId id, char flag) {
     SetCardTail(MasterCardList, id, std::string_view(tail, 1));
 }
 
-std::int16_t turnDownCountStandIn = 0;
-std::int16_t scrollOffsetStandIn = 0;
-
 } // namespace
 
 std::int16_t& PileTurnDownCount() {
-    return turnDownCountStandIn;
+    return MainGame.TurnDownCount;
 }
 std::int16_t PileScrollOffset() {
-    return scrollOffsetStandIn;
+    return MainGame.ScrollOffset;
 }
 
 // ---- Cells of one line ----

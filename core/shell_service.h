@@ -66,11 +66,52 @@ public:
     virtual void SetAutoplayEnabled(bool /*on*/) {}
     // Marks the whole table window for repainting and has it repaint at once.
     virtual void InvalidateTable() {}
+    // The same for one rectangle of the table window (window pixels, bounds inclusive).
+    virtual void InvalidateTableRect(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
     // Whether the card-counter window is shown, and redrawing it whole (after undo).
     virtual bool CardCounterVisible() { return false; }
     virtual void RefreshCardCounter() {}
     // The main window's caption: the game name (position 189) and the player (77).
     virtual void UpdateMainCaption() {}
+    // The main window's PixelsPerInch (the special-game overlays size their text by it).
+    virtual int MainWindowPixelsPerInch() { return 96; }
+
+    // ---- the table under the mouse ----
+    // Opens the main popup menu at the table point when the preference allows it.
+    virtual void ShowMainPopupMenu(int /*x*/, int /*y*/) {}
+    // Hides the pile-size and redeal-count panels of the status bar.
+    virtual void HidePileInfoPanels() {}
+    // Refreshes the status-bar text naming the pile under the point; (0, -1, -1) clears it.
+    virtual void UpdateStatusHint(int /*mode*/, int /*x*/, int /*y*/) {}
+    // The pointer over the table: the standard arrow for 10, else the program's cursor n.
+    virtual void SetTablePointer(int /*cursorNumber*/) {}
+    // Whether the pointer lies over the table image.
+    virtual bool IsCursorOverTable() { return true; }
+    // The top edge of the table (the visible tool bar's height) and the window's client
+    // height.
+    virtual int ToolbarHeight() { return 0; }
+    virtual int TableClientHeight() { return 100000; }
+    // The table's vertical scroll bar: position, maximum and visibility; moving it
+    // scrolls the table to the new position.
+    virtual int TableScrollPosition() { return 0; }
+    virtual int TableScrollMax() { return 0; }
+    virtual bool TableScrollBarVisible() { return false; }
+    virtual void ScrollTableTo(int /*position*/) {}
+    // The card counter, while shown: (card, kind, 0, 2) the card left a pile of that kind,
+    // (card, kind, 1, 1) it joined one; card -1 with (1, 1, 1) counts everything again.
+    virtual void UpdateCardCounter(int /*card*/, int /*pileKind*/, int /*flag*/, int /*mode*/) {}
+    // After a card left a pile of that kind: the card now visible there is marked as seen.
+    virtual void CardCounterMarkCard(int /*pileKind*/) {}
+    // The empty stock's pressed ("StockDown") and released ("StockUp") markers; drawn only
+    // while the stock is empty.
+    virtual void DrawEmptyStockPressed() {}
+    virtual void DrawEmptyStockReleased() {}
+    // Paints at once whatever is pending on the main window and its tool windows.
+    virtual void UpdateAllWindows() {}
+    // Whether the autoplay command is both checked and enabled (autoplay follows a move).
+    virtual bool AutoPlayCommandOn() { return false; }
+    // Refits the table's scroll bar to TableBottom and the window height.
+    virtual void UpdateTableScrollBar() {}
 };
 
 ShellService& Shell();

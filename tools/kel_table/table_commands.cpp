@@ -4,9 +4,12 @@
 #include "core/games_dat_format.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/play_command.h"
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 
 namespace kel::table {
 
@@ -30,16 +33,24 @@ int Usage(std::ostream& err, const std::string& complaint) {
 
 std::string UsageText() {
     return "usage: kel-table deal GAME DEAL\n"
+           "       kel-table play GAME DEAL [--trace]   (commands on standard input)\n"
            "  GAME  a game number or a game name of the catalogue (GAMES.DAT beside the "
            "program)\n"
            "  DEAL  a deal number of up to 13 digits\n"
-           "Prints one line per pile: its name, then its cards bottom first.\n";
+           "deal prints one line per pile: its name, then its cards bottom first, each as\n"
+           "its three-digit id and face flag (1 up, 0 down).\n"
+           "play deals the same way, then carries out one command a line through the table\n"
+           "input: drag FROM INDEX TO | click PILE [INDEX] | dblclick PILE [INDEX] |\n"
+           "rclick PILE [INDEX] | stock | key SPACE | undo | redo (INDEX counts from the\n"
+           "bottom card, 0 first). It prints the piles, score, won and deal-pass after the\n"
+           "script, or after every command with --trace.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return Usage(err, "no command given");
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "deal") return RunDeal(rest, out, err);
+    if (args[0] == "play") return RunPlay(rest, std::cin, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 
@@ -72,29 +83,35 @@ std::vector<std::string> PileNames(int foundations, int tableaus, int reserves) 
     return names;
 }
 
-int RunDeal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2) return Usage(err, "deal takes a game and a deal number");
-    const std::string deal = ParseDealNumber(args[1]);
-    if (deal.empty()) return Usage(err, "'" + args[1] + "' is not a deal number (up to 13 digits)");
-
+int PrepareGame(const std::string& gameText, const std::string& dealText, int& number,
+                std::string& deal, std::ostream& err) {
+    deal = ParseDealNumber(dealText);
+    if (deal.empty())
+        return Usage(err, "'" + dealText + "' is not a deal number (up to 13 digits)");
     if (!MainGame.LoadGameList()) {
         err << "kel-table: cannot read the catalogue " << gamesdat::kGamesFileName << " in "
             << ProgramFolderPath << "\n";
         return kExitRefused;
     }
-    const int number = ResolveGame(args[0]);
+    number = ResolveGame(gameText);
     if (number < 0) {
-        err << "kel-table: unknown game '" << args[0] << "'\n";
+        err << "kel-table: unknown game '" << gameText << "'\n";
         return kExitRefused;
     }
+    return kExitDone;
+}
 
-    const std::vector<int> counts = ReadGameRuleRows(number, {374, 375, 376});
-    const int foundations = std::clamp(counts[0], 0, 16);
-    const int tableaus = std::clamp(counts[1], 0, 40);
-    const int reserves = std::clamp(counts[2], 0, 12);
-    // The deal itself is not laid out yet: every pile is printed empty.
-    for (const std::string& name : PileNames(foundations, tableaus, reserves))
-        out << name << "\n";
+int RunDeal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2) return Usage(err, "deal takes a game and a deal number");
+    int number = -1;
+    std::string deal;
+    if (const int code = PrepareGame(args[0], args[1], number, deal, err); code != kExitDone)
+        return code;
+    if (!SetUpHeadlessGame(number, deal)) {
+        err << "kel-table: the rules of game " << number << " cannot be loaded\n";
+        return kExitRefused;
+    }
+    PrintPiles(out);
     return kExitDone;
 }
 

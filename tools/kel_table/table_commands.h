@@ -20,8 +20,13 @@ std::string UsageText();
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // "deal GAME DEAL": looks the game up by number or name and checks the deal number,
-// then prints one line per pile of the game.
+// deals it and prints one line per pile of the game with its cards.
 int RunDeal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Checks the deal number and loads the catalogue, then finds the game: kExitDone with
+// number and the 13-digit deal set, or the exit code after telling err why not.
+int PrepareGame(const std::string& gameText, const std::string& dealText, int& number,
+                std::string& deal, std::ostream& err);
 
 // A game number or name to its catalogue number; -1 when the catalogue has no such game.
 int ResolveGame(const std::string& game);

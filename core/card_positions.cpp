@@ -1,0 +1,623 @@
+#include "core/card_positions.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/painter_service.h"
+#include "core/pile_jitter.h"
+#include "core/pile_lists.h"
+#include "core/shell_service.h"
+
+namespace kel {
+
+namespace {
+
+// Rule parameters read here.
+constexpr int RuleTableauLayout = 3;
+constexpr int RuleFoundationLayout = 4;
+constexpr int RuleReserveLayout = 5;
+constexpr int RuleRowLayoutFlag = 6;
+constexpr int RuleReservePickUp = 15;
+constexpr int RuleScoringScheme = 54;
+constexpr int RuleTableauEmptyRule = 135;
+constexpr int RuleTableauCount = 375;
+constexpr int RuleReserveCount = 376;
+
+constexpr int MixedTableauKind = 11;
+constexpr int ReservePickUpWithCards = -11;
+
+enum class PileType { None, StockArea, Foundation, Tableau, Reserve };
+
+// A pile's place (y scrolled), its layout kind and its line, found by name or index.
+struct PilePlace {
+    PileType type = PileType::None;
+    int index = -1;
+    int x = 0;
+    int y = 0;
+    int kind = 0;
+    std::string_view line;
+};
+
+int Rule(int n) {
+    return GameRules[static_cast<std::size_t>(n)];
+}
+
+// A count from the rules, kept inside the list it counts so that a bad game definition
+// cannot make a search run past the list.
+int RuleCount(int rule, int lines) {
+    return std::clamp(Rule(rule), 0, lines);
+}
+
+int TableauKind(int i) {
+    const int kind = Rule(RuleTableauLayout);
+    return kind == MixedTableauKind ? TableauPileLayoutKind(i) : kind;
+}
+
+bool IsOneOf(int value, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+bool Inside(int left, int top, int right, int bottom, int x, int y) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+std::string_view LineOf(const LineList& list, int i) {
+    if (i < 0 || i >= static_cast<int>(list.size())) return {};
+    return list[static_cast<std::size_t>(i)];
+}
+
+PilePlace TableauPlace(int i) {
+    PilePlace p;
+    if (i < 0 || i >= TableauLineCount) return p;
+    const auto at = static_cast<std::size_t>(i);
+    p.type = PileType::Tableau;
+    p.index = i;
+    p.x = TableauX[at];
+    p.y = TableauY[at] - MainGame.ScrollOffset;
+    p.kind = TableauKind(i);
+    p.line = LineOf(PileLists.TableauPiles, i);
+    return p;
+}
+
+PilePlace FoundationPlace(int i) {
+    PilePlace p;
+    if (i < 0 || i >= FoundationLineCount) return p;
+    p.type = PileType::Foundation;
+    p.index = i;
+    p.x = MainGame.GetFoundationX(i);
+    p.y = MainGame.GetFoundationY(i);
+    p.kind = Rule(RuleFoundationLayout);
+    p.line = LineOf(PileLists.FoundationPiles, i);
+    return p;
+}
+
+PilePlace ReservePlace(int i) {
+    PilePlace p;
+    if (i < 0 || i >= ReserveLineCount) return p;
+    p.type = PileType::Reserve;
+    p.index = i;
+    p.x = MainGame.GetReserveX(i);
+    p.y = MainGame.GetReserveY(i);
+    p.kind = Rule(RuleReserveLayout);
+    p.line = LineOf(PileLists.ReservePiles, i);
+    return p;
+}
+
+// The stock-area places have no fan.
+PilePlace StockAreaPlace(int i) {
+    PilePlace p;
+    if (i < 0 || i >= StockAreaLineCount) return p;
+    p.type = PileType::StockArea;
+    p.index = i;
+    p.x = MainGame.GetStockPileX(i);
+    p.y = MainGame.GetStockPileY(i);
+    p.line = LineOf(PileLists.StockAreaPiles, i);
+    return p;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+PilePlace PlaceByName(std::string_view name) {
+    if (name == StockPileName) return StockAreaPlace(0);
+    if (name == WastePileName) return StockAreaPlace(1);
+    if (name == DiscardPileName) return StockAreaPlace(2);
+    if (StartsWith(name, TableauPrefix))
+        return TableauPlace(PileNumberFromName(name, TableauPrefix) - 1);
+    if (StartsWith(name, FoundationPrefix))
+        return FoundationPlace(PileNumberFromName(name, FoundationPrefix) - 1);
+    if (StartsWith(name, ReservePrefix))
+        return ReservePlace(PileNumberFromName(name, ReservePrefix) - 1);
+    return {};
+}
+
+// The vertical step of a card for kinds 1, 3, 13 (by its face), 12 (an empty "000" place
+// counting as face up) and 5 (the waste step); 0 for other kinds.
+int VerticalStep(int kind, CardId card) {
+    switch (kind) {
+    case 1:
+    case 3:
+    case 13:
+        return IsCardFaceDown(card) ? MainGame.FaceDownStepY : MainGame.FaceUpStepY;
+    case 12:
+        return card != 0 && IsCardFaceDown(card) ? MainGame.FaceDownStepY : MainGame.FaceUpStepY;
+    case 5:
+        return MainGame.WasteStepX;
+    default:
+        return 0;
+    }
+}
+
+int FaceStepX(CardId card) {
+    return IsCardFaceDown(card) ? MainGame.FaceDownStepX : MainGame.FaceUpStepX;
+}
+
+// The horizontal step of a card for the fans to the right.
+int HorizontalStep(int kind, CardId card) {
+    switch (kind) {
+    case 2:
+        return FaceStepX(card);
+    case 4:
+        return CardWidth + MainGame.RowCardGap;
+    case 6:
+        return MainGame.Kind6StepY;
+    default:
+        return 0;
+    }
+}
+
+// The place the painter gives for a character position of a fanned row; the pile's own
+// place when the painter gives none.
+void FannedRowPlace(const PilePlace& p, int position, int& x, int& y, int& card) {
+    x = p.x;
+    y = p.y;
+    card = 0;
+    Painter().FannedRowCardAt(x, y, card, std::max(0, position), p.index);
+}
+
+bool IrregularPiles() {
+    return GetCfg(CfgIrregularPiles) != "N";
+}
+
+} // namespace
+
+int TableauPileLayoutKind(int i) {
+    if (Rule(RuleRowLayoutFlag) != 1) return -1;
+    if (i >= 0 && i <= 6) return 2;
+    if (i >= 7 && i <= 11) return 10;
+    return -1;
+}
+
+int CardTopInPile(std::string_view pileName, int /*pileIndex*/, int k, bool nextSlot) {
+    const PilePlace p = PlaceByName(pileName);
+    if (p.type == PileType::None) return 0;
+    int y = p.y;
+    if (p.type == PileType::StockArea) return y;
+    const int n = PileCellCount(p.line);
+
+    // Kind 7: the bottom card at the pile's place, every later card one step below it. The
+    // card asked for is index n - k (free place) or n - 1 - k (a card), so the bottom card
+    // of a taller pile stays at the pile's place as well.
+    const int addressed = nextSlot ? n - k : n - 1 - k;
+    if (p.kind == 7 && addressed >= 1) y += MainGame.FaceUpStepY;
+
+    const bool walks = (p.type == PileType::Tableau && IsOneOf(p.kind, {1, 12, 13})) ||
+                       (p.type == PileType::Foundation && p.kind == 1) ||
+                       (p.type == PileType::Reserve && IsOneOf(p.kind, {1, 5, 13}));
+    if (walks) {
+        const int cells = n - k - (nextSlot ? 0 : 1);
+        for (int j = 0; j < cells; ++j)
+            y += VerticalStep(p.kind, PileCellCard(p.line, j));
+    }
+
+    if (p.type == PileType::Tableau && IsOneOf(p.kind, {8, 9})) {
+        int x = 0;
+        int card = 0;
+        FannedRowPlace(p, 3 * n - 3 * k, x, y, card);
+    }
+
+    // A first card that the pile's rank rule does not want is covered by the next one.
+    const int scheme = Rule(RuleScoringScheme);
+    if (p.type == PileType::Tableau && nextSlot && (scheme == 49 || scheme == 63) && n == 1 &&
+        CardRank(PileCellCard(p.line, 0)) != Rule(RuleTableauEmptyRule + p.index))
+        y = p.y;
+    return y;
+}
+
+int CardLeftInPile(std::string_view pileName, int pileIndex, int k, bool nextSlot) {
+    const PilePlace p = PlaceByName(pileName);
+    if (p.type == PileType::None) return 0;
+    int x = p.x;
+    if (p.type == PileType::StockArea) return x;
+    const int n = PileCellCount(p.line);
+    const int cells = n - k - (nextSlot ? 0 : 1);
+
+    const bool walksRight = (p.type == PileType::Tableau && IsOneOf(p.kind, {2, 4, 6})) ||
+                            (p.type != PileType::Tableau && IsOneOf(p.kind, {2, 4}));
+    if (walksRight)
+        for (int j = 0; j < cells; ++j)
+            x += HorizontalStep(p.kind, PileCellCard(p.line, j));
+
+    if (p.type == PileType::Tableau && p.kind == 10)
+        for (int j = 0; j < cells; ++j)
+            x -= FaceStepX(PileCellCard(p.line, j));
+
+    if (p.type == PileType::Tableau && IsOneOf(p.kind, {8, 9})) {
+        int y = 0;
+        int card = 0;
+        FannedRowPlace(p, 3 * n - 3 * k, x, y, card);
+    }
+
+    if (IrregularPiles() && p.kind == 1 && p.type == PileType::Tableau) {
+        int r = k == 0 && !nextSlot ? PileCellCount(LineOf(PileLists.TableauPiles, pileIndex)) - 1
+                                    : n - k;
+        if (r > 12) r %= 12;
+        int c = pileIndex;
+        if (c > 6) c %= 6;
+        if (r >= 0) x += PatternCell(c + 1, r);
+    }
+    return x;
+}
+
+int PileNextCardTop(std::string_view pileName) {
+    const PilePlace p = PlaceByName(pileName);
+    if (p.type == PileType::None) return 0;
+    int y = p.y;
+    if (p.type != PileType::StockArea) {
+        const int n = PileCellCount(p.line);
+        if (p.kind == 7 && n > 1) y += MainGame.FaceUpStepY;
+        if (IsOneOf(p.kind, {1, 5, 12, 13}))
+            for (int j = 0; j < n - 1; ++j)
+                y += VerticalStep(p.kind, PileCellCard(p.line, j));
+    }
+    return y + CardHeight;
+}
+
+CardId PileCardAtPoint(std::string_view prefix, std::string_view pileLine, int i, int x, int y,
+                       int& left, int& top, bool emptyToo) {
+    top = 0;
+    const int n = PileCellCount(pileLine);
+    if (n == 0) return 0;
+    PilePlace p;
+    if (prefix == TableauPrefix)
+        p = TableauPlace(i);
+    else if (prefix == ReservePrefix)
+        p = ReservePlace(i);
+    if (p.type == PileType::None) return 0;
+    const std::string name = PileName(prefix, i + 1);
+    const auto cardAt = [&](int j) { return std::max(0, PileCellCard(pileLine, j)); };
+
+    if (IsOneOf(p.kind, {1, 3, 5, 7, 12, 13})) {
+        int y0 = p.y;
+        for (int j = 0; j < n; ++j) {
+            int step = 0;
+            if (j == n - 1)
+                step = CardHeight - 1;
+            else if (p.kind == 7)
+                step = j == 0 ? MainGame.FaceUpStepY : 0;
+            else
+                step = VerticalStep(p.kind, PileCellCard(pileLine, j));
+            if (y >= y0 && y <= y0 + step) {
+                if (p.kind == 3) {
+                    // A stack shows only its top card, wherever it is touched.
+                    left = p.x;
+                    top = p.y;
+                    return cardAt(n - 1);
+                }
+                top = y0;
+                left = CardLeftInPile(name, i, n - 1 - j, false);
+                return cardAt(j);
+            }
+            y0 += step;
+        }
+        return 0;
+    }
+
+    if (IsOneOf(p.kind, {8, 9})) {
+        // Kind 9 names a card by its own position and includes the free place after the
+        // last card; kind 8 names it by the position after it.
+        const int first = p.kind == 9 ? 1 : 4;
+        const int last = 3 * n + 1;
+        for (int position = first; position <= last; position += 3) {
+            int px = 0;
+            int py = 0;
+            int card = 0;
+            FannedRowPlace(p, position, px, py, card);
+            if ((card > 0 || emptyToo) && Inside(px, py, px + CardWidth, py + CardHeight, x, y)) {
+                left = px;
+                top = py;
+                return std::max(0, card);
+            }
+        }
+        return 0;
+    }
+
+    if (IsOneOf(p.kind, {2, 4, 6, 10})) {
+        int x0 = p.x;
+        for (int j = 0; j < n; ++j) {
+            const CardId card = PileCellCard(pileLine, j);
+            int step = 0;
+            switch (p.kind) {
+            case 4:
+                step = CardWidth;
+                break;
+            case 2:
+                step = FaceStepX(card);
+                break;
+            case 6:
+                step = IsCardFaceDown(card) ? MainGame.Kind6StepX : MainGame.Kind6StepY;
+                break;
+            default: // 10: the fan grows to the left, so only the top card can be hit
+                step = -FaceStepX(card);
+                break;
+            }
+            if (j == n - 1 && p.kind != 4) step = CardWidth - 1;
+            if (x >= x0 && x <= x0 + step) {
+                left = x0;
+                top = p.y;
+                return cardAt(j);
+            }
+            x0 += step + (p.kind == 4 ? MainGame.RowCardGap : 0);
+        }
+    }
+    return 0;
+}
+
+void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right, int& bottom,
+                  bool emptyToo, std::string& pileName) {
+    pileName.clear();
+    cardId = 0;
+    left = top = right = bottom = 0;
+    const auto found = [&](std::string name, CardId card, int l, int t, int r, int b) {
+        pileName = std::move(name);
+        cardId = card;
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    };
+
+    // The stock area first: where the waste overlaps a tableau pile, the waste is meant.
+    static constexpr std::string_view stockAreaNames[] = {StockPileName, WastePileName,
+                                                          DiscardPileName};
+    for (int s = 0; s < StockAreaLineCount; ++s) {
+        const PilePlace p = StockAreaPlace(s);
+        if (Inside(p.x, p.y, p.x + CardWidth, p.y + CardHeight, x, y)) {
+            found(std::string(stockAreaNames[s]), PileTopCard(p.line), p.x, p.y, p.x + CardWidth,
+                  p.y + CardHeight);
+            return;
+        }
+    }
+
+    const int tableauCount = RuleCount(RuleTableauCount, TableauLineCount);
+    // Examines one tableau pile whose rectangle holds the point; true when it names it.
+    const auto examineTableau = [&](const PilePlace& p) {
+        int l = p.x;
+        int t = 0;
+        const CardId card = PileCardAtPoint(TableauPrefix, p.line, p.index, x, y, l, t, emptyToo);
+        if (emptyToo && card == 0) t = p.y;
+        if (card == 0 && !emptyToo) return false;
+        found(PileName(TableauPrefix, p.index + 1), card, l, t, l + CardWidth, t + CardHeight);
+        return true;
+    };
+
+    if (Rule(RuleTableauLayout) != 4) {
+        for (int i = 0; i < tableauCount; ++i) {
+            const PilePlace p = TableauPlace(i);
+            const std::string name = PileName(TableauPrefix, i + 1);
+            int l = p.x;
+            int r = 0;
+            int b = 0;
+            bool contains = false;
+            switch (p.kind) {
+            case 1:
+            case 3:
+            case 7:
+            case 12:
+            case 13:
+                r = p.x + CardWidth;
+                b = PileNextCardTop(name);
+                break;
+            case 2:
+            case 6:
+                r = CardLeftInPile(name, i, 0, false) + CardWidth;
+                b = p.y + CardHeight;
+                break;
+            case 10:
+                l = CardLeftInPile(name, i, 0, false);
+                r = p.x + CardWidth;
+                b = p.y + CardHeight;
+                break;
+            case 8:
+                contains = true;
+                break;
+            case 9:
+                r = Painter().FannedCardX(PileCellCount(p.line), i) + CardWidth;
+                b = p.y + CardHeight;
+                break;
+            default:
+                continue;
+            }
+            if (!contains && !Inside(l, p.y, r, b, x, y)) continue;
+            // The first pile that holds the point ends the tableau search either way.
+            if (examineTableau(p)) return;
+            break;
+        }
+    } else {
+        // Rows lie over one another: the later pile is on top.
+        for (int i = tableauCount - 1; i >= 0; --i) {
+            const PilePlace p = TableauPlace(i);
+            const std::string name = PileName(TableauPrefix, i + 1);
+            const int r = CardLeftInPile(name, i, 0, false) + CardWidth;
+            if (!Inside(p.x, p.y, r, p.y + CardHeight, x, y)) continue;
+            if (examineTableau(p)) return;
+        }
+    }
+
+    for (int i = 0; i < FoundationLineCount; ++i) {
+        const PilePlace p = FoundationPlace(i);
+        const std::string name = PileName(FoundationPrefix, i + 1);
+        int l = 0;
+        int t = 0;
+        int r = 0;
+        int b = 0;
+        if (IsOneOf(p.kind, {1, 3, 7})) {
+            // Only the top card of a foundation can be touched.
+            l = p.x;
+            r = p.x + CardWidth;
+            b = PileNextCardTop(name);
+            t = b - CardHeight;
+        } else if (IsOneOf(p.kind, {2, 6})) {
+            l = CardLeftInPile(name, i, 0, false);
+            r = l + CardWidth;
+            t = p.y;
+            b = t + CardHeight;
+        } else {
+            continue;
+        }
+        if (Inside(l, t, r, b, x, y)) {
+            found(name, PileTopCard(p.line), l, t, r, b);
+            return;
+        }
+    }
+
+    const int reserveCount = RuleCount(RuleReserveCount, ReserveLineCount);
+    for (int i = 0; i < reserveCount; ++i) {
+        const PilePlace p = ReservePlace(i);
+        const std::string name = PileName(ReservePrefix, i + 1);
+        int l = p.x;
+        int t = p.y;
+        int r = 0;
+        int b = 0;
+        if (IsOneOf(p.kind, {1, 3, 5, 13})) {
+            r = p.x + CardWidth;
+            b = PileNextCardTop(name);
+        } else if (p.kind == 2) {
+            l = CardLeftInPile(name, i, 0, false);
+            r = l + CardWidth;
+            b = t + CardHeight;
+        } else {
+            continue;
+        }
+        if (!Inside(l, t, r, b, x, y)) continue;
+        int cl = p.x;
+        int ct = 0;
+        const CardId card = PileCardAtPoint(ReservePrefix, p.line, i, x, y, cl, ct, emptyToo);
+        if (card != 0) {
+            const int cb = Rule(RuleReservePickUp) == ReservePickUpWithCards ? ct + CardHeight : b;
+            found(name, card, cl, ct, r, cb);
+            return;
+        }
+        if (emptyToo) {
+            found(name, 0, l, t, r, b);
+            return;
+        }
+    }
+    // On no pile: the rectangle stays all 0.
+    left = top = right = bottom = 0;
+}
+
+bool FindCardPosition(CardId id, int& left, int& top, int& right, int& bottom) {
+    left = top = right = bottom = 0;
+    if (id <= 0) return false;
+    const auto accept = [&](int l, int t, int r, int b) {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+        return true;
+    };
+    // Asks the hit test at one point and accepts the pile when it finds the card there.
+    const auto probe = [&](int px, int py) {
+        CardId card = 0;
+        int l = 0;
+        int t = 0;
+        int r = 0;
+        int b = 0;
+        std::string name;
+        TableHitTest(px, py, card, l, t, r, b, false, name);
+        return card == id && accept(l, t, r, b);
+    };
+
+    for (int s = 0; s < StockAreaLineCount; ++s) {
+        const PilePlace p = StockAreaPlace(s);
+        if (p.y > HiddenPileCoordinate && FindCardCell(p.line, id) >= 0)
+            return accept(p.x, p.y, p.x + CardWidth, p.y + CardHeight);
+    }
+
+    for (int i = 0; i < FoundationLineCount; ++i) {
+        const PilePlace p = FoundationPlace(i);
+        if (p.x <= HiddenPileCoordinate) continue;
+        const std::string name = PileName(FoundationPrefix, i + 1);
+        if (IsOneOf(p.kind, {1, 3, 12})) {
+            if (probe(p.x + 1, PileNextCardTop(name) - 1)) return true;
+        } else if (p.kind == 2) {
+            if (probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1)) return true;
+        }
+    }
+
+    const int tableauCount = RuleCount(RuleTableauCount, TableauLineCount);
+    for (int i = 0; i < tableauCount; ++i) {
+        if (TableauY[static_cast<std::size_t>(i)] < HiddenPileCoordinate + 1) continue;
+        const PilePlace p = TableauPlace(i);
+        const std::string name = PileName(TableauPrefix, i + 1);
+        switch (p.kind) {
+        case 1:
+        case 3:
+        case 7:
+        case 13:
+            if (probe(CardLeftInPile(name, i, 0, false) + 1, PileNextCardTop(name) - 1))
+                return true;
+            break;
+        case 4:
+            for (int k = 0; k < PileCellCount(p.line); ++k)
+                if (probe(CardLeftInPile(name, i, k, false) + 1, p.y + 1)) return true;
+            break;
+        case 2:
+        case 6:
+            if (probe(CardLeftInPile(name, i, 0, false) + CardWidth - 1, p.y + 1)) return true;
+            break;
+        case 10:
+            if (probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1)) return true;
+            break;
+        case 8:
+        case 9: {
+            int fx = 0;
+            int fy = 0;
+            if (Painter().FindCardInFannedRow(i, id, fx, fy))
+                return accept(fx, fy, fx + CardWidth, fy + CardHeight);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    const int reserveCount = RuleCount(RuleReserveCount, ReserveLineCount);
+    for (int i = 0; i < reserveCount; ++i) {
+        const PilePlace p = ReservePlace(i);
+        if (p.x <= HiddenPileCoordinate) continue;
+        const std::string name = PileName(ReservePrefix, i + 1);
+        if (IsOneOf(p.kind, {1, 3, 5, 13})) {
+            if (probe(p.x + 1, PileNextCardTop(name) - 1)) return true;
+        } else if (p.kind == 2) {
+            if (probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1)) return true;
+        }
+    }
+    return false;
+}
+
+void InvalidateTable() {
+    Shell().InvalidateTable();
+}
+
+void InvalidateTableRect(int left, int top, int right, int bottom) {
+    Shell().InvalidateTableRect(left, top, right, bottom);
+}
+
+} // namespace kel

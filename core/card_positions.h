@@ -1,0 +1,47 @@
+// Where the cards of a pile lie on the table and which pile and card lie under a point:
+// the pile lines turned into screen geometry from the laid-out pile places, the card size
+// and the fan steps. Every y here is scrolled (the table's scroll offset subtracted).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/cards.h"
+
+namespace kel {
+
+// A pile coordinate at or below this value means the pile is not shown.
+inline constexpr int HiddenPileCoordinate = -10000;
+
+// The layout kind of tableau pile i in a mixed tableau (tableau kind 11): with the row
+// flag [6] set, 2 for piles 0-6, 10 for piles 7-11, else -1.
+int TableauPileLayoutKind(int i);
+
+// The y of a card place of the named pile. nextSlot off: the card with k cards above it
+// (k = 0 the top card); nextSlot on: card index n - k (k = 0 the free place after the top).
+int CardTopInPile(std::string_view pileName, int pileIndex, int k, bool nextSlot);
+// The x, with the same k and nextSlot; pileIndex (0-based) picks the irregular offset.
+int CardLeftInPile(std::string_view pileName, int pileIndex, int k, bool nextSlot);
+// The y of the lower edge of the pile's top card (pile y + CardHeight when empty).
+int PileNextCardTop(std::string_view pileName);
+
+// The card under the point within one tableau pile ("Fila") or reserve ("Appogg") i, 0 when
+// none; on a hit left and top become the card's place.
+CardId PileCardAtPoint(std::string_view prefix, std::string_view pileLine, int i, int x, int y,
+                       int& left, int& top, bool emptyToo);
+
+// The pile and card under a table point: pileName "" when on no pile, cardId 0 when no
+// card, and the card's rectangle (all 0 when no pile). emptyToo also reports an empty place
+// of a tableau pile or reserve. Every containment test is inclusive on all four sides.
+void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right, int& bottom,
+                  bool emptyToo, std::string& pileName);
+
+// The rectangle of a card that the hit test can find (tops of stacks, any card of a row of
+// kind 4); false and all four 0 when there is none.
+bool FindCardPosition(CardId id, int& left, int& top, int& right, int& bottom);
+
+// Have the main window repaint the whole table, or one rectangle of it, at once.
+void InvalidateTable();
+void InvalidateTableRect(int left, int top, int right, int bottom);
+
+} // namespace kel

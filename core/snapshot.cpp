@@ -1,0 +1,64 @@
+#include "core/snapshot.h"
+
+#include "core/cards.h"
+#include "core/globals.h"
+#include "core/pile_lists.h"
+
+namespace kel {
+
+namespace {
+constexpr int kScoringSchemeRule = 54;
+constexpr int kSelectionTotalRule = 41;
+
+void AppendSnapshotLines(LineList& target, const LineList& pileList, bool firstLineEmpty) {
+    for (std::size_t i = 0; i < pileList.size(); ++i)
+        target.push_back(i == 0 && firstLineEmpty ? std::string() : SnapshotLine(pileList[i]));
+}
+} // namespace
+
+std::string SnapshotLine(std::string_view pileLine) {
+    std::string text;
+    const int cells = PileCellCount(pileLine);
+    text.reserve(static_cast<std::size_t>(cells) * SnapshotCellWidth);
+    for (int i = 0; i < cells; ++i) {
+        const std::size_t pos = static_cast<std::size_t>(i) * CellWidth;
+        text.append(pileLine.substr(pos, CellWidth));
+        const CardId id = CellValueAt(pileLine, pos);
+        // An empty cell has no card and so no face; it is stored as face down.
+        text.push_back(id > 0 && !IsCardFaceDown(id) ? '1' : '0');
+    }
+    return text;
+}
+
+bool SelectionLineStoredEmpty() {
+    const int scheme = GameRules[kScoringSchemeRule];
+    return scheme == 3 || scheme == 4 || scheme == 67 || GameRules[kSelectionTotalRule] != 0;
+}
+
+void SnapshotPiles(LineList& target) {
+    target.clear();
+    target.reserve(SnapshotLineCount);
+    AppendSnapshotLines(target, PileLists.StockAreaPiles, false);
+    AppendSnapshotLines(target, PileLists.FoundationPiles, SelectionLineStoredEmpty());
+    AppendSnapshotLines(target, PileLists.TableauPiles, false);
+    AppendSnapshotLines(target, PileLists.ReservePiles, false);
+}
+
+void RestorePileLine(LineList& list, int line, std::string_view text) {
+    if (line < 0 || line >= static_cast<int>(list.size())) return;
+    list[static_cast<std::size_t>(line)].clear();
+    const std::size_t groups = text.size() / SnapshotCellWidth;
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::size_t pos = g * SnapshotCellWidth;
+        const CardId id = CellValueAt(text, pos);
+        // A cell that is no card (an empty cell, or anything unreadable) keeps its place
+        // as an empty cell and touches no face flag.
+        if (id <= 0 || id > MaxCardId) {
+            AppendCardToPileLine(list, line, 0, std::string_view());
+            continue;
+        }
+        AppendCardToPileLine(list, line, id, text.substr(pos + CellWidth, 1));
+    }
+}
+
+} // namespace kel

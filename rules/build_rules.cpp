@@ -1,0 +1,263 @@
+#include "rules/build_rules.h"
+
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "rules/rule_codes_low.h"
+#include "rules/special_predicates.h"
+
+namespace kel {
+
+namespace {
+
+// A rule code with no suit condition in the standard rule, for the handlers that hand
+// over "with no suit condition".
+constexpr int NoSuitCode = 2;
+
+bool SameSuit(int x, int y) {
+    return CardSuit(x) == CardSuit(y);
+}
+bool SameColour(int x, int y) {
+    return IsRedCard(x) == IsRedCard(y);
+}
+
+int StockAndWasteCards() {
+    return LineCards(StockLine()) + LineCards(WasteLine());
+}
+
+// Start rules 92 and 93: the rank every started foundation begins with. True, with
+// anyStarted false, while every foundation is empty.
+bool MatchesStartedFoundations(int card, bool& anyStarted) {
+    anyStarted = false;
+    const int count = FoundationCountRule();
+    for (int k = 0; k < count; ++k) {
+        const std::string_view line = FoundationLine(k);
+        if (!LineHoldsCards(line)) continue;
+        anyStarted = true;
+        if (CardRank(LineBottomCard(line)) != CardRank(card)) return false;
+    }
+    return true;
+}
+
+bool AnyReserveHoldsCards() {
+    const int count = ReserveCountRule();
+    for (int k = 0; k < count; ++k)
+        if (LineHoldsCards(ReserveLine(k))) return true;
+    return false;
+}
+
+bool EmptyTargetAccepts(const RuleCheckArgs& a) {
+    const int v = a.emptyRule;
+    switch (v) {
+    case 81:
+    case 84:
+    case 85:
+    case 90:
+        return CheckFoundationBase(v, a.card);
+    case 82:
+    case 83:
+        return false;
+    case 86:
+        return DragHeight == CardHeight;
+    case 87: {
+        const int source = FindCardPile(a.card);
+        return source == PileCodeStock || source == PileCodeWaste || source == PileCodeNone;
+    }
+    case 88:
+        return !IsTableauCode(FindCardPile(a.card));
+    case 92:
+    case 93: {
+        bool anyStarted = false;
+        if (!MatchesStartedFoundations(a.card, anyStarted)) return false;
+        if (anyStarted || v == 92) return true;
+        return IsReserveCode(FindCardPile(a.card));
+    }
+    case 96: {
+        const int source = FindCardPile(a.card);
+        if (IsTableauCode(source)) return false;
+        if (AnyReserveHoldsCards()) return IsReserveCode(source);
+        return source == PileCodeWaste && a.card == LineTopCard(WasteLine());
+    }
+    default:
+        if (v == -1 || a.baseRank == -1) return true;
+        return CardRank(a.card) == v;
+    }
+}
+
+// Wrap rule 2 of a tableau pile: the single steps past the ends of the rank cycle that
+// such a pile still allows (a 2 on an Ace building up, a Queen on a King building down).
+bool WrapRule2Step(int top, int card, int pileIndex) {
+    if (RuleParam(255 + pileIndex) != 2) return false;
+    const int direction = RuleParam(175 + pileIndex);
+    const int r = CardRank(top);
+    const int m = CardRank(card);
+    if (r == 1 && (direction == 1 || direction == 2) && m == 2) return true;
+    return r == 13 && direction == 0 && m == 12;
+}
+
+} // namespace
+
+bool StandardRule(const RuleCheckArgs& a, bool provisional) {
+    const int r = CardRank(a.top);
+    if (r <= 0) return EmptyTargetAccepts(a);
+
+    switch (a.ruleCode) {
+    case 0:
+    case 11:
+        if (!SameSuit(a.top, a.card)) return false;
+        break;
+    case 1:
+        if (!SameColour(a.top, a.card)) return false;
+        break;
+    case 3:
+        if (SameColour(a.top, a.card)) return false;
+        break;
+    case 6:
+        return false;
+    default:
+        break;
+    }
+
+    const int m = CardRank(a.card);
+    const int wrapRule = RuleParam(255 + a.pileIndex);
+    bool result = provisional;
+
+    if (a.direction == 1 || a.direction == 2) {
+        if (a.toFoundation) {
+            if (r == 13) {
+                result = m == 1 && a.emptyRule != 1;
+                if (a.direction == 1) return result;
+            }
+        } else if (wrapRule == 2) {
+            result = WrapRule2Step(a.top, a.card, a.pileIndex);
+        } else {
+            if (r == a.baseRank && !a.wrapAllowed) return false;
+            if (r == 13) {
+                if (m == 1) return true;
+                result = false;
+            }
+        }
+        if (m == r + 1) result = true;
+        if (a.direction == 1 || result) return result;
+    }
+
+    if (a.direction == 0 || a.direction == 2) {
+        if (a.toFoundation) {
+            if (r == 1) return m == 13 && a.emptyRule != 13;
+        } else if (wrapRule == 2) {
+            result = WrapRule2Step(a.top, a.card, a.pileIndex);
+        } else {
+            const bool startRuleBase = a.baseRank >= 81 && a.baseRank <= 83;
+            if (!a.wrapAllowed && (r == a.baseRank || (r == 1 && startRuleBase))) return false;
+            if (r == 1) return m == 13;
+        }
+        if (m == r - 1) result = true;
+        return result;
+    }
+
+    // Any other direction builds nothing; only a handler's provisional answer stands.
+    return result;
+}
+
+bool StandardRuleAs(const RuleCheckArgs& a, int ruleCode) {
+    RuleCheckArgs changed = a;
+    changed.ruleCode = ruleCode;
+    return StandardRule(changed);
+}
+
+bool CheckFoundationBase(int startRule, int card) {
+    const int m = CardRank(card);
+    if ((startRule == 81 || startRule == 85) && m != 1) return false;
+    if (startRule == 84 && m != 13) return false;
+    if (startRule == 90 && m != 2) return false;
+
+    const bool countSuits = startRule == 84 || startRule == 85 || startRule == 90;
+    const int count = FoundationCountRule();
+    int n = 0;
+    for (int k = 0; k < count; ++k)
+        if (RuleParam(55 + k) == startRule) ++n;
+    // Each colour may take at most half of the foundations of this start rule; an odd
+    // count rounds up, so that every one of them can still be started.
+    const int half = (n + 1) / 2;
+
+    int red = 0;
+    int black = 0;
+    int suits[4] = {0, 0, 0, 0};
+    // Counts one card; false at the first excess.
+    const auto count1 = [&](int c) {
+        const int suit = CardSuit(c);
+        if (suit < 0 || suit > 3) {
+            if (countSuits) ShowInfo("Error suit - 1");
+            return true;
+        }
+        if (IsRedCard(c))
+            ++red;
+        else
+            ++black;
+        if (red > half || black > half) return false;
+        if (countSuits && ++suits[suit] > 1) return false;
+        return true;
+    };
+
+    if (!count1(card)) return false;
+    for (int k = 0; k < count; ++k) {
+        if (RuleParam(55 + k) != startRule) continue;
+        const std::string_view line = FoundationLine(k);
+        if (!LineHoldsCards(line)) continue;
+        if (!count1(LineBottomCard(line))) return false;
+    }
+    return true;
+}
+
+bool CanPlaceCard(const RuleCheckArgs& a) {
+    if (a.top == a.card) return false;
+
+    const int stockMode = RuleParam(37);
+    const bool strictMode = stockMode == 2 || stockMode == 3;
+    if (strictMode || (stockMode == 1 && a.toFoundation)) {
+        if (StockAndWasteCards() > 0 && IsTableauCode(FindCardPile(a.card))) return false;
+    }
+    if (!a.toFoundation && strictMode) {
+        const std::string_view waste = WasteLine();
+        if (LineHoldsCards(waste)) {
+            if (a.card != LineTopCard(waste)) return false;
+            return IsWasteTargetPile(stockMode == 2, a.pileIndex);
+        }
+    }
+
+    bool accepted;
+    if (a.ruleCode >= 4 && a.ruleCode <= 71)
+        accepted = CheckRuleCodeLow(a);
+    else if (a.ruleCode >= 72 && a.ruleCode <= 151)
+        accepted = CheckRuleCodeHigh(a);
+    else
+        accepted = StandardRule(a);
+
+    if (a.toFoundation && accepted && !LineHoldsCards(FoundationLine(a.pileIndex))) {
+        const int suitRule = RuleParam(51);
+        if (suitRule == 1)
+            accepted = FoundationSuitsDistinct(0, 1, 2, 3, a.card, a.pileIndex);
+        else if (suitRule == 2)
+            accepted = FoundationColoursAlternate(a.card, a.pileIndex);
+    }
+    return accepted;
+}
+
+bool CanPlaceCard(int top, int card, int emptyRule, int baseRank, int direction, int ruleCode,
+                  bool toFoundation, bool wrapAllowed, int pileIndex, bool playerMove) {
+    return CanPlaceCard(RuleCheckArgs{top, card, emptyRule, baseRank, direction, ruleCode,
+                                      toFoundation, wrapAllowed, pileIndex, playerMove});
+}
+
+bool BuildRuleChecker::CanPlaceCard(int top, int card, int emptyRule, int baseRank, int direction,
+                                    int ruleCode, bool toFoundation, bool wrapAllowed,
+                                    int pileIndex, bool playerMove) {
+    return kel::CanPlaceCard(top, card, emptyRule, baseRank, direction, ruleCode, toFoundation,
+                             wrapAllowed, pileIndex, playerMove);
+}
+
+void InstallBuildRuleChecker() {
+    static BuildRuleChecker checker;
+    SetBuildRuleService(&checker);
+}
+
+} // namespace kel

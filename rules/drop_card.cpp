@@ -1,0 +1,549 @@
+#include "rules/drop_card.h"
+
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/undo_redo.h"
+#include "rules/build_rules.h"
+#include "rules/face_up.h"
+#include "rules/move_card.h"
+#include "rules/sequence_moves.h"
+#include "rules/special_table_actions.h"
+#include "rules/tutor.h"
+
+namespace kel {
+
+namespace {
+
+// Rule parameters read here.
+constexpr int RuleSequenceRule = 2;
+constexpr int RuleTableauLayout = 3;
+constexpr int RuleFoundationLayout = 4;
+constexpr int RuleRunLimit = 14;
+constexpr int RuleFoundationMax = 34;
+constexpr int RuleTableauMax = 35;
+constexpr int RuleFirstMoveOnly = 42;
+constexpr int RuleScoringScheme = 54;
+constexpr int RuleFoundationBase = 55;
+constexpr int RuleFoundationDirection = 71;
+constexpr int RuleFoundationSuit = 87;
+constexpr int RuleTableauEmpty = 135;
+constexpr int RuleTableauDirection = 175;
+constexpr int RuleTableauSuit = 215;
+constexpr int RuleTableauWrap = 255;
+constexpr int RuleReserveRule = 335;
+constexpr int RuleWasteAccepts = 360;
+constexpr int RuleWasteNeverTarget = 361;
+constexpr int RuleFoundationCount = 374;
+constexpr int RuleTableauCount = 375;
+constexpr int RuleReserveCount = 376;
+
+constexpr int FreeCellLimit = -5;
+constexpr int StockEmptyBuildingRule = 129;
+constexpr int FannedFoundations = 7;
+constexpr int FannedRowKind = 8;
+constexpr int FannedCellsKind = 9;
+constexpr int TutorHint = 1;
+constexpr int TutorDemo = 3;
+
+int Rule(int n) {
+    return n >= 0 && n < static_cast<int>(GameRules.size()) ? GameRules[static_cast<std::size_t>(n)]
+                                                            : 0;
+}
+int Game() {
+    return Rule(RuleScoringScheme);
+}
+int Count(int rule, int lines) {
+    return std::clamp(Rule(rule), 0, lines);
+}
+
+std::string_view LineAt(const LineList& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size())
+               ? std::string_view(list[static_cast<std::size_t>(i)])
+               : std::string_view();
+}
+
+bool SingleCard() {
+    return DragHeight == CardHeight;
+}
+
+bool Placed(int x) {
+    return x > HiddenPileCoordinate;
+}
+
+CardRect ToCardRect(int left, int top, int right, int bottom) {
+    const auto clip = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
+    return CardRect{clip(left), clip(top), clip(right), clip(bottom)};
+}
+CardRect ToCardRect(const TableRect& r) {
+    return ToCardRect(r.left, r.top, r.right, r.bottom);
+}
+
+TableRect CardPlace(int x, int y) {
+    return TableRect{x, y, x + CardWidth, y + CardHeight};
+}
+
+// The place of the top card of the named pile, as a card rectangle.
+TableRect TopCardRect(const std::string& name, int index) {
+    return CardPlace(CardLeftInPile(name, index, 0, false), CardTopInPile(name, index, 0, false));
+}
+
+// The name the move executor and the position routines take: prefix + plain number.
+std::string TargetName(std::string_view prefix, int index) {
+    return std::string(prefix) + std::to_string(index + 1);
+}
+
+bool Overlaps(const TableRect& a, const TableRect& b) {
+    return RectsOverlap(ToCardRect(a), ToCardRect(b));
+}
+
+// ---- the candidate list ----
+
+struct SearchEntry {
+    std::int64_t area;
+    int kind;
+    int index;
+    bool operator==(const SearchEntry&) const = default;
+};
+
+void AddIfOverlapping(std::vector<SearchEntry>& entries, const TableRect& dropped,
+                      const TableRect& pile, int kind, int index) {
+    const CardRect a = ToCardRect(dropped);
+    const CardRect b = ToCardRect(pile);
+    if (!RectsOverlap(a, b)) return;
+    // The area is written with six digits in the sorted text; keep within them.
+    const std::int64_t area = std::clamp<std::int64_t>(RectOverlapArea(a, b), 0, 999999);
+    entries.push_back({area, kind, index});
+}
+
+// ---- refusals of the drop as a whole ----
+
+bool StockHoldsCards() {
+    return !LineAt(PileLists.StockAreaPiles, 0).empty();
+}
+
+// The word game of code 19: the drop is a test on the first tableau line (a row of card
+// cells) and moves nothing. The candidates are the overlapped cells of that row, best
+// first; the partner is the first of them holding a card of the dropped card's rank or
+// suit, and the drop holds when it lies one or two cells before the dropped card.
+bool RowPartnerDrop(CardId card, const TableRect& dropped) {
+    const std::string_view row = LineAt(PileLists.TableauPiles, 0);
+    const int own = FindCardCell(row, card);
+    if (own < 0) return false;
+    std::vector<SearchEntry> cells;
+    for (int c = 0; c < PileCellCount(row); ++c)
+        AddIfOverlapping(cells, dropped, CardPlace(Painter().FannedCardX(c, 0), GetTableauY(0)),
+                         c + 1, 0);
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const SearchEntry& a, const SearchEntry& b) { return a.area > b.area; });
+    if (cells.size() > 4) cells.resize(4);
+    for (const SearchEntry& e : cells) {
+        const CardId other = PileCellCard(row, e.kind - 1);
+        if (other == card || other <= 0) continue;
+        if (CardRank(other) != CardRank(card) && CardSuit(other) != CardSuit(card)) continue;
+        const int gap = (own + 1) - e.kind;
+        return gap == 1 || gap == 2;
+    }
+    return false;
+}
+
+// ---- carrying a drop out on one pile ----
+
+struct DropPlan {
+    int kind;
+    int index;
+    TableRect target; // the pile's top-card place (the hint arrow's end)
+    int flightX;      // where the flight ends
+    int flightY;
+    int flightFinal; // the flight's first flag
+    bool single;     // the source is redrawn without one card or without the run
+    std::string destination;
+};
+
+// The tutor's say, the preparation of a click-lifted card, the flight and the move.
+bool CarryOut(CardId card, bool clickFlag, bool animate, bool tutorCheck, const DropPlan& plan) {
+    const int tutor = MainGame.TutorState;
+    if (tutor == TutorHint || tutor == TutorDemo) {
+        const bool shown = ShowDragHint(card, plan.kind, plan.index, plan.target, DragRect);
+        if (tutor == TutorHint) return shown;
+        if (!shown) return false;
+    }
+    if (tutorCheck && MainGame.TutorMoveDone == 1 && tutor != TutorDemo &&
+        !TutorMoveAllowed(card, plan.kind, plan.index))
+        return false;
+    if (clickFlag) {
+        DrawPileWithoutCard(card, plan.single);
+        DrawDragImage();
+    }
+    if (animate && GetCfg(CfgCardsAnimate) != "N") {
+        if (MainGame.ClickToMoveMode == 1) {
+            if (MainGame.SelectedCard != 0) {
+                MainGame.SelectedCard = 0;
+                MainGame.ClickCount = 0;
+                Painter().InvertCardRectWithCorners(DragRect.left, DragRect.top, DragRect.right,
+                                                    DragRect.bottom);
+            }
+        } else {
+            Painter().RedrawDragShadow();
+        }
+        // A card taken from its pile is composed for the flight; a dragged one is set down
+        // onto the pile after flying.
+        Painter().AnimateCardFlight(card, DragRect.left, DragRect.top, plan.flightX, plan.flightY,
+                                    plan.flightFinal, 0, clickFlag ? 0 : 1, 1);
+    }
+    return MoveCard(card, plan.destination);
+}
+
+bool TryFoundation(CardId card, const TableRect& dropped, bool clickFlag, bool animate,
+                   bool autoplay, bool tutorCheck, int index) {
+    if (index < 0 || index >= FoundationLineCount) return false;
+    const std::string name = TargetName(FoundationPrefix, index);
+    const TableRect place = TopCardRect(name, index);
+    if (!Overlaps(dropped, place)) return false;
+    if (!CanDropOnPile(card, name)) return false;
+    DropPlan plan{DropKindFoundation,
+                  index,
+                  place,
+                  place.left,
+                  place.top,
+                  1,
+                  true,
+                  autoplay ? "Dest_Autoplay" + std::to_string(index + 1) : name};
+    if (Rule(RuleFoundationLayout) == FannedFoundations) {
+        plan.flightX = CardLeftInPile(name, index, 0, true);
+        plan.flightY = CardTopInPile(name, index, 0, true);
+    }
+    return CarryOut(card, clickFlag, animate, tutorCheck, plan);
+}
+
+bool TryTableau(CardId card, const TableRect& dropped, bool clickFlag, bool animate,
+                bool tutorCheck, int index) {
+    if (index < 0 || index >= TableauLineCount) return false;
+    const int game = Game();
+    if (game == 32 || game == 46 || game == 74) {
+        // A row of cells: the card goes into an overlapped gap.
+        const std::string_view line = LineAt(PileLists.TableauPiles, index);
+        for (int c = 1; c <= PileCellCount(line); ++c) {
+            const TableRect cell =
+                CardPlace(Painter().FannedCardX(c - 1, index), GetTableauY(index));
+            if (Overlaps(dropped, cell) && MoveCardIntoGap(card, index, c, 0)) return true;
+        }
+        return false;
+    }
+    const std::string name = TargetName(TableauPrefix, index);
+    const TableRect place = TopCardRect(name, index);
+    if (!Overlaps(dropped, place)) return false;
+    if (!CanDropOnPile(card, name)) return false;
+    const bool single = SingleCard();
+    const bool irregularOff = GetCfg(CfgIrregularPiles) == "N";
+    const DropPlan plan{DropKindTableau,
+                        index,
+                        place,
+                        CardLeftInPile(name, index, 0, true),
+                        CardTopInPile(name, index, 0, true),
+                        (irregularOff || single) ? 1 : 0,
+                        single,
+                        name};
+    if (!CarryOut(card, clickFlag, animate, tutorCheck, plan)) return false;
+    if (game == 23) MoveLogSetLastEntry(MoveCodeTableauDrop);
+    return true;
+}
+
+bool TryReserve(CardId card, const TableRect& dropped, bool clickFlag, bool animate,
+                bool tutorCheck, int index) {
+    if (index < 0 || index >= ReserveLineCount) return false;
+    if (!Placed(MainGame.GetReserveX(index))) return false;
+    const std::string name = TargetName(ReservePrefix, index);
+    const TableRect place = TopCardRect(name, index);
+    if (!Overlaps(dropped, place)) return false;
+    if (!CanDropOnPile(card, name)) return false;
+    const DropPlan plan{DropKindReserve, index, place, place.left, place.top, 1, true, name};
+    return CarryOut(card, clickFlag, animate, tutorCheck, plan);
+}
+
+bool TryWaste(CardId card, const TableRect& dropped, bool clickFlag, bool animate,
+              bool tutorCheck) {
+    if (Rule(RuleWasteNeverTarget) == 4) return false;
+    if (!Placed(MainGame.GetStockPileX(1))) return false;
+    const std::string name(WastePileName);
+    const TableRect place = TopCardRect(name, 0);
+    if (!Overlaps(dropped, place)) return false;
+    const CardId top = PileTopCard(LineAt(PileLists.StockAreaPiles, 1));
+    if (top <= 0) return false;
+    if (CardSuit(card) != CardSuit(top)) return false;
+    const int rank = CardRank(card);
+    if (rank != NextRankCircular(CardRank(top)) && rank != PrevRankCircular(CardRank(top)))
+        return false;
+    if (Rule(RuleWasteAccepts) != 2 || !SingleCard()) return false;
+    const DropPlan plan{DropKindWaste, 0, place, place.left, place.top, 1, true, "Stock02"};
+    return CarryOut(card, clickFlag, animate, tutorCheck, plan);
+}
+
+// ---- the reserve rules ----
+
+bool FromWaste(CardId card) {
+    return FindCardPile(card) == PileCodeWaste;
+}
+
+bool ReserveAccepts(int i, CardId card) {
+    const std::string_view line = LineAt(PileLists.ReservePiles, i);
+    const bool empty = PileCellCount(line) == 0;
+    const CardId top = PileTopCard(line);
+    const int rank = CardRank(card);
+    const bool single = SingleCard();
+    const int firstReserveCards = PileCellCount(LineAt(PileLists.ReservePiles, 0));
+    switch (Rule(RuleReserveRule + i)) {
+    case 4:
+        return false;
+    case 8:
+        return single && rank == 13 && firstReserveCards < 3;
+    case 12:
+        return true;
+    case 85:
+        return FromWaste(card);
+    case 13:
+        return single && firstReserveCards < 5;
+    case 88:
+        return single && rank == 11 && empty;
+    case 89:
+        return single && rank == 12 && empty;
+    case 90:
+        return single && rank == 13 && empty;
+    case 103:
+        return empty && IsCardFreeInRows(card);
+    case 107:
+        // An Ace opens the reserve; on it the colours alternate.
+        return empty ? rank == 1 : IsRedCard(card) != IsRedCard(top);
+    case 119: {
+        const std::string_view foundation = LineAt(PileLists.FoundationPiles, i);
+        return empty && rank == 12 && PileCellCount(foundation) > 0 &&
+               CardSuit(PileCellCard(foundation, 0)) == CardSuit(card);
+    }
+    case 145:
+        return empty || (CardSuit(card) == CardSuit(top) && rank == CardRank(top) + 1);
+    case 146:
+        return empty && FromWaste(card) && !StockHoldsCards() &&
+               MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0;
+    case 9:
+        return single && empty && rank >= 11 && rank <= 13;
+    case 81:
+        return single && empty && CanPlaceCard(-1, card, -1, -1, 0, 81, false, false, i, true);
+    default:
+        return single && empty;
+    }
+}
+
+} // namespace
+
+// ---- the drop ----
+
+bool DropCard(CardId card, int left, int top, int right, int bottom, bool clickFlag, bool animate,
+              bool autoplay, bool tutorCheck, int targetKind, int targetIndex) {
+    const TableRect dropped{left, top, right, bottom};
+    DropCandidates candidates{};
+    if (targetKind == DropKindNone) {
+        if (!DropTargetSearch(left, top, right, bottom, candidates)) return false;
+    } else {
+        candidates[0] = {targetKind, targetIndex};
+    }
+
+    if (Rule(RuleFirstMoveOnly) != 0 && MainGame.FillState == 0 &&
+        !FirstMoveAllowed(card, "", candidates[0].kind, candidates[1].kind, candidates[2].kind,
+                          candidates[3].kind))
+        return false;
+
+    const auto tryAll = [&](const DropCandidates& list) {
+        for (const DropCandidate& c : list)
+            if (TryMoveToPile(card, left, top, right, bottom, clickFlag, animate, autoplay,
+                              tutorCheck, c.kind, c.index))
+                return true;
+        return false;
+    };
+
+    bool moved = false;
+    if (Rule(RuleTableauSuit) == StockEmptyBuildingRule) {
+        DropCandidates remaining = candidates;
+        bool struck = false;
+        if (StockHoldsCards())
+            for (DropCandidate& c : remaining)
+                if (c.kind == DropKindTableau) {
+                    c = DropCandidate{};
+                    struck = true;
+                }
+        moved = tryAll(remaining);
+        if (!moved && struck && (!tutorCheck || candidates[0].index == 0) &&
+            MainGame.TutorState == 0) {
+            DrawCardOnItsPile(MainGame.DragCard);
+            ShowInfo(StockBuildingOnlyText);
+        }
+    } else if (Game() == 19) {
+        moved = RowPartnerDrop(card, dropped);
+    } else {
+        moved = tryAll(candidates);
+    }
+
+    if (moved && !autoplay && MainGame.PlayerHasMoved < 1 && MainGame.TutorState != TutorDemo)
+        MainGame.PlayerHasMoved = 1;
+    return moved;
+}
+
+bool DropTargetSearch(int left, int top, int right, int bottom, DropCandidates& candidates) {
+    const TableRect dropped{left, top, right, bottom};
+    std::vector<SearchEntry> entries;
+
+    for (int i = 0; i < Count(RuleFoundationCount, FoundationLineCount); ++i) {
+        if (!Placed(MainGame.GetFoundationX(i))) continue;
+        AddIfOverlapping(entries, dropped, TopCardRect(TargetName(FoundationPrefix, i), i),
+                         DropKindFoundation, i);
+    }
+    const int layout = Rule(RuleTableauLayout);
+    for (int i = 0; i < Count(RuleTableauCount, TableauLineCount); ++i) {
+        if (!Placed(TableauX[static_cast<std::size_t>(i)])) continue;
+        const std::string_view line = LineAt(PileLists.TableauPiles, i);
+        if (layout == FannedRowKind) {
+            for (int c = 0; c < PileCellCount(line); ++c) {
+                int x = 0, y = 0, cell = 0;
+                Painter().FannedRowCardAt(x, y, cell, 3 * c + 1, i);
+                if (cell > 0)
+                    AddIfOverlapping(entries, dropped, CardPlace(x, y), DropKindTableau, i);
+            }
+        } else if (layout == FannedCellsKind) {
+            for (int c = 0; c < PileCellCount(line); ++c)
+                AddIfOverlapping(entries, dropped,
+                                 CardPlace(Painter().FannedCardX(c, i), GetTableauY(i)),
+                                 DropKindTableau, i);
+        } else {
+            AddIfOverlapping(entries, dropped, TopCardRect(TargetName(TableauPrefix, i), i),
+                             DropKindTableau, i);
+        }
+    }
+    for (int i = 0; i < Count(RuleReserveCount, ReserveLineCount); ++i) {
+        if (!Placed(MainGame.GetReserveX(i))) continue;
+        AddIfOverlapping(entries, dropped, TopCardRect(TargetName(ReservePrefix, i), i),
+                         DropKindReserve, i);
+    }
+    if (Rule(RuleWasteNeverTarget) != 4 && Placed(MainGame.GetStockPileX(1)))
+        AddIfOverlapping(entries, dropped, TopCardRect(std::string(WastePileName), 0),
+                         DropKindWaste, 0);
+
+    // Best first: the larger overlap, then the higher kind, then the higher index.
+    std::sort(entries.begin(), entries.end(), [](const SearchEntry& a, const SearchEntry& b) {
+        return std::tie(a.area, a.kind, a.index) > std::tie(b.area, b.kind, b.index);
+    });
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    for (std::size_t n = 0; n < entries.size() && n < candidates.size(); ++n)
+        candidates[n] = {entries[n].kind, entries[n].index};
+    return !entries.empty();
+}
+
+bool TryMoveToPile(CardId card, int left, int top, int right, int bottom, bool clickFlag,
+                   bool animate, bool autoplay, bool tutorCheck, int kind, int index) {
+    const TableRect dropped{left, top, right, bottom};
+    bool moved = false;
+    switch (kind) {
+    case DropKindFoundation:
+        moved = TryFoundation(card, dropped, clickFlag, animate, autoplay, tutorCheck, index);
+        break;
+    case DropKindTableau:
+        moved = TryTableau(card, dropped, clickFlag, animate, tutorCheck, index);
+        break;
+    case DropKindReserve:
+        moved = TryReserve(card, dropped, clickFlag, animate, tutorCheck, index);
+        break;
+    case DropKindWaste:
+        moved = TryWaste(card, dropped, clickFlag, animate, tutorCheck);
+        break;
+    default:
+        return false;
+    }
+    return moved;
+}
+
+// ---- the pile rules ----
+
+bool CanDropOnPile(CardId card, const std::string& pileName) {
+    if (const int n = PileNumberFromName(pileName, FoundationPrefix); n > 0)
+        return FoundationDropAllowed(PileLists.FoundationPiles, n - 1, card);
+    if (const int n = PileNumberFromName(pileName, TableauPrefix); n > 0)
+        return TableauDropAllowed(PileLists.TableauPiles, n - 1, card);
+    if (const int n = PileNumberFromName(pileName, ReservePrefix); n > 0 && n <= ReserveLineCount)
+        return ReserveAccepts(n - 1, card);
+    return false;
+}
+
+bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
+    if (i < 0 || i >= FoundationLineCount) return false;
+    if (!SingleCard()) return false;
+    const std::string_view line = LineAt(list, i);
+    const int count = PileCellCount(line);
+    const int suitRule = Rule(RuleFoundationSuit + i);
+    if (suitRule == 10) return count == 0 && CardRank(card) == 12;
+    if (suitRule == 22) {
+        if (CardRank(card) == 1) return false;
+        for (int t = 0; t < Count(RuleTableauCount, TableauLineCount); ++t) {
+            const CardId top = PileTopCard(LineAt(PileLists.TableauPiles, t));
+            if (top > 0 && CardSuit(top) == CardSuit(card) &&
+                (CardRank(top) > CardRank(card) || CardRank(top) == 1))
+                return true;
+        }
+        return false;
+    }
+    if (count >= Rule(RuleFoundationMax) && suitRule != 20 && suitRule != 29) return false;
+    const CardId top = count > 0 ? PileTopCard(line) : -1;
+    const int base = Rule(RuleFoundationBase + i);
+    if (!CanPlaceCard(top, card, base, base, Rule(RuleFoundationDirection + i), suitRule, true,
+                      true, i, true))
+        return false;
+    return suitRule != 20 || count < 52;
+}
+
+bool TableauDropAllowed(const LineList& list, int i, CardId card) {
+    if (i < 0 || i >= TableauLineCount) return false;
+    const std::string_view line = LineAt(list, i);
+    const int count = PileCellCount(line);
+    const CardId top = count > 0 ? PileTopCard(line) : -1;
+    if (count > 0 && Game() != 40 && IsCardFaceDown(top)) return false;
+    if (Rule(RuleTableauMax) != -1 && count >= Rule(RuleTableauMax)) return false;
+    const int ruleCode = Rule(RuleTableauSuit + i);
+    if (!CanPlaceCard(top, card, Rule(RuleTableauEmpty + i), Rule(RuleFoundationBase),
+                      Rule(RuleTableauDirection + i), ruleCode, false,
+                      Rule(RuleTableauWrap + i) > 0, i, true))
+        return false;
+    const bool run = !SingleCard();
+    if (ruleCode == 34 && run && count > 0) return false;
+    if (run && Rule(RuleSequenceRule) != 0 && !IsOrderedSequence(card, i)) return false;
+    if (run && Rule(RuleRunLimit) == FreeCellLimit && count == 0 && !CanMoveSequence(card, true))
+        return false;
+    // The pile the run itself lies on (CanMoveSequence left its top card in DragAux).
+    if (count > 0 && top == MainGame.DragAux) return false;
+    return true;
+}
+
+bool TableauGapsFilled() {
+    const int n = Count(RuleTableauCount, TableauLineCount);
+    const auto holds = [](int k) { return PileCellCount(LineAt(PileLists.TableauPiles, k)) > 0; };
+    if (StockHoldsCards() || !LineAt(PileLists.StockAreaPiles, 1).empty()) {
+        for (int k = 0; k < n; ++k)
+            if (!holds(k)) return false;
+        return true;
+    }
+    for (int k = 0; k < 24; ++k) {
+        if (holds(k)) continue;
+        const int next = (k / 8 + 1) * 8;
+        for (int j = next; j < next + 8; ++j)
+            if (holds(j)) return false;
+    }
+    return true;
+}
+
+} // namespace kel

@@ -1,0 +1,170 @@
+#include "rules/face_up.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
+#include "core/cards.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/shell_service.h"
+#include "core/sounds.h"
+#include "core/undo_redo.h"
+#include "rules/move_card.h"
+
+namespace kel {
+
+namespace {
+
+bool TableauHoldsCards(int index) {
+    return index >= 0 && index < TableauLineCount && !PileLists.TableauPiles[index].empty();
+}
+
+// The turn itself; true when it stored an undo step (a tutor hint stores none and turns
+// nothing).
+bool TurnFaceUpStoringStep(int card, int x, int y, int pile) {
+    const int tutor = MainGame.TutorState;
+    if (tutor == 1 || tutor == 3) {
+        if (const auto hint = GetMoveCardHooks().ShowTurnUpHint) hint(card, x, y);
+        if (tutor == 1) return false;
+    }
+    PushUndoState(UndoSide, false);
+    SetCardTail(MasterCardList, card, "1");
+
+    const bool shadows = GetCfg(CfgCardShadows) != "N";
+    const int shadowWidth = shadows ? 9 : 0;
+    const int liftedX = shadows ? x - shadowWidth + 2 : x;
+    const int liftedY = shadows ? y - shadowWidth + 2 : y;
+
+    const bool knownPile = pile >= 0 && pile < TableauLineCount;
+    const std::string emptyLine;
+    const std::string& line = knownPile ? PileLists.TableauPiles[pile] : emptyLine;
+    const int count = PileCellCount(line);
+    const int at = FindCardCell(line, card);
+    const bool onlyCard = count == 1 && at == 0;
+    if (onlyCard || (at > 0 && !IsCardFaceDown(PileCellCard(line, at - 1))))
+        DrawPileWithoutCard(card, true);
+
+    PainterService& painter = Painter();
+    painter.DrawCardFace(card, liftedX, liftedY, false, PaintCanvas::Window, pile, PileKindTableau);
+    // With shadows the card is shown lifted and then laid down.
+    if (shadows) painter.AnimateCardFlight(card, liftedX, liftedY, x, y, 1, 0, 0, 0);
+    PlaySoundIfEnabled("Face_up", GetCfg(CfgSoundFaceUp) == "Y");
+    painter.DrawCardFace(card, x, y, false, PaintCanvas::BackBuffer, pile, PileKindTableau);
+    if (onlyCard) painter.RedrawTableauColumn(pile);
+    if (Shell().CardCounterVisible()) Shell().UpdateCardCounter(card, PileKindTableau, 1, 1);
+    return true;
+}
+
+} // namespace
+
+int GetTableauX(int i) {
+    return (i >= 0 && i < static_cast<int>(TableauX.size())) ? TableauX[i] : 0;
+}
+
+int GetTableauY(int i) {
+    return (i >= 0 && i < static_cast<int>(TableauY.size())) ? TableauY[i] - MainGame.ScrollOffset
+                                                             : 0;
+}
+
+void TurnCardFaceUp(int card, int x, int y, int pile) {
+    TurnFaceUpStoringStep(card, x, y, pile);
+}
+
+void TurnUpUncoveredCards() {
+    if (GetCfg(CfgAutomaticFaceUp) == "N" || GameRules[44] == 0) return;
+    const int count = std::min<int>(GameRules[375], TableauLineCount);
+    for (int i = 0; i < count; ++i) {
+        const std::string& line = PileLists.TableauPiles[i];
+        if (line.empty()) continue;
+        const CardId top = PileTopCard(line);
+        if (top < 1 || !IsCardFaceDown(top)) continue;
+        int left = 0;
+        int topY = 0;
+        int right = 0;
+        int bottom = 0;
+        FindCardPosition(top, left, topY, right, bottom);
+        // The turn belongs to the step of the move that uncovered the card. Only a step
+        // the turn really stored is taken away: while a hint is shown it stores none.
+        if (TurnFaceUpStoringStep(top, left, topY, i)) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
+    }
+}
+
+bool FirstMoveAllowed(int card, std::string_view destination, int& kind1, int& kind2, int& kind3,
+                      int& kind4) {
+    if (GameRules[42] != 1 || MainGame.FillState != 0) return true;
+    if (FindCardPile(card) < 1) return false;
+    if (!destination.empty() && destination.substr(0, FoundationPrefix.size()) != FoundationPrefix)
+        return false;
+    for (int* kind : {&kind1, &kind2, &kind3, &kind4})
+        if (*kind != PileKindFoundation) *kind = -1;
+    return true;
+}
+
+bool FirstMoveAllowed(int card, std::string_view destination) {
+    int k1 = PileKindFoundation;
+    int k2 = PileKindFoundation;
+    int k3 = PileKindFoundation;
+    int k4 = PileKindFoundation;
+    return FirstMoveAllowed(card, destination, k1, k2, k3, k4);
+}
+
+void FillAfterFirstMove() {
+    if (GameRules[43] != 1 || MainGame.FillState != 1) return;
+    // Raised first, so that the fill's own executor call does not fill again.
+    MainGame.FillState = 2;
+    MoveCard(0, "Fill_Tableaus");
+}
+
+bool FindJumpedPile(int sourceCode, int target, int& jumped) {
+    jumped = -1;
+    const int w = GameRules[30];
+    if (w <= 0) return false;
+    const int s = sourceCode - 1;
+    const int t = target;
+    const auto firstColumn = [w](int i) { return (i + 1) % w == 1; };
+    const auto lastColumn = [w](int i) { return (i + 1) % w == 0; };
+    // The jump over pile over from s to t, when s lies there and over holds cards.
+    const auto jumpFrom = [&](int from, int over) {
+        if (s != from || !TableauHoldsCards(over)) return false;
+        jumped = over;
+        return true;
+    };
+    bool found;
+    if (firstColumn(t))
+        found = jumpFrom(t + 2, t + 1);
+    else if (firstColumn(s))
+        found = jumpFrom(t - 2, t - 1);
+    else if (lastColumn(t))
+        found = jumpFrom(t - 2, t - 1);
+    else if (lastColumn(s))
+        found = jumpFrom(t + 2, t + 1);
+    else
+        found = jumpFrom(t + 2, t + 1) || jumpFrom(t - 2, t - 1);
+    if (!found) found = jumpFrom(t - 2 * w, t - w) || jumpFrom(t + 2 * w, t + w);
+    return found;
+}
+
+bool RemoveJumpedCard(int sourceCode, int target) {
+    int jumped = -1;
+    if (!FindJumpedPile(sourceCode, target, jumped)) return false;
+    if (!TableauHoldsCards(jumped)) return true;
+    const CardId card = PileCellCard(PileLists.TableauPiles[jumped], 0);
+    if (card < 1) return true;
+    DrawPileWithoutCard(card, true);
+    const std::string name = PileName(TableauPrefix, jumped + 1);
+    const int x = CardLeftInPile(name, jumped, 0, false);
+    const int y = CardTopInPile(name, jumped, 0, false);
+    Painter().AnimateCardFlight(card, x, y, MainGame.GetStockPileX(2), MainGame.GetStockPileY(2), 1,
+                                0, 0, 0);
+    // The capture is part of the jump's undo step.
+    if (MoveCard(card, "Waste")) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
+    return true;
+}
+
+} // namespace kel

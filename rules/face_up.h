@@ -1,0 +1,42 @@
+// Small rules applied around a move: turning a face-down tableau card face up (by a
+// click, by the executor after a move uncovered it), the two first-move rules of a game
+// (the first move may have to go to a foundation; the first move may trigger a fill of
+// the empty tableau piles), the jump rule of the grid games, and the two accessors of the
+// tableau pile positions.
+#pragma once
+
+#include <string_view>
+
+namespace kel {
+
+// TableauX[i]; tableau index i is 0-based ("Fila01" is 0).
+int GetTableauX(int i);
+// TableauY[i] less the scroll offset: the pile's y on the scrolled table.
+int GetTableauY(int i);
+
+// Turns card (lying at x, y on tableau pile index pile) face up as an undo step of its
+// own, draws and sounds it. While a tutor hint is shown it only shows the hint.
+void TurnCardFaceUp(int card, int x, int y, int pile);
+// Turns up every face-down top card of the tableau, folding each turn into the undo step
+// of the move that uncovered it; nothing when automatic turning is off.
+void TurnUpUncoveredCards();
+
+// The first-move restriction ([42] = 1, no move made yet): only a tableau card going to a
+// foundation may move. destination "" asks about candidates only; then each of the four
+// pile kinds that is not a foundation (5) is struck out as -1.
+bool FirstMoveAllowed(int card, std::string_view destination, int& kind1, int& kind2, int& kind3,
+                      int& kind4);
+// The executor's form: a destination is given, no candidate kinds.
+bool FirstMoveAllowed(int card, std::string_view destination);
+// After the first move of a game with [43] = 1: one stock card on every empty tableau pile.
+void FillAfterFirstMove();
+
+// The jump rule of a grid of [30] columns: whether a card from the pile of sourceCode
+// (a PileCode) reaches empty tableau index target by jumping over a pile that holds
+// cards; jumped is that pile's index, -1 when none.
+bool FindJumpedPile(int sourceCode, int target, int& jumped);
+// After a jump: the jumped pile's bottom card is discarded to "Mazzo_Waste" within the
+// undo step of the jump. True when there was a jumped pile.
+bool RemoveJumpedCard(int sourceCode, int target);
+
+} // namespace kel

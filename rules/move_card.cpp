@@ -1,0 +1,605 @@
+#include "rules/move_card.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
+#include "core/cards.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/scoring.h"
+#include "core/shell_service.h"
+#include "core/sounds.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/util1.h"
+#include "core/win_detection.h"
+#include "rules/face_up.h"
+#include "rules/named_actions.h"
+
+namespace kel {
+
+namespace {
+
+MoveCardHooks hooks;
+
+// The destinations the executor tells apart, in the order they are matched.
+enum class Road {
+    StockClick,
+    Foundation,
+    Tableau,
+    Reserve,
+    Waste,
+    Stock02,
+    StockDeal,
+    Selection,
+    None,
+};
+
+constexpr std::string_view AutoplayFoundationPrefix = "Dest_Autoplay";
+
+struct Destination {
+    Road road = Road::None;
+    int index = -1;        // 0-based pile index of a pile road
+    bool autoplay = false; // "Dest_Autoplay"n
+};
+
+bool StartsWithText(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// A pile number read after the prefix, accepted only when it names one of count piles.
+int PileIndexAfter(std::string_view destination, std::string_view prefix, int count) {
+    const int number = PileNumberFromName(destination, prefix);
+    return number >= 1 && number <= count ? number - 1 : -1;
+}
+
+Destination ClassifyDestination(std::string_view d) {
+    Destination dest;
+    if (IsStockClickAction(d)) {
+        dest.road = Road::StockClick;
+        return dest;
+    }
+    if (StartsWithText(d, AutoplayFoundationPrefix)) {
+        dest.index = PileIndexAfter(d, AutoplayFoundationPrefix, FoundationLineCount);
+        dest.autoplay = true;
+    } else {
+        dest.index = PileIndexAfter(d, FoundationPrefix, FoundationLineCount);
+    }
+    if (dest.index >= 0) {
+        dest.road = Road::Foundation;
+        return dest;
+    }
+    dest.autoplay = false;
+    if ((dest.index = PileIndexAfter(d, TableauPrefix, TableauLineCount)) >= 0) {
+        dest.road = Road::Tableau;
+        return dest;
+    }
+    if ((dest.index = PileIndexAfter(d, ReservePrefix, ReserveLineCount)) >= 0) {
+        dest.road = Road::Reserve;
+        return dest;
+    }
+    if (d == "Waste") {
+        dest.road = Road::Waste;
+        return dest;
+    }
+    if (d == "Stock02") {
+        dest.road = Road::Stock02;
+        return dest;
+    }
+    if (IsStockDealAction(d)) {
+        dest.road = Road::StockDeal;
+        return dest;
+    }
+    if (d == "Selezionate_Dest" || d == "Selezionate_Dest_Deck" || d == "Selezionate_Fila" ||
+        d == "Stock_To_Pile_Monte_Carlo") {
+        dest.road = Road::Selection;
+        return dest;
+    }
+    return dest;
+}
+
+// What one call keeps between its road and its common tail.
+struct MoveRun {
+    int card = 0;        // the card the tail scores with
+    bool result = false; // the move or action was carried out
+    bool fromTableau = false;
+    bool stockExhaustedAtEntry = false;
+    int landingY = 0; // scrolled y where the moved card landed, 0 when none
+};
+
+int SpecialCode() {
+    return GameRules[54];
+}
+
+bool SwitchOn(CfgField field) {
+    return GetCfg(field) == "Y";
+}
+
+bool SettingOff(CfgField field) {
+    return GetCfg(field) == "N";
+}
+
+int ShadowWidthNow() {
+    return SettingOff(CfgCardShadows) ? 0 : 9;
+}
+
+void RecordWinTest() {
+    SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
+}
+
+std::string& StockLine() {
+    return PileLists.StockAreaPiles[0];
+}
+
+std::string& WasteLine() {
+    return PileLists.StockAreaPiles[1];
+}
+
+void NoteFromTableau(MoveRun& run, int kind) {
+    if (kind == PileKindTableau) run.fromTableau = true;
+}
+
+// The card counter, while it is shown: the card left a pile of its source kind (unless it
+// stays within one kind) and joined one of the target kind.
+void TellCardCounter(int card, int sourceKind, int targetKind, bool markSource) {
+    ShellService& shell = Shell();
+    if (!shell.CardCounterVisible()) return;
+    if (sourceKind > 0 && sourceKind != targetKind) {
+        shell.UpdateCardCounter(card, sourceKind, 0, 2);
+        if (markSource) shell.CardCounterMarkCard(sourceKind);
+    }
+    shell.UpdateCardCounter(card, targetKind, 1, 1);
+}
+
+void InvalidateEnlarged(int x, int y) {
+    constexpr int margin = 15;
+    InvalidateTableRect(x - margin, y - margin, x + CardWidth + margin, y + CardHeight + margin);
+}
+
+void RestoreCardRect(int x, int y) {
+    Painter().RestoreBackgroundRect(x, y, x + CardWidth, y + CardHeight);
+}
+
+// The place the layout gave the foundations, in window pixels. The game object keeps one
+// home place for them.
+void FoundationHomePlace(int& x, int& y) {
+    x = MainGame.FoundationHomeX;
+    y = MainGame.FoundationHomeY;
+}
+
+// A joker on a foundation holds the place of a missing card: when the card just placed is
+// the one the first joker (from the bottom) stands for, the card takes the joker's place
+// and the joker goes on top.
+void ApplyFoundationJoker(int index) {
+    std::string& line = PileLists.FoundationPiles[index];
+    const int count = PileCellCount(line);
+    if (count < 2) return;
+    const int last = count - 1;
+    const CardId top = PileCellCard(line, last);
+    if (CardRank(top) - 1 == CardRank(PileCellCard(line, last - 1))) return;
+    int joker = -1;
+    for (int i = 0; i < count && joker < 0; ++i)
+        if (IsJoker(PileCellCard(line, i))) joker = i;
+    // A joker placed last has no card to stand for: rewriting would double it.
+    if (joker < 0 || joker == last) return;
+    bool standsForTop = false;
+    if (joker > 0) {
+        standsForTop = CardRank(top) == CardRank(PileCellCard(line, joker - 1)) + 1;
+    } else if (CardRank(PileCellCard(line, 1)) == GameRules[55 + index]) {
+        standsForTop = true;
+    } else {
+        for (const std::string& other : PileLists.FoundationPiles) {
+            if (other.empty() || IsJoker(PileCellCard(other, 0))) continue;
+            standsForTop = CardRank(top) == CardRank(PileCellCard(other, 0));
+            break;
+        }
+    }
+    if (!standsForTop) return;
+    const CardId jokerCard = PileCellCard(line, joker);
+    FlashCard(jokerCard, index, MainGame.GetFoundationX(index), MainGame.GetFoundationY(index));
+    constexpr std::size_t w = 3;
+    std::string rewritten;
+    rewritten.reserve(line.size());
+    rewritten.append(line, 0, static_cast<std::size_t>(joker) * w);
+    rewritten.append(line, static_cast<std::size_t>(last) * w, w);
+    rewritten.append(line, static_cast<std::size_t>(joker + 1) * w,
+                     static_cast<std::size_t>(last - joker - 1) * w);
+    rewritten.append(line, static_cast<std::size_t>(joker) * w, w);
+    line = std::move(rewritten);
+}
+
+void FoundationRoad(MoveRun& run, const Destination& dest) {
+    const int card = run.card;
+    const int index = dest.index;
+    PushUndoState(UndoSide, false);
+    int kind;
+    if (GameRules[3] == 12) {
+        // Every tableau card of this layout keeps its cell: a card taken from it leaves
+        // the empty cell behind.
+        kind = FindCardPile(card) > 0 ? BlankCard(card) : RemoveCard(card);
+        if (hooks.ClearHoles) hooks.ClearHoles();
+    } else {
+        kind = RemoveCard(card);
+    }
+    std::string& line = PileLists.FoundationPiles[index];
+    AppendCardToPileLine(PileLists.FoundationPiles, index, card, "1");
+    NoteFromTableau(run, kind);
+
+    PainterService& painter = Painter();
+    const int layoutKind = GameRules[4];
+    int homeX = 0;
+    int homeY = 0;
+    FoundationHomePlace(homeX, homeY);
+    if (layoutKind != 2 && layoutKind != 7) {
+        painter.ShiftPileForDepth(PaintCanvas::BackBuffer, PileKindFoundation, index,
+                                  static_cast<int>(line.size()));
+        InvalidateEnlarged(homeX, homeY);
+    }
+    const std::string name = PileName(FoundationPrefix, index + 1);
+    const int x = CardLeftInPile(name, index, 0, false);
+    const int y = CardTopInPile(name, index, 0, false);
+    run.landingY = y;
+    painter.DrawDraggedCards(x, y, 1, 1);
+    if (layoutKind == 7) {
+        // These foundations lie in the tableau's columns: the column shows the change.
+        painter.RedrawTableauColumn(index);
+    } else if (PileCellCount(line) == 1) {
+        RestoreCardRect(homeX, homeY);
+    }
+
+    TellCardCounter(card, kind, PileKindFoundation, true);
+    RecordWinTest();
+    run.result = true;
+    if (dest.autoplay)
+        PlaySoundIfEnabled("Autoplay", SwitchOn(CfgSoundAutoplay));
+    else
+        PlaySoundIfEnabled("Foundation", SwitchOn(CfgSoundFoundation));
+    if (GameRules[32] == 1 && hooks.ReorderPile) hooks.ReorderPile(index);
+    if ((GameRules[87] == 72 || GameRules[87] == 75) && PileCellCount(line) >= 2)
+        ApplyFoundationJoker(index);
+    if (SpecialCode() == 68 && PileCellCount(line) == 1 && hooks.DrawSuitOverlay)
+        hooks.DrawSuitOverlay(index);
+    if (MainGame.HighlightMark != 0) painter.DrawFoundationHighlights(index);
+}
+
+bool IsTableauCode(int code) {
+    return code >= 1 && code <= TableauLineCount;
+}
+
+// The tableau or reserve line that holds card (the first, tableau piles before reserves)
+// and the card's cell in it; nullptr when neither holds it.
+std::string* FindRunLine(int card, int& at) {
+    const int tableauCount = std::clamp<int>(GameRules[375], 0, TableauLineCount);
+    for (int i = 0; i < tableauCount; ++i)
+        if ((at = FindCardCell(PileLists.TableauPiles[i], card)) >= 0)
+            return &PileLists.TableauPiles[i];
+    const int reserveCount = std::clamp<int>(GameRules[376], 0, ReserveLineCount);
+    for (int i = 0; i < reserveCount; ++i)
+        if ((at = FindCardCell(PileLists.ReservePiles[i], card)) >= 0)
+            return &PileLists.ReservePiles[i];
+    at = -1;
+    return nullptr;
+}
+
+// Special codes 49 and 63: a card landing on a one-card pile whose card is not of the
+// pile's empty-pile rank trades places with that card.
+void SwapWithLandedOnCard(int sourceCode, int index) {
+    std::string& target = PileLists.TableauPiles[index];
+    if (PileCellCount(target) != 2) return;
+    const CardId bottom = PileCellCard(target, 0);
+    if (CardRank(bottom) == GameRules[135 + index]) return;
+    // The card goes back where the moved card came from; only a tableau pile has a place
+    // to take it.
+    if (!IsTableauCode(sourceCode)) return;
+    const int source = sourceCode - 1;
+    BusyWait(100);
+    Painter().AnimateCardFlight(bottom, TableauX[index], TableauY[index], TableauX[source],
+                                TableauY[source], 1, 0, 0, 0);
+    const CardId moved = PileCellCard(target, 1);
+    PileLists.TableauPiles[source] = IntToStrZero(bottom, 3);
+    target = IntToStrZero(moved, 3);
+    Painter().RedrawTableauColumn(source);
+}
+
+void TableauRoad(MoveRun& run, const Destination& dest) {
+    const int card = run.card;
+    const int index = dest.index;
+    std::string& line = PileLists.TableauPiles[index];
+    const bool few = line.size() <= 6;
+    PushUndoState(UndoSide, false);
+
+    PainterService& painter = Painter();
+    const std::string name = PileName(TableauPrefix, index + 1);
+    const int sourceCode = FindCardPile(card);
+    // A run can only be taken from a tableau pile or a reserve; from anywhere else the
+    // card moves alone.
+    int at = -1;
+    std::string* sourceLine = FindRunLine(card, at);
+    if (DragHeight == CardHeight || at < 0) {
+        const int kind = RemoveCard(card);
+        const int y = CardTopInPile(name, index, 0, true);
+        const int x = CardLeftInPile(name, index, 0, true);
+        run.landingY = y;
+        NoteFromTableau(run, kind);
+        AppendCardToPileLine(PileLists.TableauPiles, index, card, "1");
+        TellCardCounter(card, kind, PileKindTableau, true);
+        painter.DrawDraggedCards(x, y, 1, 1);
+    } else {
+        const std::string cells = sourceLine->substr(static_cast<std::size_t>(at) * 3);
+        sourceLine->erase(static_cast<std::size_t>(at) * 3);
+        run.fromTableau = true;
+        const int y = CardTopInPile(name, index, 0, true);
+        const int x = CardLeftInPile(name, index, 0, true);
+        run.landingY = y;
+        const bool animate = !SettingOff(CfgCardsAnimate);
+        const bool irregular = !SettingOff(CfgIrregularPiles);
+        if (!animate && irregular) painter.DrawDraggedCards(x, y, 1, 1);
+        const std::int16_t savedBottom = MainGame.TableBottom;
+        const int runCount = PileCellCount(cells);
+        for (int i = 0; i < runCount; ++i) {
+            const CardId id = PileCellCard(cells, i);
+            AppendCardToPileLine(PileLists.TableauPiles, index, id, "1");
+            if (irregular) {
+                const int cy = CardTopInPile(name, index, 1, true);
+                const int cx = CardLeftInPile(name, index, 1, true);
+                painter.DrawCardFace(id, cx, cy, false, PaintCanvas::Window, index,
+                                     PileKindTableau);
+                painter.DrawCardFace(id, cx, cy, false, PaintCanvas::BackBuffer, index,
+                                     PileKindTableau);
+            }
+        }
+        MainGame.TableBottom = savedBottom;
+        if (!animate && !irregular) painter.DrawDraggedCards(x, y, 1, 1);
+        const int shadow = ShadowWidthNow();
+        InvalidateTableRect(TableauX[index] - 2, GetTableauY(index),
+                            TableauX[index] + CardWidth + 2 + shadow,
+                            run.landingY + CardHeight + shadow);
+    }
+    if (few) painter.RedrawTableauColumn(index);
+    if (hooks.RemoveCompletedRun) {
+        if (IsTableauCode(sourceCode)) hooks.RemoveCompletedRun(sourceCode - 1);
+        hooks.RemoveCompletedRun(index);
+    }
+    PlaySoundIfEnabled("Tableau", SwitchOn(CfgSoundTableau));
+
+    const int code = SpecialCode();
+    if (code == 29 && hooks.SpecialWasteRule) hooks.SpecialWasteRule(index);
+    const int suitRule = GameRules[215 + index];
+    if (suitRule == 69 && hooks.SpecialDealFromWaste) hooks.SpecialDealFromWaste();
+    if (suitRule == 71) RemoveJumpedCard(sourceCode, index);
+    switch (code) {
+    case 38:
+        if (hooks.CheckTwinsComplete) hooks.CheckTwinsComplete();
+        break;
+    case 40:
+        if (hooks.RedrawFilaAfterSpecialMove) hooks.RedrawFilaAfterSpecialMove(index);
+        break;
+    case 42:
+        if (hooks.DrawCompletedOverlay) hooks.DrawCompletedOverlay();
+        UpdateScore();
+        RecordWinTest();
+        break;
+    case 43:
+    case 44:
+        UpdateScore();
+        RecordWinTest();
+        break;
+    case 69:
+        if (hooks.DiscardFourOfAKind) hooks.DiscardFourOfAKind();
+        RecordWinTest();
+        break;
+    case 72:
+    case 73:
+        RecordWinTest();
+        break;
+    case 49:
+    case 63:
+        SwapWithLandedOnCard(sourceCode, index);
+        UpdateScore();
+        RecordWinTest();
+        break;
+    default:
+        break;
+    }
+    run.result = true;
+}
+
+void ReserveRoad(MoveRun& run, const Destination& dest) {
+    const int card = run.card;
+    const int index = dest.index;
+    PushUndoState(UndoSide, false);
+    const int kind = RemoveCard(card);
+    AppendCardToPileLine(PileLists.ReservePiles, index, card, "1");
+    NoteFromTableau(run, kind);
+
+    PainterService& painter = Painter();
+    const std::string name = PileName(ReservePrefix, index + 1);
+    const int x = CardLeftInPile(name, index, 0, false);
+    const int y = CardTopInPile(name, index, 0, false);
+    run.landingY = y;
+    painter.DrawDraggedCards(x, y, 1, 1);
+    const int layoutKind = GameRules[5];
+    if (layoutKind != 1 || PileCellCount(PileLists.ReservePiles[index]) == 1) RestoreCardRect(x, y);
+    TellCardCounter(card, kind, PileKindReserve, true);
+    if (layoutKind == 1)
+        painter.RedrawPileByName(name, MainGame.GetReserveX(index), MainGame.GetReserveY(index),
+                                 PaintCanvas::Window, 0);
+    PlaySoundIfEnabled("Tableau", SwitchOn(CfgSoundTableau));
+    run.result = true;
+}
+
+void WasteRoad(MoveRun& run) {
+    const int card = run.card;
+    PushUndoState(UndoSide, false);
+    const int kind = RemoveCard(card);
+    AppendCardToPileLine(PileLists.StockAreaPiles, 2, card, "1");
+    NoteFromTableau(run, kind);
+
+    PainterService& painter = Painter();
+    const std::string& line = PileLists.StockAreaPiles[2];
+    painter.ShiftPileForDepth(PaintCanvas::Window, 0, 2, static_cast<int>(line.size()));
+    const int x = MainGame.GetStockPileX(2);
+    const int y = MainGame.GetStockPileY(2);
+    run.landingY = y;
+    painter.DrawDraggedCards(x, y, 1, 1);
+    if (PileCellCount(line) == 1) RestoreCardRect(x, y);
+    TellCardCounter(card, kind, PileKindDiscard, true);
+    RecordWinTest();
+    if (SpecialCode() == 12) PlaySoundIfEnabled("Eddy", SwitchOn(CfgSoundFoundation));
+    run.result = true;
+}
+
+void Stock02Road(MoveRun& run) {
+    const int card = run.card;
+    PushUndoState(UndoSide, false);
+    const int kind = RemoveCard(card);
+    AppendCardToPileLine(PileLists.StockAreaPiles, 1, card, "1");
+    NoteFromTableau(run, kind);
+
+    PainterService& painter = Painter();
+    painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 1, static_cast<int>(WasteLine().size()));
+    const int x = MainGame.GetStockPileX(1);
+    const int y = MainGame.GetStockPileY(1);
+    InvalidateEnlarged(x, y);
+    run.landingY = y;
+    painter.DrawDraggedCards(x, y, 1, 1);
+    RestoreCardRect(x, y);
+    TellCardCounter(card, kind, PileKindWaste, false);
+    RecordWinTest();
+    PlaySoundIfEnabled("Tableau", SwitchOn(CfgSoundTableau));
+    run.result = true;
+}
+
+void TakeActionOutcome(MoveRun& run, const NamedActionOutcome& outcome) {
+    run.result = outcome.Result;
+    run.landingY = outcome.LandingY;
+    if (outcome.LastCard > 0) run.card = outcome.LastCard;
+}
+
+bool TableauEmpty(int index) {
+    return PileLists.TableauPiles[index].empty();
+}
+
+// What every call that passed the entry runs after its road.
+bool CommonTail(MoveRun& run, std::string_view destination) {
+    PainterService& painter = Painter();
+    if (!run.stockExhaustedAtEntry && StockLine().empty() && WasteLine().size() <= 3) {
+        const int x = MainGame.GetStockPileX(0);
+        const int y = MainGame.GetStockPileY(0);
+        painter.DrawEmptyPileMarker(PileKindStock, x, y, PaintCanvas::Window, -1);
+        painter.DrawEmptyPileMarker(PileKindStock, x, y, PaintCanvas::BackBuffer, -1);
+    }
+    const int code = SpecialCode();
+    if (run.result) {
+        MainGame.TutorMoveDone = 0;
+        if (code == 9 || code == 59) {
+            if (hooks.ScorePokerSquare) hooks.ScorePokerSquare(run.card);
+        } else if (code == 77) {
+            if (WasteLine().empty() && hooks.ScoreCribbageSquare) hooks.ScoreCribbageSquare();
+        } else if (code != 76) {
+            UpdateScore();
+        }
+    }
+    const int reach = run.landingY + DragHeight + MainGame.ScrollOffset;
+    if (reach > MainGame.TableBottom) {
+        MainGame.TableBottom = static_cast<std::int16_t>(std::min(reach, 32767));
+        Shell().UpdateTableScrollBar();
+    }
+    // With autoplay on, the autoplay loop turns the uncovered cards itself.
+    if (run.fromTableau && !Shell().AutoPlayCommandOn()) TurnUpUncoveredCards();
+
+    const bool outcome = run.result;
+    if (outcome && (MainGame.TutorState == 0 || MainGame.TutorState == 3))
+        PushUndoState(RedoSide, true);
+
+    if (MainGame.FillState < 2) ++MainGame.FillState;
+    if (GameRules[43] != 0 && MainGame.FillState == 1) FillAfterFirstMove();
+
+    if (code == 30 && StartsWithText(destination, FoundationPrefix)) {
+        const int rank = CardRank(run.card);
+        if ((rank == 11 || rank == 13) && hooks.SpecialFoundationDeal)
+            hooks.SpecialFoundationDeal(run.card);
+    }
+    if (code == 76 && !TableauEmpty(2) && !TableauEmpty(3) && TableauEmpty(10)) {
+        if (hooks.CribbageShowHand) hooks.CribbageShowHand();
+        if (StockLine().empty()) {
+            if (hooks.CribbageShowHand) hooks.CribbageShowHand();
+            if (hooks.EndGame) hooks.EndGame();
+        }
+    }
+    if (run.result && MainGame.TutorState != 0) {
+        if (hooks.UpdateTutorMoveHistory) hooks.UpdateTutorMoveHistory(true);
+        if (MainGame.PlayerHasMoved == -1) MainGame.PlayerHasMoved = 0;
+    }
+    if (code == 31 || code == 34 || code == 35 || code == 79 ||
+        (code == 52 && StartsWithText(destination, ReservePrefix)))
+        RecordWinTest();
+    return outcome;
+}
+
+} // namespace
+
+void SetMoveCardHooks(const MoveCardHooks& newHooks) {
+    hooks = newHooks;
+}
+
+const MoveCardHooks& GetMoveCardHooks() {
+    return hooks;
+}
+
+bool MoveCard(int card, std::string_view destination) {
+    if (GameRules[42] != 0 && MainGame.FillState == 0 && !FirstMoveAllowed(card, destination))
+        return false;
+
+    MoveRun run;
+    run.card = card;
+    run.stockExhaustedAtEntry = StockLine().empty() && WasteLine().size() <= 3;
+
+    const Destination dest = ClassifyDestination(destination);
+    switch (dest.road) {
+    case Road::StockClick: {
+        const NamedActionOutcome outcome = StockClickAction(card, destination);
+        if (outcome.Refused) return false;
+        TakeActionOutcome(run, outcome);
+        break;
+    }
+    case Road::Foundation:
+        FoundationRoad(run, dest);
+        break;
+    case Road::Tableau:
+        TableauRoad(run, dest);
+        break;
+    case Road::Reserve:
+        ReserveRoad(run, dest);
+        break;
+    case Road::Waste:
+        WasteRoad(run);
+        break;
+    case Road::Stock02:
+        Stock02Road(run);
+        break;
+    case Road::StockDeal: {
+        const NamedActionOutcome outcome = StockDealAction(card, destination);
+        if (outcome.Refused) return false;
+        TakeActionOutcome(run, outcome);
+        break;
+    }
+    case Road::Selection:
+        if (hooks.SelectionAction) {
+            int lastCard = 0;
+            run.result = hooks.SelectionAction(card, destination, run.landingY, lastCard);
+            if (lastCard > 0) run.card = lastCard;
+        }
+        break;
+    case Road::None:
+        break;
+    }
+    return CommonTail(run, destination);
+}
+
+} // namespace kel

@@ -1,0 +1,602 @@
+#include "rules/named_actions.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "core/card_positions.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/shell_service.h"
+#include "core/sounds.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/win_detection.h"
+#include "rules/move_card.h"
+#include "rules/redeal.h"
+
+namespace kel {
+
+namespace {
+
+// Rule parameters read here.
+constexpr int RuleTableauLayout = 3;
+constexpr int RuleStockFaceDown = 7;
+constexpr int RuleDealsAllowed = 16;
+constexpr int RuleRedealKind = 17;
+constexpr int RuleCardsPerClick = 24;
+constexpr int RuleScoringScheme = 54;
+constexpr int RuleTableauDealCode = 294; // + pile number 1..40
+constexpr int RuleReserveDealCode = 346; // + reserve number 1..12
+constexpr int RuleTableauCount = 375;
+constexpr int RuleReserveCount = 376;
+
+// Values of those parameters with a meaning of their own.
+constexpr int RedealEveryClick = 6;
+constexpr int RedealReserveRounds = 18;
+constexpr int DealCodeFaceDownReserve = 5;
+constexpr int DealCodeFaceDownTableau = 6;
+constexpr int DealCodeOnlyOnCards = 7;
+constexpr int DealCodeTableauFirst = 12;
+constexpr int FannedRowLayout = 8;
+constexpr int SpecialSecondRow = 60;
+constexpr int SpecialCountingGame = 28;
+constexpr int SpecialSumPairs = 4;
+constexpr int SpecialSumPairsTwoDecks = 67;
+constexpr int SpecialWasteRuleGame = 29;
+
+// How far around a pile's card rectangle a change is invalidated.
+constexpr int InvalidateMargin = 15;
+
+NamedActionHooks Hooks;
+
+int Rule(int n) {
+    return GameRules[static_cast<std::size_t>(n)];
+}
+
+std::string& StockLine() {
+    return PileLists.StockAreaPiles[0];
+}
+std::string& WasteLine() {
+    return PileLists.StockAreaPiles[1];
+}
+
+bool PassesRemain() {
+    const int allowed = Rule(RuleDealsAllowed);
+    return allowed == -1 || MainGame.DealPass < allowed;
+}
+
+// The tutor's hint search only shows what a move would do; normal play and the
+// demonstration carry it out.
+bool TutorCarriesOut() {
+    return MainGame.TutorState == 0 || MainGame.TutorState == 3;
+}
+
+bool CardsAnimate() {
+    return GetCfg(CfgCardsAnimate) != "N";
+}
+bool RedealAnimate() {
+    return GetCfg(CfgRedealAnimation) != "N";
+}
+bool SwitchOn(CfgField field) {
+    return GetCfg(field) == "Y";
+}
+int ShadowWidth() {
+    return GetCfg(CfgCardShadows) != "N" ? 9 : 0;
+}
+
+void RecordWinTest() {
+    SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
+}
+
+void ShowStockHint(int card) {
+    if (Hooks.ShowStockHint) Hooks.ShowStockHint(card);
+}
+
+void InvalidateAround(int x, int y) {
+    InvalidateTableRect(x - InvalidateMargin, y - InvalidateMargin,
+                        x + CardWidth + InvalidateMargin, y + CardHeight + InvalidateMargin);
+}
+
+void RestoreUnder(int x, int y) {
+    Painter().RestoreBackgroundRect(x, y, x + CardWidth, y + CardHeight);
+}
+
+int StockX() {
+    return MainGame.GetStockPileX(0);
+}
+int StockY() {
+    return MainGame.GetStockPileY(0);
+}
+
+void RestoreStockHome() {
+    RestoreUnder(MainGame.StockHomeX, MainGame.StockHomeY - MainGame.ScrollOffset);
+}
+
+// The press on an empty stock: the stock is drawn pressed, and the release acts.
+void PressEmptyStock() {
+    Shell().DrawEmptyStockPressed();
+    MainGame.StockDealPending = 1;
+}
+
+// In the demonstration the release that follows the press is played out before the
+// redeal or turnover, and the cards then move at their normal speed.
+void PlayDemoRelease() {
+    if (MainGame.TutorState != 3) return;
+    Shell().UpdateAllWindows();
+    Shell().DrawEmptyStockReleased();
+    MainGame.StockDealPending = 0;
+    Shell().UpdateAllWindows();
+    BusyWait(100);
+    MainGame.MultiCardDeal = 1;
+}
+
+// One card from the stock to stock-area line target (1 the waste, 2 "Mazzo_Waste").
+int DealOneStockCard(int target) {
+    std::string& stock = StockLine();
+    const CardId card = PileTopCard(stock);
+    AppendCardToPileLine(PileLists.StockAreaPiles, target, card, "1");
+    stock.erase(stock.size() - CellWidth);
+
+    Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0, static_cast<int>(stock.size()));
+    Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, target,
+                                static_cast<int>(PileLists.StockAreaPiles[target].size()));
+    const int sx = StockX();
+    const int sy = StockY();
+    InvalidateAround(sx, sy);
+    for (PaintCanvas canvas : {PaintCanvas::BackBuffer, PaintCanvas::Window}) {
+        if (stock.empty())
+            Painter().DrawEmptyPileMarker(PileKindStock, sx, sy, canvas, -1);
+        else if (Rule(RuleStockFaceDown) == 1)
+            Painter().DrawCardBack(sx, sy, CardHeight, 0, canvas);
+        else
+            Painter().DrawCardFace(PileTopCard(stock), sx, sy, false, canvas, 0, PileKindStock);
+    }
+    const int tx = MainGame.GetStockPileX(target);
+    const int ty = MainGame.GetStockPileY(target);
+    InvalidateAround(tx, ty);
+
+    if (CardsAnimate()) {
+        const int shadow = ShadowWidth();
+        Painter().DrawCardFace(card, sx - shadow, sy - shadow, false, PaintCanvas::Window, 0,
+                               PileKindStock);
+        BusyWait(10);
+        Painter().AnimateCardFlight(card, sx - shadow, sy - shadow, tx, ty, 1, 0, 0, 1);
+    } else {
+        const int kind = target == 1 ? PileKindWaste : PileKindDiscard;
+        Painter().DrawCardFace(card, tx, ty, false, PaintCanvas::Window, target, kind);
+        Painter().DrawCardFace(card, tx, ty, false, PaintCanvas::BackBuffer, target, kind);
+    }
+
+    if (Shell().CardCounterVisible()) {
+        const int kind = target == 1 ? PileKindWaste : PileKindDiscard;
+        if (kind == PileKindDiscard) Shell().UpdateCardCounter(card, PileKindStock, 0, 2);
+        Shell().UpdateCardCounter(card, kind, 1, 1);
+    }
+    PlaySoundIfEnabled("Stock", SwitchOn(CfgSoundStock));
+
+    if (PileCellCount(stock) == 1) RestoreStockHome();
+    if (PileCellCount(PileLists.StockAreaPiles[target]) == 1) RestoreUnder(tx, ty);
+    RecordWinTest();
+    return card;
+}
+
+// The tableau pile (nn = two digits or plain) or reserve named after an action prefix;
+// 0 when no number follows it.
+int NumberAfter(std::string_view destination, std::string_view prefix) {
+    int number = 0;
+    std::size_t i = prefix.size();
+    for (int digits = 0; digits < 2 && i < destination.size(); ++digits, ++i) {
+        const char c = destination[i];
+        if (c < '0' || c > '9') break;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+enum class DealFamily { Tableau, Reserve };
+
+struct DealRange {
+    DealFamily family = DealFamily::Tableau;
+    int first = 1;
+    int last = 0; // an empty range when below first
+};
+
+DealRange RangeOf(std::string_view destination) {
+    DealRange range;
+    const int tableauCount = std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
+    const int reserveCount = std::clamp(Rule(RuleReserveCount), 0, ReserveLineCount);
+    const auto single = [&range](int number, int count) {
+        if (number >= 1 && number <= count) range.first = range.last = number;
+    };
+    if (destination == ActionAddTableaus || destination == ActionAddTableausLast ||
+        destination == ActionFillTableaus) {
+        range.last = tableauCount;
+    } else if (destination == ActionAddReserves) {
+        range.family = DealFamily::Reserve;
+        range.last = reserveCount;
+    } else if (destination.substr(0, ActionAddReservePrefix.size()) == ActionAddReservePrefix) {
+        range.family = DealFamily::Reserve;
+        single(NumberAfter(destination, ActionAddReservePrefix), reserveCount);
+    } else if (destination.substr(0, ActionAddTableauPrefix.size()) == ActionAddTableauPrefix) {
+        single(NumberAfter(destination, ActionAddTableauPrefix), tableauCount);
+    }
+    // Any other text of the family, or a pile number the game does not have: no pile.
+    return range;
+}
+
+bool AnyTableauPileEmpty() {
+    const int count = std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
+    for (int i = 0; i < count; ++i)
+        if (PileLists.TableauPiles[static_cast<std::size_t>(i)].empty()) return true;
+    return false;
+}
+
+bool FirstReservesHoldCards() {
+    for (int i = 0; i < 3; ++i)
+        if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return true;
+    return false;
+}
+
+// The reserve deals limited by the pass ([347] = 5) or shrinking with each pass (redeal
+// kind 18). False when the deal must be refused because the tableau has a gap.
+bool LimitReserveRange(DealRange& range) {
+    if (Rule(RuleReserveDealCode + 1) == DealCodeFaceDownReserve && !PassesRemain()) {
+        range.last = 0;
+        return true;
+    }
+    if (Rule(RuleRedealKind) != RedealReserveRounds) return true;
+    range.first = 1;
+    switch (MainGame.DealPass) {
+    case 1:
+        range.last = 3;
+        break;
+    case 2:
+        range.last = 2;
+        break;
+    case 3:
+        range.last = 1;
+        break;
+    default:
+        break;
+    }
+    return !(AnyTableauPileEmpty() && FirstReservesHoldCards());
+}
+
+// When the stock has run out in a game whose reserves are dealt face down, every reserve
+// is turned face up, one per second.
+void TurnReservesFaceUp() {
+    const int count = std::clamp(Rule(RuleReserveCount), 0, ReserveLineCount);
+    for (int r = 0; r < count; ++r) {
+        const std::string& line = PileLists.ReservePiles[static_cast<std::size_t>(r)];
+        if (line.empty()) continue;
+        for (int cell = 0; cell < PileCellCount(line); ++cell)
+            SetCardTail(MasterCardList, PileCellCard(line, cell), "1");
+        BusyWait(1000);
+        const std::string name = PileName(ReservePrefix, r + 1);
+        for (PaintCanvas canvas : {PaintCanvas::BackBuffer, PaintCanvas::Window})
+            Painter().RedrawPileByName(name, MainGame.GetReserveX(r), MainGame.GetReserveY(r),
+                                       canvas, 0);
+    }
+}
+
+} // namespace
+
+// ---- Dispatch ----
+
+bool IsStockClickAction(std::string_view destination) {
+    return destination.substr(0, StockActionPrefix.size()) == StockActionPrefix;
+}
+
+bool IsStockDealAction(std::string_view destination) {
+    const std::string_view head = destination.substr(0, 11);
+    return head == "Add_Tableau" || head == "Add_Reserve" || destination == ActionFillTableaus ||
+           destination == ActionAddTableausLast;
+}
+
+void SetNamedActionHooks(const NamedActionHooks& hooks) {
+    Hooks = hooks;
+}
+
+const NamedActionHooks& GetNamedActionHooks() {
+    return Hooks;
+}
+
+// ---- Undo bookkeeping of compound actions ----
+
+int UndoStepCount() {
+    return static_cast<int>(UndoLists[0].size()) / StockAreaLineCount;
+}
+
+void AddMoveLogCode(int code) {
+    std::string entry;
+    MoveLogLastEntry(UndoSide, entry);
+    const std::string text = IntToStrZero(code, 3);
+    for (std::size_t i = 0; i + 3 <= entry.size(); i += 3)
+        if (entry.compare(i, 3, text) == 0) return;
+    MoveLogDropLastEntry(UndoSide);
+    MoveLogAppend(UndoSide, entry + text);
+}
+
+void KeepOneUndoStepSince(int stepsBefore) {
+    const int added = UndoStepCount() - stepsBefore;
+    if (added <= 1) return;
+    // The codes of every step of the action, each once, in the order they were written.
+    std::string log;
+    MoveLogGet(UndoSide, log);
+    std::string codes;
+    std::size_t end = log.size();
+    LineList entries;
+    for (int n = 0; n < added && end > 0; ++n) {
+        const std::size_t comma = end >= 2 ? log.rfind(',', end - 2) : std::string::npos;
+        const std::size_t start = comma == std::string::npos ? 0 : comma + 1;
+        entries.push_back(log.substr(start, end - 1 - start));
+        end = start;
+    }
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        for (std::size_t i = 0; i + 3 <= it->size(); i += 3) {
+            const std::string code = it->substr(i, 3);
+            bool seen = false;
+            for (std::size_t j = 0; j + 3 <= codes.size(); j += 3)
+                if (codes.compare(j, 3, code) == 0) seen = true;
+            if (!seen) codes += code;
+        }
+    // The oldest step holds the table as it was before the action: it stays.
+    DropNewestUndoSteps(added - 1, UndoStepDrop::Cancel);
+    MoveLogDropLastEntry(UndoSide);
+    MoveLogAppend(UndoSide, codes);
+}
+
+// ---- Turning the waste over ----
+
+void TurnWasteOver() {
+    // The turnover finds the stock empty; a redeal that turns the waste back while the
+    // stock still holds cards (redeal kind 6) puts the waste's cards on them.
+    std::string& stock = StockLine();
+    std::string& waste = WasteLine();
+    const char* flag = Rule(RuleStockFaceDown) == 0 ? "1" : "0";
+    const bool animate = RedealAnimate();
+    if (animate)
+        PlaySoundLooped("Redeal", SwitchOn(CfgSoundRedeal));
+    else
+        PlaySoundIfEnabled("Red_no_a", SwitchOn(CfgSoundRedealWithoutAnimation));
+
+    const int sx = StockX();
+    const int sy = StockY();
+    while (!waste.empty()) {
+        const CardId card = PileTopCard(waste);
+        if (animate) {
+            Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0,
+                                        static_cast<int>(stock.size()));
+            Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 1,
+                                        static_cast<int>(waste.size()));
+            const int wx = MainGame.GetStockPileX(1);
+            const int wy = MainGame.GetStockPileY(1);
+            InvalidateAround(sx, sy);
+            InvalidateAround(wx, wy);
+            Painter().DrawCardFace(card, wx, wy, false, PaintCanvas::BackBuffer, 1, PileKindWaste);
+            Painter().AnimateCardFlight(Rule(RuleStockFaceDown) == 1 ? -1 : card, wx, wy, sx, sy, 1,
+                                        0, 0, 1);
+        }
+        AppendCardCell(stock, card);
+        if (PileCellCount(stock) == 1) RestoreStockHome();
+        SetCardTail(MasterCardList, card, flag);
+        waste.erase(waste.size() - CellWidth);
+    }
+    if (animate) {
+        const int wx = MainGame.GetStockPileX(1);
+        const int wy = MainGame.GetStockPileY(1);
+        Painter().DrawEmptyPileMarker(PileKindWaste, wx, wy, PaintCanvas::Window, -1);
+        Painter().DrawEmptyPileMarker(PileKindWaste, wx, wy, PaintCanvas::BackBuffer, -1);
+        BusyWait(100);
+        StopSound();
+    }
+
+    // The sum games may hold the waste's former top card in their selection; it is now
+    // the stock's bottom card and can no longer be chosen.
+    const int special = Rule(RuleScoringScheme);
+    if ((special == SpecialSumPairs || special == SpecialSumPairsTwoDecks) && !stock.empty()) {
+        const CardId bottom = PileCellCard(stock, 0);
+        std::string& selection = PileLists.FoundationPiles[0];
+        for (int cell = 0; cell < 2 && cell < PileCellCount(selection); ++cell)
+            if (PileCellCard(selection, cell) == bottom) {
+                selection.erase(static_cast<std::size_t>(cell) * CellWidth, CellWidth);
+                break;
+            }
+    }
+    if (Shell().CardCounterVisible()) Shell().UpdateCardCounter(-1, 1, 1, 1);
+}
+
+// ---- Click on the stock ----
+
+NamedActionOutcome StockClickAction(int card, std::string_view destination) {
+    NamedActionOutcome outcome;
+    const int special = Rule(RuleScoringScheme);
+    if (special == SpecialSecondRow && Hooks.RequireSecondRowFilled &&
+        !Hooks.RequireSecondRowFilled()) {
+        outcome.Refused = true;
+        return outcome;
+    }
+    const bool toWaste = destination == ActionStockToWaste;
+    const int redealKind = Rule(RuleRedealKind);
+    bool hintShown = false;
+    bool stepStored = false;
+    bool redealRoad = false;
+
+    if (redealKind > 0 && PassesRemain() &&
+        (StockLine().empty() || redealKind == RedealEveryClick)) {
+        // A redeal happens at the release of the press; the press only shows the stock
+        // pressed, and the cards the stock may still hold are not dealt by it.
+        redealRoad = true;
+        outcome.Result = true;
+        if (MainGame.TutorState != 0) {
+            ShowStockHint(card);
+            hintShown = true;
+        }
+        if (TutorCarriesOut()) {
+            if (MainGame.StockDealPending == 1) {
+                PlayDemoRelease();
+                PushUndoState(UndoSide, false);
+                ++MainGame.DealPass;
+                Redeal();
+            } else {
+                PressEmptyStock();
+            }
+        }
+    } else if (redealKind <= 0 && toWaste && StockLine().empty() &&
+               PileCellCount(WasteLine()) >= 2 && PassesRemain()) {
+        outcome.Result = true;
+        if (MainGame.TutorState != 0) {
+            ShowStockHint(card);
+            hintShown = true;
+        }
+        if (TutorCarriesOut()) {
+            if (MainGame.StockDealPending == 1) {
+                PlayDemoRelease();
+                ++MainGame.DealPass;
+                PushUndoState(UndoSide, false);
+                stepStored = true;
+                TurnWasteOver();
+                // Undo takes the pass back by this mark, also when the same click deals
+                // the turned stock empty again.
+                AddMoveLogCode(MoveCodeRedeal);
+            } else {
+                PressEmptyStock();
+            }
+        }
+    }
+
+    MainGame.MultiCardDeal = 0;
+    if (!redealRoad && !StockLine().empty()) {
+        outcome.Result = true;
+        if (special == SpecialSecondRow && Hooks.RequireSecondRowFilled)
+            Hooks.RequireSecondRowFilled();
+        if (MainGame.TutorState != 0 && !hintShown) ShowStockHint(card);
+        if (TutorCarriesOut()) {
+            if (!stepStored) PushUndoState(UndoSide, false);
+            const int clickStep = UndoStepCount();
+            if (Rule(RuleTableauDealCode + 1) == DealCodeTableauFirst) {
+                outcome.Result = MoveCard(1, ActionAddTableaus);
+                // The row belongs to this click's one undo step.
+                KeepOneUndoStepSince(clickStep - 1);
+            }
+            const int target = toWaste ? 1 : 2;
+            for (int n = 0; n < Rule(RuleCardsPerClick) && !StockLine().empty(); ++n)
+                outcome.LastCard = DealOneStockCard(target);
+            if (special == SpecialCountingGame) {
+                SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
+                AddMoveLogCode(MoveCodeCounted);
+            }
+        }
+    }
+
+    if (outcome.Result && MainGame.PlayerHasMoved < 1 && MainGame.TutorState == 0)
+        MainGame.PlayerHasMoved = 1;
+    return outcome;
+}
+
+// ---- Deals onto tableau piles and reserves ----
+
+NamedActionOutcome StockDealAction(int card, std::string_view destination) {
+    NamedActionOutcome outcome;
+    if (StockLine().empty()) return outcome;
+    outcome.Result = true;
+    if (MainGame.TutorState != 0 && card == 1) ShowStockHint(card);
+    if (!TutorCarriesOut()) return outcome;
+
+    DealRange range = RangeOf(destination);
+    const bool reserves = range.family == DealFamily::Reserve;
+    // A refused deal is decided before anything changes: no undo step, no cleared redo.
+    if (reserves && !LimitReserveRange(range)) {
+        ShowInfo(FillGapsBeforeDealingText);
+        outcome.Result = false;
+        outcome.Refused = true;
+        return outcome;
+    }
+
+    MainGame.MultiCardDeal = 1;
+    const bool fill = destination == ActionFillTableaus;
+    if (!fill) PushUndoState(UndoSide, false);
+
+    const bool last = destination == ActionAddTableausLast;
+    const bool addTableaus = destination == ActionAddTableaus;
+    LineList& lines = reserves ? PileLists.ReservePiles : PileLists.TableauPiles;
+    const std::string_view prefix = reserves ? ReservePrefix : TableauPrefix;
+    const int targetKind = reserves ? PileKindReserve : PileKindTableau;
+    for (int i = range.first; i <= range.last; ++i) {
+        std::string& line = lines[static_cast<std::size_t>(i - 1)];
+        int code = 0;
+        if (last)
+            code = 1;
+        else if (fill)
+            code = line.empty() ? 1 : 0;
+        else
+            code = Rule((reserves ? RuleReserveDealCode : RuleTableauDealCode) + i);
+        if (code < 1 || code > 15) continue;
+        std::string& stock = StockLine();
+        if (stock.empty()) break;
+        if (!reserves && code == DealCodeOnlyOnCards && line.empty()) continue;
+
+        const int sx = StockX();
+        const int sy = StockY();
+        if (PileCellCount(stock) == 1) {
+            Painter().ShiftPileForDepth(PaintCanvas::Window, 0, 0, static_cast<int>(stock.size()));
+            Painter().DrawEmptyPileMarker(PileKindStock, sx, sy, PaintCanvas::Window, -1);
+            Painter().DrawEmptyPileMarker(PileKindStock, sx, sy, PaintCanvas::BackBuffer, -1);
+        } else {
+            Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0,
+                                        static_cast<int>(stock.size()));
+            Painter().DrawCardBack(sx, sy, CardHeight, 0, PaintCanvas::BackBuffer);
+            InvalidateAround(sx, sy);
+        }
+        const CardId dealt = PileTopCard(stock);
+        const int sourceKind = RemoveCard(dealt);
+        if (Rule(RuleTableauLayout) == FannedRowLayout)
+            AppendCardCell(PileLists.TableauPiles[0], 0);
+        AppendCardToPileLine(lines, i - 1, dealt, "1");
+
+        const bool faceDown = (reserves && code == DealCodeFaceDownReserve) ||
+                              (addTableaus && code == DealCodeFaceDownTableau);
+        if (faceDown)
+            SetCardTail(MasterCardList, dealt, "0");
+        else
+            Painter().DrawCardFace(dealt, sx, sy, false, PaintCanvas::Window, 0, PileKindStock);
+
+        // A card flies as it lands: a back only when it was placed face down.
+        const std::string name = PileName(prefix, i);
+        const int lx = CardLeftInPile(name, i - 1, 0, false);
+        const int ly = CardTopInPile(name, i - 1, 0, false);
+        Painter().AnimateCardFlight(faceDown ? -1 : dealt, sx, sy, lx, ly, 1, 0, 0, 1);
+        if (PileCellCount(line) == 1) RestoreUnder(lx, ly);
+
+        if (Shell().CardCounterVisible()) {
+            if (sourceKind != targetKind) {
+                Shell().UpdateCardCounter(dealt, sourceKind, 0, 2);
+                Shell().CardCounterMarkCard(sourceKind);
+            }
+            Shell().UpdateCardCounter(dealt, targetKind, 1, 1);
+        }
+        PlaySoundIfEnabled("Shuffle", SwitchOn(CfgSoundShuffle));
+        if (GetMoveCardHooks().RemoveCompletedRun) GetMoveCardHooks().RemoveCompletedRun(i - 1);
+        outcome.LandingY = std::max(outcome.LandingY, ly);
+        outcome.LastCard = dealt;
+    }
+
+    if (Rule(RuleScoringScheme) == SpecialWasteRuleGame) {
+        if (GetMoveCardHooks().SpecialWasteRule)
+            for (int i = range.first; i <= range.last; ++i)
+                GetMoveCardHooks().SpecialWasteRule(i - 1);
+    } else if (Rule(RuleReserveDealCode + 1) == DealCodeFaceDownReserve && StockLine().empty()) {
+        TurnReservesFaceUp();
+    }
+    MainGame.MultiCardDeal = 0;
+    RecordWinTest();
+    outcome.Result = true;
+    return outcome;
+}
+
+} // namespace kel

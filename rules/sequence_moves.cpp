@@ -1,0 +1,220 @@
+#include "rules/sequence_moves.h"
+
+#include "core/card_positions.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/painter_service.h"
+#include "core/undo_redo.h"
+#include "rules/build_rules.h"
+#include "rules/move_card.h"
+
+namespace kel {
+
+namespace {
+
+// Where a run lies: the line of the tableau pile (searched first) or reserve that holds
+// the card, and the card's cell in it. Found nowhere: line empty and cell -1.
+struct RunPlace {
+    std::string_view line;
+    int cell = -1;
+    bool onTableau = false;
+};
+
+int UsedCount(int count, int lines) {
+    return count < 0 ? 0 : (count > lines ? lines : count);
+}
+
+RunPlace FindRun(CardId card) {
+    RunPlace place;
+    const int tableauCount = UsedCount(TableauCountRule(), TableauLineCount);
+    for (int k = 0; k < tableauCount; ++k) {
+        const std::string_view line = TableauLine(k);
+        const int cell = FindCardCell(line, card);
+        if (cell >= 0) return RunPlace{line, cell, true};
+    }
+    const int reserveCount = UsedCount(ReserveCountRule(), ReserveLineCount);
+    for (int k = 0; k < reserveCount; ++k) {
+        const std::string_view line = ReserveLine(k);
+        const int cell = FindCardCell(line, card);
+        if (cell >= 0) return RunPlace{line, cell, false};
+    }
+    return place;
+}
+
+// A card found on no tableau pile or reserve moves alone.
+int RunLength(const RunPlace& place) {
+    return place.cell < 0 ? 1 : LineCards(place.line) - place.cell;
+}
+
+int EmptyTableauPiles() {
+    int e = 0;
+    const int count = UsedCount(TableauCountRule(), TableauLineCount);
+    for (int k = 0; k < count; ++k)
+        if (!LineHoldsCards(TableauLine(k))) ++e;
+    return e;
+}
+
+int EmptyReserves() {
+    int f = 0;
+    const int count = UsedCount(ReserveCountRule(), ReserveLineCount);
+    for (int k = 0; k < count; ++k)
+        if (!LineHoldsCards(ReserveLine(k))) ++f;
+    return f;
+}
+
+// The card is the lowest or the topmost real card of its tableau pile: every cell below
+// it, or every cell above it, is an empty "000".
+bool IsOuterRealCard(const RunPlace& place) {
+    if (!place.onTableau) return false;
+    const int n = LineCards(place.line);
+    bool belowBlank = true;
+    for (int k = 0; k < place.cell && belowBlank; ++k)
+        belowBlank = PileCellCard(place.line, k) == 0;
+    if (belowBlank) return true;
+    for (int k = place.cell + 1; k < n; ++k)
+        if (PileCellCard(place.line, k) != 0) return false;
+    return true;
+}
+
+// The pile of card is not covered by the rows below it in the tableau of three rows of
+// twelve.
+bool PileUncoveredInRowsOfTwelve(CardId card) {
+    const int code = FindCardPile(card);
+    const int j = code - 1;
+    if (j >= 0 && j <= 11)
+        return !LineHoldsCards(TableauLine(j + 12)) && !LineHoldsCards(TableauLine(j + 24));
+    if (j >= 12 && j <= 23) return !LineHoldsCards(TableauLine(j + 12));
+    return true;
+}
+
+// The one-time Draw of limit -17: instead of moving the run, the card it is lifted by is
+// pulled out from under the cards on it and laid on top of its own pile. The run itself
+// never moves, so the answer is always a refusal.
+bool TryDraw(CardId card) {
+    if (MainGame.TutorState != 0) return false;
+    if (MainGame.DealPass != 3) {
+        ShowInfo("The Draw is allowed after the last Redeal.");
+        return false;
+    }
+    if (MainGame.SpecialState1 == 1) {
+        ShowInfo("Only one Draw is permitted.");
+        return false;
+    }
+    const int code = FindCardPile(card);
+    if (!IsTableauCode(code)) return false;
+    const int index = TableauIndexOfCode(code);
+    const std::string name = PileName(TableauPrefix, code);
+    const std::string_view line = TableauLine(index);
+    const int above = LineCards(line) - 1 - FindCardCell(line, card);
+    const int fromX = CardLeftInPile(name, index, above, false);
+    const int fromY = CardTopInPile(name, index, above, false);
+    MoveCard(card, name);
+    Painter().AnimateCardFlight(card, fromX, fromY, CardLeftInPile(name, index, 0, false),
+                                CardTopInPile(name, index, 0, false), 1, 0, 0, 1);
+    Painter().RedrawPileByName(name, 0, 0, PaintCanvas::Window, 0);
+    Painter().RedrawPileByName(name, 0, 0, PaintCanvas::BackBuffer, 0);
+    MainGame.SpecialState1 = 1;
+    MoveLogSetLastEntry(4);
+    return false;
+}
+
+} // namespace
+
+bool IsOrderedSequence(CardId card, int pileIndex) {
+    const RunPlace place = FindRun(card);
+    if (RunLength(place) <= 1) return true;
+
+    const int rule = RuleParam(2);
+    int code;
+    if (rule == 1)
+        code = RuleParam(215 + pileIndex);
+    else if (rule == 10)
+        code = 0;
+    else if (rule == 11)
+        code = 1;
+    else
+        return true; // 12 and every other value: the pairs are not tested
+
+    RuleCheckArgs pair;
+    pair.emptyRule = RuleParam(135 + pileIndex);
+    pair.baseRank = RuleParam(55);
+    pair.direction = RuleParam(175 + pileIndex);
+    pair.ruleCode = code;
+    pair.toFoundation = false;
+    pair.wrapAllowed = RuleParam(255 + pileIndex) > 0;
+    pair.pileIndex = pileIndex;
+    pair.playerMove = false;
+    const int n = LineCards(place.line);
+    for (int k = place.cell; k + 1 < n; ++k) {
+        pair.top = PileCellCard(place.line, k);
+        pair.card = PileCellCard(place.line, k + 1);
+        if (!CanPlaceCard(pair)) return false;
+    }
+    return true;
+}
+
+bool CanMoveSequence(CardId card, bool toEmpty) {
+    const RunPlace place = FindRun(card);
+    const int length = RunLength(place);
+    MainGame.DragAux = static_cast<std::int16_t>(place.cell < 0 ? card : LineTopCard(place.line));
+
+    const int limit = RuleParam(14);
+    if (limit >= 0) return length <= limit;
+    switch (limit) {
+    case -1:
+    case -19:
+        return true;
+    case -5: {
+        const int e = EmptyTableauPiles();
+        const int f = EmptyReserves();
+        if (e == 0) return length <= f + 1;
+        return toEmpty ? length <= f + e : length <= f + e + 1;
+    }
+    case -6: {
+        const int e = EmptyTableauPiles();
+        const int f = EmptyReserves();
+        return e == 0 ? length <= f + 1 : length <= f + e;
+    }
+    case -12:
+        return length == 1 || CardRank(card) == 13;
+    case -13:
+        if (length == 1) return true;
+        return place.onTableau && place.cell == 0;
+    case -15:
+        return IsCardFreeInRows(card);
+    case -16:
+        return IsOuterRealCard(place);
+    case -17:
+        return length == 1 || TryDraw(card);
+    case -18:
+        return PileUncoveredInRowsOfTwelve(card);
+    default: {
+        const int e = EmptyTableauPiles();
+        return e == 0 ? length <= 1 : length <= e;
+    }
+    }
+}
+
+bool IsCardFreeInRows(CardId card) {
+    const int code = FindCardPile(card);
+    if (IsTableauCode(code)) {
+        const int s = TableauIndexOfCode(code);
+        const int rowStart = s / 10 * 10;
+        const bool leftHalf = s - rowStart < 5;
+        const int from = leftHalf ? rowStart : s + 1;
+        const int to = leftHalf ? s - 1 : rowStart + 9;
+        for (int k = from; k <= to; ++k)
+            if (LineHoldsCards(TableauLine(k))) return false;
+        return true;
+    }
+    if (IsReserveCode(code)) {
+        const int r = ReserveIndexOfCode(code);
+        const int from = r <= 4 ? 0 : r + 1;
+        const int to = r <= 4 ? r - 1 : 9;
+        for (int k = from; k <= to; ++k)
+            if (LineHoldsCards(ReserveLine(k))) return false;
+    }
+    return true;
+}
+
+} // namespace kel

@@ -1,0 +1,318 @@
+#include "rules/stock_click.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/pile_lists.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "rules/move_card.h"
+#include "rules/named_actions.h"
+#include "rules/redeal.h"
+
+namespace kel {
+
+namespace {
+
+// Rule parameters read here.
+constexpr int RuleStockTurnsToWaste = 11;
+constexpr int RuleDealsAllowed = 16;
+constexpr int RuleRedealKind = 17;
+constexpr int RuleWasteOnlyWhenEmpty = 18;
+constexpr int RuleScoringScheme = 54;
+constexpr int RuleTableauDealKind = 295; // + 0-based pile
+constexpr int RuleReserveDealKind = 347; // + 0-based reserve
+constexpr int RuleDealToDiscard = 371;
+constexpr int RuleTableauCount = 375;
+constexpr int RuleReserveCount = 376;
+
+constexpr int RedealEveryClick = 6;
+
+StockClickHooks Hooks;
+
+int Rule(int n) {
+    return GameRules[static_cast<std::size_t>(n)];
+}
+
+int TableauCount() {
+    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
+}
+int ReserveCount() {
+    return std::clamp(Rule(RuleReserveCount), 0, ReserveLineCount);
+}
+// The deal kind of the first and of the last tableau pile or reserve.
+bool TableauKindIs(int kind) {
+    const int n = TableauCount();
+    return Rule(RuleTableauDealKind) == kind ||
+           (n > 0 && Rule(RuleTableauDealKind + n - 1) == kind);
+}
+bool ReserveKindIs(int kind) {
+    const int m = ReserveCount();
+    return Rule(RuleReserveDealKind) == kind ||
+           (m > 0 && Rule(RuleReserveDealKind + m - 1) == kind);
+}
+
+const std::string& Stock() {
+    return PileLists.StockAreaPiles[0];
+}
+const std::string& Waste() {
+    return PileLists.StockAreaPiles[1];
+}
+const std::string& Tableau(int number) {
+    return PileLists.TableauPiles[static_cast<std::size_t>(number - 1)];
+}
+int StockTop() {
+    return PileTopCard(Stock());
+}
+
+bool PassesRemain() {
+    const int allowed = Rule(RuleDealsAllowed);
+    return allowed == -1 || MainGame.DealPass < allowed;
+}
+
+bool TutorHintShown() {
+    return MainGame.TutorState == 1;
+}
+
+bool AnyTableauEmpty(int count) {
+    for (int p = 1; p <= count; ++p)
+        if (Tableau(p).empty()) return true;
+    return false;
+}
+
+std::string TableauAction(int pile) {
+    return std::string(ActionAddTableauPrefix) + IntToStrZero(pile, 2);
+}
+std::string PlainTableauAction(int pile) {
+    return std::string(ActionAddTableauPrefix) + std::to_string(pile);
+}
+std::string ReserveAction(int reserve) {
+    return std::string(ActionAddReservePrefix) + std::to_string(reserve);
+}
+
+// The special games whose stock does something else or nothing yet. True when the click
+// ends here.
+bool SpecialStockClick() {
+    switch (Rule(RuleScoringScheme)) {
+    case 49:
+        // The last tableau pile may stay empty.
+        if (AnyTableauEmpty(TableauCount() - 1)) {
+            ShowInfo(FillFoundationSpacesText);
+            return true;
+        }
+        return false;
+    case 51:
+        if ((!Stock().empty() || !Waste().empty()) && AnyTableauEmpty(TableauCount())) {
+            ShowInfo(FillTableauSpaceText);
+            return true;
+        }
+        return false;
+    case 56:
+        if (!Stock().empty()) {
+            if (Hooks.SpecialRedealTableau) Hooks.SpecialRedealTableau();
+            return true;
+        }
+        return !PassesRemain();
+    case 4:
+    case 67:
+        if (!Stock().empty() && !PileLists.FoundationPiles[0].empty()) {
+            if (Hooks.SelectCardForSum) Hooks.SelectCardForSum(StockTop());
+            return true;
+        }
+        return false;
+    case 73:
+        if (!Stock().empty()) return false;
+        if (TutorHintShown()) {
+            if (GetNamedActionHooks().ShowStockHint) GetNamedActionHooks().ShowStockHint(0);
+        } else {
+            // This redeal is not limited by the passes, but it is one: undo and redo take
+            // the pass back and forth as for every stock that was refilled.
+            PushUndoState(UndoSide, false);
+            ++MainGame.DealPass;
+            Redeal();
+            ClearRedoAfterMove();
+        }
+        return true;
+    case 76:
+        if (Hooks.CribbageLayAwayPrompt) Hooks.CribbageLayAwayPrompt();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every tableau pile is topped up to three cards, turning the waste over when the stock
+// runs out; then cards go to the waste unless the waste was turned.
+void TopUpThenTurn() {
+    bool turned = false;
+    int k = 0;
+    for (int p = 1; p <= TableauCount(); ++p) {
+        for (int t = 0; t < 3 && PileCellCount(Tableau(p)) < 3; ++t) {
+            if (Stock().empty() && !Waste().empty() && PassesRemain()) {
+                MainGame.StockDealPending = 1;
+                MoveCard(p, ActionStockToWaste);
+                MainGame.StockDealPending = 0;
+                turned = true;
+            }
+            if (!Stock().empty() && MoveCard(k + 1, TableauAction(p))) ++k;
+        }
+    }
+    if (!turned) MoveCard(StockTop(), ActionStockToWaste);
+}
+
+// A counted deal (the kinds that alternate or pick their piles by the counter): the
+// counter rises with the click, and the click's step is marked so that undo lowers it.
+// deal gets the counter's value and returns how many cards it dealt.
+template <typename Deal> void CountedDeal(Deal deal) {
+    const int before = UndoStepCount();
+    const bool counted = !TutorHintShown();
+    if (counted) SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
+    const int k = deal(GetStateCounter(RankCallCounter));
+    if (UndoStepCount() > before) {
+        KeepOneUndoStepSince(before);
+        AddMoveLogCode(MoveCodeCounted);
+    } else if (counted && k == 0) {
+        // Nothing was dealt: the click did not happen.
+        SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) - 1);
+    }
+}
+
+void DealToWaste() {
+    if (Rule(RuleTableauDealKind) == 9) {
+        TopUpThenTurn();
+    } else if (Rule(RuleTableauDealKind) == 15) {
+        // Three rows are dealt, one per click; the marks on their steps count them, and
+        // like every counted step each raises the step counter.
+        if (MoveLogCountCode(UndoSide, MoveCodeCounted) < 3) {
+            const int before = UndoStepCount();
+            MoveCard(1, ActionAddTableaus);
+            if (UndoStepCount() > before) {
+                KeepOneUndoStepSince(before);
+                AddMoveLogCode(MoveCodeCounted);
+                SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
+            }
+        } else {
+            MoveCard(StockTop(), ActionStockToWaste);
+        }
+    } else if (Rule(RuleWasteOnlyWhenEmpty) == 0) {
+        MoveCard(StockTop(), ActionStockToWaste);
+    } else if (Rule(RuleWasteOnlyWhenEmpty) == 1) {
+        if (Waste().empty()) MoveCard(StockTop(), ActionStockToWaste);
+    }
+}
+
+void DealToPiles() {
+    const int n = TableauCount();
+    const int m = ReserveCount();
+    const int redealKind = Rule(RuleRedealKind);
+    if ((redealKind > 0 && Stock().empty()) || redealKind == RedealEveryClick) {
+        MoveCard(StockTop(), ActionStockRedeal);
+    } else if (TableauKindIs(1)) {
+        MoveCard(1, ActionAddTableaus);
+        if (Rule(RuleReserveDealKind) == 5) MoveCard(1, ActionAddReserves);
+    } else if (TableauKindIs(2)) {
+        if (!AnyTableauEmpty(n))
+            MoveCard(1, ActionAddTableaus);
+        else
+            ShowInfo(FillGapsBeforeDealingText);
+    } else if (ReserveKindIs(1)) {
+        MoveCard(1, ActionAddReserves);
+    } else if (Rule(RuleReserveDealKind) == 3) {
+        if (PileCellCount(Stock()) == 8) {
+            MoveCard(1, ActionAddTableausLast);
+        } else {
+            MoveCard(1, ActionAddReserves);
+            MoveCard(1, ActionAddReserves);
+        }
+    } else if (Rule(RuleReserveDealKind) == 4 && !Stock().empty()) {
+        CountedDeal([](int c) {
+            const int reserve = c % 2 == 0 ? 2 : 1;
+            int k = 0;
+            for (int t = 1; t <= 3 && !Stock().empty(); ++t)
+                if (MoveCard(t, ReserveAction(reserve))) ++k;
+            return k;
+        });
+    } else if (Rule(RuleTableauDealKind) == 8 || Rule(RuleTableauDealKind + 8) == 8) {
+        for (int i = 1; i <= n; ++i) {
+            if (Rule(RuleTableauDealKind + i - 1) != 8) continue;
+            for (int t = 1; t <= 4 && !Stock().empty(); ++t)
+                MoveCard(i + t - 1, TableauAction(i));
+        }
+    } else if (Rule(RuleTableauDealKind) == 10 && !Stock().empty()) {
+        CountedDeal([n](int c) {
+            int k = 0;
+            for (int j = 1; j <= 8 && !Stock().empty(); ++j) {
+                const int pile = (c - 2) * 8 + j;
+                if (pile < 1 || pile > n) continue;
+                if (MoveCard(j, PlainTableauAction(pile))) {
+                    ++k;
+                    if (TutorHintShown()) break;
+                }
+            }
+            return k;
+        });
+    } else if (Rule(RuleTableauDealKind) == 11 && !Stock().empty()) {
+        CountedDeal([n](int) {
+            int k = 0;
+            for (int pile = 1; pile <= n; ++pile)
+                if (MoveCard(1, PlainTableauAction(pile))) {
+                    ++k;
+                    if (TutorHintShown()) break;
+                }
+            return k;
+        });
+    } else if (Rule(RuleTableauDealKind) == 13) {
+        bool dealt = false;
+        if (n >= 2 && Tableau(1).empty()) {
+            MoveCard(1, TableauAction(1));
+            MoveCard(0, TableauAction(2));
+            dealt = true;
+        } else if (n >= 3 && Tableau(3).empty()) {
+            MoveCard(1, TableauAction(3));
+            dealt = true;
+        }
+        if (dealt && Hooks.DrawPartialScore && n >= 3)
+            Hooks.DrawPartialScore(Tableau(1) + Tableau(2) + Tableau(3));
+    } else if (Rule(RuleTableauDealKind) == 14) {
+        const int s = PileCellCount(Stock());
+        if (s > n) {
+            MoveCard(1, ActionAddTableaus);
+        } else {
+            for (int pile = 1; pile <= s - 4; ++pile)
+                MoveCard(1, PlainTableauAction(pile));
+            for (int reserve = 1; reserve <= 4 && reserve <= m; ++reserve)
+                MoveCard(1, ReserveAction(reserve));
+        }
+    } else if (Rule(RuleDealToDiscard) != 0) {
+        MoveCard(StockTop(), ActionStockToDiscard);
+    }
+}
+
+} // namespace
+
+void SetStockClickHooks(const StockClickHooks& hooks) {
+    Hooks = hooks;
+}
+
+void StockClick() {
+    // Whatever the click moves, one undo takes all of it back.
+    const int before = UndoStepCount();
+    if (!SpecialStockClick()) {
+        if (Rule(RuleStockTurnsToWaste) == 1)
+            DealToWaste();
+        else
+            DealToPiles();
+    }
+    KeepOneUndoStepSince(before);
+
+    const int special = Rule(RuleScoringScheme);
+    if ((special == 2 || special == 15) && GetStateFlag(GameWonFlag) != 0 &&
+        GetMoveCardHooks().EndGame)
+        GetMoveCardHooks().EndGame();
+}
+
+} // namespace kel

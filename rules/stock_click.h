@@ -1,0 +1,36 @@
+// What one left press on the stock does in the current game, chosen by its stock rules:
+// turn cards to the waste, deal a row onto the tableau or the reserves, top up some
+// piles, redeal, or refuse with a message. The cards move through the named actions of
+// the move executor; a click that moves cards leaves one undo step.
+#pragma once
+
+#include <string>
+
+namespace kel {
+
+// The refusals of the stock click.
+inline constexpr const char* FillFoundationSpacesText =
+    "You must fill any space(s) on the foundations before dealing new cards to the reserve.";
+inline constexpr const char* FillTableauSpaceText =
+    "You must fill any space on the tableau before dealing.";
+
+// A left press on the stock "Mazzo" (and the Space key). Ends a won game of the games
+// that are won by a stock click.
+void StockClick();
+
+// ---- Routines of later parts of the program ----
+// Installed by the modules that own them; an unset one does nothing. The game end is the
+// one the move executor calls (MoveCardHooks).
+struct StockClickHooks {
+    // Game 56, a stock that holds cards: the tableau is redealt instead.
+    void (*SpecialRedealTableau)() = nullptr;
+    // Games 4 and 67: the card offered to the sum selection.
+    void (*SelectCardForSum)(int card) = nullptr;
+    // Game 76: the prompt to lay away the hand.
+    void (*CribbageLayAwayPrompt)() = nullptr;
+    // The partial score of a pile line (game of tableau kind 13).
+    void (*DrawPartialScore)(const std::string& pileLine) = nullptr;
+};
+void SetStockClickHooks(const StockClickHooks& hooks);
+
+} // namespace kel

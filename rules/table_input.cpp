@@ -1,0 +1,525 @@
+#include "rules/table_input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <string_view>
+
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
+#include "core/cfg_record.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/scoring.h"
+#include "core/shell_service.h"
+#include "core/sounds.h"
+#include "core/state_banks.h"
+#include "core/util1.h"
+#include "core/wait_service.h"
+#include "core/win_detection.h"
+#include "rules/auto_moves.h"
+#include "rules/drop_card.h"
+#include "rules/face_up.h"
+#include "rules/move_card.h"
+#include "rules/named_actions.h"
+#include "rules/selection_games.h"
+#include "rules/sequence_moves.h"
+#include "rules/special_predicates.h"
+#include "rules/special_table_actions.h"
+#include "rules/stock_click.h"
+#include "rules/tableau_fill.h"
+
+namespace kel {
+
+namespace {
+
+// Rule parameters read here.
+constexpr int RuleTableauLayout = 3;
+constexpr int RuleReserveLayout = 5;
+constexpr int RuleWasteNotPlayable = 8;
+constexpr int RuleStockPileIndex = 10;
+constexpr int RuleReservePickUp = 15;
+constexpr int RuleRedealKind = 17;
+constexpr int RuleFoundationPickUp = 19;
+constexpr int RuleBlockRows = 27;
+constexpr int RuleBlockCols = 28;
+constexpr int RuleEveryClickAutomatic = 39;
+constexpr int RuleSelectionGame = 41;
+constexpr int RuleScoringScheme = 54;
+constexpr int RuleTableauSuit = 214; // + the 1-based pile number
+constexpr int RuleTableauCount = 375;
+
+constexpr int ReversibleColumnRule = 149;
+constexpr int ReservePickUpSlot = -14;
+constexpr int ReservePickUpFreeInRows = -15;
+constexpr int ReservePickUpWithCards = -11;
+constexpr int ScrollLargeChange = 90;
+constexpr int StandardPointer = 10;
+
+TableInputHooks hooks;
+
+int Rule(int n) {
+    return n >= 0 && n < static_cast<int>(GameRules.size()) ? GameRules[static_cast<std::size_t>(n)]
+                                                            : 0;
+}
+int Game() {
+    return Rule(RuleScoringScheme);
+}
+bool IsOneOf(int value, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+bool On(CfgField field) {
+    return GetCfg(field) == "Y";
+}
+bool NotOff(CfgField field) {
+    return GetCfg(field) != "N";
+}
+std::string_view LineAt(const LineList& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size())
+               ? std::string_view(list[static_cast<std::size_t>(i)])
+               : std::string_view();
+}
+std::string_view StockLine() {
+    return LineAt(PileLists.StockAreaPiles, 0);
+}
+std::string_view WasteLine() {
+    return LineAt(PileLists.StockAreaPiles, 1);
+}
+
+void EndGame() {
+    if (hooks.EndGame != nullptr) hooks.EndGame();
+}
+void EndWonGame() {
+    if (GetStateFlag(GameWonFlag) != 0) EndGame();
+}
+void RefreshClock() {
+    if (hooks.RefreshClock != nullptr) hooks.RefreshClock();
+}
+
+// The games whose right press is their own (no automatic move, no popup menu first).
+bool RightPressIsTheGames(int game) {
+    return IsOneOf(game, {32, 33, 46, 74});
+}
+
+// ---- what a press lifts ----
+
+struct Lift {
+    bool marked = false;
+    bool single = true;
+    bool wholePile = false; // reserve rule -11: the card with the cards on it as one picture
+};
+
+void MarkSingle(Lift& lift) {
+    lift.marked = true;
+    lift.single = true;
+}
+
+void Reveal(CardId card, const TableRect& rect, int pileIndex, int pileKind) {
+    Painter().DrawCardFace(card, rect.left, rect.top, false, PaintCanvas::Window, pileIndex,
+                           pileKind);
+    RevealedCardX = rect.left;
+    RevealedCardY = rect.top;
+}
+
+// Every pile below pile p in its column of the tableau block is empty.
+bool BlockPileUncovered(int p) {
+    const int cols = Rule(RuleBlockCols);
+    const int end = Rule(RuleBlockRows) * cols;
+    if (cols <= 0) return true;
+    for (int q = p + cols; q < end && q < TableauLineCount; q += cols)
+        if (!LineAt(PileLists.TableauPiles, q).empty()) return false;
+    return true;
+}
+
+bool CardIsPileTop(std::string_view line, CardId card) {
+    return PileTopCard(line) == card;
+}
+
+// The tableau tests of a press on a card of tableau pile index i. False when the press
+// ends here; otherwise the press goes on (with the card marked or not).
+bool TableauTests(int button, const std::string& pileName, int i, CardId card, TableRect& rect,
+                  Lift& lift) {
+    const int game = Game();
+    const bool left = button == MouseLeft;
+    const bool right = button == MouseRight;
+
+    const bool special = ((game == 2 || game == 15) && left) || game == 12 ||
+                         (IsOneOf(game, {3, 4, 67}) && left) || game == 33 ||
+                         (IsOneOf(game, {32, 46, 74}) && right) || IsOneOf(game, {36, 37, 39}) ||
+                         IsOneOf(game, {40, 54, 53});
+    if (special) {
+        if (SpecialTableauClick(button, pileName, card, rect) == SpecialClickOutcome::Done)
+            return false;
+        MarkSingle(lift);
+        return true;
+    }
+    const int layout = Rule(RuleTableauLayout);
+    if (layout == 8 || layout == 9) {
+        if (CanMoveSequence(card, false)) MarkSingle(lift);
+        return true;
+    }
+    if (game == 61) {
+        GuessingGameClick(pileName, card, rect);
+        return true;
+    }
+    if (layout == 12) {
+        if (CanMoveSequence(card, false)) MarkSingle(lift);
+        return true;
+    }
+    if (left && Rule(RuleBlockRows) > 0 && i < Rule(RuleBlockRows) * Rule(RuleBlockCols)) {
+        if (BlockPileUncovered(i)) MarkSingle(lift);
+        return true;
+    }
+    const std::string_view line = LineAt(PileLists.TableauPiles, i);
+    if (left && CardIsPileTop(line, card)) {
+        if (!IsCardFaceDown(card)) {
+            if (CanMoveSequence(card, false)) MarkSingle(lift);
+        } else if (game != 76) {
+            TurnCardFaceUp(card, rect.left, rect.top, i);
+        }
+        return true;
+    }
+    if (left) {
+        if (IsOrderedSequence(card, i) && CanMoveSequence(card, false) && !IsCardFaceDown(card)) {
+            rect.bottom = PileNextCardTop(pileName);
+            DragHeight = rect.bottom - rect.top;
+            lift.marked = true;
+            lift.single = false;
+        }
+        return true;
+    }
+    if (right && !IsCardFaceDown(card) && On(CfgShowPartialHiddenCard)) {
+        Reveal(card, rect, i, PileKindTableau);
+        return true;
+    }
+    return true;
+}
+
+int ShadowWidthNow() {
+    return NotOff(CfgCardShadows) ? 9 : 0;
+}
+
+// Lifts the marked card: the point-and-click choice, the drag state and the picture.
+void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) {
+    const bool pointAndClick = MainGame.ClickToMoveMode == 1;
+    if (pointAndClick) {
+        if (MainGame.SelectedCard == 0) {
+            MainGame.SelectedCard = static_cast<std::int16_t>(card);
+            MainGame.ClickCount = 1;
+        } else if (MainGame.SelectedCard == card) {
+            MainGame.SelectedCard = 0;
+            MainGame.ClickCount = 0;
+        }
+    }
+    if (MainGame.DragCard == 0) {
+        MainGame.DragStartX = static_cast<std::int16_t>(x);
+        MainGame.DragStartY = static_cast<std::int16_t>(y);
+    }
+    MainGame.DragCard = static_cast<std::int16_t>(card);
+    GrabOffsetX = x - rect.left;
+    GrabOffsetY = y - rect.top;
+    SetDragRects(rect.left, rect.top, rect.right, rect.bottom);
+    DrawDragImage();
+    if (!pointAndClick) DrawPileWithoutCard(card, lift.single);
+
+    if (NotOff(CfgCardShadows)) {
+        if (!pointAndClick) {
+            const int shadow = ShadowWidthNow();
+            Painter().DrawDraggedCards(rect.left - shadow + 2, rect.top - shadow + 2, 0, 1);
+            GrabOffsetX += shadow - 2;
+            GrabOffsetY += shadow - 2;
+        }
+        if (MainGame.TutorState == 0) PlaySoundIfEnabled("card_up", On(CfgSoundCardUp));
+    } else if (!pointAndClick && (lift.wholePile || NotOff(CfgIrregularPiles))) {
+        Painter().DrawDraggedCards(rect.left, rect.top, 0, 1);
+    }
+
+    if (pointAndClick)
+        Painter().InvertCardRectWithCorners(rect.left, rect.top, rect.right, rect.bottom);
+
+    const int game = Game();
+    if (game == 2 || game == 12 || game == 15) {
+        Painter().AnimateCardFlight(card, DragRect.left, DragRect.top, MainGame.GetStockPileX(2),
+                                    MainGame.GetStockPileY(2), 1, 0, 1, 1);
+        MoveCard(card, "Waste");
+        EndWonGame();
+    }
+    if (pointAndClick) MainGame.DragCard = 0;
+}
+
+// The selection step of the games played by selecting cards: true when the press is a
+// selection press.
+bool IsSelectionPress(int button, const std::string& pileName) {
+    const int game = Game();
+    const bool left = button == MouseLeft;
+    if (left && PileNumberFromName(pileName, TableauPrefix) > 0) return true;
+    if (left && IsOneOf(game, {8, 16, 20, 21, 22, 23, 45, 47, 48, 70, 71})) return true;
+    if (PileNumberFromName(pileName, FoundationPrefix) > 0) return true;
+    return game == 41;
+}
+
+// The release's tail: cover a revealed card, fill, autoplay while it moves, status hint.
+void ReleaseTail(int x, int y) {
+    RestoreMarkedRect();
+    AutoFillEmptyTableaus();
+    if (Shell().AutoPlayCommandOn())
+        while (AutoPlayToFoundations(false))
+            AutoFillEmptyTableaus();
+    Shell().UpdateStatusHint(0, x, y);
+}
+
+void Unchoose(const TableRect& rect) {
+    MainGame.SelectedCard = 0;
+    MainGame.ClickCount = 0;
+    Painter().InvertCardRectWithCorners(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+} // namespace
+
+void SetTableInputHooks(const TableInputHooks& h) {
+    hooks = h;
+}
+
+void RestoreMarkedRect() {
+    if (RevealedCardX == 0 && RevealedCardY == 0) return;
+    Painter().CopyCardAreaToWindow(RevealedCardX, RevealedCardY);
+    RevealedCardX = 0;
+    RevealedCardY = 0;
+}
+
+void RightClickAutoMove(const std::string& pileName, CardId card, const TableRect& r) {
+    if (!On(CfgRightClickToFoundations) && !On(CfgRightClickToTableaus)) return;
+    AutoMoveCard(false, true, true, true, pileName, card, r.left, r.top, r.right, r.bottom);
+}
+
+void TableMouseDown(int button, bool ctrl, int x, int y) {
+    SetStateCounter(LastMouseMoveTick, -1);
+    Shell().HidePileInfoPanels();
+    if (GetStateFlag(GameInProgress) == 0) {
+        if (button == MouseRight && ctrl) Shell().ShowMainPopupMenu(x, y);
+        return;
+    }
+    if (MainGame.DragCard != 0) return;
+    MainGame.DragFlag = 0;
+    if (GetStateFlag(SwallowNextClick) != 0) {
+        SetStateFlag(SwallowNextClick, 0);
+        return;
+    }
+    RefreshClock();
+    MainGame.ClickX = static_cast<std::int16_t>(x);
+    MainGame.ClickY = static_cast<std::int16_t>(y);
+    std::string pileName;
+    CardId card = 0;
+    TableRect rect;
+    TableHitTest(x, y, card, rect.left, rect.top, rect.right, rect.bottom, false, pileName);
+
+    const int game = Game();
+    const bool left = button == MouseLeft;
+    if (button == MouseRight && !ctrl && !RightPressIsTheGames(game)) {
+        RightClickAutoMove(pileName, card, rect);
+        return;
+    }
+    if (button == MouseRight && ctrl && pileName.empty()) {
+        Shell().ShowMainPopupMenu(x, y);
+        return;
+    }
+    const int tableauNumber = PileNumberFromName(pileName, TableauPrefix);
+    if (left && ctrl && tableauNumber >= 3 && tableauNumber <= 10 &&
+        Rule(RuleTableauSuit + tableauNumber) == ReversibleColumnRule) {
+        if (!StockLine().empty()) {
+            ShowInfo(ReverseColumnStockText);
+        } else {
+            ToggleBuildDirection(tableauNumber - 1);
+            UpdateScore();
+            SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
+            EndWonGame();
+        }
+        return;
+    }
+    if (Rule(RuleEveryClickAutomatic) == 1) {
+        AutoMoveCard(false, false, true, true, pileName, card, rect.left, rect.top, rect.right,
+                     rect.bottom);
+        return;
+    }
+    if (MainGame.ClickToMoveMode == 1 && MainGame.SelectedCard != 0 &&
+        card != MainGame.SelectedCard) {
+        ++MainGame.ClickCount;
+        return;
+    }
+    DragHeight = CardHeight;
+    if (Rule(RuleSelectionGame) != 0) {
+        if (IsSelectionPress(button, pileName))
+            SelectionPress(button, pileName, card, rect.left, rect.top, rect.right, rect.bottom);
+        return;
+    }
+
+    Lift lift;
+    if (card > 0 && tableauNumber > 0 &&
+        !TableauTests(button, pileName, tableauNumber - 1, card, rect, lift))
+        return;
+
+    const int reserveNumber = PileNumberFromName(pileName, ReservePrefix);
+    if (button == MouseRight && (ctrl || RightPressIsTheGames(game)) && reserveNumber > 0 &&
+        IsOneOf(Rule(RuleReserveLayout), {1, 2}) && card > 0 && !IsCardFaceDown(card) &&
+        On(CfgShowPartialHiddenCard))
+        Reveal(card, rect, reserveNumber - 1, PileKindReserve);
+    if (!left) {
+        if (RevealedCardX <= 0 && RevealedCardY <= 0) Beep();
+        return;
+    }
+
+    if (pileName == StockPileName) {
+        StockClick();
+        return;
+    }
+    if (pileName == WastePileName) {
+        if (!WasteLine().empty() && Rule(RuleWasteNotPlayable) == 0) {
+            if (IsOneOf(game, {4, 67, 61}))
+                SpecialWasteClick(card, rect);
+            else
+                MarkSingle(lift);
+        } else if (Rule(RuleRedealKind) > 0 && StockLine().empty() && WasteLine().empty()) {
+            MoveCard(0, ActionStockRedeal);
+        }
+    } else if (pileName == DiscardPileName) {
+        if (game == 64) DiscardPileClick();
+    } else if (const int f = PileNumberFromName(pileName, FoundationPrefix); f > 0 && card > 0) {
+        const int rule = Rule(RuleFoundationPickUp);
+        const int count = PileCellCount(LineAt(PileLists.FoundationPiles, f - 1));
+        if (rule == 1 || (rule == 2 && count > 1) || (rule == 3 && IsJoker(card))) MarkSingle(lift);
+    } else if (reserveNumber > 0 && card > 0) {
+        const int r = reserveNumber - 1;
+        const int rule = Rule(RuleReservePickUp);
+        const std::string_view line = LineAt(PileLists.ReservePiles, r);
+        if (rule == ReservePickUpSlot) {
+            if (ReserveSlotFree(r)) MarkSingle(lift);
+        } else if (rule == ReservePickUpFreeInRows) {
+            if (IsCardFreeInRows(card)) MarkSingle(lift);
+        } else if (CardIsPileTop(line, card)) {
+            if (!IsCardFaceDown(card)) MarkSingle(lift);
+        } else if (rule == ReservePickUpWithCards) {
+            rect.bottom = PileNextCardTop(pileName);
+            DragHeight = rect.bottom - rect.top;
+            lift.marked = true;
+            lift.single = false;
+            lift.wholePile = true;
+        }
+    }
+
+    if (lift.marked && card > 0) PickUp(card, rect, lift, x, y);
+}
+
+void TableMouseMove(int x, int y) {
+    if (MainGame.TutorState != 0) return;
+    SetStateCounter(LastMouseMoveTick, -1);
+    if (MainGame.DragCard != 0) {
+        if (MainGame.ClickToMoveMode == 1) return;
+        MainGame.DragFlag = 1;
+        const std::string cursor = GetCfg(CfgCursorStyle);
+        const bool digits = cursor.size() == 2 &&
+                            std::isdigit(static_cast<unsigned char>(cursor[0])) &&
+                            std::isdigit(static_cast<unsigned char>(cursor[1]));
+        const int style = digits ? std::stoi(cursor) : StandardPointer;
+        Shell().SetTablePointer(style == StandardPointer ? StandardPointer : style + 10);
+        ShellService& shell = Shell();
+        const int position = shell.TableScrollPosition();
+        if (y < shell.ToolbarHeight() + 5 && position > 0) {
+            shell.ScrollTableTo(std::max(0, position - ScrollLargeChange));
+        } else if (y > shell.TableClientHeight() - 5 && shell.TableScrollBarVisible() &&
+                   position < shell.TableScrollMax()) {
+            shell.ScrollTableTo(std::min(shell.TableScrollMax(), position + ScrollLargeChange));
+        }
+        Painter().DrawDraggedCards(x - GrabOffsetX, y - GrabOffsetY, 0, 1);
+        LastDragX = x;
+        LastDragY = y;
+        return;
+    }
+    if (MainGame.StockDealPending == 1) {
+        const int s = Rule(RuleStockPileIndex) == 1 ? 0 : 1;
+        const int sx = MainGame.GetStockPileX(s);
+        const int sy = MainGame.GetStockPileY(s);
+        if (x < sx || x > sx + CardWidth || y < sy || y > sy + CardHeight) {
+            Shell().DrawEmptyStockReleased();
+            MainGame.StockDealPending = 0;
+        }
+        return;
+    }
+    const bool moved = x != MainGame.HoverX || y != MainGame.HoverY;
+    if (moved) Shell().UpdateStatusHint(0, x, y);
+    if (GetStateFlag(GameInProgress) != 0)
+        SetStateCounter(LastMouseMoveTick, static_cast<std::int32_t>(Waits().TickCount()));
+    if (moved || !Shell().IsCursorOverTable()) Shell().HidePileInfoPanels();
+    MainGame.HoverX = static_cast<std::int16_t>(x);
+    MainGame.HoverY = static_cast<std::int16_t>(y);
+}
+
+void TableMouseUp(int x, int y) {
+    if (MainGame.StockDealPending == 1) {
+        Shell().DrawEmptyStockReleased();
+        MoveCard(0, ActionStockToWaste);
+        MainGame.StockDealPending = 0;
+    }
+    const bool pointAndClick = MainGame.ClickToMoveMode == 1;
+    if (pointAndClick) {
+        if (MainGame.ClickCount <= 1) {
+            if (MainGame.SelectedCard > 0) return;
+            ReleaseTail(x, y);
+            return;
+        }
+        MainGame.DragCard = MainGame.SelectedCard;
+        MainGame.DragFlag = 1;
+        MainGame.DragAux = 0;
+    }
+    if (MainGame.DragCard == 0) {
+        ReleaseTail(x, y);
+        return;
+    }
+    TableRect drop = DragRect;
+    if (pointAndClick) {
+        CardId unused = 0;
+        std::string pileName;
+        TableHitTest(x, y, unused, drop.left, drop.top, drop.right, drop.bottom, true, pileName);
+    }
+    const CardId card = MainGame.DragCard;
+    if (MainGame.DragFlag == 0) {
+        DrawCardOnItsPile(card);
+    } else if (DropCard(card, drop.left, drop.top, drop.right, drop.bottom, pointAndClick, true,
+                        false, false, DropKindNone, DropKindNone)) {
+        EndWonGame();
+        if (pointAndClick) {
+            MainGame.SelectedCard = 0;
+            MainGame.ClickCount = 0;
+        }
+    } else if (pointAndClick) {
+        Unchoose(DragRect);
+    } else {
+        DrawCardOnItsPile(card);
+    }
+    MainGame.DragCard = 0;
+    MainGame.DragAux = 0;
+    ReleaseTail(x, y);
+}
+
+void TableDoubleClick(bool doubleClick, bool runFlag) {
+    std::string pileName;
+    CardId card = 0;
+    TableRect r;
+    TableHitTest(MainGame.ClickX, MainGame.ClickY, card, r.left, r.top, r.right, r.bottom, false,
+                 pileName);
+    if (pileName == StockPileName) {
+        SetStateFlag(SwallowNextClick, 0);
+        return;
+    }
+    if (!On(CfgDoubleClickToFoundations) && !On(CfgDoubleClickToTableaus)) return;
+    AutoMoveCard(doubleClick, false, runFlag, true, pileName, card, r.left, r.top, r.right,
+                 r.bottom);
+}
+
+void SpaceKeyStockClick() {
+    TableMouseDown(MouseLeft, false, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
+    TableMouseUp(0, 0);
+}
+
+} // namespace kel

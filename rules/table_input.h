@@ -1,0 +1,49 @@
+// The mouse on the table: the one dispatcher of a press (popup menu, automatic move,
+// column reversal, selection, stock, special actions, turning a card up, showing a card
+// whole, lifting a card or a run), the drag that follows the mouse, the release that
+// hands the lifted cards to the drop road, and the double click. In point-and-click mode
+// the same operations choose a card with one click and move it with the next.
+#pragma once
+
+#include <string>
+
+#include "core/cards.h"
+#include "core/globals.h"
+
+namespace kel {
+
+// Mouse buttons as the table receives them.
+inline constexpr int MouseLeft = 0;
+inline constexpr int MouseRight = 1;
+inline constexpr int MouseMiddle = 2;
+
+inline constexpr const char* ReverseColumnStockText =
+    "The stock must be exhausted before you can reverse the column building order from "
+    "\"descending\" to \"ascending\" and back to \"descending\".";
+
+// A press at table point (x, y); ctrl: the Ctrl key is held.
+void TableMouseDown(int button, bool ctrl, int x, int y);
+// The mouse moved to (x, y).
+void TableMouseMove(int x, int y);
+// The button was released at (x, y).
+void TableMouseUp(int x, int y);
+// A double click at the point of the last press (both flags true from the table image).
+void TableDoubleClick(bool doubleClick, bool runFlag);
+// A right press without Ctrl: the automatic move, when the preferences ask for one.
+void RightClickAutoMove(const std::string& pileName, CardId card, const TableRect& cardRect);
+// The Space key: a left press one pixel inside the stock's top-left corner and a release.
+void SpaceKeyStockClick();
+// Covers again a card that a right press with Ctrl showed whole; nothing when none is.
+void RestoreMarkedRect();
+
+// ---- Routines of the game flow this module calls ----
+// Installed by the modules that own them; an unset one does nothing.
+struct TableInputHooks {
+    // Ends the game (the caller found GameWonFlag set).
+    void (*EndGame)() = nullptr;
+    // Shows the game clock at once.
+    void (*RefreshClock)() = nullptr;
+};
+void SetTableInputHooks(const TableInputHooks& hooks);
+
+} // namespace kel

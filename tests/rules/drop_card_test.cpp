@@ -1,0 +1,199 @@
+// The drop road: the order of the candidate piles, the pile rules of a drop, the
+// stock-empty building rule and who counts as having moved.
+#include "rules/drop_card.h"
+
+#include "core/state_banks.h"
+#include "tests/rules/play_support.h"
+
+namespace kel::testing {
+namespace {
+
+using table::DragCardTo;
+
+class DropCardTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        Start(0); // Klondike: 4 foundations, 7 tableau piles, no reserves
+    }
+    static TableRect At(int x, int y) { return TableRect{x, y, x + CardWidth, y + CardHeight}; }
+    static DropCandidates Search(const TableRect& r) {
+        DropCandidates c{};
+        DropTargetSearch(r.left, r.top, r.right, r.bottom, c);
+        return c;
+    }
+};
+
+TEST_F(DropCardTest, LargerOverlapComesFirst) {
+    TableauX[0] = 0;
+    TableauX[1] = 40;
+    TableauY[0] = TableauY[1] = 400;
+    const DropCandidates c = Search(At(30, 400));
+    EXPECT_EQ(c[0].kind, DropKindTableau);
+    EXPECT_EQ(c[0].index, 1);
+    EXPECT_EQ(c[1].index, 0);
+    EXPECT_EQ(c[2].kind, DropKindNone);
+}
+
+TEST_F(DropCardTest, EqualOverlapsRankReserveFoundationTableauThenHigherIndexAndKeepFour) {
+    GameRules[376] = 1; // one reserve for this test
+    ClearTable();       // empty piles: every top-card place is the pile's own place
+    MainGame.SetReserveX(0, 500);
+    MainGame.SetReserveY(0, 500);
+    MainGame.SetFoundationX(0, 500);
+    MainGame.SetFoundationY(0, 500);
+    for (int i : {2, 5, 6}) {
+        TableauX[static_cast<std::size_t>(i)] = 500;
+        TableauY[static_cast<std::size_t>(i)] = 500;
+    }
+    // Five piles under the rectangle, all by the same area: the lowest tableau pile drops out.
+    const DropCandidates c = Search(At(500, 500));
+    const std::vector<std::pair<int, int>> expected = {
+        {DropKindReserve, 0}, {DropKindFoundation, 0}, {DropKindTableau, 6}, {DropKindTableau, 5}};
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(c[static_cast<std::size_t>(n)].kind, expected[static_cast<std::size_t>(n)].first);
+        EXPECT_EQ(c[static_cast<std::size_t>(n)].index,
+                  expected[static_cast<std::size_t>(n)].second);
+    }
+}
+
+TEST_F(DropCardTest, NothingUnderTheRectangleFindsNoCandidate) {
+    DropCandidates c{};
+    EXPECT_FALSE(DropTargetSearch(5000, 5000, 5071, 5096, c));
+    EXPECT_EQ(c[0].kind, DropKindNone);
+    EXPECT_FALSE(DropCard(1, 5000, 5000, 5071, 5096, false, false, false, false, -1, -1));
+}
+
+TEST_F(DropCardTest, FoundationsRefuseRunsAndCountTheirLimit) {
+    ClearTable();
+    DragHeight = CardHeight;
+    EXPECT_TRUE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 1));
+    DragHeight = CardHeight + 24;
+    EXPECT_FALSE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 1));
+    DragHeight = CardHeight;
+    GameRules[34] = 1;
+    SetPile("Dest01", "0011");
+    EXPECT_FALSE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 2));
+    GameRules[34] = 13;
+    EXPECT_TRUE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 2));
+}
+
+TEST_F(DropCardTest, TableauRefusesFaceDownTopFullPileAndTheRunsOwnPile) {
+    ClearTable();
+    DragHeight = CardHeight;
+    SetPile("Fila01", "0100"); // 10H face down
+    EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
+    SetPile("Fila01", "0101");
+    EXPECT_TRUE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
+    GameRules[35] = 1;
+    EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
+    GameRules[35] = -1;
+    MainGame.DragAux = 10;
+    EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
+    MainGame.DragAux = 0;
+    // An empty pile is never taken for the run's own pile.
+    EXPECT_TRUE(TableauDropAllowed(PileLists.TableauPiles, 1, 52));
+}
+
+struct ReserveCase {
+    int rule;
+    const char* reserve;
+    int card;
+    bool run;
+    bool accepted;
+};
+
+TEST_F(DropCardTest, ReserveRules) {
+    GameRules[376] = 1;
+    const ReserveCase cases[] = {
+        {4, "", 1, false, false},       {12, "0051", 9, true, true},
+        {88, "", 11, false, true},      {88, "", 12, false, false},
+        {88, "", 11, true, false},      {90, "0011", 13, false, false},
+        {9, "", 12, false, true},       {9, "", 10, false, false},
+        {107, "", 1, false, true},      {107, "", 2, false, false},
+        {107, "0271", 2, false, true},  {107, "0011", 2, false, false},
+        {145, "", 7, true, true},       {145, "0071", 8, false, true},
+        {145, "0071", 9, false, false}, {145, "0071", 21, false, false},
+        {0, "", 5, false, true},        {0, "0011", 5, false, false},
+        {0, "", 5, true, false},
+    };
+    for (const ReserveCase& c : cases) {
+        ClearTable();
+        GameRules[335] = static_cast<std::int16_t>(c.rule);
+        SetPile("Appogg01", c.reserve);
+        DragHeight = c.run ? CardHeight + 24 : CardHeight;
+        EXPECT_EQ(CanDropOnPile(c.card, "Appogg1"), c.accepted)
+            << "rule " << c.rule << " reserve '" << c.reserve << "' card " << c.card;
+    }
+}
+
+TEST_F(DropCardTest, StockEmptyBuildingRuleWarnsButLetsAFoundationTakeTheCard) {
+    GameRules[215] = 129;
+    ClearTable();
+    SetPile("Mazzo", "0400");
+    SetPile("Fila01", "0481"); // 9S
+    SetPile("Fila02", "0101"); // 10H
+    SetPile("Fila03", "0011"); // AH
+    const std::string before = Table();
+    DragCardTo("Fila01", 0, "Fila02");
+    EXPECT_EQ(Table(), before);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], StockBuildingOnlyText);
+
+    messages.texts.clear();
+    // Over both a foundation (the larger part) and a tableau pile.
+    TableauX[4] = static_cast<std::int16_t>(MainGame.GetFoundationX(0) + 40);
+    TableauY[4] = static_cast<std::int16_t>(MainGame.GetFoundationY(0));
+    DragCardTo("Fila03", 0, "Dest01", -10, 0);
+    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_TRUE(messages.texts.empty());
+
+    // With the stock empty the tableau builds again.
+    SetPile("Mazzo", "");
+    DragCardTo("Fila01", 0, "Fila02");
+    EXPECT_EQ(Pile("Fila02"), "0101 0481");
+}
+
+TEST_F(DropCardTest, ADragCountsAsThePlayersMoveAnAutoplayMoveDoesNot) {
+    const TableRect dest = At(MainGame.GetFoundationX(0), MainGame.GetFoundationY(0));
+    MainGame.DragCard = 1;
+    DragHeight = CardHeight;
+    EXPECT_TRUE(DropCard(1, dest.left, dest.top, dest.left, dest.top, true, false, true, false,
+                         DropKindFoundation, 0));
+    EXPECT_EQ(MainGame.PlayerHasMoved, -1);
+    DragCardTo("Fila04", 0, "Fila05"); // KH on KS: refused, still not moved
+    EXPECT_EQ(MainGame.PlayerHasMoved, -1);
+    SetPile("Fila01", "0021"); // 2H (dealt in the stock face down, moved here for the test)
+    DragCardTo("Fila01", 0, "Dest01");
+    EXPECT_EQ(Pile("Dest01"), "0011 0021");
+    EXPECT_EQ(MainGame.PlayerHasMoved, 1);
+}
+
+TEST_F(DropCardTest, GivenTargetIsTheOnlyCandidate) {
+    const TableRect dest = At(MainGame.GetFoundationX(1), MainGame.GetFoundationY(1));
+    DragHeight = CardHeight;
+    EXPECT_FALSE(DropCard(1, dest.left, dest.top, dest.left, dest.top, true, false, false, false,
+                          DropKindFoundation, 0)); // the point lies on foundation 2, not 1
+    EXPECT_TRUE(DropCard(1, dest.left, dest.top, dest.left, dest.top, true, false, false, false,
+                         DropKindFoundation, 1));
+    EXPECT_EQ(Pile("Dest02"), "0011");
+}
+
+TEST_F(DropCardTest, TableauGapsFilled) {
+    GameRules[375] = 16;
+    ClearTable();
+    for (int i = 1; i <= 16; ++i)
+        SetPile(PileName(TableauPrefix, i), CardCellText(i) + "1");
+    SetPile("Mazzo", "0400");
+    EXPECT_TRUE(TableauGapsFilled());
+    SetPile("Fila03", "");
+    EXPECT_FALSE(TableauGapsFilled());
+    SetPile("Mazzo", "");
+    EXPECT_FALSE(TableauGapsFilled()); // pile 3 empty, row below holds cards
+    for (int i = 9; i <= 16; ++i)
+        SetPile(PileName(TableauPrefix, i), "");
+    EXPECT_TRUE(TableauGapsFilled());
+}
+
+} // namespace
+} // namespace kel::testing

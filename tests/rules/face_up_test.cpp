@@ -1,0 +1,236 @@
+// Turning cards face up, the first-move restriction, the fill after the first move and the
+// jump rule of the grid games.
+#include "rules/face_up.h"
+#include "tests/rules/move_table.h"
+
+namespace kel::testing {
+namespace {
+
+using FaceUpTest = MoveTableTest;
+
+// ---- TurnCardFaceUp ----
+
+TEST_F(FaceUpTest, ClickTurnIsAnUndoStepOfItsOwn) {
+    Tab(2, {-C(4, Spades), -C(7, Hearts)});
+    PushUndoState(RedoSide, false);
+    TurnCardFaceUp(C(7, Hearts), 170, 160, 2);
+    EXPECT_FALSE(IsCardFaceDown(C(7, Hearts)));
+    EXPECT_TRUE(IsCardFaceDown(C(4, Spades)));
+    EXPECT_EQ(UndoStepCount(), 1);
+    UndoRedo(UndoSide);
+    EXPECT_TRUE(IsCardFaceDown(C(7, Hearts)));
+}
+
+TEST_F(FaceUpTest, TutorHintShowsTheCardAndLeavesItDown) {
+    struct Case {
+        int tutorState;
+        int hints;
+        bool turned;
+    };
+    static int hints;
+    MoveCardHooks hooks;
+    hooks.ShowTurnUpHint = [](int, int, int) { ++hints; };
+    SetMoveCardHooks(hooks);
+    for (const Case c : {Case{0, 0, true}, Case{1, 1, false}, Case{3, 1, true}}) {
+        SCOPED_TRACE(c.tutorState);
+        hints = 0;
+        UndoLists = {};
+        MoveLog = {};
+        Tab(2, {-C(7, Hearts)});
+        MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
+        TurnCardFaceUp(C(7, Hearts), 170, 160, 2);
+        EXPECT_EQ(hints, c.hints);
+        EXPECT_EQ(!IsCardFaceDown(C(7, Hearts)), c.turned);
+        EXPECT_EQ(UndoStepCount(), c.turned ? 1 : 0);
+    }
+}
+
+// ---- TurnUpUncoveredCards ----
+
+TEST_F(FaceUpTest, AutomaticTurningTurnsFaceDownTopsOnly) {
+    GameRules[44] = 1;
+    Tab(0, {-C(1, Spades), -C(2, Spades)});
+    Tab(1, {-C(3, Spades), C(4, Spades)});
+    Tab(2, {-C(5, Spades), 0});     // an empty cell on top
+    Tab(7, {-C(6, Spades)});        // beyond the game's seven piles
+    PushUndoState(UndoSide, false); // the step of the move that uncovered them
+    TurnUpUncoveredCards();
+    EXPECT_FALSE(IsCardFaceDown(C(2, Spades)));
+    EXPECT_TRUE(IsCardFaceDown(C(1, Spades)));
+    EXPECT_TRUE(IsCardFaceDown(C(3, Spades)));
+    EXPECT_TRUE(IsCardFaceDown(C(5, Spades)));
+    EXPECT_TRUE(IsCardFaceDown(C(6, Spades)));
+    EXPECT_EQ(UndoStepCount(), 1) << "the turn folds into the move's step";
+}
+
+TEST_F(FaceUpTest, AutomaticTurningKeepsTheMovesLogCode) {
+    GameRules[44] = 1;
+    Tab(0, {-C(2, Spades)});
+    PushUndoState(UndoSide, false);
+    MoveLogSetLastEntry(MoveCodeTableauDrop);
+    TurnUpUncoveredCards();
+    EXPECT_TRUE(MoveLogLastEntryHasCode(UndoSide, MoveCodeTableauDrop));
+    EXPECT_EQ(MoveLogCountCode(UndoSide, MoveCodeTableauDrop), 1);
+}
+
+TEST_F(FaceUpTest, AutomaticTurningDuringAHintKeepsTheMovesStep) {
+    // The hint stores no step of its own, so none may be taken away.
+    GameRules[44] = 1;
+    MainGame.TutorState = 1;
+    Tab(0, {-C(2, Spades)});
+    PushUndoState(UndoSide, false);
+    TurnUpUncoveredCards();
+    EXPECT_TRUE(IsCardFaceDown(C(2, Spades)));
+    EXPECT_EQ(UndoStepCount(), 1);
+}
+
+TEST_F(FaceUpTest, AutomaticTurningSwitchedOff) {
+    struct Case {
+        const char* setting;
+        int mode;
+    };
+    for (const Case c : {Case{"N", 1}, Case{"Y", 0}}) {
+        SCOPED_TRACE(c.setting);
+        SetCfg(CfgAutomaticFaceUp, c.setting);
+        GameRules[44] = static_cast<std::int16_t>(c.mode);
+        Tab(0, {-C(2, Spades)});
+        TurnUpUncoveredCards();
+        EXPECT_TRUE(IsCardFaceDown(C(2, Spades)));
+        EXPECT_EQ(UndoStepCount(), 0);
+    }
+}
+
+// ---- FirstMoveAllowed ----
+
+TEST_F(FaceUpTest, FirstMoveRestriction) {
+    struct Case {
+        const char* name;
+        int rule42;
+        int fillState;
+        bool fromTableau;
+        const char* destination;
+        bool allowed;
+        std::array<int, 4> kindsAfter;
+    };
+    const std::array<int, 4> mixed = {4, 5, 6, 5};
+    const Case cases[] = {
+        {"TableauToFoundation", 1, 0, true, "Dest1", true, {-1, 5, -1, 5}},
+        {"TableauToAutoplayFoundation", 1, 0, true, "Dest_Autoplay2", true, {-1, 5, -1, 5}},
+        {"CandidatesOnly", 1, 0, true, "", true, {-1, 5, -1, 5}},
+        {"TableauToTableau", 1, 0, true, "Fila2", false, mixed},
+        {"FromTheWaste", 1, 0, false, "Dest1", false, mixed},
+        {"FromTheWasteCandidates", 1, 0, false, "", false, mixed},
+        {"AfterTheFirstMove", 1, 1, false, "Fila2", true, mixed},
+        {"RuleOff", 0, 0, false, "Fila2", true, mixed},
+        {"OtherRuleValue", 2, 0, false, "Fila2", true, mixed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PileLists = PileListSet{};
+        GameRules[42] = static_cast<std::int16_t>(c.rule42);
+        MainGame.FillState = static_cast<std::int16_t>(c.fillState);
+        if (c.fromTableau)
+            Tab(3, {C(1, Hearts)});
+        else
+            Waste({C(1, Hearts)});
+        std::array<int, 4> kinds = mixed;
+        EXPECT_EQ(
+            FirstMoveAllowed(C(1, Hearts), c.destination, kinds[0], kinds[1], kinds[2], kinds[3]),
+            c.allowed);
+        EXPECT_EQ(kinds, c.kindsAfter);
+    }
+}
+
+// ---- FillAfterFirstMove ----
+
+TEST_F(FaceUpTest, FillRunsOnlyAfterTheFirstMoveOfAFillingGame) {
+    struct Case {
+        int rule43;
+        int fillState;
+        int fillStateAfter;
+        bool filled;
+    };
+    for (const Case c :
+         {Case{1, 1, 2, true}, Case{1, 2, 2, false}, Case{1, 0, 0, false}, Case{0, 1, 1, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.rule43 << "/" << c.fillState);
+        PileLists = PileListSet{};
+        GameRules[43] = static_cast<std::int16_t>(c.rule43);
+        MainGame.FillState = static_cast<std::int16_t>(c.fillState);
+        Stock({C(1, Spades), C(2, Spades), C(3, Spades), C(4, Spades), C(5, Spades), C(6, Spades),
+               C(7, Spades), C(8, Spades)});
+        Tab(0, {C(9, Hearts)});
+        FillAfterFirstMove();
+        EXPECT_EQ(MainGame.FillState, c.fillStateAfter);
+        EXPECT_EQ(PileLists.TableauPiles[6].empty(), !c.filled);
+        EXPECT_EQ(PileCellCount(PileLists.TableauPiles[0]), 1);
+        EXPECT_EQ(UndoStepCount(), 0) << "the fill belongs to the first move's step";
+    }
+}
+
+// ---- FindJumpedPile ----
+
+TEST_F(FaceUpTest, JumpsAlongRowsAndColumnsOfTheGrid) {
+    struct Case {
+        const char* name;
+        int source; // tableau index
+        int target;
+        std::vector<int> filled; // piles holding cards besides the source
+        bool found;
+        int jumped;
+    };
+    const Case cases[] = {
+        {"RightToLeftInARow", 9, 7, {8}, true, 8},
+        {"LeftToRightInARow", 7, 9, {8}, true, 8},
+        {"OverAnEmptyPile", 7, 9, {}, false, -1},
+        {"LastColumnDoesNotWrapIntoTheNextRow", 4, 6, {5}, false, -1},
+        {"FirstColumnDoesNotWrapBack", 5, 3, {4}, false, -1},
+        {"TargetInFirstColumn", 7, 5, {6}, true, 6},
+        {"TargetInLastColumn", 2, 4, {3}, true, 3},
+        {"DownAColumn", 2, 12, {7}, true, 7},
+        {"UpAColumn", 12, 2, {7}, true, 7},
+        {"ThreeApartIsNoJump", 1, 4, {2, 3}, false, -1},
+        {"NextToIsNoJump", 3, 4, {}, false, -1},
+    };
+    GameRules[30] = 5;
+    GameRules[375] = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PileLists = PileListSet{};
+        Tab(c.source, {C(1, Clubs)});
+        for (const int i : c.filled)
+            Tab(i, {C(2, Clubs)});
+        int jumped = 99;
+        EXPECT_EQ(FindJumpedPile(c.source + 1, c.target, jumped), c.found);
+        EXPECT_EQ(jumped, c.jumped);
+    }
+}
+
+TEST_F(FaceUpTest, NoGridNoJump) {
+    GameRules[30] = 0;
+    Tab(1, {C(2, Clubs)});
+    int jumped = 99;
+    EXPECT_FALSE(FindJumpedPile(1, 2, jumped));
+    EXPECT_EQ(jumped, -1);
+}
+
+TEST_F(FaceUpTest, SourceOffTheTableauJumpsNowhere) {
+    GameRules[30] = 5;
+    Tab(1, {C(2, Clubs)});
+    int jumped = 99;
+    EXPECT_FALSE(FindJumpedPile(-98, 0, jumped));
+    EXPECT_FALSE(RemoveJumpedCard(-98, 0));
+    EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(2, Clubs)}));
+}
+
+// ---- Tableau positions ----
+
+TEST_F(FaceUpTest, TableauPositionsAreScrolled) {
+    TableauX[3] = 250;
+    TableauY[3] = 300;
+    MainGame.ScrollOffset = 40;
+    EXPECT_EQ(GetTableauX(3), 250);
+    EXPECT_EQ(GetTableauY(3), 260);
+}
+
+} // namespace
+} // namespace kel::testing

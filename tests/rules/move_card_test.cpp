@@ -1,0 +1,646 @@
+// The move executor: the five pile roads change the pile lines, store one undo step and
+// clear the redo side; undo gives the table back exactly; the destinations, the win test,
+// the card counter, the sounds, the first-move rules and the special rules of the roads.
+#include <functional>
+
+#include "core/resource_library.h"
+#include "core/sounds.h"
+#include "core/win_detection.h"
+#include "rules/face_up.h"
+#include "tests/core/test_services.h"
+#include "tests/rules/move_table.h"
+
+namespace kel::testing {
+namespace {
+
+// ---- One move on a small table, for every pile road ----
+
+struct RoadCase {
+    const char* name;
+    std::function<void()> deal; // the table before the move
+    int card;
+    const char* destination;
+    int dragCards; // 1: one card is lifted; more: a run of that many
+    std::function<void()> expect;
+};
+
+using MT = MoveTableTest;
+
+const std::vector<RoadCase>& RoadCases() {
+    static const std::vector<RoadCase> cases = {
+        {"WasteToFoundation",
+         [] {
+             MT::Waste({C(5, Spades), C(1, Hearts)});
+             MT::Tab(0, {C(9, Clubs)});
+         },
+         C(1, Hearts), "Dest1", 1,
+         [] {
+             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({C(5, Spades)}));
+             EXPECT_EQ(PileLists.FoundationPiles[0], Cells({C(1, Hearts)}));
+         }},
+        {"FoundationNumberWithLeadingZero",
+         [] {
+             MT::Fnd(2, {C(1, Clubs)});
+             MT::Tab(3, {C(13, Hearts), C(2, Clubs)});
+         },
+         C(2, Clubs), "Dest03", 1,
+         [] {
+             EXPECT_EQ(PileLists.FoundationPiles[2], Cells({C(1, Clubs), C(2, Clubs)}));
+             EXPECT_EQ(PileLists.TableauPiles[3], Cells({C(13, Hearts)}));
+         }},
+        {"AutoplayFoundation",
+         [] {
+             MT::Fnd(2, {C(1, Clubs)});
+             MT::Res(0, {C(2, Clubs)});
+             MT::Tab(0, {C(4, Hearts)});
+         },
+         C(2, Clubs), "Dest_Autoplay3", 1,
+         [] {
+             EXPECT_EQ(PileLists.FoundationPiles[2], Cells({C(1, Clubs), C(2, Clubs)}));
+             EXPECT_EQ(PileLists.ReservePiles[0], "");
+         }},
+        {"TableauWithoutLeadingZero",
+         [] {
+             MT::Tab(0, {-C(3, Spades), C(8, Hearts)});
+             MT::Tab(6, {C(9, Spades)});
+         },
+         C(8, Hearts), "Fila7", 1,
+         [] {
+             EXPECT_EQ(PileLists.TableauPiles[6], Cells({C(9, Spades), C(8, Hearts)}));
+             EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(3, Spades)}));
+         }},
+        {"TableauWithLeadingZero",
+         [] {
+             MT::Tab(0, {C(8, Hearts)});
+             MT::Tab(6, {C(9, Spades)});
+         },
+         C(8, Hearts), "Fila07", 1,
+         [] {
+             EXPECT_EQ(PileLists.TableauPiles[6], Cells({C(9, Spades), C(8, Hearts)}));
+         }},
+        {"OneCardHighDragMovesOnlyTheCard",
+         [] {
+             MT::Tab(1, {C(8, Hearts), C(7, Clubs), C(6, Hearts)});
+             MT::Tab(2, {C(9, Clubs)});
+         },
+         C(8, Hearts), "Fila3", 1,
+         [] {
+             EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(7, Clubs), C(6, Hearts)}));
+             EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(9, Clubs), C(8, Hearts)}));
+         }},
+        {"RunMovesWithItsCards",
+         [] {
+             MT::Tab(1, {-C(2, Diamonds), C(8, Hearts), C(7, Clubs), C(6, Hearts)});
+             MT::Tab(2, {C(9, Clubs)});
+         },
+         C(8, Hearts), "Fila3", 3,
+         [] {
+             EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(2, Diamonds)}));
+             EXPECT_EQ(PileLists.TableauPiles[2],
+                       Cells({C(9, Clubs), C(8, Hearts), C(7, Clubs), C(6, Hearts)}));
+         }},
+        {"RunFromReserve",
+         [] {
+             MT::Res(1, {C(8, Hearts), C(7, Clubs)});
+             MT::Tab(2, {C(9, Clubs)});
+         },
+         C(8, Hearts), "Fila03", 2,
+         [] {
+             EXPECT_EQ(PileLists.ReservePiles[1], "");
+             EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(9, Clubs), C(8, Hearts), C(7, Clubs)}));
+         }},
+        {"RunHeightFromWasteMovesOneCard",
+         [] {
+             MT::Waste({C(4, Clubs), C(8, Hearts)});
+             MT::Tab(2, {C(9, Clubs)});
+         },
+         C(8, Hearts), "Fila3", 2,
+         [] {
+             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({C(4, Clubs)}));
+             EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(9, Clubs), C(8, Hearts)}));
+         }},
+        {"Reserve",
+         [] {
+             MT::Tab(4, {C(12, Diamonds), C(5, Clubs)});
+         },
+         C(5, Clubs), "Appogg2", 1,
+         [] {
+             EXPECT_EQ(PileLists.ReservePiles[1], Cells({C(5, Clubs)}));
+             EXPECT_EQ(PileLists.TableauPiles[4], Cells({C(12, Diamonds)}));
+         }},
+        {"DiscardLine",
+         [] {
+             MT::Tab(0, {C(6, Clubs), C(5, Clubs)});
+             MT::Discard({C(1, Spades)});
+         },
+         C(5, Clubs), "Waste", 1,
+         [] {
+             EXPECT_EQ(PileLists.StockAreaPiles[2], Cells({C(1, Spades), C(5, Clubs)}));
+             EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(6, Clubs)}));
+         }},
+        {"OntoTheWaste",
+         [] {
+             MT::Tab(0, {C(6, Clubs), C(5, Clubs)});
+             MT::Waste({C(1, Spades)});
+         },
+         C(5, Clubs), "Stock02", 1,
+         [] {
+             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({C(1, Spades), C(5, Clubs)}));
+         }},
+        {"FixedCellsLeaveAnEmptyCell",
+         [] {
+             GameRules[3] = 12;
+             MT::Tab(0, {C(2, Hearts), C(1, Hearts), C(3, Hearts)});
+         },
+         C(1, Hearts), "Dest1", 1,
+         [] {
+             EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(2, Hearts), 0, C(3, Hearts)}));
+             EXPECT_EQ(PileLists.FoundationPiles[0], Cells({C(1, Hearts)}));
+         }},
+    };
+    return cases;
+}
+
+class MoveCardRoadTest : public MoveTableTest, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(MoveCardRoadTest, MovesStoresOneStepAndUndoRestoresTheTable) {
+    const RoadCase& c = GetParam();
+    c.deal();
+    DragHeight = CardHeight + (c.dragCards - 1) * 20;
+    // An earlier undo left a redo step that the new move makes unreachable.
+    PushUndoState(RedoSide, false);
+    const std::string before = TableWithFaces();
+
+    ASSERT_TRUE(MoveCard(c.card, c.destination));
+    c.expect();
+    EXPECT_FALSE(IsCardFaceDown(c.card));
+    EXPECT_EQ(UndoStepCount(), 1);
+    EXPECT_EQ(RedoStepCount(), 0);
+    EXPECT_EQ(MoveLog[1], "");
+
+    UndoRedo(UndoSide);
+    EXPECT_EQ(TableWithFaces(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MoveCardRoadTest, ::testing::ValuesIn(RoadCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Destinations that name nothing ----
+
+using MoveCardTest = MoveTableTest;
+
+TEST_F(MoveCardTest, DestinationsThatNameNothingChangeNothing) {
+    for (const char* destination : {"Nowhere", "Fila41", "Fila00", "Dest17", "Appogg13", "fila3",
+                                    "Waste2", "Dest_Autoplay"}) {
+        SCOPED_TRACE(destination);
+        Tab(0, {C(5, Clubs)});
+        const std::string before = TableWithFaces();
+        MainGame.FillState = 0;
+        EXPECT_FALSE(MoveCard(C(5, Clubs), destination));
+        EXPECT_EQ(TableWithFaces(), before);
+        EXPECT_EQ(UndoStepCount(), 0);
+        // The tail still ran.
+        EXPECT_EQ(MainGame.FillState, 1);
+    }
+}
+
+TEST_F(MoveCardTest, FillStateCountsCallsUpToTwo) {
+    MainGame.FillState = 0;
+    Tab(0, {C(5, Clubs), C(4, Hearts)});
+    Tab(1, {C(6, Clubs)});
+    const int expected[] = {1, 2, 2};
+    for (const int e : expected) {
+        const CardId top = PileTopCard(PileLists.TableauPiles[0]);
+        MoveCard(top, "Fila2");
+        EXPECT_EQ(MainGame.FillState, e);
+        PileLists.TableauPiles[0] = PileText({C(9, Clubs)});
+    }
+}
+
+// ---- Redo side and the tutor ----
+
+TEST_F(MoveCardTest, RedoSideStaysWhileATutorHintIsShown) {
+    struct Case {
+        int tutorState;
+        int redoStepsAfter;
+        int playerHasMovedAfter;
+    };
+    for (const Case c : {Case{0, 0, -1}, Case{1, 1, 0}, Case{3, 0, 0}}) {
+        SCOPED_TRACE(c.tutorState);
+        UndoLists = {};
+        RedoLists = {};
+        MoveLog = {};
+        Tab(0, {C(5, Clubs)});
+        Tab(1, {C(6, Hearts)});
+        MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
+        MainGame.PlayerHasMoved = -1;
+        PushUndoState(RedoSide, false);
+        ASSERT_TRUE(MoveCard(C(5, Clubs), "Fila2"));
+        EXPECT_EQ(RedoStepCount(), c.redoStepsAfter);
+        EXPECT_EQ(UndoStepCount(), 1);
+        EXPECT_EQ(MainGame.PlayerHasMoved, c.playerHasMovedAfter);
+    }
+}
+
+TEST_F(MoveCardTest, TutorMoveHistoryIsTrimmedOnlyWhileTheTutorIsActive) {
+    static int trims;
+    trims = 0;
+    MoveCardHooks hooks;
+    hooks.UpdateTutorMoveHistory = [](bool trim) { trims += trim ? 1 : 100; };
+    SetMoveCardHooks(hooks);
+    Tab(0, {C(5, Clubs), C(4, Clubs)});
+    Tab(1, {C(6, Hearts)});
+    MoveCard(C(4, Clubs), "Fila2");
+    EXPECT_EQ(trims, 0);
+    MainGame.TutorState = 3;
+    MoveCard(C(5, Clubs), "Fila2");
+    EXPECT_EQ(trims, 1);
+}
+
+// ---- Win test ----
+
+TEST_F(MoveCardTest, FoundationWasteAndStockRoadsRecordTheWinTest) {
+    struct Case {
+        const char* name;
+        const char* destination;
+        Cards otherCards; // left on tableau pile 2 after the move
+        int flagBefore;
+        int flagAfter;
+    };
+    const Case cases[] = {
+        {"LastCardToFoundationWins", "Dest1", {}, 0, 1},
+        {"CardsLeftMeansNotWon", "Dest1", {C(9, Clubs)}, 1, 0},
+        {"DiscardLineEmptiesTheTable", "Waste", {}, 0, 1},
+        {"OntoTheWasteNeverEmptiesIt", "Stock02", {}, 1, 0},
+        {"TableauMoveLeavesTheFlag", "Fila2", {}, 1, 1},
+        {"TableauMoveLeavesTheFlagUnset", "Fila2", {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PileLists = PileListSet{};
+        Tab(0, {C(1, Hearts)});
+        if (!c.otherCards.empty()) Tab(2, c.otherCards);
+        SetStateFlag(GameWonFlag, c.flagBefore);
+        ASSERT_TRUE(MoveCard(C(1, Hearts), c.destination));
+        EXPECT_EQ(GetStateFlag(GameWonFlag), c.flagAfter);
+    }
+}
+
+TEST_F(MoveCardTest, EmptyCellsLeftInTheRowsWinOnlyTheRowGames) {
+    GameRules[3] = 12; // the card leaves an empty cell behind
+    for (const int scheme : {0, 4, 67}) {
+        SCOPED_TRACE(scheme);
+        PileLists = PileListSet{};
+        GameRules[54] = static_cast<std::int16_t>(scheme);
+        Tab(0, {0, C(1, Hearts)});
+        ASSERT_TRUE(MoveCard(C(1, Hearts), "Dest1"));
+        EXPECT_EQ(PileLists.TableauPiles[0], "000000");
+        EXPECT_EQ(GetStateFlag(GameWonFlag), scheme == 0 ? 0 : 1);
+    }
+}
+
+TEST_F(MoveCardTest, ReserveMovesOfCode52AreWinTested) {
+    GameRules[54] = 52;
+    Tab(0, {C(1, Hearts)});
+    SetStateFlag(GameWonFlag, 1);
+    ASSERT_TRUE(MoveCard(C(1, Hearts), "Appogg1"));
+    // The plain test: a reserve holds a card.
+    EXPECT_EQ(GetStateFlag(GameWonFlag), 0);
+}
+
+// ---- Card counter ----
+
+TEST_F(MoveCardTest, CardCounterHearsOfEveryPileRoad) {
+    using Calls = std::vector<std::array<int, 4>>;
+    struct Case {
+        const char* name;
+        const char* destination;
+        int dragCards;
+        Calls counter;
+        std::vector<int> marked;
+    };
+    const CardId k = C(5, Clubs);
+    const Case cases[] = {
+        {"Foundation", "Dest1", 1, {{k, 4, 0, 2}, {k, 5, 1, 1}}, {4}},
+        {"Tableau", "Fila2", 1, {{k, 4, 1, 1}}, {}},
+        {"RunIsNotCounted", "Fila2", 2, {}, {}},
+        {"Reserve", "Appogg1", 1, {{k, 4, 0, 2}, {k, 6, 1, 1}}, {4}},
+        {"Discard", "Waste", 1, {{k, 4, 0, 2}, {k, 3, 1, 1}}, {4}},
+        {"WasteWithoutMark", "Stock02", 1, {{k, 4, 0, 2}, {k, 2, 1, 1}}, {}},
+    };
+    shell.counterVisible = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PileLists = PileListSet{};
+        Tab(0, {C(9, Hearts), k});
+        DragHeight = CardHeight + (c.dragCards - 1) * 20;
+        shell.counter.clear();
+        shell.marked.clear();
+        ASSERT_TRUE(MoveCard(k, c.destination));
+        EXPECT_EQ(shell.counter, c.counter);
+        EXPECT_EQ(shell.marked, c.marked);
+    }
+}
+
+TEST_F(MoveCardTest, HiddenCardCounterIsLeftAlone) {
+    Tab(0, {C(5, Clubs)});
+    ASSERT_TRUE(MoveCard(C(5, Clubs), "Dest1"));
+    EXPECT_TRUE(shell.counter.empty());
+}
+
+// ---- Sounds ----
+
+class MoveCardSoundTest : public MoveTableTest {
+protected:
+    void SetUp() override {
+        MoveTableTest::SetUp();
+        SetResourceLibrary(LoadResourceLibrary(KEL_PROGRAM_DIR "/KEL.RGF"));
+        if (GetResourceLibrary().IsNull()) GTEST_SKIP() << "the resource library is not built";
+        SetCfg(CfgSoundsEnabled, "Y");
+        for (const CfgField f : {CfgSoundFoundation, CfgSoundAutoplay, CfgSoundTableau})
+            SetCfg(f, "Y");
+    }
+    void TearDown() override {
+        SetResourceLibrary(ResourceHandle());
+        MoveTableTest::TearDown();
+    }
+    std::vector<std::string> Played() const {
+        std::vector<std::string> names;
+        for (const auto& r : sounds.service.requests)
+            names.push_back(r.kind == RecordingSoundService::Request::Kind::Play ? r.name
+                                                                                 : "(stop)");
+        return names;
+    }
+    InstalledSounds sounds;
+};
+
+TEST_F(MoveCardSoundTest, EachDestinationPlaysItsSound) {
+    struct Case {
+        const char* destination;
+        int specialCode;
+        std::vector<std::string> played;
+    };
+    const Case cases[] = {
+        {"Dest1", 0, {"Foundation"}}, {"Dest_Autoplay1", 0, {"Autoplay"}},
+        {"Fila2", 0, {"Tableau"}},    {"Appogg1", 0, {"Tableau"}},
+        {"Stock02", 0, {"Tableau"}},  {"Waste", 0, {}},
+        {"Waste", 12, {"Eddy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.destination) + " code " + std::to_string(c.specialCode));
+        PileLists = PileListSet{};
+        GameRules[54] = static_cast<std::int16_t>(c.specialCode);
+        Tab(0, {C(5, Clubs)});
+        sounds.service.requests.clear();
+        ASSERT_TRUE(MoveCard(C(5, Clubs), c.destination));
+        EXPECT_EQ(Played(), c.played);
+    }
+}
+
+TEST_F(MoveCardSoundTest, SwitchedOffSoundIsNotPlayed) {
+    SetCfg(CfgSoundFoundation, "N");
+    Tab(0, {C(1, Clubs)});
+    ASSERT_TRUE(MoveCard(C(1, Clubs), "Dest1"));
+    EXPECT_TRUE(Played().empty());
+}
+
+// ---- First-move rules ----
+
+TEST_F(MoveCardTest, FirstMoveMustTakeATableauCardToAFoundation) {
+    GameRules[42] = 1;
+    MainGame.FillState = 0;
+    Waste({C(1, Spades)});
+    Tab(0, {C(1, Hearts), C(1, Clubs)});
+    Tab(1, {C(2, Diamonds)});
+    const std::string before = TableWithFaces();
+
+    EXPECT_FALSE(MoveCard(C(1, Spades), "Dest1")) << "from the waste";
+    EXPECT_FALSE(MoveCard(C(1, Clubs), "Fila2")) << "to the tableau";
+    EXPECT_EQ(TableWithFaces(), before);
+    EXPECT_EQ(UndoStepCount(), 0);
+    EXPECT_EQ(MainGame.FillState, 0) << "a refused call runs no tail";
+
+    EXPECT_TRUE(MoveCard(C(1, Clubs), "Dest2"));
+    EXPECT_EQ(MainGame.FillState, 1);
+    // Every pile takes cards again.
+    EXPECT_TRUE(MoveCard(C(1, Spades), "Fila2"));
+}
+
+TEST_F(MoveCardTest, FirstMoveFillsTheEmptyTableauPilesOnce) {
+    GameRules[43] = 1;
+    MainGame.FillState = 0;
+    Stock({C(10, Spades), C(11, Spades), C(12, Spades), C(13, Spades), C(1, Diamonds)});
+    for (int i = 0; i < 7; ++i)
+        if (i != 2 && i != 5) Tab(i, {C(2 + i, Clubs)});
+    Tab(0, {C(9, Hearts), C(1, Clubs)});
+
+    ASSERT_TRUE(MoveCard(C(1, Clubs), "Dest1"));
+    EXPECT_EQ(MainGame.FillState, 2);
+    EXPECT_EQ(PileCellCount(PileLists.TableauPiles[2]), 1);
+    EXPECT_EQ(PileCellCount(PileLists.TableauPiles[5]), 1);
+    EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[0]), 3);
+    EXPECT_EQ(UndoStepCount(), 1) << "the fill belongs to the step of the first move";
+
+    PileLists.TableauPiles[2].clear();
+    ASSERT_TRUE(MoveCard(C(9, Hearts), "Dest2"));
+    EXPECT_TRUE(PileLists.TableauPiles[2].empty()) << "the second move fills nothing";
+}
+
+// ---- Turning the uncovered card ----
+
+TEST_F(MoveCardTest, UncoveredCardIsTurnedWithinTheMovesStep) {
+    struct Case {
+        const char* name;
+        const char* automaticFaceUp;
+        int faceUpMode;
+        bool autoplayOn;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"Turned", "Y", 1, false, true},
+        {"PlayerSwitchedItOff", "N", 1, false, false},
+        {"GameDoesNotTurn", "Y", 0, false, false},
+        {"AutoplayTurnsItInstead", "Y", 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PileLists = PileListSet{};
+        UndoLists = {};
+        MoveLog = {};
+        SetCfg(CfgAutomaticFaceUp, c.automaticFaceUp);
+        GameRules[44] = static_cast<std::int16_t>(c.faceUpMode);
+        shell.autoplayOn = c.autoplayOn;
+        Tab(0, {-C(4, Spades), -C(3, Hearts), C(8, Hearts)});
+        Tab(1, {C(9, Spades)});
+        const std::string before = TableWithFaces();
+
+        ASSERT_TRUE(MoveCard(C(8, Hearts), "Fila2"));
+        EXPECT_EQ(IsCardFaceDown(C(3, Hearts)), !c.turned);
+        EXPECT_TRUE(IsCardFaceDown(C(4, Spades)));
+        EXPECT_EQ(UndoStepCount(), 1);
+        UndoRedo(UndoSide);
+        EXPECT_EQ(TableWithFaces(), before);
+    }
+}
+
+TEST_F(MoveCardTest, MoveToAnotherKindOfPileFromTheTableauTurnsToo) {
+    GameRules[44] = 1;
+    Tab(3, {-C(4, Spades), C(1, Hearts)});
+    ASSERT_TRUE(MoveCard(C(1, Hearts), "Dest1"));
+    EXPECT_FALSE(IsCardFaceDown(C(4, Spades)));
+    Res(0, {C(2, Clubs)});
+    Tab(4, {-C(6, Spades)});
+    ASSERT_TRUE(MoveCard(C(2, Clubs), "Fila4"));
+    EXPECT_TRUE(IsCardFaceDown(C(6, Spades))) << "nothing was taken from the tableau";
+}
+
+// ---- Jokers on the foundations ----
+
+TEST_F(MoveCardTest, JokerGivesItsPlaceToTheCardItStandsFor) {
+    struct Case {
+        const char* name;
+        Cards foundation0;
+        Cards foundation1;
+        int base; // [55]
+        int placed;
+        Cards after;
+    };
+    const int J = FirstJoker;
+    const Case cases[] = {
+        {"MiddleJoker",
+         {C(1, Hearts), J, C(3, Hearts)},
+         {},
+         1,
+         C(2, Hearts),
+         {C(1, Hearts), C(2, Hearts), C(3, Hearts), J}},
+        {"DirectContinuationLeavesTheJoker",
+         {C(1, Hearts), J, C(3, Hearts)},
+         {},
+         1,
+         C(4, Hearts),
+         {C(1, Hearts), J, C(3, Hearts), C(4, Hearts)}},
+        {"JokerThatDoesNotFit",
+         {C(1, Hearts), J, C(3, Hearts)},
+         {},
+         1,
+         C(7, Hearts),
+         {C(1, Hearts), J, C(3, Hearts), C(7, Hearts)}},
+        {"BottomJokerForTheBase",
+         {J, C(2, Hearts)},
+         {},
+         2,
+         C(1, Hearts),
+         {C(1, Hearts), C(2, Hearts), J}},
+        {"BottomJokerByAnotherFoundationsBottom",
+         {J, C(3, Hearts)},
+         {C(1, Clubs)},
+         5,
+         C(1, Hearts),
+         {C(1, Hearts), C(3, Hearts), J}},
+        {"PlacedJokerStaysOnTop",
+         {C(1, Hearts), C(3, Hearts)},
+         {},
+         1,
+         J,
+         {C(1, Hearts), C(3, Hearts), J}},
+    };
+    GameRules[87] = 72;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PileLists = PileListSet{};
+        GameRules[55] = static_cast<std::int16_t>(c.base);
+        Fnd(0, c.foundation0);
+        Fnd(1, c.foundation1);
+        Tab(0, {c.placed});
+        ASSERT_TRUE(MoveCard(c.placed, "Dest1"));
+        EXPECT_EQ(PileLists.FoundationPiles[0], Cells(c.after));
+    }
+}
+
+// ---- Special rules of the tableau road ----
+
+TEST_F(MoveCardTest, Code49TradesPlacesWithTheCardLandedOn) {
+    GameRules[54] = 49;
+    GameRules[135 + 1] = 2; // pile 2 belongs to the twos
+    Tab(0, {C(5, Clubs)});
+    Tab(1, {C(9, Hearts)});
+    ASSERT_TRUE(MoveCard(C(5, Clubs), "Fila2"));
+    EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(9, Hearts)}));
+    EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(5, Clubs)}));
+    EXPECT_GE(waits.SleptMs + waits.TickReads, 1) << "the pause goes through the clock";
+
+    // A card of the pile's own rank stays where it is.
+    Tab(2, {C(2, Spades)});
+    Tab(3, {C(6, Clubs)});
+    GameRules[135 + 2] = 2;
+    ASSERT_TRUE(MoveCard(C(6, Clubs), "Fila3"));
+    EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(2, Spades), C(6, Clubs)}));
+}
+
+TEST_F(MoveCardTest, Code49FromTheWasteHasNoPlaceToSendTheCard) {
+    GameRules[54] = 49;
+    GameRules[135 + 1] = 2;
+    Waste({C(5, Clubs)});
+    Tab(1, {C(9, Hearts)});
+    ASSERT_TRUE(MoveCard(C(5, Clubs), "Fila2"));
+    EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(9, Hearts), C(5, Clubs)}));
+}
+
+TEST_F(MoveCardTest, CompletedRunsAreLookedForOnSourceThenTarget) {
+    static std::vector<int> piles;
+    piles.clear();
+    MoveCardHooks hooks;
+    hooks.RemoveCompletedRun = [](int i) { piles.push_back(i); };
+    SetMoveCardHooks(hooks);
+    Tab(4, {C(5, Clubs)});
+    Tab(1, {C(6, Hearts)});
+    ASSERT_TRUE(MoveCard(C(5, Clubs), "Fila2"));
+    EXPECT_EQ(piles, (std::vector<int>{4, 1}));
+    piles.clear();
+    Waste({C(4, Spades)});
+    ASSERT_TRUE(MoveCard(C(4, Spades), "Fila2"));
+    EXPECT_EQ(piles, (std::vector<int>{1})) << "the waste names no tableau pile";
+}
+
+TEST_F(MoveCardTest, JumpedCardIsDiscardedWithinTheJumpsStep) {
+    GameRules[30] = 5;
+    GameRules[375] = 15;
+    GameRules[215 + 9] = 71;
+    Tab(7, {C(4, Clubs)});
+    Tab(8, {C(10, Hearts)});
+    const std::string before = TableWithFaces();
+    ASSERT_TRUE(MoveCard(C(4, Clubs), "Fila10"));
+    EXPECT_EQ(PileLists.TableauPiles[9], Cells({C(4, Clubs)}));
+    EXPECT_EQ(PileLists.TableauPiles[8], "");
+    EXPECT_EQ(PileLists.StockAreaPiles[2], Cells({C(10, Hearts)}));
+    EXPECT_EQ(UndoStepCount(), 1);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(TableWithFaces(), before);
+}
+
+// ---- Score and table bottom ----
+
+TEST_F(MoveCardTest, PokerSquareScoresWithTheMovedCard) {
+    static int scored;
+    scored = 0;
+    MoveCardHooks hooks;
+    hooks.ScorePokerSquare = [](int card) { scored = card; };
+    SetMoveCardHooks(hooks);
+    GameRules[54] = 9;
+    Waste({C(7, Diamonds)});
+    ASSERT_TRUE(MoveCard(C(7, Diamonds), "Fila1"));
+    EXPECT_EQ(scored, C(7, Diamonds));
+}
+
+TEST_F(MoveCardTest, TableBottomGrowsToTheLandingPlace) {
+    GameRules[3] = 1; // piles fanned downwards
+    MainGame.TableBottom = 100;
+    Tab(0, {C(5, Clubs)});
+    Tab(1, {C(9, Hearts), C(8, Spades), C(7, Hearts)});
+    ASSERT_TRUE(MoveCard(C(5, Clubs), "Fila2"));
+    // Pile 2's fourth card lies three fan steps below the pile's top.
+    EXPECT_EQ(MainGame.TableBottom, 150 + 3 * 20 + CardHeight);
+}
+
+} // namespace
+} // namespace kel::testing

@@ -1,0 +1,480 @@
+// The stock actions of the move executor: dealing to the waste, turning the waste over,
+// redealing, and the deals from the stock onto tableau piles and reserves, each checked
+// on the pile lines, the face flags, the undo steps and the move log.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/cards.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/shell_service.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/wait_service.h"
+#include "rules/move_card.h"
+#include "rules/named_actions.h"
+#include "tests/core/test_services.h"
+
+namespace kel::testing {
+namespace {
+
+// The stock's pressed and released markers and the card counter, as the actions use them.
+class StockShell : public ShellService {
+public:
+    void DrawEmptyStockPressed() override { ++pressed; }
+    void DrawEmptyStockReleased() override { ++released; }
+    bool CardCounterVisible() override { return counterVisible; }
+    void UpdateCardCounter(int card, int pileKind, int flag, int mode) override {
+        counter.push_back({card, pileKind, flag, mode});
+    }
+    int pressed = 0;
+    int released = 0;
+    bool counterVisible = false;
+    std::vector<std::vector<int>> counter;
+};
+
+// A pile written bottom first; a negative id is that card face down.
+std::string Pile(const std::vector<int>& cards) {
+    std::string line;
+    for (const int c : cards) {
+        const int id = c < 0 ? -c : c;
+        AppendCardCell(line, id);
+        SetCardTail(MasterCardList, id, c < 0 ? "0" : "1");
+    }
+    return line;
+}
+
+// The cards of a line with their faces: a negative id is face down.
+std::vector<int> Faces(const std::string& line) {
+    std::vector<int> cards;
+    for (int i = 0; i < PileCellCount(line); ++i) {
+        const int id = PileCellCard(line, i);
+        cards.push_back(id > 0 && IsCardFaceDown(id) ? -id : id);
+    }
+    return cards;
+}
+
+std::string UndoLog() {
+    std::string log;
+    MoveLogGet(UndoSide, log);
+    return log;
+}
+
+class NamedActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreGlobals();
+        SetWaitService(&waits);
+        SetShellService(&shell);
+        SetStateFlag(GameInProgress, 1);
+        GameRules[374] = 4;
+        GameRules[375] = 4;
+        GameRules[376] = 2;
+        GameRules[16] = -1;
+        GameRules[24] = 1;
+        MainGame.DealPass = 1;
+        MainGame.PlayerHasMoved = -1;
+        MainGame.FillState = 2;
+    }
+    void TearDown() override {
+        SetWaitService(nullptr);
+        SetShellService(nullptr);
+        SetNamedActionHooks({});
+    }
+
+    std::string& StockLine() { return PileLists.StockAreaPiles[0]; }
+    std::string& WasteLine() { return PileLists.StockAreaPiles[1]; }
+    std::string& TableauLine(int number) { return PileLists.TableauPiles[number - 1]; }
+    std::string& ReserveLine(int number) { return PileLists.ReservePiles[number - 1]; }
+
+    // A press on the empty stock followed by its release, as the table input makes them.
+    bool PressAndRelease(const char* destination) {
+        MoveCard(0, destination);
+        const bool released = MoveCard(0, destination);
+        MainGame.StockDealPending = 0;
+        return released;
+    }
+
+    FakeWaitService waits{0, 50};
+    StockShell shell;
+    InstalledMessages messages;
+};
+
+// ---- Dealing from the stock to the waste ----
+
+TEST_F(NamedActionsTest, ClickDealsItsCardsFaceUpOntoTheWasteTopCardFirst) {
+    GameRules[24] = 3;
+    StockLine() = Pile({-1, -2, -3, -4, -5});
+    ASSERT_TRUE(MoveCard(0, "Mazzo_Vis"));
+    EXPECT_EQ(Faces(StockLine()), (std::vector<int>{-1, -2}));
+    EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{5, 4, 3}));
+    EXPECT_EQ(UndoStepCount(), 1);
+    EXPECT_EQ(MainGame.PlayerHasMoved, 1);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Faces(StockLine()), (std::vector<int>{-1, -2, -3, -4, -5}));
+    EXPECT_TRUE(WasteLine().empty());
+}
+
+TEST_F(NamedActionsTest, ClickDealsOnlyTheCardsLeftAndTellsTheCounter) {
+    GameRules[24] = 3;
+    shell.counterVisible = true;
+    StockLine() = Pile({-7, -8});
+    ASSERT_TRUE(MoveCard(0, "Mazzo_Vis"));
+    EXPECT_TRUE(StockLine().empty());
+    EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{8, 7}));
+    EXPECT_EQ(shell.counter,
+              (std::vector<std::vector<int>>{{8, PileKindWaste, 1, 1}, {7, PileKindWaste, 1, 1}}));
+}
+
+TEST_F(NamedActionsTest, OtherStockDestinationsDealToTheDiscardLine) {
+    shell.counterVisible = true;
+    StockLine() = Pile({-7, -8});
+    ASSERT_TRUE(MoveCard(0, "Mazzo_Waste"));
+    EXPECT_EQ(Faces(PileLists.StockAreaPiles[2]), (std::vector<int>{8}));
+    EXPECT_TRUE(WasteLine().empty());
+    EXPECT_EQ(shell.counter, (std::vector<std::vector<int>>{{8, PileKindStock, 0, 2},
+                                                            {8, PileKindDiscard, 1, 1}}));
+}
+
+TEST_F(NamedActionsTest, TutorHintShowsTheStockAndChangesNothing) {
+    static int hints = 0;
+    hints = 0;
+    NamedActionHooks hooks;
+    hooks.ShowStockHint = [](int) { ++hints; };
+    SetNamedActionHooks(hooks);
+    MainGame.TutorState = 1;
+    StockLine() = Pile({-1, -2});
+    EXPECT_TRUE(MoveCard(0, "Mazzo_Vis"));
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(PileCellCount(StockLine()), 2);
+    EXPECT_EQ(UndoStepCount(), 0);
+    EXPECT_EQ(MainGame.PlayerHasMoved, 0); // only the tutor acted
+}
+
+TEST_F(NamedActionsTest, SecondRowRuleRefusesTheClickBeforeAnythingChanges) {
+    NamedActionHooks hooks;
+    hooks.RequireSecondRowFilled = [] { return false; };
+    SetNamedActionHooks(hooks);
+    GameRules[54] = 60;
+    MainGame.FillState = 0;
+    StockLine() = Pile({-1, -2});
+    EXPECT_FALSE(MoveCard(0, "Mazzo_Vis"));
+    EXPECT_EQ(PileCellCount(StockLine()), 2);
+    EXPECT_EQ(UndoStepCount(), 0);
+    EXPECT_EQ(MainGame.FillState, 0);
+}
+
+// ---- Turning the waste over ----
+
+TEST_F(NamedActionsTest, PressDrawsThePressedStockAndReleaseTurnsAndDealsInOneStep) {
+    GameRules[24] = 3;
+    WasteLine() = Pile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    EXPECT_TRUE(MoveCard(0, "Mazzo_Vis"));
+    EXPECT_EQ(shell.pressed, 1);
+    EXPECT_EQ(MainGame.StockDealPending, 1);
+    EXPECT_EQ(UndoStepCount(), 0);
+    EXPECT_EQ(PileCellCount(WasteLine()), 10);
+
+    EXPECT_TRUE(MoveCard(0, "Mazzo_Vis"));
+    // The waste's bottom card lies on top of the stock and is dealt first.
+    EXPECT_EQ(Faces(StockLine()), (std::vector<int>{10, 9, 8, 7, 6, 5, 4}));
+    EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(MainGame.DealPass, 2);
+    EXPECT_EQ(UndoStepCount(), 1);
+
+    UndoRedo(UndoSide);
+    EXPECT_EQ(MainGame.DealPass, 1);
+    EXPECT_TRUE(StockLine().empty());
+    EXPECT_EQ(PileCellCount(WasteLine()), 10);
+    UndoRedo(RedoSide);
+    EXPECT_EQ(MainGame.DealPass, 2);
+}
+
+TEST_F(NamedActionsTest, UndoTakesThePassBackWhenTheTurnedStockWasDealtEmpty) {
+    GameRules[24] = 3;
+    WasteLine() = Pile({1, 2, 3});
+    ASSERT_TRUE(PressAndRelease("Mazzo_Vis"));
+    EXPECT_TRUE(StockLine().empty());
+    EXPECT_EQ(MainGame.DealPass, 2);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(MainGame.DealPass, 1);
+    EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(NamedActionsTest, TurnedCardsTakeTheStocksFace) {
+    struct Case {
+        int stockFaceDown;
+        std::vector<int> stock;
+    };
+    for (const Case& c : {Case{0, {3, 2}}, Case{1, {-3, -2}}}) {
+        SCOPED_TRACE(c.stockFaceDown);
+        SetUp();
+        GameRules[7] = static_cast<std::int16_t>(c.stockFaceDown);
+        WasteLine() = Pile({1, 2, 3});
+        ASSERT_TRUE(PressAndRelease("Mazzo_Vis"));
+        EXPECT_EQ(Faces(StockLine()), c.stock);
+        EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{1}));
+    }
+}
+
+TEST_F(NamedActionsTest, NothingToDoReturnsFalseAndStoresNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> waste;
+        int redealKind;
+        int passes;
+        int dealPass;
+        const char* destination;
+    };
+    const Case cases[] = {
+        {"one card in the waste", {4}, 0, -1, 1, "Mazzo_Vis"},
+        {"passes used up", {4, 5}, 0, 3, 3, "Mazzo_Vis"},
+        {"redeal kind with passes used up", {4, 5}, 2, 3, 3, "Mazzo_Vis"},
+        {"no turnover to the discard line", {4, 5}, 0, -1, 1, "Mazzo_Waste"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        WasteLine() = Pile(c.waste);
+        GameRules[17] = static_cast<std::int16_t>(c.redealKind);
+        GameRules[16] = static_cast<std::int16_t>(c.passes);
+        MainGame.DealPass = static_cast<std::int16_t>(c.dealPass);
+        MainGame.StockDealPending = 1;
+        EXPECT_FALSE(MoveCard(0, c.destination));
+        EXPECT_EQ(UndoStepCount(), 0);
+        EXPECT_EQ(PileCellCount(WasteLine()), static_cast<int>(c.waste.size()));
+        EXPECT_EQ(MainGame.DealPass, c.dealPass);
+        EXPECT_EQ(MainGame.PlayerHasMoved, -1);
+    }
+}
+
+TEST_F(NamedActionsTest, ThreePassesAllowTwoTurnovers) {
+    GameRules[16] = 3;
+    WasteLine() = Pile({1, 2});
+    for (int turn = 0; turn < 2; ++turn) {
+        while (!StockLine().empty())
+            ASSERT_TRUE(MoveCard(0, "Mazzo_Vis"));
+        ASSERT_TRUE(PressAndRelease("Mazzo_Vis"));
+    }
+    EXPECT_EQ(MainGame.DealPass, 3);
+    while (!StockLine().empty())
+        ASSERT_TRUE(MoveCard(0, "Mazzo_Vis"));
+    MainGame.StockDealPending = 1;
+    EXPECT_FALSE(MoveCard(0, "Mazzo_Vis"));
+    EXPECT_EQ(MainGame.DealPass, 3);
+}
+
+// ---- Redeal ----
+
+TEST_F(NamedActionsTest, RedealKindSixRedealsAtTheReleaseEvenWithCardsInTheStock) {
+    GameRules[17] = 6;
+    StockLine() = Pile({-20, -21});
+    WasteLine() = Pile({1, 2});
+    EXPECT_TRUE(MoveCard(0, "Mazzo_Redeal"));
+    // The press deals nothing: the click is the redeal at the release.
+    EXPECT_EQ(PileCellCount(StockLine()), 2);
+    EXPECT_EQ(UndoStepCount(), 0);
+    EXPECT_EQ(MainGame.StockDealPending, 1);
+
+    EXPECT_TRUE(MoveCard(0, "Mazzo_Redeal"));
+    EXPECT_EQ(UndoStepCount(), 1);
+    EXPECT_EQ(MainGame.DealPass, 2);
+    EXPECT_EQ(PileCellCount(StockLine()) + PileCellCount(WasteLine()), 4);
+    EXPECT_EQ(UndoLog(), "003,");
+    UndoRedo(UndoSide);
+    EXPECT_EQ(MainGame.DealPass, 1);
+    EXPECT_EQ(Faces(StockLine()), (std::vector<int>{-20, -21}));
+}
+
+// ---- The first tableau pile's code 12 ----
+
+TEST_F(NamedActionsTest, TableauFirstCodeDealsARowThenTheWasteInOneStep) {
+    GameRules[295] = 12;
+    GameRules[296] = 1;
+    GameRules[297] = 0; // this pile gets nothing
+    GameRules[298] = 1;
+    StockLine() = Pile({-1, -2, -3, -4, -5, -6});
+    ASSERT_TRUE(MoveCard(0, "Mazzo_Vis"));
+    EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{6}));
+    EXPECT_EQ(Faces(TableauLine(2)), (std::vector<int>{5}));
+    EXPECT_TRUE(TableauLine(3).empty());
+    EXPECT_EQ(Faces(TableauLine(4)), (std::vector<int>{4}));
+    EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{3}));
+    EXPECT_EQ(UndoStepCount(), 1);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(PileCellCount(StockLine()), 6);
+    EXPECT_TRUE(TableauLine(1).empty());
+}
+
+// ---- Special code 28 ----
+
+TEST_F(NamedActionsTest, CountingGameCountsEveryClickAndUndoTakesOneBack) {
+    GameRules[54] = 28;
+    StockLine() = Pile({-1, -2, -3, -4});
+    for (int click = 0; click < 3; ++click)
+        ASSERT_TRUE(MoveCard(0, "Mazzo_Vis"));
+    EXPECT_EQ(GetStateCounter(RankCallCounter), 3);
+    EXPECT_EQ(MoveLogCountCode(UndoSide, MoveCodeCounted), 3);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(GetStateCounter(RankCallCounter), 2);
+}
+
+// ---- Deals onto tableau piles and reserves ----
+
+TEST_F(NamedActionsTest, AddTableausFollowsEachPilesDealCode) {
+    GameRules[295] = 1;
+    GameRules[296] = 6;  // face down
+    GameRules[297] = 7;  // only onto cards
+    GameRules[298] = 16; // out of range: nothing
+    TableauLine(2) = Pile({30});
+    StockLine() = Pile({-1, -2, -3, -4});
+    ASSERT_TRUE(MoveCard(1, "Add_Tableaus"));
+    EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{4}));
+    EXPECT_EQ(Faces(TableauLine(2)), (std::vector<int>{30, -3}));
+    EXPECT_TRUE(TableauLine(3).empty());
+    EXPECT_TRUE(TableauLine(4).empty());
+    EXPECT_EQ(Faces(StockLine()), (std::vector<int>{-1, -2}));
+    EXPECT_EQ(UndoStepCount(), 1);
+    EXPECT_EQ(MainGame.MultiCardDeal, 0);
+}
+
+TEST_F(NamedActionsTest, OtherTableauActionsPlaceCodeSixFaceUp) {
+    GameRules[296] = 6;
+    StockLine() = Pile({-1, -2});
+    ASSERT_TRUE(MoveCard(1, "Add_Tableau_02"));
+    EXPECT_EQ(Faces(TableauLine(2)), (std::vector<int>{2}));
+    ASSERT_TRUE(MoveCard(1, "Add_Tableaus_Last"));
+    EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{1}));
+}
+
+TEST_F(NamedActionsTest, DealStopsWhenTheStockRunsOut) {
+    GameRules[295] = GameRules[296] = GameRules[297] = GameRules[298] = 1;
+    StockLine() = Pile({-1, -2});
+    ASSERT_TRUE(MoveCard(1, "Add_Tableaus"));
+    EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{2}));
+    EXPECT_EQ(Faces(TableauLine(2)), (std::vector<int>{1}));
+    EXPECT_TRUE(TableauLine(3).empty());
+    EXPECT_TRUE(StockLine().empty());
+}
+
+TEST_F(NamedActionsTest, DealFromAnEmptyStockReturnsFalse) {
+    for (const char* action : {"Add_Tableaus", "Add_Reserves", "Fill_Tableaus", "Add_Tableau_01"}) {
+        SCOPED_TRACE(action);
+        EXPECT_FALSE(MoveCard(1, action));
+        EXPECT_EQ(UndoStepCount(), 0);
+    }
+}
+
+TEST_F(NamedActionsTest, FillTableausFillsOnlyTheEmptyPilesWithinTheMovesStep) {
+    TableauLine(1) = Pile({30});
+    TableauLine(3) = Pile({31});
+    StockLine() = Pile({-1, -2, -3});
+    ASSERT_TRUE(MoveCard(1, "Fill_Tableaus"));
+    EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{30}));
+    EXPECT_EQ(Faces(TableauLine(2)), (std::vector<int>{3}));
+    EXPECT_EQ(Faces(TableauLine(3)), (std::vector<int>{31}));
+    EXPECT_EQ(Faces(TableauLine(4)), (std::vector<int>{2}));
+    EXPECT_EQ(UndoStepCount(), 0);
+}
+
+TEST_F(NamedActionsTest, FaceDownReservesTurnUpWhenTheStockRunsOut) {
+    GameRules[347] = 5;
+    GameRules[348] = 5;
+    GameRules[16] = 3;
+    StockLine() = Pile({-1, -2, -3});
+    ASSERT_TRUE(MoveCard(1, "Add_Reserves"));
+    EXPECT_EQ(Faces(ReserveLine(1)), (std::vector<int>{-3}));
+    EXPECT_EQ(Faces(ReserveLine(2)), (std::vector<int>{-2}));
+    ASSERT_TRUE(MoveCard(1, "Add_Reserves"));
+    EXPECT_TRUE(StockLine().empty());
+    EXPECT_EQ(Faces(ReserveLine(1)), (std::vector<int>{3, 1}));
+    EXPECT_EQ(Faces(ReserveLine(2)), (std::vector<int>{2}));
+    EXPECT_GE(waits.Now, 2000u); // one second per reserve turned
+}
+
+TEST_F(NamedActionsTest, FaceDownReservesAreDealtOnlyWhilePassesRemain) {
+    GameRules[347] = 5;
+    GameRules[16] = 2;
+    MainGame.DealPass = 2;
+    StockLine() = Pile({-1});
+    EXPECT_TRUE(MoveCard(1, "Add_Reserves"));
+    EXPECT_TRUE(ReserveLine(1).empty());
+    EXPECT_EQ(PileCellCount(StockLine()), 1);
+}
+
+TEST_F(NamedActionsTest, ReserveRoundsShrinkWithThePass) {
+    GameRules[376] = 4;
+    GameRules[17] = 18;
+    for (int r = 347; r < 351; ++r)
+        GameRules[r] = 1;
+    struct Case {
+        int pass;
+        int reservesDealt;
+    };
+    for (const Case c : {Case{1, 3}, Case{2, 2}, Case{3, 1}, Case{4, 4}}) {
+        SCOPED_TRACE(c.pass);
+        for (int r = 1; r <= 4; ++r)
+            ReserveLine(r).clear();
+        for (int t = 1; t <= 4; ++t)
+            TableauLine(t) = Pile({40 + t});
+        MainGame.DealPass = static_cast<std::int16_t>(c.pass);
+        StockLine() = Pile({-1, -2, -3, -4, -5});
+        ASSERT_TRUE(MoveCard(1, "Add_Reserves"));
+        int dealt = 0;
+        for (int r = 1; r <= 4; ++r)
+            dealt += PileCellCount(ReserveLine(r));
+        EXPECT_EQ(dealt, c.reservesDealt);
+        EXPECT_TRUE(ReserveLine(c.reservesDealt).size() == 3);
+    }
+}
+
+TEST_F(NamedActionsTest, ReserveDealWithAGapInTheTableauIsRefusedAndChangesNothing) {
+    GameRules[17] = 18;
+    GameRules[347] = GameRules[348] = 1;
+    TableauLine(1) = Pile({41});
+    ReserveLine(2) = Pile({42});
+    StockLine() = Pile({-1, -2});
+    // A move, undone: the redo side must survive the refused deal.
+    MoveCard(41, "Fila02");
+    UndoRedo(UndoSide);
+    ASSERT_EQ(UndoStepCount(), 0);
+    const std::string log = UndoLog();
+    const auto redoSteps = RedoLists[0].size();
+    const int fillState = MainGame.FillState = 0;
+
+    EXPECT_FALSE(MoveCard(1, "Add_Reserves"));
+    EXPECT_EQ(messages.service.Texts(),
+              (std::vector<std::string>{"Fill in any gaps in the tableau before dealing."}));
+    EXPECT_EQ(UndoStepCount(), 0);
+    EXPECT_EQ(UndoLog(), log);
+    EXPECT_EQ(RedoLists[0].size(), redoSteps);
+    EXPECT_EQ(MainGame.FillState, fillState);
+    EXPECT_EQ(MainGame.MultiCardDeal, 0);
+    EXPECT_EQ(PileCellCount(StockLine()), 2);
+    EXPECT_EQ(Faces(ReserveLine(2)), (std::vector<int>{42}));
+}
+
+// ---- Undo bookkeeping ----
+
+TEST_F(NamedActionsTest, KeepingOneStepKeepsTheOldestTableAndEveryCode) {
+    MoveLogAppend(UndoSide, "004");
+    UndoLists[0] = {"a", "b", "c"};
+    const int before = UndoStepCount();
+    for (const char* entry : {"003", "", "002003"}) {
+        PushUndoState(UndoSide, false);
+        MoveLogDropLastEntry(UndoSide);
+        MoveLogAppend(UndoSide, entry);
+    }
+    UndoLists[0][3] = "oldest";
+    KeepOneUndoStepSince(before);
+    EXPECT_EQ(UndoStepCount(), 2);
+    EXPECT_EQ(UndoLists[0][3], "oldest");
+    EXPECT_EQ(UndoLog(), "004,003002,");
+}
+
+} // namespace
+} // namespace kel::testing

@@ -1,0 +1,428 @@
+// The stock click: what one press on the stock does by the game's stock rules, that a
+// click which moves cards leaves exactly one undo step, and the refusals.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/cards.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/shell_service.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/wait_service.h"
+#include "rules/move_card.h"
+#include "rules/named_actions.h"
+#include "rules/stock_click.h"
+#include "tests/core/test_services.h"
+
+namespace kel::testing {
+namespace {
+
+// A pile written bottom first; a negative id is that card face down.
+std::string Pile(const std::vector<int>& cards) {
+    std::string line;
+    for (const int c : cards) {
+        const int id = c < 0 ? -c : c;
+        AppendCardCell(line, id);
+        SetCardTail(MasterCardList, id, c < 0 ? "0" : "1");
+    }
+    return line;
+}
+
+// n face-down cards from id first up.
+std::string FaceDownRun(int first, int n) {
+    std::vector<int> cards;
+    for (int i = 0; i < n; ++i)
+        cards.push_back(-(first + i));
+    return Pile(cards);
+}
+
+std::vector<int> Faces(const std::string& line) {
+    std::vector<int> cards;
+    for (int i = 0; i < PileCellCount(line); ++i) {
+        const int id = PileCellCard(line, i);
+        cards.push_back(id > 0 && IsCardFaceDown(id) ? -id : id);
+    }
+    return cards;
+}
+
+// Every pile line with the face of each card.
+std::vector<std::vector<int>> Table() {
+    std::vector<std::vector<int>> table;
+    for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
+                                 &PileLists.TableauPiles, &PileLists.ReservePiles})
+        for (const std::string& line : *list)
+            table.push_back(Faces(line));
+    return table;
+}
+
+class StockClickTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreGlobals();
+        SetWaitService(&waits);
+        SetStateFlag(GameInProgress, 1);
+        GameRules[374] = 4;
+        GameRules[375] = 8;
+        GameRules[376] = 4;
+        GameRules[16] = -1;
+        GameRules[24] = 1;
+        MainGame.DealPass = 1;
+        MainGame.PlayerHasMoved = -1;
+        MainGame.FillState = 2;
+    }
+    void TearDown() override {
+        SetWaitService(nullptr);
+        SetStockClickHooks({});
+        SetMoveCardHooks({});
+    }
+
+public:
+    std::string& StockLine() { return PileLists.StockAreaPiles[0]; }
+    std::string& WasteLine() { return PileLists.StockAreaPiles[1]; }
+    std::string& TableauLine(int number) { return PileLists.TableauPiles[number - 1]; }
+    std::string& ReserveLine(int number) { return PileLists.ReservePiles[number - 1]; }
+    void FillTableau() {
+        for (int p = 1; p <= GameRules[375]; ++p)
+            TableauLine(p) = Pile({100 + p});
+    }
+
+    FakeWaitService waits{0, 50};
+    InstalledMessages messages;
+};
+
+TEST_F(StockClickTest, ThreeCardsPerClickGoFaceUpOntoTheWaste) {
+    GameRules[11] = 1;
+    GameRules[24] = 3;
+    StockLine() = FaceDownRun(1, 10);
+    StockClick();
+    EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{10, 9, 8}));
+    EXPECT_EQ(PileCellCount(StockLine()), 7);
+    EXPECT_EQ(UndoStepCount(), 1);
+}
+
+// Every kind of click that moves cards, on a table that lets it move some: one undo step,
+// and that one step gives back the whole table as it was.
+TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
+    struct Case {
+        const char* name;
+        std::function<void(StockClickTest&)> setUp;
+    };
+    const std::vector<Case> cases = {
+        {"three to the waste",
+         [](StockClickTest& t) {
+             GameRules[11] = 1;
+             GameRules[24] = 3;
+             t.StockLine() = FaceDownRun(1, 10);
+         }},
+        {"turnover at the release",
+         [](StockClickTest& t) {
+             GameRules[11] = 1;
+             GameRules[24] = 3;
+             t.WasteLine() = Pile({1, 2, 3, 4});
+             MainGame.StockDealPending = 1;
+         }},
+        {"top-up with the waste turned midway",
+         [](StockClickTest& t) {
+             GameRules[11] = 1;
+             GameRules[295] = GameRules[296] = GameRules[297] = 9;
+             GameRules[375] = 3;
+             t.StockLine() = FaceDownRun(1, 4);
+             t.WasteLine() = Pile({20, 21, 22, 23, 24, 25});
+         }},
+        {"row and face-down reserves",
+         [](StockClickTest& t) {
+             GameRules[295] = 1;
+             for (int i = 296; i < 303; ++i)
+                 GameRules[i] = 1;
+             GameRules[347] = 5;
+             GameRules[348] = 5;
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+        {"two reserve deals",
+         [](StockClickTest& t) {
+             GameRules[347] = 3;
+             GameRules[348] = GameRules[349] = GameRules[350] = 1;
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+        {"alternating reserves",
+         [](StockClickTest& t) {
+             GameRules[347] = GameRules[348] = 4;
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+        {"four cards to each pile of kind 8",
+         [](StockClickTest& t) {
+             GameRules[295] = 8;
+             GameRules[297] = 8;
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+        {"a group of eight piles",
+         [](StockClickTest& t) {
+             GameRules[295] = 10;
+             GameRules[375] = 16;
+             for (int i = 303; i < 311; ++i)
+                 GameRules[i] = 1;
+             SetStateCounter(RankCallCounter, 2);
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+        {"one card to every pile",
+         [](StockClickTest& t) {
+             for (int i = 295; i < 303; ++i)
+                 GameRules[i] = 11;
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+        {"two cards to the first two piles",
+         [](StockClickTest& t) {
+             GameRules[295] = GameRules[296] = 13;
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+        {"last cards to piles and reserves",
+         [](StockClickTest& t) {
+             for (int i = 295; i < 303; ++i)
+                 GameRules[i] = 14;
+             for (int i = 347; i < 351; ++i)
+                 GameRules[i] = 2;
+             t.StockLine() = FaceDownRun(1, 7);
+         }},
+        {"rows counted on the steps",
+         [](StockClickTest& t) {
+             GameRules[11] = 1;
+             GameRules[295] = 15;
+             for (int i = 296; i < 303; ++i)
+                 GameRules[i] = 1;
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+        {"to the discard line",
+         [](StockClickTest& t) {
+             GameRules[371] = 1;
+             t.StockLine() = FaceDownRun(1, 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.setUp(*this);
+        const auto before = Table();
+        const int pass = MainGame.DealPass;
+        const int counter = GetStateCounter(RankCallCounter);
+        StockClick();
+        MainGame.StockDealPending = 0;
+        ASSERT_NE(Table(), before);
+        EXPECT_EQ(UndoStepCount(), 1);
+        UndoRedo(UndoSide);
+        EXPECT_EQ(Table(), before);
+        EXPECT_EQ(MainGame.DealPass, pass);
+        EXPECT_EQ(GetStateCounter(RankCallCounter), counter);
+    }
+}
+
+TEST_F(StockClickTest, TopUpFillsEveryPileToThreeAndTurnsTheWasteWhenTheStockRunsOut) {
+    GameRules[11] = 1;
+    GameRules[295] = GameRules[296] = GameRules[297] = 9;
+    GameRules[375] = 3;
+    TableauLine(1) = Pile({30, 31});
+    StockLine() = FaceDownRun(1, 4);
+    WasteLine() = Pile({20, 21, 22, 23, 24, 25});
+    StockClick();
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(PileCellCount(TableauLine(p)), 3) << p;
+    EXPECT_EQ(MainGame.DealPass, 2);
+    // The stock ran out after four cards; the waste turned over gave the other three, and
+    // the turnover dealt its card to the waste. No further turn followed.
+    EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{30, 31, 4}));
+    EXPECT_EQ(PileCellCount(StockLine()) + PileCellCount(WasteLine()), 3);
+    EXPECT_EQ(UndoStepCount(), 1);
+}
+
+TEST_F(StockClickTest, WasteOnlyWhileEmptyWaitsForAnEmptyWaste) {
+    GameRules[11] = 1;
+    GameRules[18] = 1;
+    StockLine() = FaceDownRun(1, 4);
+    WasteLine() = Pile({30});
+    StockClick();
+    EXPECT_EQ(PileCellCount(StockLine()), 4);
+    EXPECT_EQ(UndoStepCount(), 0);
+    WasteLine().clear();
+    StockClick();
+    EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{4}));
+}
+
+TEST_F(StockClickTest, RefusalsShowTheirMessageAndDealNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(StockClickTest&)> setUp;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"row with a gap in the tableau",
+         [](StockClickTest& t) {
+             GameRules[295] = 2;
+             t.FillTableau();
+             t.TableauLine(5).clear();
+         },
+         "Fill in any gaps in the tableau before dealing."},
+        {"game 49 with a gap before the last pile",
+         [](StockClickTest& t) {
+             GameRules[54] = 49;
+             GameRules[347] = 1;
+             t.FillTableau();
+             t.TableauLine(7).clear();
+         },
+         "You must fill any space(s) on the foundations before dealing new cards to the "
+         "reserve."},
+        {"game 51 with a gap",
+         [](StockClickTest& t) {
+             GameRules[54] = 51;
+             GameRules[347] = 1;
+             t.FillTableau();
+             t.TableauLine(1).clear();
+         },
+         "You must fill any space on the tableau before dealing."},
+        {"reserve rounds with a gap",
+         [](StockClickTest& t) {
+             GameRules[17] = 18;
+             GameRules[347] = GameRules[348] = GameRules[349] = 1;
+             t.FillTableau();
+             t.TableauLine(2).clear();
+             t.ReserveLine(3) = Pile({60});
+         },
+         "Fill in any gaps in the tableau before dealing."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        messages.service.boxes.clear();
+        c.setUp(*this);
+        StockLine() = FaceDownRun(1, 10);
+        // A move undone: a refused click must leave its redo step alone.
+        PushUndoState(RedoSide, false);
+        const auto before = Table();
+        StockClick();
+        EXPECT_EQ(messages.service.Texts(), (std::vector<std::string>{c.message}));
+        EXPECT_EQ(Table(), before);
+        EXPECT_EQ(UndoStepCount(), 0);
+        EXPECT_EQ(RedoLists[0].size(), 3u);
+        EXPECT_EQ(MainGame.PlayerHasMoved, -1);
+    }
+}
+
+TEST_F(StockClickTest, Game49DealsWhenOnlyTheLastPileIsEmpty) {
+    GameRules[54] = 49;
+    GameRules[347] = GameRules[348] = 1;
+    FillTableau();
+    TableauLine(8).clear();
+    StockLine() = FaceDownRun(1, 10);
+    StockClick();
+    EXPECT_TRUE(messages.service.boxes.empty());
+    EXPECT_EQ(PileCellCount(ReserveLine(1)), 1);
+}
+
+TEST_F(StockClickTest, AlternatingReservesTakeThreeCardsPerClickAndUndoLowersTheCounter) {
+    GameRules[347] = GameRules[348] = 4;
+    StockLine() = FaceDownRun(1, 20);
+    StockClick();
+    EXPECT_EQ(Faces(ReserveLine(1)), (std::vector<int>{20, 19, 18}));
+    EXPECT_TRUE(ReserveLine(2).empty());
+    StockClick();
+    EXPECT_EQ(Faces(ReserveLine(2)), (std::vector<int>{17, 16, 15}));
+    StockClick();
+    EXPECT_EQ(PileCellCount(ReserveLine(1)), 6);
+    EXPECT_EQ(GetStateCounter(RankCallCounter), 3);
+    EXPECT_EQ(UndoStepCount(), 3);
+    EXPECT_EQ(MoveLogCountCode(UndoSide, MoveCodeCounted), 3);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(GetStateCounter(RankCallCounter), 2);
+    EXPECT_EQ(PileCellCount(ReserveLine(1)), 3);
+}
+
+TEST_F(StockClickTest, LastStockCardsGoOneToAPileThenToTheFourReserves) {
+    for (int i = 295; i < 303; ++i)
+        GameRules[i] = 14;
+    for (int i = 347; i < 351; ++i)
+        GameRules[i] = 2; // a reserve code with no stock-click kind of its own
+    StockLine() = FaceDownRun(1, 7);
+    StockClick();
+    EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{7}));
+    EXPECT_EQ(Faces(TableauLine(2)), (std::vector<int>{6}));
+    EXPECT_EQ(Faces(TableauLine(3)), (std::vector<int>{5}));
+    EXPECT_TRUE(TableauLine(4).empty());
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(Faces(ReserveLine(r)), (std::vector<int>{5 - r})) << r;
+    EXPECT_TRUE(StockLine().empty());
+}
+
+TEST_F(StockClickTest, MoreStockCardsThanPilesDealARow) {
+    GameRules[295] = 14;
+    for (int i = 295; i < 303; ++i)
+        GameRules[i] = 14;
+    StockLine() = FaceDownRun(1, 9);
+    StockClick();
+    for (int p = 1; p <= 8; ++p)
+        EXPECT_EQ(PileCellCount(TableauLine(p)), 1) << p;
+    EXPECT_EQ(PileCellCount(StockLine()), 1);
+}
+
+TEST_F(StockClickTest, ThreeRowsAreDealtBeforeTheStockTurnsToTheWaste) {
+    GameRules[11] = 1;
+    GameRules[295] = 15;
+    for (int i = 296; i < 303; ++i)
+        GameRules[i] = 1;
+    StockLine() = FaceDownRun(1, 40);
+    for (int click = 0; click < 3; ++click)
+        StockClick();
+    EXPECT_EQ(PileCellCount(TableauLine(1)), 3);
+    EXPECT_TRUE(WasteLine().empty());
+    StockClick();
+    EXPECT_EQ(PileCellCount(TableauLine(1)), 3);
+    EXPECT_EQ(PileCellCount(WasteLine()), 1);
+    EXPECT_EQ(UndoStepCount(), 4);
+}
+
+TEST_F(StockClickTest, KindEightDealsFourCardsToEachOfItsPiles) {
+    GameRules[295] = 8;
+    GameRules[298] = 8;
+    StockLine() = FaceDownRun(1, 6);
+    StockClick();
+    EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{6, 5, 4, 3}));
+    EXPECT_EQ(Faces(TableauLine(4)), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(TableauLine(2).empty());
+}
+
+TEST_F(StockClickTest, RedealWithoutPassLimitIsOneStepThatUndoTakesBack) {
+    GameRules[54] = 73;
+    GameRules[17] = 2;
+    WasteLine() = Pile({1, 2, 3});
+    StockClick();
+    EXPECT_EQ(PileCellCount(StockLine()), 3);
+    EXPECT_EQ(UndoStepCount(), 1);
+    EXPECT_EQ(MainGame.DealPass, 2);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(MainGame.DealPass, 1);
+    EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(StockClickTest, GamesWonByAStockClickEndAtOnce) {
+    static int ends = 0;
+    ends = 0;
+    MoveCardHooks hooks;
+    hooks.EndGame = [] { ++ends; };
+    SetMoveCardHooks(hooks);
+    for (const int game : {2, 15, 3}) {
+        SCOPED_TRACE(game);
+        SetUp();
+        SetMoveCardHooks(hooks);
+        GameRules[54] = static_cast<std::int16_t>(game);
+        GameRules[371] = 1;
+        StockLine() = FaceDownRun(1, 1);
+        StockClick();
+        EXPECT_EQ(GetStateFlag(GameWonFlag), 1);
+    }
+    EXPECT_EQ(ends, 2);
+}
+
+} // namespace
+} // namespace kel::testing

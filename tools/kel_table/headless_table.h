@@ -1,0 +1,120 @@
+// A game on a table without a window: the catalogue game dealt by deal number and laid
+// out by the stand-in layout, with a painter that draws nothing but keeps the drag
+// rectangle where the real one would (under the pointer), so that drags driven through
+// the table input land where they are released. Shared by the table driver, the
+// end-to-end tests and the benchmarks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/card_positions.h"
+#include "core/cfg_record.h"
+#include "core/deal_cards.h"
+#include "core/game_rules.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/standin_layout.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/util1.h"
+#include "rules/build_rules.h"
+#include "rules/table_input.h"
+
+namespace kel::table {
+
+// Draws nothing. The lifted picture's place is the drag rectangle, as the real painter
+// keeps it; the fanned-row cells are pure arithmetic on the layout globals.
+class HeadlessPainter : public PainterService {
+public:
+    void DrawCardBack(int, int, int, int, PaintCanvas) override {}
+    int FannedCardX(int cellIndex, int row) override {
+        const int x = row >= 0 && row < static_cast<int>(TableauX.size())
+                          ? TableauX[static_cast<std::size_t>(row)]
+                          : 0;
+        return x + cellIndex * (CardWidth + 2);
+    }
+    void DrawDraggedCards(int x, int y, int /*final*/, int /*show*/) override {
+        DragRect = TableRect{x, y, x + CardWidth, y + DragHeight};
+    }
+};
+
+// Loads game number from the catalogue in ProgramFolderPath (GameList must be loaded),
+// deals deal (13 digits) and lays the table out; the game is then in progress with
+// nothing moved yet. False when the game's rules cannot be loaded.
+inline bool SetUpHeadlessGame(int number, const std::string& deal) {
+    SetCfg(CfgGameNumber, IntToStrZero(number, 4));
+    SetCfg(CfgScoringSystem, "01");
+    SetCfg(CfgScore, "0");
+    SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
+    SetCfg(CfgSoundsEnabled, "N");
+    GameRules.fill(0);
+    if (!LoadGameRules()) return false;
+    InstallBuildRuleChecker();
+    BuildMasterCardList();
+    PileLists = PileListSet{};
+    UndoLists = UndoListSet{};
+    RedoLists = UndoListSet{};
+    MoveLog = {};
+    SetCfg(CfgDealNumber, deal);
+    DealCards();
+    ApplyStandInLayout();
+    MainGame.DealPass = 1;
+    MainGame.FillState = 0;
+    MainGame.PlayerHasMoved = -1;
+    MainGame.TablePainted = 1;
+    MainGame.DragCard = 0;
+    MainGame.SelectedCard = 0;
+    MainGame.ClickCount = 0;
+    SetStateFlag(GameInProgress, 1);
+    SetStateFlag(GameWonFlag, 0);
+    return true;
+}
+
+// ---- the mouse on the headless table ----
+
+// The 0-based index of a numbered pile ("Fila07" is 6); 0 for the stock-area piles.
+inline int HeadlessPileIndex(const std::string& pile) {
+    for (std::string_view prefix : {FoundationPrefix, TableauPrefix, ReservePrefix})
+        if (const int n = PileNumberFromName(pile, prefix); n > 0) return n - 1;
+    return 0;
+}
+
+inline int HeadlessPileCards(const std::string& pile) {
+    const std::string* line = PileLineByName(pile);
+    return line != nullptr ? PileCellCount(*line) : 0;
+}
+
+// A point on card index (0-based from the bottom) of the pile where the hit test finds
+// that card: just inside the top edge of its place, half way across. index -1 is the top
+// card, or the empty place.
+inline void PointOnCard(const std::string& pile, int index, int& x, int& y) {
+    const int n = HeadlessPileCards(pile);
+    const int above = index < 0 || n == 0 ? 0 : n - 1 - index;
+    x = CardLeftInPile(pile, HeadlessPileIndex(pile), above, false) + CardWidth / 2;
+    y = CardTopInPile(pile, HeadlessPileIndex(pile), above, false) + 2;
+}
+
+// A press and a release at one point.
+inline void ClickAt(int button, int x, int y) {
+    TableMouseDown(button, false, x, y);
+    TableMouseUp(x, y);
+}
+
+// Presses card index of pile from, moves the mouse so that the lifted picture lies on the
+// target's top card (or its empty place) shifted by (dx, dy), and releases there.
+inline void DragCardTo(const std::string& from, int index, const std::string& to, int dx = 0,
+                       int dy = 0) {
+    int x = 0;
+    int y = 0;
+    PointOnCard(from, index, x, y);
+    TableMouseDown(MouseLeft, false, x, y);
+    const int toX = CardLeftInPile(to, HeadlessPileIndex(to), 0, false) + GrabOffsetX + dx;
+    const int toY = CardTopInPile(to, HeadlessPileIndex(to), 0, false) + GrabOffsetY + dy;
+    TableMouseMove(toX, toY);
+    TableMouseUp(toX, toY);
+}
+
+} // namespace kel::table
