@@ -1,0 +1,79 @@
+// Every game of the shipped catalogue, dealt with a few hundred deal numbers: the whole
+// deck lies on the table exactly once, with the faces the game's parameters ask for.
+#include "play_support.h"
+
+#include "core/game_rules.h"
+#include "core/pile_lists.h"
+
+#include <map>
+
+namespace kel::testing {
+namespace {
+
+constexpr int kDeals = 300;
+
+std::vector<int> CatalogueNumbers() {
+    std::vector<int> numbers;
+    for (const std::string& line : MainGame.GameList)
+        numbers.push_back(std::stoi(line.substr(4, 3))); // columns 5-7
+    return numbers;
+}
+
+std::string DealNumber(int k) {
+    // Spread the numbers over the whole 13-digit range, not only the low ones.
+    const unsigned long long n = 1000003ULL * static_cast<unsigned long long>(k) * 7919ULL + k;
+    return IntToStrZero(static_cast<long long>(n % 10000000000000ULL), 13);
+}
+
+void CountLine(const std::string& line, std::map<int, int>& seen) {
+    for (int i = 0; i < PileCellCount(line); ++i)
+        if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
+}
+
+class CatalogueDealTest : public PlayTest {};
+
+TEST_F(CatalogueDealTest, EveryGameDealsTheWholeDeckOnceWithItsFaces) {
+    const std::vector<int> games = CatalogueNumbers();
+    ASSERT_FALSE(games.empty());
+    for (const int game : games) {
+        for (int k = 0; k < kDeals; ++k) {
+            const std::string deal = DealNumber(k);
+            SCOPED_TRACE("game " + std::to_string(game) + " deal " + deal);
+            ASSERT_TRUE(table::SetUpHeadlessGame(game, deal));
+
+            std::map<int, int> seen;
+            for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
+                                         &PileLists.TableauPiles, &PileLists.ReservePiles})
+                for (const std::string& line : *list)
+                    CountLine(line, seen);
+            const int deck = GameRules[378];
+            ASSERT_EQ(static_cast<int>(seen.size()), deck);
+            for (const auto& [card, count] : seen) {
+                ASSERT_EQ(count, 1) << "card " << card;
+                ASSERT_GE(card, 1);
+                ASSERT_LE(card, 212);
+            }
+
+            // The stock lies as the game says.
+            const std::string& stock = PileLists.StockAreaPiles[0];
+            for (int i = 0; i < PileCellCount(stock); ++i)
+                ASSERT_EQ(IsCardFaceDown(PileCellCard(stock, i)), GameRules[7] == 1);
+
+            // Each tableau pile shows its top cards face up, the rest face down.
+            for (int p = 0; p < GameRules[375]; ++p) {
+                const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
+                const int up = GameRules[422 + p];
+                if (up < 0) continue; // the face patterns of the redealing games
+                const int n = PileCellCount(line);
+                for (int i = 0; i < n; ++i) {
+                    const bool shouldBeUp = i >= n - up;
+                    ASSERT_EQ(!IsCardFaceDown(PileCellCard(line, i)), shouldBeUp)
+                        << "Fila" << p + 1 << " cell " << i;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace kel::testing
