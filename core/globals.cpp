@@ -41,6 +41,7 @@ std::array<std::int16_t, 42> TableauX{};
 std::array<std::int16_t, 42> TableauY{};
 std::int16_t CardWidth = 0;
 std::int16_t CardHeight = 0;
+std::int16_t ShadowWidth = 9;
 // === end cards and pile lists ===
 
 // === card positions and lifting ===
@@ -93,6 +94,7 @@ void ResetCoreGlobals() {
     TableauY.fill(0);
     CardWidth = 0;
     CardHeight = 0;
+    ShadowWidth = 9;
     // === reset: card positions and lifting ===
     DragRect = TableRect{};
     DragHeight = 0;

@@ -75,6 +75,8 @@ extern std::array<std::int16_t, 42> TableauX;
 extern std::array<std::int16_t, 42> TableauY;
 extern std::int16_t CardWidth;
 extern std::int16_t CardHeight;
+// The width of the card shadows: 9 while "Cards_Shadowed" is on, else 0.
+extern std::int16_t ShadowWidth;
 // === end cards and pile lists ===
 
 // === card positions and lifting ===
