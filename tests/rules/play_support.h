@@ -17,6 +17,7 @@
 #include "core/snapshot.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
+#include "core/wait_service.h"
 #include "tools/kel_table/headless_table.h"
 
 namespace kel::testing {
@@ -84,16 +85,21 @@ protected:
         SetPainterService(&painter);
         SetMessageService(&messages);
         SetShellService(&shell);
+        SetWaitService(&waits);
         beepCount = 0;
         SetBeepHandler(&CountBeep);
     }
     void TearDown() override {
         SetBeepHandler(nullptr);
+        SetWaitService(nullptr);
         SetShellService(nullptr);
         SetMessageService(nullptr);
         SetPainterService(nullptr);
         ResetCoreGlobals();
     }
+
+    // Waits pass at once: no test sleeps.
+    FakeWaitService waits;
 
     // Deals deal number 1 of the game (or the one given) on the headless table.
     static void Start(int game, const std::string& deal = "0000000000001") {

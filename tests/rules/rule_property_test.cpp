@@ -1,0 +1,152 @@
+// A property of the build-rule checker over the shipped catalogue: on random positions
+// of random deals, every card the checker lets onto a tableau pile or a foundation obeys
+// the building rule that the game's rules text states. The expectations below are
+// written from those texts, not from the checker's code.
+#include "play_support.h"
+
+#include "core/cards.h"
+#include "rules/drop_card.h"
+#include "rules/move_card.h"
+#include "rules/stock_click.h"
+
+#include <random>
+
+namespace kel::testing {
+namespace {
+
+enum class Suit { Same, Alternate, SameColour, AnyButOwn, Any };
+enum class Empty { Any, KingOnly, None };
+
+struct GameRule {
+    int number;
+    Suit tableauSuit;
+    Empty tableauEmpty;
+    bool tableauWraps;       // a King may go on an Ace
+    bool foundationsChecked; // foundations build up in suit one rank at a time
+};
+
+// From the rules text of each shipped game.
+const GameRule kRules[] = {
+    {0, Suit::Alternate, Empty::KingOnly, false, true},   // Klondike
+    {1, Suit::Alternate, Empty::Any, false, true},        // FreeCell
+    {2, Suit::Any, Empty::Any, false, false},             // Spider: whole runs leave
+    {3, Suit::Same, Empty::Any, false, true},             // Forty Thieves
+    {4, Suit::Alternate, Empty::KingOnly, false, true},   // Yukon
+    {6, Suit::Any, Empty::None, false, true},             // Baker's Dozen
+    {7, Suit::Alternate, Empty::Any, false, true},        // Gypsy
+    {9, Suit::Alternate, Empty::Any, false, true},        // Easthaven
+    {10, Suit::Any, Empty::Any, false, true},             // Streets and Alleys
+    {11, Suit::Alternate, Empty::Any, true, true},        // Canfield
+    {12, Suit::Any, Empty::Any, false, true},             // Beleaguered Castle
+    {13, Suit::Same, Empty::KingOnly, false, true},       // Sea Haven Towers
+    {28, Suit::Same, Empty::Any, false, true},            // Baker's Game
+    {30, Suit::Same, Empty::KingOnly, false, true},       // Eight Off
+    {32, Suit::Same, Empty::Any, true, true},             // Storehouse
+    {94, Suit::AnyButOwn, Empty::Any, false, true},       // Thumb and Pouch
+    {114, Suit::Alternate, Empty::Any, true, true},       // Superior Canfield
+    {176, Suit::Alternate, Empty::KingOnly, false, true}, // Klondike by Threes
+    {206, Suit::SameColour, Empty::Any, false, true},     // Whitehead
+};
+
+bool SuitFits(Suit rule, CardId card, CardId onto) {
+    switch (rule) {
+    case Suit::Same:
+        return CardSuit(card) == CardSuit(onto);
+    case Suit::Alternate:
+        return IsRedCard(card) != IsRedCard(onto);
+    case Suit::SameColour:
+        return IsRedCard(card) == IsRedCard(onto);
+    case Suit::AnyButOwn:
+        return CardSuit(card) != CardSuit(onto);
+    case Suit::Any:
+        return true;
+    }
+    return false;
+}
+
+// One rank below (a King on an Ace where the game wraps).
+bool OneBelow(CardId card, CardId onto, bool wraps) {
+    const int r = CardRank(card), o = CardRank(onto);
+    return r == o - 1 || (wraps && o == 1 && r == 13);
+}
+
+// One rank above in the same suit, turning the corner from King to Ace.
+bool OneAboveInSuit(CardId card, CardId onto) {
+    const int r = CardRank(card), o = CardRank(onto);
+    return CardSuit(card) == CardSuit(onto) && (r == o + 1 || (o == 13 && r == 1));
+}
+
+// The top cards of every pile a card can be played from.
+std::vector<CardId> MovableCards() {
+    std::vector<CardId> cards;
+    auto top = [&](const std::string& line) {
+        const CardId c = PileTopCard(line);
+        if (c > 0 && !IsCardFaceDown(c)) cards.push_back(c);
+    };
+    top(PileLists.StockAreaPiles[1]);
+    for (int i = 0; i < GameRules[375]; ++i)
+        top(PileLists.TableauPiles[std::size_t(i)]);
+    for (int i = 0; i < GameRules[376]; ++i)
+        top(PileLists.ReservePiles[std::size_t(i)]);
+    return cards;
+}
+
+class RulePropertyTest : public PlayTest {};
+
+TEST_F(RulePropertyTest, AcceptedCardsObeyTheGamesBuildingRules) {
+    std::mt19937 random(20261212);
+    for (const GameRule& rule : kRules) {
+        for (int deal = 0; deal < 20; ++deal) {
+            const std::string number =
+                IntToStrZero(static_cast<long long>(random() % 100000000), 13);
+            SCOPED_TRACE("game " + std::to_string(rule.number) + " deal " + number);
+            ASSERT_TRUE(table::SetUpHeadlessGame(rule.number, number));
+            DragHeight = CardHeight; // single cards only
+
+            for (int step = 0; step < 60; ++step) {
+                std::vector<std::pair<CardId, std::string>> accepted;
+                for (const CardId card : MovableCards()) {
+                    for (int i = 0; i < GameRules[375]; ++i) {
+                        const std::string pile = PileName(TableauPrefix, i + 1);
+                        const std::string& line = PileLists.TableauPiles[std::size_t(i)];
+                        if (FindCardCell(line, card) >= 0) continue;
+                        if (!CanDropOnPile(card, pile)) continue;
+                        const CardId onto = PileTopCard(line);
+                        if (onto <= 0) {
+                            EXPECT_NE(rule.tableauEmpty, Empty::None) << pile;
+                            if (rule.tableauEmpty == Empty::KingOnly)
+                                EXPECT_EQ(CardRank(card), 13) << "card " << card << " on " << pile;
+                        } else {
+                            EXPECT_TRUE(OneBelow(card, onto, rule.tableauWraps))
+                                << "card " << card << " on " << onto << " (" << pile << ")";
+                            EXPECT_TRUE(SuitFits(rule.tableauSuit, card, onto))
+                                << "card " << card << " on " << onto << " (" << pile << ")";
+                        }
+                        accepted.emplace_back(card, pile);
+                    }
+                    for (int f = 0; f < GameRules[374]; ++f) {
+                        const std::string pile = PileName(FoundationPrefix, f + 1);
+                        const std::string& line = PileLists.FoundationPiles[std::size_t(f)];
+                        if (!CanDropOnPile(card, pile)) continue;
+                        accepted.emplace_back(card, pile);
+                        if (!rule.foundationsChecked) continue;
+                        const CardId onto = PileTopCard(line);
+                        if (onto > 0)
+                            EXPECT_TRUE(OneAboveInSuit(card, onto))
+                                << "card " << card << " on " << onto << " (" << pile << ")";
+                    }
+                }
+                // Move on to another position: a random accepted move, or the stock.
+                if (!accepted.empty() && random() % 4 != 0) {
+                    const auto& [card, pile] = accepted[random() % accepted.size()];
+                    MoveCard(card, pile);
+                } else if (GameRules[379] > 0) {
+                    StockClick();
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace kel::testing
