@@ -1,0 +1,132 @@
+// Rule checks per second: the candidate moves of random positions of every catalogue
+// game (each movable card against every tableau pile and foundation), decided by
+// CanPlaceCard with the arguments a drop passes.
+#include "core/cards.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/wait_service.h"
+#include "rules/build_rules.h"
+#include "rules/drop_card.h"
+#include "rules/move_card.h"
+#include "rules/stock_click.h"
+#include "tools/kel_table/headless_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kel;
+
+struct Check {
+    int top, card, emptyRule, base, direction, code, pile;
+    bool toFoundation, wrap;
+};
+
+std::string ProgramFolder() {
+    if (const char* dir = std::getenv("KEL_PROGRAM_DIR")) return std::string(dir) + "/";
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (exe.parent_path().parent_path() / "bin").string() + "/";
+}
+
+std::vector<CardId> MovableCards() {
+    std::vector<CardId> cards;
+    auto top = [&](const std::string& line) {
+        const CardId c = PileTopCard(line);
+        if (c > 0 && !IsCardFaceDown(c)) cards.push_back(c);
+    };
+    top(PileLists.StockAreaPiles[1]);
+    for (int i = 0; i < GameRules[375]; ++i)
+        top(PileLists.TableauPiles[std::size_t(i)]);
+    for (int i = 0; i < GameRules[376]; ++i)
+        top(PileLists.ReservePiles[std::size_t(i)]);
+    return cards;
+}
+
+// The checks of one position, with the arguments of the drop road.
+void CollectChecks(std::vector<Check>& checks) {
+    for (const CardId card : MovableCards()) {
+        for (int i = 0; i < GameRules[375]; ++i) {
+            const CardId top = PileTopCard(PileLists.TableauPiles[std::size_t(i)]);
+            checks.push_back({top > 0 ? top : -1, card, GameRules[135 + i], GameRules[55],
+                              GameRules[175 + i], GameRules[215 + i], i, false,
+                              GameRules[255 + i] > 0});
+        }
+        for (int f = 0; f < GameRules[374]; ++f) {
+            const CardId top = PileTopCard(PileLists.FoundationPiles[std::size_t(f)]);
+            checks.push_back({top > 0 ? top : -1, card, GameRules[55 + f], GameRules[55 + f],
+                              GameRules[71 + f], GameRules[87 + f], f, true, true});
+        }
+    }
+}
+
+void BM_RuleChecks(benchmark::State& state) {
+    static FakeWaitService waits;
+    SetWaitService(&waits);
+    static table::HeadlessPainter painter;
+    SetPainterService(&painter);
+    ResetCoreGlobals();
+    ProgramFolderPath = ProgramFolder();
+    if (!MainGame.LoadGameList()) {
+        state.SkipWithError("GAMES.DAT not found; set KEL_PROGRAM_DIR");
+        return;
+    }
+    // Every game's positions; the checks are replayed with that game's rules loaded.
+    std::mt19937 random(7);
+    struct GameChecks {
+        int number;
+        std::vector<Check> checks;
+    };
+    std::vector<GameChecks> games;
+    for (const std::string& line : MainGame.GameList) {
+        const int number = std::stoi(line.substr(4, 3));
+        GameChecks game{number, {}};
+        for (int deal = 0; deal < 5; ++deal) {
+            table::SetUpHeadlessGame(number, IntToStrZero(random() % 100000000, 13));
+            DragHeight = CardHeight;
+            for (int step = 0; step < 40; ++step) {
+                CollectChecks(game.checks);
+                std::vector<std::pair<CardId, std::string>> moves;
+                for (const CardId card : MovableCards())
+                    for (int i = 0; i < GameRules[375]; ++i)
+                        if (CanDropOnPile(card, PileName(TableauPrefix, i + 1)))
+                            moves.emplace_back(card, PileName(TableauPrefix, i + 1));
+                if (!moves.empty() && random() % 3 != 0) {
+                    const auto& [card, pile] = moves[random() % moves.size()];
+                    MoveCard(card, pile);
+                } else {
+                    StockClick();
+                }
+            }
+        }
+        games.push_back(std::move(game));
+    }
+
+    std::int64_t checks = 0;
+    for (auto _ : state) {
+        for (const GameChecks& game : games) {
+            state.PauseTiming();
+            table::SetUpHeadlessGame(game.number, "0000000000001");
+            state.ResumeTiming();
+            int accepted = 0;
+            for (const Check& c : game.checks)
+                accepted += CanPlaceCard(c.top, c.card, c.emptyRule, c.base, c.direction, c.code,
+                                         c.toFoundation, c.wrap, c.pile, true);
+            benchmark::DoNotOptimize(accepted);
+            checks += static_cast<std::int64_t>(game.checks.size());
+        }
+    }
+    state.counters["checks/s"] = benchmark::Counter(double(checks), benchmark::Counter::kIsRate);
+    SetPainterService(nullptr);
+    SetWaitService(nullptr);
+}
+BENCHMARK(BM_RuleChecks)->Unit(benchmark::kMillisecond);
+
+} // namespace
