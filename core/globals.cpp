@@ -65,6 +65,11 @@ int RevealedCardX = 0;
 int RevealedCardY = 0;
 // === end table input ===
 
+// === game flow and clock ===
+long long GameClockSeconds = 0;
+DealtSpecialValues DealtSpecialState;
+// === end game flow and clock ===
+
 void ResetCoreGlobals() {
     ProgramFolderPath.clear();
     // === reset: settings record and state banks ===
@@ -107,6 +112,9 @@ void ResetCoreGlobals() {
     UndoLists = UndoListSet{};
     RedoLists = UndoListSet{};
     MoveLog = {};
+    // === reset: game flow and clock ===
+    GameClockSeconds = 0;
+    DealtSpecialState = DealtSpecialValues{};
 }
 
 } // namespace kel

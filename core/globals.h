@@ -120,6 +120,25 @@ extern int RevealedCardX;
 extern int RevealedCardY;
 // === end table input ===
 
+// === game flow and clock ===
+// The playing time of the current game in whole seconds, as the clock shows it: counted
+// from GameStartTime while ClockRunning is set, and kept as it stood when the clock
+// stopped (game_clock.h). Kept as a number, never read back from the clock's text.
+extern long long GameClockSeconds;
+// The special-game values a deal leaves (the targets and the chosen suit that the rules
+// read), with the game and deal number they belong to, so that a restart of that deal
+// plays against them again (game_flow.h).
+struct DealtSpecialValues {
+    int GameNumber = -1;
+    std::string DealNumber;
+    std::int16_t SpecialState1 = 0;
+    std::int16_t SpecialState2 = 0;
+    std::int16_t TargetSum1 = 0;
+    std::int16_t TargetSum2 = 0;
+};
+extern DealtSpecialValues DealtSpecialState;
+// === end game flow and clock ===
+
 void ResetCoreGlobals();
 
 } // namespace kel

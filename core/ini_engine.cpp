@@ -122,15 +122,12 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 // without leading blanks.
 void BodyToLists(const std::string& body, LineList& keys, LineList& values) {
     for (const std::string& line : SplitCrLf(body)) {
-        if (line.empty()) continue;
+        // A line without "=" holds no value: it can only be the remains of a damaged
+        // write. Keeping it as "line=" would let an empty value shadow the real key.
         const size_t eq = line.find('=');
-        if (eq == std::string::npos) {
-            keys.push_back(line);
-            values.push_back(std::string());
-        } else {
-            keys.push_back(line.substr(0, eq));
-            values.push_back(TrimLeftSpaces(line.substr(eq + 1)));
-        }
+        if (line.empty() || eq == std::string::npos) continue;
+        keys.push_back(line.substr(0, eq));
+        values.push_back(TrimLeftSpaces(line.substr(eq + 1)));
     }
 }
 

@@ -34,6 +34,7 @@ public:
     std::int16_t DealPass = 0;         // current pass through the stock, 1 at the deal
     std::int16_t StartupGameState = 0; // 2 after start-up until the first game opens
     std::int16_t WasteStepX = 0;
+    std::int16_t WasteStepY = 0;
     std::int16_t DragFlag = 0;
     std::int16_t PokerPanelX = 0;
     std::int16_t PokerPanelY = 0;
@@ -83,12 +84,14 @@ public:
     std::int16_t ClickToMoveMode = 0;
     std::int16_t SelectedCard = 0;
     std::int16_t ClickCount = 0;
-    std::int16_t StockHomeX = 0;
-    std::int16_t StockHomeY = 0;
-    std::int16_t StockBaseY = 0;
-    std::int16_t FoundationHomeX = 0;
-    std::int16_t FoundationHomeY = 0;
-    std::int16_t FoundationBaseY = 0;
+    // The places the layout gave the stock-area piles (3) and the foundations (16): x, y
+    // in window pixels (scrolled) and the unscrolled y.
+    std::array<std::int16_t, 3> StockHomeX{};
+    std::array<std::int16_t, 3> StockHomeY{};
+    std::array<std::int16_t, 3> StockBaseY{};
+    std::array<std::int16_t, 16> FoundationHomeX{};
+    std::array<std::int16_t, 16> FoundationHomeY{};
+    std::array<std::int16_t, 16> FoundationBaseY{};
 
     // The catalogue: the [Sect1] lines of GAMES.DAT in file order, unscrambled, without
     // the lines marked "9" in column 8. A line's index is the game's rule column.

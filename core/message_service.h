@@ -17,6 +17,11 @@ public:
     virtual bool Advice(const std::string& /*text*/, int /*page*/) { return false; }
     // A modal box with the error icon, the caption and the text, OK only.
     virtual void Error(const std::string& /*caption*/, const std::string& /*text*/) {}
+    // A modal box without an icon, with the caption and the text, OK only.
+    virtual void Plain(const std::string& /*caption*/, const std::string& /*text*/) {}
+    // The standard confirmation box: question icon, buttons OK and Cancel. True for OK;
+    // the silent default answers as its default button, OK.
+    virtual bool Confirm(const std::string& /*text*/) { return true; }
     // Ends the program at once with the exit code, closing no window first. The
     // default really exits; tests install a service that records the request instead.
     virtual void ExitProgram(int code);

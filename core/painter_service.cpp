@@ -1,6 +1,10 @@
 #include "core/painter_service.h"
 
+#include <algorithm>
+
+#include "core/game_rules.h"
 #include "core/globals.h"
+#include "core/standin_layout.h"
 
 namespace kel {
 
@@ -19,6 +23,11 @@ public:
 NullPainterService nullPainter;
 PainterService* currentPainter = &nullPainter;
 } // namespace
+
+void PainterService::SetupGame() {
+    std::fill(GameRules.begin(), GameRules.begin() + 503, std::int16_t{0}); // 0..502
+    if (LoadGameRules()) ApplyStandInLayout();
+}
 
 PainterService& Painter() {
     return *currentPainter;

@@ -25,6 +25,13 @@ public:
     virtual int FannedCardX(int cellIndex, int row) = 0;
     // Rebuilds the bare table picture from the background preferences onto the canvas.
     virtual void PrepareTableBackground(PaintCanvas /*canvas*/) {}
+    // Prepares the game of settings position 62 for play: its rules, card size and every
+    // pile's place. The default loads the rules (GameRules cleared first) and lays the
+    // piles out with the stand-in layout, so that a game plays without a window.
+    virtual void SetupGame();
+    // The winning animation chosen in the preferences; returns when it is over or when
+    // WinAnimationPlaying was cleared by a press or key.
+    virtual void PlayWinningAnimation(int /*mode*/, int /*flag*/) {}
     // Paints every pile with its markers and overlays; animated deals the cards one by one.
     virtual void PaintTable(PaintCanvas /*canvas*/, bool /*animated*/) {}
     // Draws the cards of the selection line again with their mark, on the canvas and,
@@ -88,6 +95,10 @@ public:
     // Copies the card-sized area at (x, y) from the back buffer to the window, covering a
     // card that was shown whole over the cards on it.
     virtual void CopyCardAreaToWindow(int /*x*/, int /*y*/) {}
+
+    // The column sums of the four-row grid of the sum-of-30 game, each in its box; drawn
+    // after the score of that game.
+    virtual void DrawSumScoreOverlay() {}
 
     // ---- horizontally fanned rows (tableau layout kinds 8 and 9) ----
     // The place and card of the row cell at a character position of the row's line; the

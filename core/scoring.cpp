@@ -1,9 +1,456 @@
 #include "core/scoring.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "core/addition_games.h"
+#include "core/cards.h"
+#include "core/cfg_record.h"
+#include "core/game_end.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/memory_games.h"
+#include "core/message_boxes.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/poker_square.h"
+#include "core/shell_service.h"
+#include "core/special_codes.h"
+#include "core/special_overlays.h"
+#include "core/state_banks.h"
+
 namespace kel {
 
+namespace {
+
+// The rule parameters the schemes read.
+constexpr int RuleScoreBonusUnits = 48;
+constexpr int RuleStrippedDeck = 49;
+constexpr int RuleFullScore40 = 52;
+constexpr int RuleFirstFoundationSuitRule = 87;
+constexpr int RuleCardCount = 378;
+constexpr int RuleJokerCount = 381;
+
+int Foundations() {
+    return std::clamp<int>(GameRules[374], 0, FoundationLineCount);
+}
+int Tableaus() {
+    return std::clamp<int>(GameRules[375], 0, TableauLineCount);
+}
+int Reserves() {
+    return std::clamp<int>(GameRules[376], 0, ReserveLineCount);
+}
+int CardTotal() {
+    return GameRules[RuleCardCount];
+}
+int BonusUnits() {
+    return GameRules[RuleScoreBonusUnits];
+}
+
+const std::string& StockLine() {
+    return PileLists.StockAreaPiles[0];
+}
+const std::string& DiscardLine() {
+    return PileLists.StockAreaPiles[2];
+}
+const std::string& Foundation(int i) {
+    return PileLists.FoundationPiles[static_cast<std::size_t>(i)];
+}
+const std::string& Tableau(int i) {
+    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
+}
+
+// Cards of a line: its cells, "000" placeholders included.
+int CardsOn(const std::string& line) {
+    return PileCellCount(line);
+}
+int CardsOnFoundations() {
+    int cards = 0;
+    for (int i = 0; i < Foundations(); ++i)
+        cards += CardsOn(Foundation(i));
+    return cards;
+}
+int CardsOnTableaus(int count) {
+    int cards = 0;
+    for (int i = 0; i < count; ++i)
+        cards += CardsOn(Tableau(i));
+    return cards;
+}
+int CardsOnReserves() {
+    int cards = 0;
+    for (int i = 0; i < Reserves(); ++i)
+        cards += CardsOn(PileLists.ReservePiles[static_cast<std::size_t>(i)]);
+    return cards;
+}
+
+int RankAt(const std::string& line, int cell) {
+    return CardRank(PileCellCard(line, cell));
+}
+bool FaceUpOfRank(const std::string& line, int cell, int rank) {
+    const CardId card = PileCellCard(line, cell);
+    return card > 0 && CardRank(card) == rank && !IsCardFaceDown(card);
+}
+
+// Rows built up in suit from the 2, each ending in a gap that is never looked at.
+int SuitRowsFromTwoScore() {
+    int score = -CardTotal() + 5 * BonusUnits();
+    for (int p = 0; p < Tableaus(); ++p) {
+        const std::string& line = Tableau(p);
+        const int lastCell = CardsOn(line) - 1;
+        if (lastCell < 1 || RankAt(line, 0) != 2) continue;
+        score += 5;
+        for (int i = 1; i < lastCell; ++i) {
+            const CardId before = PileCellCard(line, i - 1);
+            const CardId card = PileCellCard(line, i);
+            if (card <= 0 || CardSuit(card) != CardSuit(before) ||
+                CardRank(card) != CardRank(before) + 1)
+                break;
+            score += 5;
+        }
+    }
+    return score;
+}
+
+// Pile i starting with card i or i + 13, counted from pile 1 until the first that does not.
+int PileOrderScore() {
+    int score = -CardTotal();
+    for (int p = 0; p < Tableaus(); ++p) {
+        const std::string& line = Tableau(p);
+        if (line.empty()) break;
+        const CardId first = PileCellCard(line, 0);
+        if (first != p + 1 && first != p + 14) break;
+        score += 10;
+    }
+    return score;
+}
+
+// Pairs lying on the discard pile: two cells of three characters each.
+int DiscardedPairs() {
+    return static_cast<int>(DiscardLine().size() / 6);
+}
+
+// Face-up cards of rank i on tableau pile i. The fourth face-up king on pile 13 ends the
+// game as lost unless the whole table has been scored.
+int PilePerRankScore(bool& lost) {
+    int score = -CardTotal();
+    for (int p = 0; p < Tableaus(); ++p) {
+        const std::string& line = Tableau(p);
+        for (int i = 0; i < CardsOn(line); ++i)
+            if (FaceUpOfRank(line, i, p + 1)) score += 5;
+    }
+    lost = false;
+    if (Tableaus() >= 13) {
+        const std::string& kings = Tableau(12);
+        int faceUpKings = 0;
+        for (int i = 0; i < CardsOn(kings); ++i)
+            if (FaceUpOfRank(kings, i, 13)) ++faceUpKings;
+        lost = faceUpKings >= 4 && score != GameRules[RuleFullScore40] &&
+               GetStateFlag(GameInProgress) != 0;
+    }
+    return score;
+}
+
+int EmptyFoundationsScore() {
+    int score = -CardTotal();
+    for (int i = 1; i < Foundations(); ++i)
+        if (Foundation(i).empty()) score += 20;
+    return score;
+}
+
+// Every card in the rank the pile's first card leads it to expect; a wrong card does not
+// reset the expectation.
+int RankCountingScore() {
+    int score = -CardTotal();
+    for (int p = 0; p < Tableaus(); ++p) {
+        const std::string& line = Tableau(p);
+        if (line.empty()) continue;
+        int expected = RankAt(line, 0);
+        for (int i = 0; i < CardsOn(line); ++i) {
+            const int rank = RankAt(line, i);
+            if (rank > 0 && rank == expected) score += 5;
+            expected = expected >= 13 ? 1 : expected + 1;
+        }
+    }
+    return score;
+}
+
+bool IsNineDownRun(const std::string& line) {
+    if (CardsOn(line) != 9) return false;
+    for (int i = 0; i < 9; ++i)
+        if (RankAt(line, i) != 9 - i) return false;
+    return true;
+}
+
+int NineDownRunsScore() {
+    int score = -CardTotal();
+    for (int p = 0; p < Tableaus(); ++p)
+        if (IsNineDownRun(Tableau(p))) score += 225;
+    return score;
+}
+
+int RowsOfSevenScore() {
+    bool allEmpty = true;
+    for (int p = 0; p < Tableaus(); ++p)
+        if (!Tableau(p).empty()) allEmpty = false;
+    if (allEmpty) return -CardTotal() + 5 * CardTotal();
+    return -CardTotal() + 5 * CardsOn(DiscardLine());
+}
+
+// The groups put on the discard pile one after another, each worth its point value: the
+// groups are read from the history of the discard pile in the undo steps, and the cards
+// put there since the newest step make one more group.
+int PointGroupsScore() {
+    int score = -CardTotal();
+    const LineList& history = UndoLists[0];
+    std::string previous;
+    for (std::size_t i = 2; i < history.size(); i += 3) {
+        const std::string& line = history[i];
+        if (line == previous) continue;
+        if (line.size() > previous.size())
+            score += PartialScoreValue(line.substr(previous.size()), 4);
+        previous = line;
+    }
+    const std::string& live = DiscardLine();
+    const std::size_t snapshotCards = previous.size() / 4;
+    const std::size_t kept = snapshotCards * 3;
+    if (live.size() / 3 != snapshotCards && live.size() > kept)
+        score += PartialScoreValue(live.substr(kept), 3);
+    return score;
+}
+
+// King, queen, jack face up at the start of each pile, each only after the one before.
+int CourtRowsScore() {
+    int score = -CardTotal() + 5 * CardsOnFoundations();
+    for (int p = 0; p < Tableaus(); ++p) {
+        const std::string& line = Tableau(p);
+        for (int i = 0; i < 3; ++i) {
+            if (!FaceUpOfRank(line, i, 13 - i)) break;
+            score += 5;
+        }
+    }
+    return score;
+}
+
+// The four-row grid of 13 columns: every column of four cards adding up to 30 scores.
+// The grid is scored only once the table has been painted.
+int ColumnsOf30Score() {
+    if (MainGame.TablePainted != 1) return 0;
+    int score = -CardTotal() + 20;
+    for (int column = 0; column < 13; ++column) {
+        int sum = 0;
+        bool full = true;
+        for (int row = 0; row < 4 && row < TableauLineCount; ++row) {
+            const CardId card = PileCellCard(Tableau(row), column);
+            if (card <= 0) {
+                full = false;
+                break;
+            }
+            sum += CardRank(card);
+        }
+        if (full && sum == 30) score += 20;
+    }
+    Painter().DrawSumScoreOverlay();
+    return score;
+}
+
+void ShowScore(int score) {
+    const std::string text = std::to_string(score);
+    Shell().SetScoreText(text);
+    SetCfg(CfgScore, text);
+    Shell().UpdateSeriesStatus();
+}
+
+// The fourth king came to rest on its pile before the table was complete.
+void EndLostGame() {
+    ShowInfo("The game is lost.");
+    Shell().UpdateAllWindows();
+    EndGame();
+    Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
+    Painter().PaintTable(PaintCanvas::BackBuffer, false);
+    Painter().FlipTableToScreen();
+}
+
+} // namespace
+
+int CurrentScore() {
+    const std::string text = GetCfg(CfgScore);
+    std::size_t start = 0;
+    if (start < text.size() && text[start] == '+') ++start;
+    int value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return 0;
+    return value;
+}
+
+int StandardScore() {
+    if (GetCfg(CfgScoringSystem) != "01") return 0;
+    int score = 0;
+    switch (GameRules[RuleStrippedDeck]) {
+    case 0:
+        score = -CardTotal();
+        break;
+    case 1:
+        score = CardTotal() == 104 ? -64 : -32;
+        break;
+    case 2:
+        score = -28;
+        break;
+    default:
+        break;
+    }
+    score += 5 * BonusUnits() - 5 * GameRules[RuleJokerCount];
+    score += 5 * CardsOn(DiscardLine()) + 5 * CardsOnFoundations();
+    return score;
+}
+
+bool AlternateKingRunsScore(int& score) {
+    bool complete = Tableau(0).empty() && Tableau(1).empty() && StockLine().empty();
+    score = -CardTotal();
+    if (Tableaus() < 3) return complete;
+    for (int p = 2; p < Tableaus(); ++p) {
+        const std::string& line = Tableau(p);
+        if (CardsOn(line) > 13) complete = false;
+        int expected = 13;
+        for (int i = 0; i < CardsOn(line) && expected > 0; ++i) {
+            const CardId card = PileCellCard(line, i);
+            if (CardRank(card) != expected) {
+                complete = false;
+                break;
+            }
+            if (i > 0 && IsRedCard(card) == IsRedCard(PileCellCard(line, i - 1))) {
+                complete = false;
+                break;
+            }
+            score += 5;
+            --expected;
+        }
+    }
+    return complete;
+}
+
 void UpdateScore() {
-    // The formulas of the scoring schemes are not in yet: the stored score stands.
+    const int scheme = ScoringScheme();
+    const int n = CardTotal();
+    const int b = BonusUnits();
+    int score = 0;
+    bool lost = false;
+    bool shown = true;
+    switch (scheme <= 0 ? 0 : scheme) {
+    case special::PokerSquare:
+    case special::PokerSquare59:
+        ScorePokerSquare(std::nullopt, -1);
+        shown = false;
+        break;
+    case special::SuitRowsFromTwo:
+        score = SuitRowsFromTwoScore();
+        break;
+    case special::TargetScore34:
+        score = PileOrderScore();
+        break;
+    case special::TargetScore35:
+        score = -n + 10 * CardsOn(DiscardLine());
+        break;
+    case special::MemoryPairs:
+        score = -52 - 2 * MainGame.TurnDownCount + 10 * DiscardedPairs();
+        break;
+    case special::MemoryConcentration:
+        score = -52 - MainGame.TurnDownCount + 7 * DiscardedPairs();
+        break;
+    case special::MemoryAceToKing:
+        score = -52 + 15 * UpdateAscendingRun(std::string()) - MainGame.TurnDownCount;
+        break;
+    case special::MemoryForgetMeNot:
+        score = -n + 10 * CountMatchedPairs(false);
+        break;
+    case special::PilePerRank:
+        score = PilePerRankScore(lost);
+        break;
+    case special::EmptyFoundations:
+        score = EmptyFoundationsScore();
+        break;
+    case special::RankCounting:
+        score = RankCountingScore();
+        break;
+    case special::NineDownRuns:
+        score = NineDownRunsScore();
+        break;
+    case special::TopsTotal91:
+        score = TableauTopRanksTotal91() ? 150 : -n;
+        break;
+    case special::SuitRowsFromAce:
+        score = SuitRunScore();
+        break;
+    case special::RowsOfSeven:
+        score = RowsOfSevenScore();
+        break;
+    case special::SecondFoundation:
+        score = -n + 5 * b + 5 * (Foundations() >= 2 ? CardsOn(Foundation(1)) : 0);
+        break;
+    case special::OwnClick70:
+        score = -n + 5 * b + 5 * CardsOn(DiscardLine());
+        break;
+    case special::SwapOnOneCard49:
+    case special::SwapOnOneCard63:
+        score = -n + 5 * b + 5 * CardsOnTableaus(24);
+        break;
+    case special::StockSpent:
+        score = -n + 5 * CardsOnTableaus(Tableaus());
+        break;
+    case special::GroupTotals:
+        AreTableauGroupTotalsReached(score);
+        break;
+    case special::FoundationTotal:
+        IsFoundationTotalReached(score);
+        break;
+    case special::NineEmptyPiles:
+        score = -n + 5 * (CardsOnReserves() + CardsOnFoundations());
+        break;
+    case special::PointGroups:
+        score = PointGroupsScore();
+        break;
+    case special::SuitSelector:
+        score = -n + 5 * (CardsOnTableaus(Tableaus()) + CardsOnFoundations());
+        break;
+    case special::FivePerPile:
+        score = -n + 5 * CardsOnTableaus(Tableaus());
+        break;
+    case special::CourtRows:
+        score = CourtRowsScore();
+        break;
+    case special::ColumnsOf30:
+        score = ColumnsOf30Score();
+        break;
+    case special::Cribbage:
+    case special::CribbageSquare:
+        score = 0;
+        break;
+    case special::AlternateKingRuns:
+        AlternateKingRunsScore(score);
+        break;
+    default:
+        score = StandardScore();
+        break;
+    }
+    if (shown) ShowScore(score);
+    // The lost game is ended with its final score already stored, so the records the game
+    // end writes hold the score of the position that ended it.
+    if (lost) EndLostGame();
+    if (scheme == special::StepFoundations || scheme == special::StepFoundationPairs)
+        DrawPairsOverlay();
+    const int firstSuitRule = GameRules[RuleFirstFoundationSuitRule];
+    if (firstSuitRule == 72 || firstSuitRule == 75) DrawPileLabels();
+}
+
+void AddScorePoints(int points) {
+    const int scheme = ScoringScheme();
+    if (scheme == special::PokerSquare || scheme == special::PokerSquare59 ||
+        scheme == special::Cribbage || scheme == special::CribbageSquare)
+        return;
+    int score = CurrentScore();
+    if (GetCfg(CfgScoringSystem) == "01") score += 5 * points;
+    ShowScore(score);
 }
 
 } // namespace kel

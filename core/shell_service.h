@@ -57,6 +57,9 @@ public:
     virtual void SetHourglassCursor(bool /*on*/) {}
     // Width of the screen in pixels; the neutral answer is wide enough for every game.
     virtual int ScreenWidth() { return 1024; }
+    // The number of colours of the main window's display (ColorCount); the neutral
+    // answer is a true-colour display.
+    virtual long long DisplayColorCount() { return 999999999; }
     // Undo and redo, restart, save and autoplay commands on both tool bars and the menu:
     // enabled or greyed. Nothing happens when they already show the asked state; the
     // tool bars are repainted afterwards.
@@ -64,6 +67,11 @@ public:
     virtual void SetRestartEnabled(bool /*on*/) {}
     virtual void SetSaveEnabled(bool /*on*/) {}
     virtual void SetAutoplayEnabled(bool /*on*/) {}
+    // The tutor's two commands (suggest a move, demo); "hold and exit" together with
+    // "snapshot position"; "Customize". Set by the game setup from the game's rules.
+    virtual void SetTutorCommandsEnabled(bool /*on*/) {}
+    virtual void SetHoldAndSnapshotEnabled(bool /*on*/) {}
+    virtual void SetCustomizeEnabled(bool /*on*/) {}
     // Marks the whole table window for repainting and has it repaint at once.
     virtual void InvalidateTable() {}
     // The same for one rectangle of the table window (window pixels, bounds inclusive).
@@ -91,6 +99,15 @@ public:
     // height.
     virtual int ToolbarHeight() { return 0; }
     virtual int TableClientHeight() { return 100000; }
+    // What the table layout reads of the main window and the screen: the client width, the
+    // outer height (title bar, menu and borders included), the vertical scroll bar's width,
+    // the status bar (shown or not, and its top edge) and the screen height.
+    virtual int TableClientWidth() { return 1024; }
+    virtual int MainWindowHeight() { return 768; }
+    virtual int TableScrollBarWidth() { return 0; }
+    virtual bool StatusBarVisible() { return false; }
+    virtual int StatusBarTop() { return 0; }
+    virtual int ScreenHeight() { return 768; }
     // The table's vertical scroll bar: position, maximum and visibility; moving it
     // scrolls the table to the new position.
     virtual int TableScrollPosition() { return 0; }
@@ -112,6 +129,71 @@ public:
     virtual bool AutoPlayCommandOn() { return false; }
     // Refits the table's scroll bar to TableBottom and the window height.
     virtual void UpdateTableScrollBar() {}
+
+    // ---- the score ----
+    // The main window's score label takes the text and is repainted at once.
+    virtual void SetScoreText(const std::string& /*text*/) {}
+    // While the series window is shown: its score label takes the current score (settings
+    // position 122) plus the series total so far; otherwise nothing.
+    virtual void UpdateSeriesStatus() {}
+
+    // ---- starting and ending a game ----
+    // An input filter of the main window in place of the normal message handling.
+    enum class InputFilter {
+        None,                      // the saved handler again (SavedOnMessage)
+        BlockInputDuringAnimation, // a press or key ends the winning animation
+        SwallowInputMessages,      // presses and keys are lost (the animated deal)
+    };
+    virtual void SetInputFilter(InputFilter /*filter*/) {}
+    // The autoplay command: its Enabled state, its check mark, the small tool button being
+    // down, and the command itself (toggles the mark and both buttons; switched on during a
+    // game it plays to the foundations at once).
+    virtual bool AutoPlayCommandEnabled() { return false; }
+    virtual bool AutoPlayCommandChecked() { return false; }
+    virtual bool AutoPlayButtonDown() { return false; }
+    virtual void SetAutoPlayCommandChecked(bool /*checked*/) {}
+    virtual void ClickAutoPlayCommand() {}
+    // Whether the small new-game tool button is enabled.
+    virtual bool NewGameCommandEnabled() { return true; }
+    // "P&ause", "&Quit game", "Insert &bookmark" and "Go &to bookmark".
+    virtual void SetPauseEnabled(bool /*on*/) {}
+    virtual void SetQuitGameEnabled(bool /*on*/) {}
+    virtual void SetInsertBookmarkEnabled(bool /*on*/) {}
+    virtual void SetGoToBookmarkEnabled(bool /*on*/) {}
+    // The save dialog's file name is cleared (another game was opened).
+    virtual void ClearSaveFileName() {}
+    // The cribbage panel of the main window is hidden.
+    virtual void HideCribbagePanel() {}
+    // The deal number of settings position 153 joins the remembered deal numbers, and the
+    // game the last played games (20 entries each).
+    virtual void RememberDealNumber() {}
+    virtual void AddToLastPlayed(int /*gameNumber*/) {}
+    // The card counter laid out anew with its empty grid, and shown and filled.
+    virtual void LayoutCardCounter() {}
+    virtual void ShowCardCounter() {}
+    // A random background, card set and deck, each when its preference asks for one.
+    virtual void ApplyRandomAppearance() {}
+    // Hides the table's scroll bar and puts it back to the top.
+    virtual void ResetTableScrollBar() {}
+    // The game chooser's won and lost marks: whether they are shown (its check box), all of
+    // them read again (another player), and those of one game after it ended.
+    virtual bool ChooserWonLostMarksShown() { return false; }
+    virtual void RefreshChooserMarks() {}
+    virtual void UpdateChooserGameStatus(int /*gameNumber*/) {}
+    // The fast-search window's list of lost games (FastSearchType 4): the first node whose
+    // text is exactly the name is removed; nothing when the window does not exist.
+    virtual void RemoveFastSearchNode(const std::string& /*gameName*/) {}
+    // The tutor's demonstration window: shown or not, and hidden and repainted.
+    virtual bool DemoWindowVisible() { return false; }
+    virtual void HideDemoWindow() {}
+    // Closes the main window (the player closed it while the winning animation ran).
+    virtual void CloseMainWindow() {}
+    // The main window's one-second timer handler, run once at once (the pile-size hint,
+    // the end of a tutor hint, the timed special games). It shows the clock through
+    // GameClockText and must not call RefreshClock itself.
+    virtual void RunClockTimer() {}
+    // The clock label takes the text and is repainted at once.
+    virtual void ShowClock(const std::string& /*text*/) {}
 };
 
 ShellService& Shell();

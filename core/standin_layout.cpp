@@ -134,10 +134,14 @@ void ApplyStandInLayout() {
         }
     }
 
-    MainGame.StockHomeX = MainGame.StockPileX[0];
-    MainGame.StockHomeY = MainGame.StockPileY[0];
-    MainGame.FoundationHomeX = MainGame.FoundationX[0];
-    MainGame.FoundationHomeY = MainGame.FoundationY[0];
+    for (std::size_t i = 0; i < MainGame.StockHomeX.size(); ++i) {
+        MainGame.StockHomeX[i] = MainGame.StockPileX[i];
+        MainGame.StockHomeY[i] = MainGame.StockBaseY[i] = MainGame.StockPileY[i];
+    }
+    for (std::size_t i = 0; i < MainGame.FoundationHomeX.size(); ++i) {
+        MainGame.FoundationHomeX[i] = MainGame.FoundationX[i];
+        MainGame.FoundationHomeY[i] = MainGame.FoundationBaseY[i] = MainGame.FoundationY[i];
+    }
     MainGame.TableBottom = StandInTableHeight;
 }
 

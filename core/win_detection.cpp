@@ -1,31 +1,229 @@
 #include "core/win_detection.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
+#include "core/addition_games.h"
+#include "core/cards.h"
 #include "core/globals.h"
+#include "core/message_service.h"
 #include "core/pile_lists.h"
+#include "core/scoring.h"
+#include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/util1.h"
 
 namespace kel {
 
+namespace {
+
+constexpr int RuleTargetScore = 53;
+
+int Foundations() {
+    return std::clamp<int>(GameRules[374], 0, FoundationLineCount);
+}
+int Tableaus() {
+    return std::clamp<int>(GameRules[375], 0, TableauLineCount);
+}
+int Reserves() {
+    return std::clamp<int>(GameRules[376], 0, ReserveLineCount);
+}
+
+bool StockEmpty() {
+    return PileLists.StockAreaPiles[0].empty();
+}
+bool WasteEmpty() {
+    return PileLists.StockAreaPiles[1].empty();
+}
+const std::string& Tableau(int i) {
+    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
+}
+int Cells(const std::string& line) {
+    return PileCellCount(line);
+}
+
+// Every tableau pile 1 to TableauCount passes the test.
+template <typename Test> bool EveryTableau(Test test) {
+    for (int p = 0; p < Tableaus(); ++p)
+        if (!test(Tableau(p))) return false;
+    return true;
+}
+// Tableau piles 1 to count, whatever TableauCount is, pass the test.
+template <typename Test> bool FirstTableaus(int count, Test test) {
+    for (int p = 0; p < count; ++p)
+        if (!test(Tableau(p))) return false;
+    return true;
+}
+
+bool TargetScoreReached() {
+    return CurrentScore() >= GameRules[RuleTargetScore];
+}
+
+// A pile holding exactly the cells whose ranks, from its first cell, are ranks.
+bool HoldsRanks(const std::string& line, std::initializer_list<int> ranks) {
+    if (Cells(line) != static_cast<int>(ranks.size())) return false;
+    int cell = 0;
+    for (const int rank : ranks)
+        if (CardRank(PileCellCard(line, cell++)) != rank) return false;
+    return true;
+}
+
+// A row of the grid built up in suit from the 2, ending in a gap.
+bool RowBuiltFromTwo(const std::string& line) {
+    const int cells = Cells(line);
+    if (cells == 0 || PileCellCard(line, cells - 1) != 0) return false;
+    if (cells < 3) return true;
+    if (CardRank(PileCellCard(line, 0)) != 2) return false;
+    for (int i = 1; i < cells - 1; ++i) {
+        const CardId before = PileCellCard(line, i - 1);
+        const CardId card = PileCellCard(line, i);
+        if (card <= 0 || CardSuit(card) != CardSuit(before) ||
+            CardRank(card) != CardRank(before) + 1)
+            return false;
+    }
+    return true;
+}
+
+// The four-row grid: in every column the cards add up to 30, and gaps may stand above
+// the cards of a column but never below them (a gap below a card makes the sum 100).
+bool ColumnsAddUpTo30() {
+    for (int column = 0; column < 13; ++column) {
+        int sum = 0;
+        for (int row = 0; row < 4; ++row) {
+            const CardId card = PileCellCard(Tableau(row), column);
+            if (card > 0)
+                sum += CardRank(card);
+            else if (sum > 0)
+                sum = 100;
+        }
+        if (sum != 0 && sum != 30) return false;
+    }
+    return true;
+}
+
+// The last card of the sequence makes the tops add up to 91: the player is told.
+bool TopsTotal91Won() {
+    if (!TableauTopRanksTotal91()) return false;
+    Messages().Plain("Game won", "Your sequence is equal to 91.\rThe game is won.");
+    Shell().UpdateAllWindows();
+    return true;
+}
+
+// Cards on a pile, its empty cells not counted.
+int CardsWithoutGaps(const std::string& line) {
+    int cards = 0;
+    for (int i = 0; i < Cells(line); ++i)
+        if (PileCellCard(line, i) != 0) ++cards;
+    return cards;
+}
+
+} // namespace
+
 bool IsPlainGameWon() {
-    if (!PileLists.StockAreaPiles[0].empty()) return false;
-    if (!PileLists.StockAreaPiles[1].empty()) return false;
-    const int scheme = GameRules[54];
-    const bool keepsEmptyCells = scheme == 4 || scheme == 67;
-    const int tableauCount = std::min<int>(GameRules[375], TableauLineCount);
-    for (int i = 0; i < tableauCount; ++i) {
-        const std::string& line = PileLists.TableauPiles[i];
+    if (!StockEmpty()) return false;
+    if (!WasteEmpty()) return false;
+    const int scheme = ScoringScheme();
+    const bool keepsEmptyCells =
+        scheme == special::PyramidPairsOf13 || scheme == special::PyramidCovering;
+    for (int i = 0; i < Tableaus(); ++i) {
+        const std::string& line = Tableau(i);
         if (keepsEmptyCells ? !IsAllZeros(line) : !line.empty()) return false;
     }
-    const int reserveCount = std::min<int>(GameRules[376], ReserveLineCount);
-    for (int i = 0; i < reserveCount; ++i)
-        if (!PileLists.ReservePiles[i].empty()) return false;
+    for (int i = 0; i < Reserves(); ++i)
+        if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return false;
     return true;
 }
 
 bool IsGameWon() {
-    return IsPlainGameWon();
+    const int scheme = ScoringScheme();
+    if (scheme <= 0) return IsPlainGameWon();
+    const auto cellsAre = [](int n) {
+        return [n](const std::string& line) { return Cells(line) == n; };
+    };
+    const auto empty = [](const std::string& line) { return line.empty(); };
+    int score = 0;
+    switch (scheme) {
+    case special::PokerSquare:
+    case special::PokerSquare59:
+    case special::CribbageSquare:
+        return EveryTableau([](const std::string& line) { return Cells(line) >= 1; });
+    case special::OwnPairing21:
+    case special::OwnPairing22:
+    case special::OwnClick70:
+        return StockEmpty() && Cells(Tableau(0)) <= 4;
+    case special::OneCardPerPile:
+        return EveryTableau(cellsAre(1)) && StockEmpty() && WasteEmpty();
+    case special::AcesAlone:
+        return StockEmpty() && EveryTableau([](const std::string& line) {
+                   return Cells(line) == 1 && CardRank(PileCellCard(line, 0)) == 1;
+               });
+    case special::SuitRowsFromTwo:
+        return EveryTableau(RowBuiltFromTwo);
+    case special::TargetScore34:
+    case special::TargetScore35:
+    case special::MemoryAceToKing:
+    case special::MemoryPairs:
+    case special::MemoryConcentration:
+    case special::PilePerRank:
+    case special::RankCounting:
+    case special::RowsOfSeven:
+        return TargetScoreReached();
+    case special::EmptyFoundations:
+        for (int i = 1; i < Foundations(); ++i)
+            if (!PileLists.FoundationPiles[static_cast<std::size_t>(i)].empty()) return false;
+        return true;
+    case special::NineDownRuns:
+        for (int p = 0; p < Tableaus(); ++p)
+            if (HoldsRanks(Tableau(p), {9, 8, 7, 6, 5, 4, 3, 2, 1})) return true;
+        return false;
+    case special::TopsTotal91:
+        return TopsTotal91Won();
+    case special::FourPilesLeft: {
+        int occupied = 0;
+        for (int p = 0; p < Tableaus(); ++p)
+            if (!Tableau(p).empty()) ++occupied;
+        return occupied == 4;
+    }
+    case special::SuitRowsFromAce:
+        return SuitRunScore() >= GameRules[RuleTargetScore];
+    case special::SecondFoundation:
+        return StockEmpty() && CardsWithoutGaps(Tableau(0)) == 1;
+    case special::SwapOnOneCard49:
+    case special::SwapOnOneCard63:
+        return FirstTableaus(24, cellsAre(4));
+    case special::EightOnReserve:
+        return EveryTableau(empty) && StockEmpty() && WasteEmpty() &&
+               Cells(PileLists.ReservePiles[0]) == 8;
+    case special::StockSpent:
+        return StockEmpty();
+    case special::GroupTotals:
+        return AreTableauGroupTotalsReached(score);
+    case special::FoundationTotal:
+        return IsFoundationTotalReached(score);
+    case special::NineEmptyPiles:
+        return StockEmpty() && FirstTableaus(9, empty);
+    case special::PointGroups:
+        return StockEmpty() && FirstTableaus(3, empty);
+    case special::SuitSelector:
+        return StockEmpty() && WasteEmpty();
+    case special::FivePerPile:
+        return EveryTableau(cellsAre(5));
+    case special::CourtRows:
+        if (!StockEmpty() || !WasteEmpty()) return false;
+        for (int i = 0; i < Foundations(); ++i)
+            if (Cells(PileLists.FoundationPiles[static_cast<std::size_t>(i)]) != 10) return false;
+        return EveryTableau([](const std::string& line) { return HoldsRanks(line, {13, 12, 11}); });
+    case special::ColumnsOf30:
+        return ColumnsAddUpTo30();
+    case special::TableauAndReserves:
+        // Stock, waste, tableau and reserves empty: the plain test under this code.
+        return IsPlainGameWon();
+    case special::AlternateKingRuns:
+        return AlternateKingRunsScore(score);
+    default:
+        return IsPlainGameWon();
+    }
 }
 
 } // namespace kel

@@ -3,9 +3,21 @@
 namespace kel {
 
 // === card images ===
+std::array<QImage, CardBitmapCount> CardBitmaps;
+QImage CardBackBitmap;
+QImage JQKPositionMarker;
+QImage ShadowBitmap1;
+QImage ShadowBitmap2;
+QImage DepthBorder1;
+QImage DepthBorder2;
+QImage MarkerBitmap;
+QImage DragImage;
+QRect CardRectangle;
 // === end card images ===
 
 // === background and back buffer ===
+QImage TableBackBuffer;
+QImage TableBackground;
 // === end background and back buffer ===
 
 // === layout ===
@@ -13,7 +25,14 @@ namespace kel {
 
 void ResetRenderGlobals() {
     // === reset: card images ===
+    CardBitmaps.fill(QImage());
+    CardBackBitmap = JQKPositionMarker = QImage();
+    ShadowBitmap1 = ShadowBitmap2 = DepthBorder1 = DepthBorder2 = QImage();
+    MarkerBitmap = DragImage = QImage();
+    CardRectangle = QRect();
     // === reset: background and back buffer ===
+    TableBackBuffer = QImage();
+    TableBackground = QImage();
     // === reset: layout ===
 }
 

@@ -165,11 +165,10 @@ void RestoreCardRect(int x, int y) {
     Painter().RestoreBackgroundRect(x, y, x + CardWidth, y + CardHeight);
 }
 
-// The place the layout gave the foundations, in window pixels. The game object keeps one
-// home place for them.
-void FoundationHomePlace(int& x, int& y) {
-    x = MainGame.FoundationHomeX;
-    y = MainGame.FoundationHomeY;
+// The place the layout gave the foundation, in window pixels.
+void FoundationHomePlace(int index, int& x, int& y) {
+    x = MainGame.FoundationHomeX[static_cast<std::size_t>(index)];
+    y = MainGame.FoundationHomeY[static_cast<std::size_t>(index)];
 }
 
 // A joker on a foundation holds the place of a missing card: when the card just placed is
@@ -234,7 +233,7 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
     const int layoutKind = GameRules[4];
     int homeX = 0;
     int homeY = 0;
-    FoundationHomePlace(homeX, homeY);
+    FoundationHomePlace(index, homeX, homeY);
     if (layoutKind != 2 && layoutKind != 7) {
         painter.ShiftPileForDepth(PaintCanvas::BackBuffer, PileKindFoundation, index,
                                   static_cast<int>(line.size()));

@@ -114,7 +114,7 @@ int StockY() {
 }
 
 void RestoreStockHome() {
-    RestoreUnder(MainGame.StockHomeX, MainGame.StockHomeY - MainGame.ScrollOffset);
+    RestoreUnder(MainGame.StockHomeX[0], MainGame.StockHomeY[0]);
 }
 
 // The press on an empty stock: the stock is drawn pressed, and the release acts.

@@ -200,6 +200,18 @@ TEST_F(IniEngine, WriteIniValueOfAnotherLengthRewritesTheSection) {
     EXPECT_EQ(ReadBytes(file), expected);
 }
 
+TEST_F(IniEngine, ARewriteDropsTheRemainsOfADamagedLine) {
+    // A line cut before its "=" must not come back as an empty value that hides the key.
+    const std::string file = Path("damaged.dat");
+    WriteBytes(file, "[A]\r\nPlayer 1\r\nOther=7\r\n[B]\r\nx=1\r\n");
+    ASSERT_TRUE(kel::WriteIniValue(file, "A", "Player 1", "0005"));
+    std::string value;
+    ASSERT_TRUE(kel::ReadIniValue(file, "A", "", "Player 1", value));
+    EXPECT_EQ(value, "0005");
+    EXPECT_EQ(ReadBytes(file).find("Player 1\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(file).find("[B]\r\nx=1\r\n"), std::string::npos);
+}
+
 TEST_F(IniEngine, RewriteOfAMissingSectionLeavesNoTempFile) {
     const std::string file = Copy("stats.dat");
     EXPECT_FALSE(kel::RewriteIniSection(file, "Game0009", {"a"}, {"b"}));

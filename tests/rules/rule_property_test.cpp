@@ -114,8 +114,9 @@ TEST_F(RulePropertyTest, AcceptedCardsObeyTheGamesBuildingRules) {
                         const CardId onto = PileTopCard(line);
                         if (onto <= 0) {
                             EXPECT_NE(rule.tableauEmpty, Empty::None) << pile;
-                            if (rule.tableauEmpty == Empty::KingOnly)
+                            if (rule.tableauEmpty == Empty::KingOnly) {
                                 EXPECT_EQ(CardRank(card), 13) << "card " << card << " on " << pile;
+                            }
                         } else {
                             EXPECT_TRUE(OneBelow(card, onto, rule.tableauWraps))
                                 << "card " << card << " on " << onto << " (" << pile << ")";
@@ -131,9 +132,10 @@ TEST_F(RulePropertyTest, AcceptedCardsObeyTheGamesBuildingRules) {
                         accepted.emplace_back(card, pile);
                         if (!rule.foundationsChecked) continue;
                         const CardId onto = PileTopCard(line);
-                        if (onto > 0)
+                        if (onto > 0) {
                             EXPECT_TRUE(OneAboveInSuit(card, onto))
                                 << "card " << card << " on " << onto << " (" << pile << ")";
+                        }
                     }
                 }
                 // Move on to another position: a random accepted move, or the stock.

@@ -1,0 +1,32 @@
+// The one place a game ends, won or abandoned: the clock stops, a target score decides,
+// the result goes to the records (each writer applies the counting rule itself), the
+// lists that mark games won or lost are told, a won game plays its sound and animation
+// and shows the game-won dialog, and a series takes over its bookkeeping. Also the
+// question asked before a running game is abandoned.
+#pragma once
+
+#include <string>
+
+namespace kel {
+
+inline constexpr const char* QuitGameQuestion = "Quit this game?";
+inline constexpr const char* SeriesInProgressCaption = "Series in progress: ";
+
+// Ends the current game; true when it was won, false when it was lost or when no game
+// was in progress (then nothing changes but the demonstration window).
+bool EndGame();
+// True when the running game may be abandoned; message is the question (empty: "Quit
+// this game?"). In a series the series-end question decides.
+bool AskQuitGame(const std::string& message = std::string());
+// While the fast-search window lists the lost games, the game's node leaves it.
+void RemoveGameFromLostList(int gameNumber);
+
+// ---- Routines of the special games the game end calls ----
+// Installed by the modules that own them; an unset one does nothing.
+struct GameEndHooks {
+    // The Memory games (scoring schemes 36 to 39) show their own end.
+    void (*ShowMemoryGameEnd)(bool won) = nullptr;
+};
+void SetGameEndHooks(const GameEndHooks& hooks);
+
+} // namespace kel

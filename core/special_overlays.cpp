@@ -1,0 +1,7 @@
+#include "core/special_overlays.h"
+
+namespace kel {
+
+void DrawPileLabels() {}
+
+} // namespace kel

@@ -1,0 +1,458 @@
+#include "render/layout_codes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/globals.h"
+
+namespace kel {
+
+namespace {
+
+constexpr PileGroup Stock = PileGroup::StockArea;
+constexpr PileGroup Foundation = PileGroup::Foundation;
+constexpr PileGroup Tableau = PileGroup::Tableau;
+constexpr PileGroup Reserve = PileGroup::Reserve;
+
+constexpr int RuleStockPileIndex = 10;
+constexpr int RuleStockImageMode = 11;
+constexpr int RuleTableauRows = 368;
+constexpr int RuleFoundationCount = 374;
+constexpr int RuleTableauCount = 375;
+
+int Rule(int entry) {
+    return GameRules[static_cast<std::size_t>(entry)];
+}
+
+bool CodeIs(const LayoutDescriptor& descriptor, const char* code) {
+    return LayoutCodeOf(descriptor) == code;
+}
+
+// The stock area or the fifth group asks for the wider gap of stock piles above the
+// tableau.
+bool StockAboveTableau(const LayoutFrame& frame) {
+    return CodeIs(frame.In.StockAreaDescriptor, "004") || CodeIs(frame.In.FifthDescriptor, "004");
+}
+
+// Piles first..last of a group continue the row of pile first - 1: each next one
+// CardWidth + gap to the right, at y.
+void ContinueRow(PileGroup group, int first, int last, int gap, int y) {
+    for (int i = first; i <= last; ++i)
+        SetLaid(group, i, LaidX(group, i - 1) + CardWidth + gap, y);
+}
+
+// The tableau rows of the codes that break the piles into rows: rows of k piles starting
+// at pile 0's x, the next row's y given by rowY(row index).
+template <typename RowY> void TableauRows(int n, int k, int gap, RowY rowY) {
+    const int x0 = LaidX(Tableau, 0);
+    int row = 0;
+    for (int i = 1; i < n; ++i) {
+        if (i % k == 0) {
+            ++row;
+            SetLaid(Tableau, i, x0, rowY(row));
+        } else {
+            SetLaid(Tableau, i, LaidX(Tableau, i - 1) + CardWidth + gap, LaidY(Tableau, i - 1));
+        }
+    }
+}
+
+// The number of rows of codes 010 and 018 and the piles per row. A row count below 1 lays
+// the piles in one row, and a row never holds fewer than one pile.
+void RowsOfPiles(int n, int& rows, int& perRow) {
+    rows = std::max(1, static_cast<int>(Rule(RuleTableauRows)));
+    perRow = std::max(1, TruncDiv(n, rows));
+}
+
+// ---- tableau ----
+
+// Codes 001, 014, 015: one centred row.
+void CentredTableauRow(LayoutFrame& f, int code) {
+    const int n = f.TableauCount;
+    const int cw = CardWidth;
+    const int y = LaidY(Tableau, 0);
+    int g = std::clamp(TruncDiv(f.TableWidth - n * cw, n + 1), 4, 20);
+    if (Rule(RuleTableauCount) > 8 && g > 14) g = 14;
+    const bool stockAbove = StockAboveTableau(f);
+    if (code == 1 && stockAbove && g < 15) g = 15;
+    int x = TruncDiv(f.TableWidth - (n * cw + (n - 1) * g), 2);
+    if (x < f.LeftMargin) {
+        if (code == 1) {
+            x = f.LeftMargin;
+        } else {
+            // Narrow the gaps by the shortfall shared among them, rounded up; a single
+            // pile has no gap to narrow.
+            if (n > 1) {
+                const int shortfall = f.LeftMargin - x;
+                g -= (100 * shortfall + 99 * (n - 1)) / (100 * (n - 1));
+                g = std::clamp(g, 4, 20);
+            }
+            if (f.ScreenWidth < 650 && code == 15 && Rule(RuleTableauCount) == 10) {
+                x = 15;
+                g = 3;
+            } else if (f.ScreenWidth < 650 &&
+                       (Rule(RuleFoundationCount) == 8 || Rule(RuleTableauCount) == 10)) {
+                x = f.LeftMargin - 2;
+            } else {
+                x = f.LeftMargin;
+            }
+        }
+    }
+    f.TableauGap = g;
+    SetLaidX(Tableau, 0, x);
+    for (int i = 1; i < n; ++i) {
+        // The stock piles above the first tableau piles keep a wider gap between them.
+        const bool besideStock =
+            code != 1 && stockAbove && g < 15 && f.StockAreaCount > 0 && i <= f.StockAreaCount - 1;
+        SetLaid(Tableau, i, LaidX(Tableau, i - 1) + cw + (besideStock ? 15 : g), y);
+    }
+}
+
+// Code 002: one row from a start x.
+void TableauRowFromStart(LayoutFrame& f) {
+    const int n = f.TableauCount;
+    const int g = f.TableWidth < 650 ? 5 : 10;
+    f.TableauGap = g;
+    int x = f.TableauStartX != 0 ? f.TableauStartX
+                                 : TruncDiv(f.TableWidth - n * CardWidth - (n - 1) * g, 2);
+    x = std::max(x, f.LeftMargin);
+    SetLaidX(Tableau, 0, x);
+    ContinueRow(Tableau, 1, n - 1, g, LaidY(Tableau, 0));
+}
+
+// Codes 003, 012 (a = 1, b = 2) and 011, 021 (a = 2, b = 1): a row that leaves room for a
+// card columns at its left.
+void TableauRowBesideStock(LayoutFrame& f, int code, int a, int b) {
+    const int n = f.TableauCount;
+    const int cw = CardWidth;
+    const int W = f.TableWidth;
+    int g = TruncDiv(W - (a + n) * cw - b * f.StockGap - 15 * a, n + 4);
+    if (g < 4)
+        g = 4;
+    else if (g > 20)
+        g = 15;
+    if (code == 21) g = 4;
+    f.TableauGap = g;
+    int x = TruncDiv(W - 15 * a - b * f.StockGap - (a + n) * cw - g * n, 2);
+    if (f.FoundationCount < 8 || (f.FoundationCount == 8 && a == 1))
+        x = std::max(x, f.LeftMargin);
+    else
+        x = std::max(x, f.SmallScreen ? -4 : 1);
+    x += a * cw + 15 * a + b * f.StockGap;
+    if (code == 11 || code == 12) x += f.StockGap;
+    SetLaidX(Tableau, 0, x);
+    ContinueRow(Tableau, 1, n - 1, g, LaidY(Tableau, 0));
+}
+
+// Code 010: rows in the three centred rows, starting at the left.
+void TableauRowsCode010(LayoutFrame& f) {
+    const int n = f.TableauCount;
+    int rows = 1;
+    int perRow = 1;
+    RowsOfPiles(n, rows, perRow);
+    if (rows == 1) perRow = std::max(1, n);
+    const int g = TruncMul(CardWidth, 85, 100);
+    f.TableauGap = g;
+    SetLaid(Tableau, 0, 15, f.Centre3Row1);
+    // Every row lies one centred-row step below the one before.
+    const int step = CardHeight + 10;
+    TableauRows(n, perRow, g, [&](int row) { return f.Centre3Row1 + row * step; });
+}
+
+// Code 013: one row from the left with narrow gaps.
+void TableauNarrowRow(LayoutFrame& f) {
+    int s = ShadowWidth < 1 ? 9 : ShadowWidth;
+    if (f.SmallScreen) s = -11;
+    SetLaidX(Tableau, 0, 2 * s + 30);
+    ContinueRow(Tableau, 1, f.TableauCount - 1, 4, LaidY(Tableau, 0));
+}
+
+// Code 018: rows in the four centred rows, from the row the digit names.
+void TableauRowsCode018(LayoutFrame& f) {
+    const int n = f.TableauCount;
+    int rows = 1;
+    int perRow = 1;
+    RowsOfPiles(n, rows, perRow);
+    const int cw = CardWidth;
+    const int g =
+        std::max(TruncDiv(f.TableWidth - perRow * cw - 2, perRow + 1), TruncMul(cw, 3, 2));
+    f.TableauGap = g;
+    const char digit = RowDigitOf(f.In.TableauDescriptor);
+    const int firstRow = digit >= '1' && digit <= '4' ? digit - '1' : 0;
+    const int centred[4] = {f.Centre4Row1, f.Centre4Row2, f.Centre4Row3, f.Centre4Row4};
+    // Rows past the fourth continue at the centred rows' spacing.
+    const auto rowY = [&](int row) {
+        const int r = firstRow + row;
+        return r < 4 ? centred[r] : f.Centre4Row4 + (r - 3) * (CardHeight + 10);
+    };
+    SetLaid(Tableau, 0, f.SmallScreen ? 15 : f.LeftMargin + 10, rowY(0));
+    if (rows == 1) perRow = std::max(1, n);
+    TableauRows(n, perRow, g, rowY);
+}
+
+// ---- foundations ----
+
+// Foundations 0..count-1 at the x of the tableau piles first, first + 1, ...
+void FoundationsOverTableau(int count, int first, int y) {
+    for (int j = 0; j < count; ++j)
+        SetLaid(Foundation, j, LaidX(Tableau, first + j), y);
+}
+
+// Foundation count-1 at lastX, each one before it step further left.
+void FoundationsLeftward(int count, int lastX, int step, int y) {
+    if (count <= 0) return;
+    SetLaid(Foundation, count - 1, lastX, y);
+    for (int j = count - 2; j >= 0; --j)
+        SetLaid(Foundation, j, LaidX(Foundation, j + 1) - step, y);
+}
+
+} // namespace
+
+void PlaceTableau(LayoutFrame& f) {
+    SetLaidY(Tableau, 0, f.RowOfDigit(RowDigitOf(f.In.TableauDescriptor), true));
+    switch (const int code = LayoutCodeNumber(f.In.TableauDescriptor)) {
+    case 1:
+    case 14:
+    case 15:
+        CentredTableauRow(f, code);
+        break;
+    case 2:
+        TableauRowFromStart(f);
+        break;
+    case 3:
+    case 12:
+        // The stock column at the left is tighter on a small screen, for this row and
+        // for the groups placed after it.
+        if (f.SmallScreen && f.StockGap > 10) {
+            f.StockGap = 10;
+            f.LeftMargin = 15;
+        }
+        TableauRowBesideStock(f, code, 1, 2);
+        break;
+    case 11:
+    case 21:
+        TableauRowBesideStock(f, code, 2, 1);
+        break;
+    case 10:
+        TableauRowsCode010(f);
+        break;
+    case 13:
+        TableauNarrowRow(f);
+        break;
+    case 18:
+        TableauRowsCode018(f);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlaceStockArea(LayoutFrame& f) {
+    const int cw = CardWidth;
+    const int y = f.RowOfDigit(RowDigitOf(f.In.StockAreaDescriptor), true);
+    SetLaidY(Stock, 0, y);
+    // Which of the stock and the waste the game shows.
+    const int stockIndex = Rule(RuleStockPileIndex);
+    const int imageMode = Rule(RuleStockImageMode);
+    const int t0 = LaidX(Tableau, 0);
+    switch (LayoutCodeNumber(f.In.StockAreaDescriptor)) {
+    case 4:
+        if (stockIndex == 1 && imageMode == 1) {
+            SetLaid(Stock, 0, t0, y);
+            SetLaid(Stock, 1, LaidX(Tableau, 1), y);
+        } else if (stockIndex == 0 && imageMode == 1) {
+            SetLaid(Stock, 1, t0, y);
+        } else if (stockIndex == 1 && imageMode == 0) {
+            SetLaidX(Stock, 0, t0);
+        }
+        break;
+    case 5:
+        SetLaidX(Stock, 0, f.LeftMargin);
+        for (int s = 1; s < f.StockAreaCount; ++s)
+            SetLaid(Stock, s, LaidX(Stock, s - 1) + f.LeftMargin + cw, y);
+        break;
+    case 3:
+        SetLaidX(Stock, 0, t0 - cw - 2 * f.StockGap);
+        if (imageMode == 1) SetLaid(Stock, 1, LaidX(Stock, 0), f.Row2);
+        break;
+    case 11:
+        SetLaid(Stock, 1, t0 - cw - 3 * f.StockGap, y);
+        SetLaidX(Stock, 0, LaidX(Stock, 1) - cw - f.StockGap);
+        break;
+    case 13: {
+        int s = ShadowWidth;
+        if (s > 1) s = TruncDiv(s, 2);
+        if (f.SmallScreen && f.FoundationCount == 8 && f.StockAreaCount > 1) s = -3;
+        SetLaidX(Stock, 0, s + 15);
+        SetLaidY(Stock, 1, y);
+        if (f.StockAreaCount > 1) SetLaidX(Stock, 1, LaidX(Stock, 0) + cw + 15);
+        break;
+    }
+    case 16:
+    case 19: {
+        const int gaps = LayoutCodeNumber(f.In.StockAreaDescriptor) == 16 ? 2 : 4;
+        const int x = t0 - cw - gaps * f.StockGap;
+        if (stockIndex == 1)
+            SetLaidX(Stock, 0, x);
+        else
+            SetLaid(Stock, 1, x, y);
+        break;
+    }
+    case 21: {
+        SetLaid(Stock, 1, t0 - cw - f.StockGap, y);
+        const int e = f.SmallScreen && f.FoundationCount > 4 ? 0 : 5;
+        SetLaidX(Stock, 0, LaidX(Stock, 1) - cw - 15 - e);
+        break;
+    }
+    case 23:
+        if (stockIndex == 1 && imageMode == 1) {
+            SetLaidX(Stock, 0, t0);
+            SetLaid(Stock, 1, t0 + cw + 18, y);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlaceFoundations(LayoutFrame& f) {
+    const int cw = CardWidth;
+    const int count = f.FoundationCount;
+    const int n = f.TableauCount;
+    int y = f.RowOfDigit(RowDigitOf(f.In.FoundationDescriptor), true);
+    SetLaidY(Foundation, 0, y);
+    const int g3 = std::max(4, TruncDiv(f.TableauGap, 3));
+    switch (LayoutCodeNumber(f.In.FoundationDescriptor)) {
+    case 7:
+        FoundationsOverTableau(count, n - count, y);
+        break;
+    case 9:
+        FoundationsLeftward(count, LaidX(Tableau, n - 1), g3 + cw, y);
+        break;
+    case 1: {
+        const int h = std::max(1, TruncDiv(f.TableWidth - count * cw - 2, count + 1));
+        SetLaidX(Foundation, 0, h);
+        ContinueRow(Foundation, 1, count - 1, h, y);
+        break;
+    }
+    case 2: {
+        const int h = std::max(4, TruncDiv(f.TableauGap, 2));
+        SetLaidX(Foundation, 0, TruncDiv(f.TableWidth - count * cw - (count - 1) * h, 2));
+        ContinueRow(Foundation, 1, count - 1, h, y);
+        break;
+    }
+    case 8:
+        FoundationsLeftward(count, f.TableWidth - cw - f.LeftMargin - 5, f.LeftMargin + cw, y);
+        break;
+    case 13:
+        if (f.SmallScreen)
+            FoundationsLeftward(count, LaidX(Tableau, n - 1), cw + 2, y);
+        else
+            FoundationsOverTableau(count, n - count, y);
+        break;
+    case 17: {
+        int a = 17;
+        int b = 4;
+        if (f.SmallScreen) {
+            a = count == 8 && f.StockAreaCount > 1 ? 4 : 7;
+            b = 3;
+        }
+        // In the stock's row, after the waste when the game has one.
+        y = LaidY(Stock, 0);
+        const int besideX = Rule(RuleStockImageMode) == 1 ? LaidX(Stock, 1) : LaidX(Stock, 0);
+        SetLaid(Foundation, 0, besideX + cw + a, y);
+        ContinueRow(Foundation, 1, count - 1, b, y);
+        break;
+    }
+    case 22:
+        FoundationsOverTableau(count, 0, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlaceLateTableau(LayoutFrame& f) {
+    if (LayoutCodeNumber(f.In.TableauDescriptor) != 20) return;
+    const int count = Rule(RuleFoundationCount);
+    const int n = std::clamp(static_cast<int>(Rule(RuleTableauCount)), 0, f.TableauCount);
+    const int first = LaidX(Foundation, 0);
+    const int span = LaidX(Foundation, count - 1) + CardWidth - first;
+    const int offset = TruncDiv(span - n * CardWidth - 10 * (n - 1), 2);
+    SetLaidX(Tableau, 0, first + offset);
+    ContinueRow(Tableau, 1, n - 1, 10, LaidY(Tableau, 0));
+}
+
+void PlaceReserves(LayoutFrame& f) {
+    const int cw = CardWidth;
+    const int count = f.ReserveCount;
+    const int n = f.TableauCount;
+    const int y = f.RowOfDigit(RowDigitOf(f.In.ReserveDescriptor), false);
+    SetLaidY(Reserve, 0, y);
+    switch (LayoutCodeNumber(f.In.ReserveDescriptor)) {
+    case 6:
+        SetLaidX(Reserve, 0, LaidX(Tableau, 0));
+        ContinueRow(Reserve, 1, count - 1, std::max(4, TruncDiv(f.TableauGap, 3)), y);
+        break;
+    case 4:
+        for (int j = 0; j < count; ++j)
+            SetLaid(Reserve, j, LaidX(Tableau, j), y);
+        break;
+    case 5:
+        SetLaidX(Reserve, 0, f.LeftMargin);
+        ContinueRow(Reserve, 1, count - 1, f.LeftMargin, y);
+        break;
+    case 7:
+        for (int j = 0; j < count; ++j)
+            SetLaid(Reserve, j, LaidX(Tableau, n - count + j), y);
+        break;
+    case 11:
+        SetLaidX(Reserve, 0, LaidX(Stock, 1));
+        break;
+    case 12: {
+        const int t0 = LaidX(Tableau, 0);
+        SetLaidX(Reserve, 0,
+                 Rule(RuleTableauCount) < 8 ? t0 - cw - 3 * f.StockGap
+                                            : t0 - cw - TruncMul(f.StockGap, 3, 2));
+        break;
+    }
+    case 23:
+        SetLaidX(Reserve, 0, LaidX(Stock, 0));
+        break;
+    default:
+        break;
+    }
+}
+
+void PlaceFifthGroup(LayoutFrame& f) {
+    const char digit = RowDigitOf(f.In.FifthDescriptor);
+    const int y = f.RowOfDigit(digit, false);
+    SetLaidY(Stock, 2, y);
+    switch (LayoutCodeNumber(f.In.FifthDescriptor)) {
+    case 16: {
+        // Below the stock: the row before the digit's row (none before row 1) plus a card
+        // and a gap.
+        const char before = digit >= '1' && digit <= '7' ? static_cast<char>(digit - 1) : '0';
+        SetLaid(Stock, 2, LaidX(Stock, 0), f.RowOfDigit(before, false) + CardHeight + 20);
+        break;
+    }
+    case 6:
+        SetLaid(Stock, 2, LaidX(Tableau, 1), y);
+        break;
+    case 7:
+        SetLaid(Stock, 2, LaidX(Tableau, f.TableauCount - 1), y);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlaceGenericGroups(LayoutFrame& frame) {
+    PlaceTableau(frame);
+    if (frame.StockAreaCount > 0) PlaceStockArea(frame);
+    PlaceFoundations(frame);
+    PlaceLateTableau(frame);
+    if (frame.ReserveCount > 0) PlaceReserves(frame);
+    if (frame.FifthGroupCount > 0) PlaceFifthGroup(frame);
+}
+
+} // namespace kel

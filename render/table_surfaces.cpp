@@ -1,0 +1,130 @@
+#include "render/table_surfaces.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/shell_service.h"
+#include "core/util1.h"
+#include "render/globals.h"
+#include "render/table_window.h"
+
+namespace kel {
+
+namespace {
+
+bool Is32Bit(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+void CreateTableSurfaces(int width, int height) {
+    TableBackBuffer = QImage(std::max(width, 0) + TableSurfaceMargin,
+                             std::max(height, 0) + TableSurfaceMargin, QImage::Format_RGB32);
+    TableBackBuffer.fill(Qt::black);
+    TableBackground = TableBackBuffer.copy();
+}
+
+int TableScreenWidth() {
+    return TableBackBuffer.isNull() ? 0 : TableBackBuffer.width() - TableSurfaceMargin;
+}
+
+int TableScreenHeight() {
+    return TableBackBuffer.isNull() ? 0 : TableBackBuffer.height() - TableSurfaceMargin;
+}
+
+int TableScrollPosition() {
+    return Shell().TableScrollPosition();
+}
+
+bool IsBackBuffer(const QImage& surface) {
+    return &surface == &TableBackBuffer;
+}
+
+int ScrollShiftFor(const QImage& surface) {
+    return IsBackBuffer(surface) ? TableScrollPosition() : 0;
+}
+
+QImage& CanvasImage(PaintCanvas canvas) {
+    if (canvas == PaintCanvas::BackBuffer) return TableBackBuffer;
+    if (TableWindow* window = MainTableWindow()) return window->Canvas();
+    // Without a window the painting has nowhere to go; a null picture swallows it.
+    static QImage nowhere;
+    nowhere = QImage();
+    return nowhere;
+}
+
+PaintCanvas CanvasOf(const QImage& surface) {
+    return IsBackBuffer(surface) ? PaintCanvas::BackBuffer : PaintCanvas::Window;
+}
+
+void ShowWindowRect(const QImage& surface, const QRect& rect) {
+    TableWindow* window = MainTableWindow();
+    if (window && &window->Canvas() == &surface && !rect.isEmpty()) window->Update(rect);
+}
+
+void CopyImageRect(QImage& target, int x, int y, const QImage& source, const QRect& sourceRect) {
+    if (target.isNull() || source.isNull()) return;
+    // Clip the source rectangle to the source, then the placed rectangle to the target.
+    QRect from = sourceRect.intersected(source.rect());
+    x += from.left() - sourceRect.left();
+    y += from.top() - sourceRect.top();
+    QRect to(x, y, from.width(), from.height());
+    const QRect clipped = to.intersected(target.rect());
+    if (clipped.isEmpty()) return;
+    from.translate(clipped.left() - to.left(), clipped.top() - to.top());
+    from.setSize(clipped.size());
+
+    if (Is32Bit(target.format()) && Is32Bit(source.format())) {
+        // A card is a whole-bitmap copy, so the common case is a plain row copy.
+        const bool opaque =
+            target.format() == QImage::Format_RGB32 && source.format() != QImage::Format_RGB32;
+        const std::size_t bytes = static_cast<std::size_t>(clipped.width()) * 4;
+        const bool sameImage = &target == &source;
+        const bool upwards = sameImage && clipped.top() > from.top();
+        for (int row = 0; row < clipped.height(); ++row) {
+            const int r = upwards ? clipped.height() - 1 - row : row;
+            const auto* src =
+                reinterpret_cast<const QRgb*>(source.constScanLine(from.top() + r)) + from.left();
+            auto* dst =
+                reinterpret_cast<QRgb*>(target.scanLine(clipped.top() + r)) + clipped.left();
+            if (opaque) {
+                for (int i = 0; i < clipped.width(); ++i)
+                    dst[i] = src[i] | 0xff000000u;
+            } else {
+                std::memmove(dst, src, bytes);
+            }
+        }
+        return;
+    }
+    const QImage piece = source.copy(from);
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(clipped.topLeft(), piece);
+}
+
+void BlitBackground(QImage& canvas) {
+    const QRect screen(0, 0, TableScreenWidth(), TableScreenHeight());
+    CopyImageRect(canvas, 0, 0, TableBackground, screen);
+    ShowWindowRect(canvas, screen);
+}
+
+bool FlipTableToScreenResult() {
+    TableWindow* window = MainTableWindow();
+    if (!window || TableBackBuffer.isNull() || window->Canvas().isNull()) return false;
+    QImage& canvas = window->Canvas();
+    const int width = TableScreenWidth();
+    const int height = TableScreenHeight();
+    CopyImageRect(canvas, 0, 0, TableBackBuffer, QRect(0, TableScrollPosition(), width, height));
+    window->Update(QRect(0, 0, width, height));
+    return true;
+}
+
+void FlipTableToScreen() {
+    FlipTableToScreenResult();
+}
+
+} // namespace kel

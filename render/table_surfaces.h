@@ -1,0 +1,48 @@
+// The three drawing surfaces of the table (the window, the back buffer and the bare
+// background), their creation, the plain copies between them and the table scroll
+// position that separates window from table coordinates.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include "core/painter_service.h"
+
+namespace kel {
+
+// The back buffer and the background are this much larger than the screen each way.
+inline constexpr int TableSurfaceMargin = 30;
+
+// Creates TableBackBuffer and TableBackground for a screen of that size (both black).
+void CreateTableSurfaces(int screenWidth, int screenHeight);
+// The screen size the surfaces were made for (0 before CreateTableSurfaces).
+int TableScreenWidth();
+int TableScreenHeight();
+
+// The table scroll position: window y + this = back-buffer y.
+int TableScrollPosition();
+// The scroll position when surface is the back buffer, else 0: what a window y needs
+// to land on that surface.
+int ScrollShiftFor(const QImage& surface);
+bool IsBackBuffer(const QImage& surface);
+
+// The picture behind an engine canvas: the back buffer, or the installed window's canvas
+// (a null picture, which takes no paint, when there is no window).
+QImage& CanvasImage(PaintCanvas canvas);
+// The engine's name for a surface (anything but the back buffer counts as the window).
+PaintCanvas CanvasOf(const QImage& surface);
+// When surface is the installed window's canvas, has the window show rect.
+void ShowWindowRect(const QImage& surface, const QRect& rect);
+
+// Plain copy (no transparency) of sourceRect of source to (x, y) of target, clipped to
+// both pictures. source and target may be the same picture.
+void CopyImageRect(QImage& target, int x, int y, const QImage& source, const QRect& sourceRect);
+
+// The bare table from (0, 0), screen-sized, onto the canvas at (0, 0).
+void BlitBackground(QImage& canvas);
+// The back buffer from (0, scroll position), screen-sized, to the window at (0, 0).
+void FlipTableToScreen();
+// The same; false when there is no window or no back buffer to copy.
+bool FlipTableToScreenResult();
+
+} // namespace kel

@@ -1,0 +1,384 @@
+#include "rules/game_flow.h"
+
+#include <algorithm>
+
+#include "core/cfg_record.h"
+#include "core/deal_cards.h"
+#include "core/deal_number.h"
+#include "core/game_clock.h"
+#include "core/game_end.h"
+#include "core/game_rules.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/painter_service.h"
+#include "core/pile_jitter.h"
+#include "core/preferences.h"
+#include "core/private_profile.h"
+#include "core/scoring.h"
+#include "core/shell_service.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/util1.h"
+#include "core/wait_service.h"
+#include "core/win_detection.h"
+#include "rules/auto_moves.h"
+#include "rules/build_rules.h"
+#include "rules/move_card.h"
+#include "rules/table_input.h"
+#include "rules/tableau_fill.h"
+
+namespace kel {
+
+namespace {
+constexpr int RuleSnapshotOff = 23;
+constexpr int RuleScoringScheme = 54;
+constexpr int RuleCardCount = 378;
+constexpr int FirstCustomGame = 8000;
+// The special game whose two counters start at 1111.
+constexpr int GameWithStartCounters = 79;
+constexpr std::int16_t StartCounterValue = 1111;
+// How many rounds of messages the start waits for the painter to report the table
+// painted before it takes the painting as done (a painter that paints at once and
+// reports nothing must not hold the game).
+constexpr int PaintWaitRounds = 100;
+// The pause before the opening autoplay, so that the player sees the dealt table.
+constexpr int OpeningAutoplayPauseMs = 800;
+
+GameFlowHooks hooks;
+
+int Scheme() {
+    return GameRules[RuleScoringScheme];
+}
+
+int CurrentGameNumber() {
+    int number = -1;
+    const std::string text = TrimLeftSpaces(GetCfg(CfgGameNumber));
+    if (!text.empty() && text.size() <= 6 &&
+        std::all_of(text.begin() + (text[0] == '-' ? 1 : 0), text.end(),
+                    [](unsigned char c) { return c >= '0' && c <= '9'; }) &&
+        text != "-")
+        number = std::stoi(text);
+    return number;
+}
+
+// Keeps the hourglass on for the life of the guard, whatever path the caller leaves by.
+class Hourglass {
+public:
+    Hourglass() { Shell().SetHourglassCursor(true); }
+    ~Hourglass() { Shell().SetHourglassCursor(false); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+void RememberDealtSpecialState() {
+    DealtSpecialState.GameNumber = CurrentGameNumber();
+    DealtSpecialState.DealNumber = CurrentDealNumber();
+    DealtSpecialState.SpecialState1 = MainGame.SpecialState1;
+    DealtSpecialState.SpecialState2 = MainGame.SpecialState2;
+    DealtSpecialState.TargetSum1 = MainGame.TargetSum1;
+    DealtSpecialState.TargetSum2 = MainGame.TargetSum2;
+}
+
+void SetSpecialStartCounters() {
+    const std::int16_t start = Scheme() == GameWithStartCounters ? StartCounterValue : 0;
+    MainGame.SpecialState1 = start;
+    MainGame.SpecialState2 = start;
+}
+
+// Two-players mode: the player whose turn it is becomes current, and is announced.
+void NextTwoPlayersTurn() {
+    const char* key =
+        MainGame.TwoPlayersTurn == 1 ? pref::TwoPlayersModePlayer1 : pref::TwoPlayersModePlayer2;
+    const std::string name = ReadPreference(prefsection::Preference, key, std::string());
+    SetCfg(CfgPlayerName, name);
+    Shell().UpdateMainCaption();
+    MainGame.TwoPlayersTurn = static_cast<std::int16_t>(MainGame.TwoPlayersTurn + 1);
+    if (MainGame.TwoPlayersTurn == 3) MainGame.TwoPlayersTurn = 1;
+    if (!name.empty()) ShowInfo(NowPlayText + name);
+}
+
+// The table painted on the back buffer and shown, or dealt card by card on the window
+// while input is swallowed; then the painter's report that the table is painted.
+void PaintNewTable(bool animate) {
+    ShellService& shell = Shell();
+    PainterService& painter = Painter();
+    shell.ResetTableScrollBar();
+    if (GetCfg(CfgDealAnimation) == "N" || !animate) {
+        painter.PaintTable(PaintCanvas::BackBuffer, false);
+        painter.FlipTableToScreen();
+    } else {
+        painter.FlipTableToScreen();
+        shell.SetInputFilter(ShellService::InputFilter::SwallowInputMessages);
+        painter.PaintTable(PaintCanvas::Window, true);
+        shell.SetInputFilter(ShellService::InputFilter::None);
+    }
+    for (int round = 0; MainGame.TablePainted == 0 && round < PaintWaitRounds; ++round)
+        Waits().ProcessMessages();
+    MainGame.TablePainted = 1;
+}
+
+void OpeningAutoplay() {
+    if (!Shell().AutoPlayCommandOn()) return;
+    BusyWait(OpeningAutoplayPauseMs);
+    AutoPlayToFoundations(false);
+    do {
+        AutoFillEmptyTableaus();
+    } while (AutoPlayToFoundations(false));
+}
+
+void EndGameHook() {
+    EndGame();
+}
+} // namespace
+
+void SetGameFlowHooks(const GameFlowHooks& h) {
+    hooks = h;
+}
+
+void ClearTable(bool repaint, bool clearPiles) {
+    if (clearPiles) {
+        PileLists = PileListSet{};
+        UndoLists = UndoListSet{};
+        MoveLogClear(UndoSide);
+    }
+    RedoLists = UndoListSet{};
+    MoveLogClear(RedoSide);
+    if (hooks.ClearTutorMoveHistory != nullptr) hooks.ClearTutorMoveHistory();
+    SetStateFlag(GameInProgress, 0);
+    if (repaint) {
+        Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
+        Painter().FlipTableToScreen();
+    }
+}
+
+bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
+    ShellService& shell = Shell();
+    if (Scheme() == 76) shell.HideCribbagePanel();
+    if (MainGame.TwoPlayersTurn > 0) NextTwoPlayersTurn();
+
+    Hourglass hourglass;
+    shell.UpdateAllWindows();
+    shell.UpdateMainCaption();
+
+    // "Off at the beginning": every game starts with autoplay off.
+    if (MainGame.AutoPlayAllGames == 3 && shell.AutoPlayCommandEnabled()) {
+        shell.SetAutoPlayCommandChecked(true);
+        shell.ClickAutoPlayCommand();
+    }
+
+    MainGame.TablePainted = 0;
+    MainGame.FillState = 0;
+    MainGame.StockDealPending = 0;
+    MainGame.TurnDownCount = 0;
+    MainGame.TutorMoveDone = 0;
+    MainGame.DemoMoveNumber = 0;
+    MainGame.SelectedCard = 0;
+    MainGame.ClickCount = 0;
+    MainGame.PlayerHasMoved = -1;
+    SetStateCounter(RankCallCounter, 0);
+
+    ClearTable(false, newDeal);
+    MainGame.TutorState = 0;
+    MainGame.MultiCardDeal = 0;
+    RandomPattern();
+    SetCfg(CfgUndoStepUsed, "0");
+    SetCfg(CfgRedoStepUsed, "0");
+    MainGame.NewRandomDeal = 0;
+
+    if (newDeal) {
+        SetSpecialStartCounters();
+        if (GameRules[RuleCardCount] == 0)
+            Painter().SetupGame();
+        else
+            BackupPileRules(true);
+        ResetGameClock();
+        MainGame.DealPass = 1;
+        SetCfg(CfgScore, "0");
+        if (mode == StartWithNewDeal) {
+            MainGame.NewRandomDeal = 1;
+            NewDealNumber();
+        }
+        DealCards();
+        RememberDealtSpecialState();
+    }
+
+    shell.RememberDealNumber();
+    shell.AddToLastPlayed(CurrentGameNumber());
+    SetStateFlag(GameInProgress, 1);
+    SetStateFlag(GameWonFlag, 0);
+    if (shell.CardCounterVisible()) shell.LayoutCardCounter();
+
+    if (!keepTable) {
+        if (GetCfg(CfgRandomBackground) == "Y" || GetCfg(CfgRandomCardSet) == "Y" ||
+            GetCfg(CfgRandomDeck) == "Y")
+            shell.ApplyRandomAppearance();
+        Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
+    }
+
+    UpdateScore();
+    shell.SetScoreText(GetCfg(CfgScore));
+    RefreshClock();
+
+    if (!keepTable) PaintNewTable(animate);
+
+    // A loaded game arrives with its clock already running from its own start.
+    if (GetStateFlag(ClockRunning) == 0) StartGameClock();
+
+    if (shell.CardCounterVisible()) shell.ShowCardCounter();
+    OpeningAutoplay();
+
+    shell.SetPauseEnabled(true);
+    shell.SetQuitGameEnabled(true);
+    shell.SetInsertBookmarkEnabled(GameRules[RuleSnapshotOff] != 1);
+
+    const int scheme = Scheme();
+    MainGame.ClickToMoveMode =
+        scheme == 2 || scheme == 12 || scheme == 15 ? std::int16_t{0} : MainGame.MoveInputMode;
+
+    if (scheme == 44) {
+        SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
+        if (GetStateFlag(GameWonFlag) != 0) EndGame();
+    }
+    return true;
+}
+
+bool OpenGameByNumber(int number, const std::string& name, const std::string& player,
+                      bool saveAsLast, int mode) {
+    Hourglass hourglass;
+    const std::string newPlayer = TrimRightSpaces(player);
+    const bool otherGame = number != CurrentGameNumber();
+    const bool otherPlayer = newPlayer != GetCfg(CfgPlayerName);
+    if (!otherGame && !otherPlayer && GetStateFlag(GameInProgress) != 0) return false;
+
+    if (!AskQuitGame()) return false;
+    // A game won by ending it hands over to its winning sequence; nothing new starts.
+    if (EndGame()) return true;
+
+    ShellService& shell = Shell();
+    if (otherGame || otherPlayer) ResetSessionCounters();
+    if (otherPlayer) {
+        SetCfg(CfgPlayerName, newPlayer);
+        WritePreference(prefsection::Preference, pref::UserDefault, newPlayer);
+        shell.UpdateMainCaption();
+        if (shell.ChooserWonLostMarksShown()) shell.RefreshChooserMarks();
+    }
+    if (otherGame || MainGame.StartupGameState == 2) MainGame.StartupGameState = 0;
+    SetCfg(CfgGameNumber, IntToStrZero(number, CfgGameNumber.Len));
+    SetCfg(CfgGameName, name);
+    if (otherGame) Painter().SetupGame();
+    if (!shell.NewGameCommandEnabled()) EnableGameMenus(true);
+    if (otherGame) ApplyGameAutoplay(number);
+    shell.ClearSaveFileName();
+
+    StartGame(true, true, mode, false);
+    if (saveAsLast)
+        SaveLastGame(PreferencesFilePath(), number, name, LastGameTreeNum, LastGameTreePos,
+                     LastGameTreeType);
+    return true;
+}
+
+void SaveLastGame(const std::string& preferencesFile, int number, const std::string& name,
+                  int treeNum, int treePos, int treeType) {
+    const std::string section = prefsection::Preference;
+    ProfileWriteInt(preferencesFile, section, pref::Game, number);
+    ProfileWriteString(preferencesFile, section, pref::GameName, name);
+    ProfileWriteInt(preferencesFile, section, pref::GameTreeNum, treeNum);
+    ProfileWriteInt(preferencesFile, section, pref::GameTreePos, treePos);
+    ProfileWriteInt(preferencesFile, section, pref::GameTreeType, treeType);
+}
+
+// ---- the per-game autoplay choice ----
+
+bool ReadGameAutoplay(int number) {
+    if (number >= FirstCustomGame) {
+        const std::string value =
+            ReadPreference(prefsection::Autoplay, CustomGameAutoplayKey(number), "Y");
+        return value.empty() || value[0] != 'N';
+    }
+    const std::string games =
+        ReadPreference(prefsection::Autoplay, pref::AutoplayGames, std::string());
+    return number < 0 || static_cast<std::size_t>(number) >= games.size() ||
+           games[static_cast<std::size_t>(number)] != 'N';
+}
+
+namespace {
+bool PerGameAutoplay() {
+    return MainGame.AutoPlayAllGames == 2 && Shell().AutoPlayCommandEnabled();
+}
+} // namespace
+
+void ApplyGameAutoplay(int number) {
+    if (!PerGameAutoplay()) return;
+    ShellService& shell = Shell();
+    const bool wanted = ReadGameAutoplay(number);
+    const bool down = shell.AutoPlayButtonDown();
+    // The command toggles, so its mark is first set to the opposite of the wanted state.
+    if (!wanted && down) {
+        shell.SetAutoPlayCommandChecked(true);
+        shell.ClickAutoPlayCommand();
+    } else if (wanted && !down) {
+        shell.SetAutoPlayCommandChecked(false);
+        shell.ClickAutoPlayCommand();
+    }
+}
+
+void WriteGameAutoplay(int number) {
+    if (!PerGameAutoplay() || number < 0) return;
+    const char ch = Shell().AutoPlayButtonDown() ? 'Y' : 'N';
+    if (number >= FirstCustomGame) {
+        WritePreference(prefsection::Autoplay, CustomGameAutoplayKey(number), std::string(1, ch));
+        return;
+    }
+    std::string games = ReadPreference(prefsection::Autoplay, pref::AutoplayGames, std::string());
+    const auto position = static_cast<std::size_t>(number);
+    if (games.size() <= position + 1) {
+        // Room for this game and a few after it, every game not chosen yet on.
+        games.resize(position + 10, 'Y');
+    }
+    games[position] = ch;
+    WritePreference(prefsection::Autoplay, pref::AutoplayGames, games);
+}
+
+// ---- the special-game values of the deal ----
+
+void RestoreDealtSpecialState() {
+    const int game = CurrentGameNumber();
+    const std::string deal = CurrentDealNumber();
+    if (DealtSpecialState.GameNumber != game || DealtSpecialState.DealNumber != deal) {
+        // Not dealt in this session (a loaded game): the deal is made again aside, since
+        // a deal number always gives the same deal, and only its values are kept.
+        const auto rules = GameRules;
+        const PileListSet piles = PileLists;
+        const LineList master = MasterCardList;
+        const auto record = CfgRecord;
+        const auto counters = StateCounterBank;
+        const TMainGame gameObject = MainGame;
+        BackupPileRules(true);
+        PileLists = PileListSet{};
+        BuildMasterCardList();
+        SetSpecialStartCounters();
+        DealCards();
+        RememberDealtSpecialState();
+        GameRules = rules;
+        PileLists = piles;
+        MasterCardList = master;
+        CfgRecord = record;
+        StateCounterBank = counters;
+        MainGame = gameObject;
+    }
+    MainGame.SpecialState1 = DealtSpecialState.SpecialState1;
+    MainGame.SpecialState2 = DealtSpecialState.SpecialState2;
+    MainGame.TargetSum1 = DealtSpecialState.TargetSum1;
+    MainGame.TargetSum2 = DealtSpecialState.TargetSum2;
+}
+
+void InstallGameFlowHooks() {
+    InstallBuildRuleChecker();
+    SetTableInputHooks(TableInputHooks{&EndGameHook, &RefreshClock});
+    MoveCardHooks moveHooks = GetMoveCardHooks();
+    moveHooks.EndGame = &EndGameHook;
+    SetMoveCardHooks(moveHooks);
+}
+
+} // namespace kel

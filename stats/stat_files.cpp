@@ -1,0 +1,287 @@
+#include "stats/stat_files.h"
+
+#include "core/cfg_record.h"
+#include "core/data_folder.h"
+#include "core/globals.h"
+#include "core/message_boxes.h"
+#include "core/private_profile.h"
+#include "core/shell_service.h"
+#include "core/util1.h"
+#include "stats/hi_scores.h"
+#include "stats/player_names.h"
+#include "stats/progression.h"
+#include "stats/stat_log.h"
+#include "stats/stat_records.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <filesystem>
+#include <system_error>
+
+namespace kel {
+
+namespace {
+
+QString ToQ(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+bool RenameOver(const std::string& tempName, const std::string& fileName) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(ToQ(tempName).toStdU16String()),
+                            std::filesystem::path(ToQ(fileName).toStdU16String()), error);
+    return !error;
+}
+
+FileReplaceStep currentReplaceStep = &RenameOver;
+StatFileHooks currentHooks;
+
+class HourglassScope {
+public:
+    HourglassScope() { Shell().SetHourglassCursor(true); }
+    ~HourglassScope() { Shell().SetHourglassCursor(false); }
+    HourglassScope(const HourglassScope&) = delete;
+    HourglassScope& operator=(const HourglassScope&) = delete;
+};
+
+void CreateWithHeader(const std::string& name, const char* header) {
+    const std::string path = ResolveDataFile(name);
+    if (!FileExists(path)) ReplaceFileAtomically(path, header);
+}
+
+// The lines of a text file without their line ends; a missing last line end is fine.
+LineList ReadLines(const std::string& fileName) {
+    QFile file(ToQ(fileName));
+    if (!file.open(QIODevice::ReadOnly)) throw FileOpenError(fileName);
+    const QByteArray bytes = file.readAll();
+    LineList lines;
+    std::string text(bytes.constData(), size_t(bytes.size()));
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The text at a 1-based column, shorter or empty when the line ends earlier.
+std::string ColumnText(const std::string& line, int column, int width) {
+    const size_t at = size_t(column - 1);
+    return at < line.size() ? line.substr(at, size_t(width)) : std::string();
+}
+
+bool LogLineMatches(const std::string& line, bool gameMatters, long long gameNumber,
+                    bool playerMatters, const std::string& player) {
+    if (gameMatters) {
+        long long number = 0;
+        if (!IsDigitsOnly(ColumnText(line, StatLogGameColumn, StatLogGameWidth)) ||
+            !ParseStatNumber(ColumnText(line, StatLogGameColumn, StatLogGameWidth), number) ||
+            number != gameNumber)
+            return false;
+    }
+    if (playerMatters &&
+        TrimRightSpaces(ColumnText(line, StatLogPlayerColumn, StatLogPlayerWidth)) != player)
+        return false;
+    return true;
+}
+
+void ZeroPlayerRecord(const std::string& statPath, const std::string& section,
+                      const std::string& player) {
+    WriteIniValue(statPath, section, player, ZeroStatRecord);
+    long long number = 0;
+    if (currentHooks.ResetSingleGameValues && ParseStatNumber(section, number))
+        currentHooks.ResetSingleGameValues(int(number), player);
+}
+
+// Only the sections of games: a damaged header line must not turn into a new section.
+bool IsGameSection(const std::string& name) {
+    return !name.empty() && IsDigitsOnly(name);
+}
+
+bool RenameProgressFile(const std::string& folder, const std::string& oldName,
+                        const std::string& newName) {
+    // An old name that is no file-name part names no progression file of ours.
+    if (!IsValidFileName(oldName)) return true;
+    const std::string oldFile = ResolveFileInFolder(folder, "stat_prg_" + oldName + ".dat");
+    if (!FileExists(oldFile)) return true;
+    const std::string wanted = WithTrailingSeparator(ToSlashSeparators(folder)) +
+                               ProgressFilePrefix + newName + ProgressFileSuffix;
+    const std::string existing =
+        ResolveFileInFolder(folder, ProgressFilePrefix + newName + ProgressFileSuffix);
+    // A file of the new name that is not the old file itself is never overwritten.
+    const bool taken = FileExists(existing) && QFileInfo(ToQ(existing)).canonicalFilePath() !=
+                                                   QFileInfo(ToQ(oldFile)).canonicalFilePath();
+    if (taken || !QFile::rename(ToQ(oldFile), ToQ(wanted))) {
+        ShowInfo("Error in renaming the file: " + oldFile + "\r" + "to:" + " " + wanted);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReplaceFileAtomically(const std::string& fileName, const std::string& bytes) {
+    const std::string folder = QFileInfo(ToQ(fileName)).absolutePath().toLatin1().toStdString();
+    std::string tempName;
+    if (!CreateTempFileName(folder, "rpl", tempName)) {
+        ShowInfo("Error creating temp file.");
+        return false;
+    }
+    bool written = false;
+    {
+        QFile temp(ToQ(tempName));
+        if (temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            written = temp.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) &&
+                      temp.flush();
+            temp.close();
+            written = written && temp.error() == QFileDevice::NoError;
+        }
+    }
+    if (!written) {
+        QFile::remove(ToQ(tempName));
+        ShowInfo("Write error on file");
+        return false;
+    }
+    if (!currentReplaceStep(tempName, fileName)) {
+        QFile::remove(ToQ(tempName));
+        ShowInfo("Error in renaming the file: " + tempName + "\r" + "to:" + " " + fileName);
+        return false;
+    }
+    return true;
+}
+
+void SetStatFileReplaceStep(FileReplaceStep step) {
+    currentReplaceStep = step ? step : &RenameOver;
+}
+
+void SetStatFileHooks(const StatFileHooks& hooks) {
+    currentHooks = hooks;
+}
+
+bool EnsureStatFiles() {
+    CreateWithHeader(StatFileName, StatFileHeader);
+    CreateWithHeader(HiScoreFileName, StatFileHeader);
+    CreateWithHeader(SeriesHiScoreFileName, StatFileHeader);
+    CreateWithHeader(OverallScoreFileName, OverallScoreFileHeader);
+    const std::string progressName = ProgressFileName();
+    if (!progressName.empty()) {
+        const std::string progressPath = ResolveDataFile(progressName);
+        if (!FileExists(progressPath)) {
+            CreateEmptyFile(progressPath);
+            RebuildProgressFile();
+        }
+    }
+    return true;
+}
+
+void DeleteStatistics(const std::string& folder, const std::string& gameNumber,
+                      const std::string& player, bool allGames, bool allPlayers) {
+    HourglassScope hourglass;
+    const std::string name = TrimRightSpaces(player);
+    // Without a name there is no player's record to clear, and an empty key must not be
+    // written.
+    if (!allPlayers && name.empty()) return;
+    long long game = -1;
+    const bool gameKnown = ParseStatNumber(gameNumber, game);
+    // The game's section as the writers name it, whatever the caller's digits.
+    const std::string section = gameKnown ? StatSectionName(int(game)) : gameNumber;
+    const std::string statPath = ResolveFileInFolder(folder, StatFileName);
+    if (FileExists(statPath)) {
+        if (allGames && allPlayers) {
+            // A fresh file takes the old one's place in one step, never leaving none.
+            ReplaceFileAtomically(statPath, StatFileHeader);
+            DeleteFileQuiet(ResolveFileInFolder(folder, SingleGameValuesFileName));
+            EnsureStatFiles();
+        } else if (!allGames && !allPlayers) {
+            ZeroPlayerRecord(statPath, section, name);
+        } else if (allGames) {
+            LineList sections;
+            ReadIniSectionNames(statPath, sections);
+            for (const std::string& gameSection : sections) {
+                if (IsGameSection(gameSection)) ZeroPlayerRecord(statPath, gameSection, name);
+            }
+        } else {
+            LineList keys;
+            ReadIniKeys(statPath, section, keys);
+            for (const std::string& key : keys) {
+                // Only real key=value lines: a damaged line is left as it is.
+                std::string value;
+                if (!key.empty() && ReadIniValue(statPath, section, "", key, value))
+                    ZeroPlayerRecord(statPath, section, key);
+            }
+        }
+    }
+
+    const std::string logPath = ResolveFileInFolder(folder, StatLogFileName);
+    if (!FileExists(logPath)) return;
+    if (allGames && allPlayers) {
+        DeleteFileQuiet(logPath);
+        return;
+    }
+    if (!allGames && !gameKnown) return; // no line can be of that game
+    std::string kept;
+    bool removed = false;
+    for (const std::string& line : ReadLines(logPath)) {
+        if (LogLineMatches(line, !allGames, game, !allPlayers, name)) {
+            removed = true;
+            continue;
+        }
+        kept += line + "\r\n";
+    }
+    // The log is replaced in one step: a failure keeps the whole old log.
+    if (removed) ReplaceFileAtomically(logPath, kept);
+}
+
+void DeleteProgressFiles() {
+    const std::string prefs = ResolveDataFile(GetCfg(CfgPreferencesFileName));
+    for (int i = 1; i <= 20; ++i) {
+        const std::string player =
+            TrimRightSpaces(ProfileReadString(prefs, "Users", "User" + IntToStrZero(i, 3), ""));
+        if (player.empty()) continue;
+        const std::string fileName = ProgressFileName(player);
+        if (!fileName.empty()) DeleteFileQuiet(ResolveDataFile(fileName));
+    }
+}
+
+bool RenamePlayerInStats(const std::string& folder, const std::string& oldName,
+                         const std::string& newName, ColumnReplaceProgress* progress) {
+    const std::string oldText = TrimRightSpaces(oldName);
+    const std::string newText = TrimRightSpaces(newName);
+    if (oldText.empty() || !IsValidPlayerName(newText)) return false;
+    if (oldText == newText) return true;
+
+    struct ColumnRename {
+        const char* file;
+        int column;
+        std::string from;
+        std::string to;
+    };
+    const std::string oldPadded = PadRight(oldText, StatLogPlayerWidth);
+    const std::string newPadded = PadRight(newText, StatLogPlayerWidth);
+    // Each text is a whole field (a key with its "=", a bracketed section name, a padded
+    // column), so a name that only begins with the old one is left alone.
+    const ColumnRename renames[] = {
+        {StatFileName, 1, oldText + "=", newText + "="},
+        {OverallScoreFileName, 1, "[" + oldText + "]", "[" + newText + "]"},
+        {SingleGameValuesFileName, 1, "[" + oldText + "]", "[" + newText + "]"},
+        {StatLogFileName, StatLogPlayerColumn, oldPadded, newPadded},
+        {HiScoreFileName, 39, oldPadded, newPadded},
+        {SeriesHiScoreFileName, 39, oldPadded, newPadded},
+    };
+    bool ok = true;
+    for (const ColumnRename& rename : renames) {
+        const std::string path = ResolveFileInFolder(folder, rename.file);
+        if (!FileExists(path)) continue;
+        if (!ReplaceColumnTextInFile(path, rename.column, rename.from, progress, rename.to))
+            ok = false;
+    }
+    return RenameProgressFile(folder, oldText, newText) && ok;
+}
+
+} // namespace kel

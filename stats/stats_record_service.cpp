@@ -1,0 +1,63 @@
+#include "stats/stats_record_service.h"
+
+#include "core/message_boxes.h"
+#include "core/util1.h"
+#include "stats/hi_scores.h"
+#include "stats/progression.h"
+#include "stats/stat_files.h"
+#include "stats/stat_log.h"
+#include "stats/stat_records.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace kel {
+
+namespace {
+
+// Runs one writer; a record file that cannot be opened is shown and the game end goes
+// on with the next writer, so one damaged file does not cost the others their record.
+template <typename Writer> void Guarded(Writer&& writer) {
+    try {
+        writer();
+    } catch (const FileOpenError& error) {
+        ShowInfo(error.what());
+    }
+}
+
+int ToInt(long long value) {
+    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+void StatsRecordService::EnsureStatFiles() {
+    Guarded([] { kel::EnsureStatFiles(); });
+}
+
+void StatsRecordService::AppendStatisticsLog(bool won, long long seconds, const QDate& date,
+                                             const QTime& time) {
+    Guarded([&] { kel::AppendStatisticsLog(won, seconds, date, time); });
+}
+
+void StatsRecordService::AppendProgressRecord(bool won, const QDate& date) {
+    Guarded([&] { kel::AppendProgressRecord(won, date); });
+}
+
+void StatsRecordService::RecordGameResult(bool won) {
+    Guarded([&] { kel::RecordGameResult(won); });
+}
+
+int StatsRecordService::EnterHiScore(bool isGame, int number, const std::string& player,
+                                     int scoringCode, long long score, long long seconds,
+                                     const QDate& date, const QTime& time, bool seriesWon,
+                                     bool seriesAllGames) {
+    int rank = -1;
+    Guarded([&] {
+        rank = kel::EnterHiScore(isGame, number, player, IntToStrZero(scoringCode, 2), ToInt(score),
+                                 ToInt(seconds), date, time, seriesWon, seriesAllGames);
+    });
+    return rank;
+}
+
+} // namespace kel

@@ -1,0 +1,23 @@
+// The record writers the game end calls, installed in place of the engine's silent
+// service: the statistics files, the game log, the progression records and the
+// hi-score tables. A file that cannot be opened is reported and does not keep the
+// writers after it from recording the game.
+#pragma once
+
+#include "core/record_service.h"
+
+namespace kel {
+
+class StatsRecordService : public RecordService {
+public:
+    void EnsureStatFiles() override;
+    void AppendStatisticsLog(bool won, long long seconds, const QDate& date,
+                             const QTime& time) override;
+    void AppendProgressRecord(bool won, const QDate& date) override;
+    void RecordGameResult(bool won) override;
+    int EnterHiScore(bool isGame, int number, const std::string& player, int scoringCode,
+                     long long score, long long seconds, const QDate& date, const QTime& time,
+                     bool seriesWon, bool seriesAllGames) override;
+};
+
+} // namespace kel

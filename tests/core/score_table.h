@@ -1,0 +1,104 @@
+// A small table for the score and win tests: the globals reset to a game of one deck with
+// seven tableau piles, four foundations and two reserves under the standard scoring
+// system, piles written as card lists, and a shell and painter that record the score
+// label, the series refresh, the window refreshes and the drawings the score asks for.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/cards.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/scoring.h"
+#include "core/shell_service.h"
+#include "core/util1.h"
+
+namespace kel::testing {
+
+enum ScoreSuit { Hearts = 0, Diamonds = 1, Clubs = 2, Spades = 3 };
+
+// The card of rank 1..13 and suit in the first deck.
+constexpr CardId C(int rank, int suit) {
+    return suit * 13 + rank;
+}
+
+// A pile written as its cards, bottom first; a negative id is that card face down, 0 the
+// empty cell "000".
+using Cards = std::vector<int>;
+
+inline std::string PileText(const Cards& cards) {
+    std::string line;
+    for (const int c : cards) {
+        const int id = c < 0 ? -c : c;
+        line += IntToStrZero(id, 3);
+        if (id > 0) SetCardTail(MasterCardList, id, c < 0 ? "0" : "1");
+    }
+    return line;
+}
+
+class ScoreShell : public ShellService {
+public:
+    void SetScoreText(const std::string& text) override { scoreTexts.push_back(text); }
+    void UpdateSeriesStatus() override { ++seriesRefreshes; }
+    void UpdateAllWindows() override { ++windowRefreshes; }
+
+    std::vector<std::string> scoreTexts;
+    int seriesRefreshes = 0;
+    int windowRefreshes = 0;
+};
+
+class ScorePainter : public PainterService {
+public:
+    void DrawCardBack(int, int, int, int, PaintCanvas) override {}
+    int FannedCardX(int, int) override { return 0; }
+    void DrawSumScoreOverlay() override { ++sumOverlays; }
+    void FlipTableToScreen() override { ++flips; }
+
+    int sumOverlays = 0;
+    int flips = 0;
+};
+
+class ScoreTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetShellService(&shell);
+        SetPainterService(&painter);
+        ResetTable();
+    }
+    void TearDown() override {
+        SetPainterService(nullptr);
+        SetShellService(nullptr);
+        ResetCoreGlobals();
+    }
+
+    // A fresh table and fresh recordings, for each row of a table of cases.
+    void ResetTable() {
+        ResetCoreGlobals();
+        GameRules[374] = 4;
+        GameRules[375] = 7;
+        GameRules[376] = 2;
+        GameRules[378] = 52;
+        SetCfg(CfgScoringSystem, "01");
+        shell = ScoreShell{};
+        painter = ScorePainter{};
+    }
+
+public:
+    static void Stock(const Cards& c) { PileLists.StockAreaPiles[0] = PileText(c); }
+    static void Waste(const Cards& c) { PileLists.StockAreaPiles[1] = PileText(c); }
+    static void Discard(const Cards& c) { PileLists.StockAreaPiles[2] = PileText(c); }
+    static void Fnd(int i, const Cards& c) { PileLists.FoundationPiles[i] = PileText(c); }
+    static void Tab(int i, const Cards& c) { PileLists.TableauPiles[i] = PileText(c); }
+    static void Res(int i, const Cards& c) { PileLists.ReservePiles[i] = PileText(c); }
+
+protected:
+    ScoreShell shell;
+    ScorePainter painter;
+};
+
+} // namespace kel::testing

@@ -1,0 +1,559 @@
+// The score refresh: every scheme's formula on small tables, the standard
+// formula and its scoring system, the deal's points, the completion test of the
+// king-down runs, the fourth king that loses the pile-per-rank game, and the
+// score given back by undo.
+#include "core/scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/addition_games.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/score_points.h"
+#include "core/shell_service.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "tests/core/score_table.h"
+#include "tests/core/test_services.h"
+
+namespace kel::testing {
+namespace {
+
+class ScoringTest : public ScoreTableTest {};
+
+// ---- Every scheme on a small table ----
+
+struct SchemeCase {
+    const char* name; // the scheme and what the row shows
+    int scheme;
+    std::function<void()> table; // rules and piles beyond the fixture's
+    int score;
+};
+
+using ST = ScoreTableTest;
+
+const std::vector<SchemeCase>& SchemeCases() {
+    static const std::vector<SchemeCase> cases = {
+        // The standard formula.
+        {"Standard_EmptyTableIsMinusTheDeck", 0, [] {}, -52},
+        {"Standard_FoundationsAndDiscardFiveEach", 0,
+         [] {
+             ST::Fnd(0, {C(1, Hearts), C(2, Hearts), C(3, Hearts)});
+             ST::Fnd(1, {C(1, Spades)});
+             ST::Discard({C(9, Clubs), C(4, Clubs)});
+             ST::Tab(0, {C(5, Hearts)});
+             ST::Res(0, {C(6, Hearts)});
+         },
+         -22},
+        {"Standard_OnlyTheGamesFoundationsCount", 0,
+         [] {
+             GameRules[374] = 2;
+             ST::Fnd(2, {C(1, Clubs)});
+         },
+         -52},
+        {"Standard_StrippedDeckOfTwoDecks", 0,
+         [] {
+             GameRules[49] = 1;
+             GameRules[378] = 104;
+         },
+         -64},
+        {"Standard_StrippedDeckOfOneDeck", 0, [] { GameRules[49] = 1; }, -32},
+        {"Standard_StrippedOfKingsToo", 0, [] { GameRules[49] = 2; }, -28},
+        {"Standard_OtherStripCodeStartsAtZero", 0, [] { GameRules[49] = 3; }, 0},
+        {"Standard_BonusUnitsAndJokers", 0,
+         [] {
+             GameRules[48] = 3;
+             GameRules[381] = 1;
+         },
+         -42},
+        {"Standard_OtherScoringSystemScoresZero", 0,
+         [] {
+             SetCfg(CfgScoringSystem, "02");
+             ST::Fnd(0, {C(1, Hearts)});
+         },
+         0},
+        {"Standard_NegativeCode", -1, [] { ST::Fnd(0, {C(1, Hearts)}); }, -47},
+        {"Standard_CodeWithoutScheme", 5, [] { ST::Discard({C(1, Hearts)}); }, -47},
+        // 32: rows up in suit from the 2, the last cell never looked at.
+        {"32_RowsFromTheTwo", 32,
+         [] {
+             GameRules[48] = 1;
+             GameRules[375] = 2;
+             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts), 0});
+             ST::Tab(1, {C(3, Hearts), C(4, Hearts), 0});
+         },
+         -32},
+        {"32_LastCellNotCountedEvenWhenItContinues", 32,
+         [] {
+             GameRules[375] = 1;
+             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts)});
+         },
+         -42},
+        {"32_RunStopsAtTheFirstWrongCard", 32,
+         [] {
+             GameRules[375] = 1;
+             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Spades), C(5, Spades), 0});
+         },
+         -42},
+        // 34: pile i starting with card i or i + 13.
+        {"34_PilesInOrderUntilTheFirstOther", 34,
+         [] {
+             GameRules[375] = 4;
+             ST::Tab(0, {C(1, Hearts)});
+             ST::Tab(1, {C(2, Diamonds)});
+             ST::Tab(2, {C(3, Hearts), C(9, Clubs)});
+             ST::Tab(3, {C(10, Hearts)});
+         },
+         -22},
+        {"34_EmptyFirstPileIsMinusTheDeck", 34,
+         [] {
+             GameRules[375] = 3;
+             ST::Tab(1, {C(2, Hearts)});
+         },
+         -52},
+        {"34_StopsAtAnEmptyPile", 34,
+         [] {
+             GameRules[375] = 3;
+             ST::Tab(0, {C(1, Hearts)});
+             ST::Tab(2, {C(3, Hearts)});
+         },
+         -42},
+        {"35_TenPerDiscardedCard", 35,
+         [] {
+             ST::Discard({1, 2, 3, 4});
+         },
+         -12},
+        // The memory games.
+        {"36_RunMinusMisses", 36, [] { MainGame.TurnDownCount = 3; }, -55},
+        {"37_TenPerPairTwoPerMiss", 37,
+         [] {
+             MainGame.TurnDownCount = 2;
+             ST::Discard({1, 14, 2, 15, 3}); // two whole pairs and a card
+         },
+         -36},
+        {"39_SevenPerPairOnePerMiss", 39,
+         [] {
+             MainGame.TurnDownCount = 2;
+             ST::Discard({1, 14, 2, 15});
+         },
+         -40},
+        {"38_TwinsMatched", 38, [] { GameRules[378] = 104; }, -104},
+        // 40: face-up cards of rank i on pile i.
+        {"40_FaceUpCardsOfThePilesRank", 40,
+         [] {
+             GameRules[375] = 13;
+             ST::Tab(0, {C(1, Hearts), -C(1, Spades), C(2, Clubs)});
+             ST::Tab(1, {C(2, Hearts), C(3, Hearts)});
+             ST::Tab(12, {C(13, Hearts)});
+         },
+         -37},
+        // 41: empty foundations after the first.
+        {"41_EmptyFoundationsAfterTheFirst", 41, [] { ST::Fnd(2, {C(1, Hearts)}); }, -12},
+        // 42: the expected rank climbs whatever the card was.
+        {"42_AWrongCardDoesNotResetTheCount", 42,
+         [] {
+             GameRules[375] = 1;
+             ST::Tab(0, {C(5, Hearts), C(6, Clubs), C(9, Hearts), C(8, Spades)});
+         },
+         -37},
+        {"42_KingWrapsToAce", 42,
+         [] {
+             GameRules[375] = 1;
+             ST::Tab(0, {C(13, Hearts), C(1, Clubs)});
+         },
+         -42},
+        // 43: runs 9 down to the ace, exactly nine cards.
+        {"43_NineDownRunScores225", 43,
+         [] {
+             GameRules[375] = 2;
+             ST::Tab(0, {C(9, Hearts), C(8, Hearts), C(7, Hearts), C(6, Hearts), C(5, Hearts),
+                         C(4, Hearts), C(3, Hearts), C(2, Hearts), C(1, Hearts)});
+             ST::Tab(1, {C(9, Clubs), C(8, Clubs), C(7, Clubs), C(6, Clubs), C(5, Clubs),
+                         C(4, Clubs), C(3, Clubs), C(2, Clubs), C(1, Clubs), C(13, Clubs)});
+         },
+         173},
+        {"44_NoSequenceOf91", 44, [] {}, -52},
+        {"46_SuitRunsOfTheGrid", 46, [] {}, -32},
+        // 47: the whole deck once every tableau pile is empty.
+        {"47_EmptyTableauScoresFourDecks", 47,
+         [] {
+             GameRules[375] = 3;
+             ST::Discard({1, 2});
+         },
+         208},
+        {"47_OtherwiseFivePerDiscardedCard", 47,
+         [] {
+             GameRules[375] = 3;
+             ST::Tab(2, {C(1, Hearts)});
+             ST::Discard({1, 2, 3});
+         },
+         -37},
+        {"48_SecondFoundationOnly", 48,
+         [] {
+             GameRules[48] = 2;
+             ST::Fnd(0, {1, 2});
+             ST::Fnd(1, {3, 4, 5});
+         },
+         -27},
+        {"70_DiscardWithBonus", 70,
+         [] {
+             GameRules[48] = 1;
+             ST::Discard({1, 2});
+         },
+         -37},
+        {"49_FirstTwentyFourPilesAlways", 49,
+         [] {
+             GameRules[375] = 30;
+             ST::Tab(0, {1, 2});
+             ST::Tab(23, {3, 4});
+             ST::Tab(24, {5, 6, 7, 8, 9});
+         },
+         -32},
+        {"63_FirstTwentyFourPilesAlways", 63,
+         [] {
+             GameRules[375] = 4;
+             ST::Tab(20, {1, 2});
+         },
+         -42},
+        {"55_TableauCellsCountWithTheirGaps", 55,
+         [] {
+             GameRules[375] = 2;
+             ST::Tab(0, {1, 0, 2});
+         },
+         -37},
+        {"57_GroupTotalsNotReached", 57, [] {}, -52},
+        {"58_FoundationTotalNotReached", 58, [] {}, -52},
+        {"62_ReservesAndFoundations", 62,
+         [] {
+             ST::Res(0, {1, 2});
+             ST::Fnd(3, {3});
+             ST::Tab(0, {4, 5});
+         },
+         -37},
+        {"65_TableauAndFoundations", 65,
+         [] {
+             ST::Tab(0, {1, 2});
+             ST::Fnd(0, {3});
+             ST::Res(0, {4, 5, 6});
+         },
+         -37},
+        {"72_TableauOnly", 72,
+         [] {
+             ST::Tab(0, {1, 2});
+             ST::Tab(6, {3, 4});
+             ST::Fnd(0, {5});
+         },
+         -32},
+        // 73: king, queen, jack face up from the first card, each after the one
+        // before.
+        {"73_CourtRowsAndFoundations", 73,
+         [] {
+             GameRules[374] = 1;
+             GameRules[375] = 3;
+             ST::Fnd(0, {1, 2});
+             ST::Tab(0, {C(13, Hearts), C(12, Hearts), C(11, Hearts)});
+             ST::Tab(1, {C(13, Spades), C(11, Spades), C(12, Spades)});
+             ST::Tab(2, {-C(13, Diamonds), C(12, Diamonds)});
+         },
+         -22},
+        {"74_ZeroBeforeTheTableIsPainted", 74, [] { ST::Tab(0, {C(10, Hearts)}); }, 0},
+        {"74_ColumnsOfFourAddingUpTo30", 74,
+         [] {
+             MainGame.TablePainted = 1;
+             ST::Tab(0, {C(10, Hearts), 0, C(10, Hearts)});
+             ST::Tab(1, {C(10, Clubs), C(1, Clubs), C(10, Clubs)});
+             ST::Tab(2, {C(5, Hearts), C(1, Hearts), C(10, Spades)});
+             ST::Tab(3, {C(5, Clubs), C(1, Spades), C(1, Diamonds)});
+         },
+         -12},
+        {"76_CribbageScoresZero", 76, [] { ST::Fnd(0, {1}); }, 0},
+        {"77_CribbageSquareScoresZero", 77, [] { ST::Fnd(0, {1}); }, 0},
+        // 79: king-down runs in alternate colours from pile 3 on.
+        {"79_KingDownRunsUntilTheFirstFault", 79,
+         [] {
+             GameRules[375] = 4;
+             ST::Tab(2, {C(13, Hearts), C(12, Spades), C(11, Hearts)});
+             ST::Tab(3, {C(13, Spades), C(12, Clubs), C(11, Hearts)});
+         },
+         -32},
+    };
+    return cases;
+}
+
+TEST_F(ScoringTest, EverySchemeScoresItsTable) {
+    for (const SchemeCase& c : SchemeCases()) {
+        SCOPED_TRACE(c.name);
+        ResetTable();
+        GameRules[54] = static_cast<std::int16_t>(c.scheme);
+        c.table();
+        UpdateScore();
+        EXPECT_EQ(GetCfg(CfgScore), std::to_string(c.score));
+        ASSERT_FALSE(shell.scoreTexts.empty());
+        EXPECT_EQ(shell.scoreTexts.back(), std::to_string(c.score));
+        EXPECT_EQ(CurrentScore(), c.score);
+    }
+}
+
+TEST_F(ScoringTest, TheScoreGoesToTheLabelTheRecordAndTheSeriesWindow) {
+    Fnd(0, {1});
+    UpdateScore();
+    EXPECT_EQ(shell.scoreTexts, (std::vector<std::string>{"-47"}));
+    EXPECT_EQ(shell.seriesRefreshes, 1);
+    EXPECT_EQ(GetCfg(CfgScore), "-47");
+}
+
+TEST_F(ScoringTest, PokerSquaresKeepTheirOwnScore) {
+    for (const int scheme : {9, 59}) {
+        SCOPED_TRACE(scheme);
+        ResetTable();
+        GameRules[54] = static_cast<std::int16_t>(scheme);
+        SetCfg(CfgScore, "35");
+        Fnd(0, {1});
+        UpdateScore();
+        EXPECT_EQ(GetCfg(CfgScore), "35");
+        EXPECT_TRUE(shell.scoreTexts.empty());
+        EXPECT_EQ(shell.seriesRefreshes, 0);
+    }
+}
+
+TEST_F(ScoringTest, SumGridDrawsItsColumnSumsOnlyOnAPaintedTable) {
+    GameRules[54] = 74;
+    UpdateScore();
+    EXPECT_EQ(painter.sumOverlays, 0);
+    MainGame.TablePainted = 1;
+    UpdateScore();
+    EXPECT_EQ(painter.sumOverlays, 1);
+    EXPECT_EQ(GetCfg(CfgScore), "-32"); // -52 + 20, no column complete
+}
+
+// ---- Scheme 64: groups on the discard pile ----
+
+TEST_F(ScoringTest, PointGroupsAreReadFromTheDiscardHistory) {
+    GameRules[54] = 64;
+    // The discard line of three stored steps (every third line of the stock-area
+    // history), then the live line with two cards more.
+    const auto step = [](const std::string& discard) {
+        UndoLists[0].push_back("");
+        UndoLists[0].push_back("");
+        UndoLists[0].push_back(discard);
+    };
+    step("");
+    step("00710081");         // 7 and 8: 15, worth 5
+    step("00710081");         // unchanged: no group
+    step("007100810011");     // an ace: 1
+    step("0071008100110101"); // a ten: 0
+    Discard(
+        {C(7, Hearts), C(8, Hearts), C(1, Hearts), C(10, Hearts), C(9, Hearts), C(9, Diamonds)});
+    UpdateScore();
+    EXPECT_EQ(GetCfg(CfgScore),
+              std::to_string(-52 + 5 + 1 + 0 + 8)); // 9 + 9 = 18: 8
+}
+
+TEST_F(ScoringTest, PointGroupsWithoutNewCardsAddNothingMore) {
+    GameRules[54] = 64;
+    UndoLists[0] = {"", "", "00710081"};
+    Discard({C(7, Hearts), C(8, Hearts)});
+    UpdateScore();
+    EXPECT_EQ(GetCfg(CfgScore), "-47");
+    // A line that lost cards since the newest step gives no group of its own.
+    Discard({C(7, Hearts)});
+    UpdateScore();
+    EXPECT_EQ(GetCfg(CfgScore), "-47");
+}
+
+TEST(PartialScoreValueTest, PointValueOfAGroup) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int step;
+        int value;
+    };
+    const Case cases[] = {
+        {"SevenAndEight", "007008", 3, 5},
+        {"ThreeCardsAboveNineGiveZero", "007008009", 3, 0},
+        {"TenAndKingCountNothing", "010013", 3, 0},
+        {"SingleAce", "001", 3, 1},
+        {"SecondDeckCardsByRank", "055056", 3, 7},
+        {"SnapshotCells", "00710081", 4, 5},
+        {"ThreeSnapshotCellsWithinNine", "001100210031", 4, 6},
+        {"Empty", "", 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PartialScoreValue(c.text, c.step), c.value);
+    }
+}
+
+// ---- The king-down runs: the completion test ----
+
+TEST_F(ScoringTest, KingDownRunsCompleteTheGame) {
+    struct Case {
+        const char* name;
+        std::function<void()> table;
+        bool complete;
+        int score;
+    };
+    const Case cases[] = {
+        {"RunsInAlternateColours",
+         [] {
+             Tab(2, {C(13, Hearts), C(12, Spades), C(11, Diamonds)});
+         },
+         true, -37},
+        {"FirstPileNotEmpty",
+         [] {
+             Tab(0, {C(5, Hearts)});
+             Tab(2, {C(13, Hearts)});
+         },
+         false, -47},
+        {"StockNotEmpty", [] { Stock({C(5, Hearts)}); }, false, -52},
+        {"SameColourTwice",
+         [] {
+             Tab(3, {C(13, Hearts), C(12, Diamonds)});
+         },
+         false, -47},
+        {"RunNotStartingWithAKing", [] { Tab(2, {C(12, Hearts)}); }, false, -52},
+        {"MoreThanThirteenCards",
+         [] {
+             Cards run;
+             for (int rank = 13; rank >= 1; --rank)
+                 run.push_back(C(rank, rank % 2 == 0 ? Hearts : Spades));
+             run.push_back(C(1, Hearts));
+             Tab(2, run);
+         },
+         false, -52 + 13 * 5},
+        {"OnlyTwoPilesNeedTheirOwnEmptiness", [] { GameRules[375] = 2; }, true, -52},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetTable();
+        GameRules[375] = 4;
+        c.table();
+        int score = 0;
+        EXPECT_EQ(AlternateKingRunsScore(score), c.complete);
+        EXPECT_EQ(score, c.score);
+    }
+}
+
+// ---- The fourth king of the pile-per-rank game ----
+
+TEST_F(ScoringTest, FourthKingOnItsPileLosesTheGame) {
+    struct Case {
+        const char* name;
+        bool inProgress;
+        int fullScore;
+        bool lost;
+    };
+    // Four face-up kings on pile 13 and nothing else: -52 + 20.
+    const Case cases[] = {
+        {"KingsBeforeTheTableIsDone", true, 208, true},
+        {"FullTableScored", true, -32, false},
+        {"NoGameInProgress", false, 208, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetTable();
+        RecordingMessageService messages;
+        SetMessageService(&messages);
+        GameRules[54] = 40;
+        GameRules[375] = 13;
+        GameRules[52] = static_cast<std::int16_t>(c.fullScore);
+        SetStateFlag(GameInProgress, c.inProgress ? 1 : 0);
+        Tab(12, {C(13, Hearts), C(13, Diamonds), C(13, Clubs), C(13, Spades)});
+        UpdateScore();
+        EXPECT_EQ(GetCfg(CfgScore), "-32");
+        EXPECT_EQ(messages.Texts(), c.lost ? std::vector<std::string>{"The game is lost."}
+                                           : std::vector<std::string>{});
+        // The game end took the game out of play.
+        EXPECT_EQ(GetStateFlag(GameInProgress), c.lost || !c.inProgress ? 0 : 1);
+        EXPECT_EQ(painter.flips, c.lost ? 1 : 0);
+        // A recount after the end shows the box no more.
+        UpdateScore();
+        EXPECT_EQ(messages.boxes.size(), c.lost ? 1u : 0u);
+        SetMessageService(nullptr);
+    }
+}
+
+TEST_F(ScoringTest, ThreeKingsOrAFaceDownKingDoNotEndTheGame) {
+    RecordingMessageService messages;
+    SetMessageService(&messages);
+    GameRules[54] = 40;
+    GameRules[375] = 13;
+    SetStateFlag(GameInProgress, 1);
+    Tab(12, {C(13, Hearts), C(13, Diamonds), -C(13, Clubs), C(13, Spades)});
+    UpdateScore();
+    EXPECT_TRUE(messages.boxes.empty());
+    SetMessageService(nullptr);
+}
+
+// ---- The deal's points ----
+
+TEST_F(ScoringTest, DealPointsAddFiveAPointUnderTheStandardSystem) {
+    struct Case {
+        const char* name;
+        int scheme;
+        const char* system;
+        const char* before;
+        int points;
+        const char* after;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"StandardSystem", 0, "01", "-52", 1, "-47", true},
+        {"TwoPoints", 0, "01", "-52", 2, "-42", true},
+        {"NegativePoints", 0, "01", "-52", -1, "-57", true},
+        {"OtherSystemRewritesTheUnchangedScore", 0, "02", "0", 1, "0", true},
+        {"BlankScoreCountsZero", 0, "01", "", 1, "5", true},
+        {"SpecialSchemeUnderStandardSystem", 41, "01", "-32", 1, "-27", true},
+        {"PokerSquareLeftAlone", 9, "01", "12", 1, "12", false},
+        {"SecondPokerSquareLeftAlone", 59, "01", "12", 1, "12", false},
+        {"CribbageLeftAlone", 76, "01", "0", 1, "0", false},
+        {"CribbageSquareLeftAlone", 77, "01", "0", 1, "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetTable();
+        GameRules[54] = static_cast<std::int16_t>(c.scheme);
+        SetCfg(CfgScoringSystem, c.system);
+        SetCfg(CfgScore, c.before);
+        AddScorePoints(c.points);
+        EXPECT_EQ(GetCfg(CfgScore), c.after);
+        EXPECT_EQ(shell.scoreTexts.size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(shell.seriesRefreshes, c.shown ? 1 : 0);
+    }
+}
+
+// ---- The score after undo and redo ----
+
+TEST_F(ScoringTest, UndoGivesTheScoreOfThePositionBack) {
+    SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
+    SetStateFlag(GameInProgress, 1);
+    Tab(0, {C(1, Hearts)});
+    UpdateScore();
+    ASSERT_EQ(GetCfg(CfgScore), "-52");
+
+    // A move as the executor makes it: the step is stored, the card goes up, the
+    // score follows.
+    PushUndoState(UndoSide, true);
+    Tab(0, {});
+    Fnd(0, {C(1, Hearts)});
+    UpdateScore();
+    ASSERT_EQ(GetCfg(CfgScore), "-47");
+
+    UndoRedo(UndoSide);
+    EXPECT_EQ(PileLists.FoundationPiles[0], "");
+    EXPECT_EQ(GetCfg(CfgScore), "-52");
+    EXPECT_EQ(shell.scoreTexts.back(), "-52");
+
+    UndoRedo(RedoSide);
+    EXPECT_EQ(GetCfg(CfgScore), "-47");
+}
+
+} // namespace
+} // namespace kel::testing

@@ -1,0 +1,80 @@
+// Shared by the layout tests: a shell that answers the window and screen sizes the layout
+// reads, the pile reset a new game starts from, and window inputs built from a size.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/shell_service.h"
+#include "render/layout_engine.h"
+
+namespace kel::testing {
+
+class LayoutShell final : public ShellService {
+public:
+    int ScreenWidth() override { return screenWidth; }
+    int ScreenHeight() override { return screenHeight; }
+    int TableScrollPosition() override { return scroll; }
+    int TableClientWidth() override { return clientWidth; }
+    int MainWindowHeight() override { return windowHeight; }
+    int TableClientHeight() override { return clientHeight; }
+    bool TableScrollBarVisible() override { return scrollBarWidth > 0; }
+    int TableScrollBarWidth() override { return scrollBarWidth; }
+    bool StatusBarVisible() override { return statusBarTop > 0; }
+    int StatusBarTop() override { return statusBarTop; }
+    int ToolbarHeight() override { return toolbarHeight; }
+
+    int screenWidth = 1280;
+    int screenHeight = 1024;
+    int scroll = 0;
+    int clientWidth = 800;
+    int windowHeight = 600;
+    int clientHeight = 560;
+    int scrollBarWidth = 0;
+    int statusBarTop = 0;
+    int toolbarHeight = 30;
+};
+
+// The places a new game starts from: every pile hidden, each group by its own value.
+inline void ResetPilePlaces() {
+    for (int i = 0; i < 3; ++i)
+        SetLaid(PileGroup::StockArea, i, -10000, -10000);
+    for (int i = 0; i < 16; ++i)
+        SetLaid(PileGroup::Foundation, i, -10001, -10001);
+    for (int i = 0; i < 40; ++i)
+        SetLaid(PileGroup::Tableau, i, -10002, -10002);
+    for (int i = 0; i < 12; ++i)
+        SetLaid(PileGroup::Reserve, i, -10003, -10003);
+}
+
+// A window whose client area is clientWidth wide: 40 pixels of title bar, menu and
+// borders, a 30-pixel tool bar and a status bar 25 pixels above the client bottom.
+inline LayoutInputs WindowInputs(int clientWidth, int windowHeight) {
+    LayoutInputs in;
+    in.ClientWidth = clientWidth;
+    in.WindowHeight = windowHeight;
+    in.ClientHeight = windowHeight - 40;
+    in.TopLimit = 30;
+    in.BottomLimit = in.ClientHeight - 25;
+    return in;
+}
+
+class LayoutTestBase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCoreGlobals();
+        SetShellService(&shell);
+        CardWidth = 71;
+        CardHeight = 96;
+        ShadowWidth = 0;
+        ResetPilePlaces();
+    }
+    void TearDown() override {
+        SetShellService(nullptr);
+        ResetCoreGlobals();
+    }
+    LayoutShell shell;
+};
+
+} // namespace kel::testing
