@@ -1,24 +1,38 @@
-// Kelvaron: the program's entry point. Until the main window exists it loads the
-// core services (data folder, preferences, resource library, game catalogue) and
-// shows what it loaded.
-#include "core/cfg_record.h"
-#include "core/data_folder.h"
+// Kelvaron: the program's entry point. It installs the real services of the engine
+// (message boxes, sounds, links, the table painter, the record writers, the main
+// window's shell), ties the game flow together and hands over to the start-up, which
+// runs the program until the main window closes.
 #include "core/globals.h"
 #include "core/link_service.h"
-#include "core/main_game.h"
-#include "core/message_boxes.h"
 #include "core/message_service.h"
-#include "core/preferences.h"
-#include "core/resource_library.h"
+#include "core/painter_service.h"
+#include "core/record_service.h"
+#include "core/shell_service.h"
 #include "core/sound_service.h"
 #include "core/util1.h"
+#include "render/table_painter.h"
+#include "render/table_window.h"
+#include "rules/build_rules.h"
+#include "rules/game_flow.h"
+#include "shell/family_icons.h"
+#include "shell/main_window.h"
+#include "shell/main_window_shell.h"
+#include "shell/open_game.h"
 #include "shell/qt_link_service.h"
 #include "shell/qt_message_service.h"
 #include "shell/qt_sound_service.h"
+#include "shell/startup.h"
+#include "shell/table_view.h"
+#include "stats/held_games.h"
+#include "stats/hi_scores.h"
+#include "stats/stat_records.h"
+#include "stats/statistics_dialog.h"
+#include "stats/stats_record_service.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
+
+#include <memory>
 
 using namespace kel;
 
@@ -26,22 +40,6 @@ namespace {
 
 void SystemBeep(int) {
     QApplication::beep();
-}
-
-QString StartupReport(const ResourceHandle& library) {
-    const ResourceModule* module = library.Module();
-    const int sounds = module ? int(module->NamesOfType(ResourceTypeWave).size()) : 0;
-    QString report;
-    report += "Kelvaron\n\n";
-    report += "Program folder: " + QString::fromLatin1(ProgramFolderPath) + "\n";
-    report += "Data folder: " + QString::fromLatin1(DataFolderPath) + "\n";
-    report += "Player: " + QString::fromLatin1(GetCfg(CfgPlayerName)) + "\n";
-    report += "Current game: " + QString::fromLatin1(GetCfg(CfgGameNumber)) + " " +
-              QString::fromLatin1(GetCfg(CfgGameName)) + "\n";
-    report += QString("Games in the catalogue: %1\n").arg(MainGame.GameList.size());
-    report += QString("Sounds in the resource library: %1\n").arg(sounds);
-    report += QString("Launches: %1\n").arg(GetLaunchCount());
-    return report;
 }
 
 } // namespace
@@ -57,36 +55,40 @@ int main(int argc, char** argv) {
     QtLinkService links;
     SetLinkService(&links);
     SetBeepHandler(&SystemBeep);
+    TablePainter painter;
+    SetPainterService(&painter);
+    StatsRecordService records;
+    SetRecordService(&records);
+    InstallBuildRuleChecker();
+    InstallGameFlowHooks();
+    SetGamePlayStateReader(&GamePlayState);
+    SetFirstActivationHooks(FirstActivationHooks{
+        [] { UpgradeHiScoreFile(); },
+        [] { return ResumeHeldGames(true); },
+    });
 
     ProgramFolderPath =
         QDir(QCoreApplication::applicationDirPath()).absolutePath().toLatin1().toStdString() + "/";
-    CreateCfg();
-    SetUpDataFolder();
 
-    const std::string libraryPath = ProgramFolderPath + "KEL.RGF";
-    ResourceHandle library = LoadResourceLibrary(libraryPath);
-    if (library.IsNull()) {
-        Messages().Error("Error", "Can't find/load " + libraryPath);
-        return 1;
-    }
-    SetResourceLibrary(library);
+    std::unique_ptr<MainWindowShell> shell;
+    const int result = RunProgram(
+        app,
+        [&shell](TfrmMain& window) {
+            shell = std::make_unique<MainWindowShell>(window);
+            SetShellService(shell.get());
+            SetMainTableWindow(window.imgSfondo);
+        },
+        [](TfrmMain& window) {
+            CreateOpenGameForm(&window);
+            window.SetOperations(MainWindowOperations{
+                [&window] { ShowStatisticsDialog(&window); },
+                &kel::ChooseGame,
+            });
+        });
 
-    LoadStartupPreferences(PreferenceLoadEnvironment{});
-    if (!ShowMissingFile(ProgramFolderPath + "GAMES.DAT")) return 1;
-    MainGame.LoadGameList();
-    CheckLastGameNumber([](int n) {
-        std::string name;
-        MainGame.GameNameFromNumber(n, name);
-        return !name.empty();
-    });
-
-    QLabel report(StartupReport(library));
-    report.setMargin(24);
-    report.setWindowTitle("Kelvaron");
-    report.show();
-    const int result = app.exec();
-
-    SetResourceLibrary(ResourceHandle());
+    SetMainTableWindow(nullptr);
+    SetRecordService(nullptr);
+    SetPainterService(nullptr);
     SetSoundService(nullptr);
     SetMessageService(nullptr);
     SetLinkService(nullptr);

@@ -70,6 +70,10 @@ long long GameClockSeconds = 0;
 DealtSpecialValues DealtSpecialState;
 // === end game flow and clock ===
 
+// === card flight ===
+std::int16_t KeepFlightPace = 0;
+// === end card flight ===
+
 void ResetCoreGlobals() {
     ProgramFolderPath.clear();
     // === reset: settings record and state banks ===
@@ -115,6 +119,8 @@ void ResetCoreGlobals() {
     // === reset: game flow and clock ===
     GameClockSeconds = 0;
     DealtSpecialState = DealtSpecialValues{};
+    // === reset: card flight ===
+    KeepFlightPace = 0;
 }
 
 } // namespace kel

@@ -29,6 +29,8 @@ public:
     // pile's place. The default loads the rules (GameRules cleared first) and lays the
     // piles out with the stand-in layout, so that a game plays without a window.
     virtual void SetupGame();
+    // Chooses the card set and card size for the game about to be shown (a loaded game).
+    virtual void SelectCardSet() {}
     // The winning animation chosen in the preferences; returns when it is over or when
     // WinAnimationPlaying was cleared by a press or key.
     virtual void PlayWinningAnimation(int /*mode*/, int /*flag*/) {}
@@ -37,6 +39,14 @@ public:
     // Draws the cards of the selection line again with their mark, on the canvas and,
     // with onWindow, on the main window too.
     virtual void RedrawSelectedCards(PaintCanvas /*canvas*/, bool /*onWindow*/) {}
+    // Inverts a selected card's rectangle on the canvas (onWindow) or on the back buffer,
+    // keeping its corners in the table's colours; inverting again removes the mark.
+    virtual void InvertCardSelection(PaintCanvas /*canvas*/, bool /*onWindow*/, int /*left*/,
+                                     int /*top*/, int /*right*/, int /*bottom*/) {}
+    // The selected cards drawn marked (last selected first), or plainly again with the
+    // selection line emptied.
+    virtual void MarkSelectedCards() {}
+    virtual void UnmarkSelectedCards() {}
 
     // ---- piles and cards around a drag ----
     // The top card of the named pile at its place, or its empty-pile marker.

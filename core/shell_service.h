@@ -114,6 +114,15 @@ public:
     virtual int TableScrollMax() { return 0; }
     virtual bool TableScrollBarVisible() { return false; }
     virtual void ScrollTableTo(int /*position*/) {}
+    // The rest of the scroll bar: its maximum, shown or hidden, its top-left corner and
+    // its height in client pixels.
+    virtual void SetTableScrollMax(int /*max*/) {}
+    virtual void SetTableScrollBarVisible(bool /*visible*/) {}
+    virtual void MoveTableScrollBar(int /*left*/, int /*top*/) {}
+    virtual void SetTableScrollBarHeight(int /*height*/) {}
+    // The status bar's height, and its placing (left, top, width in client pixels).
+    virtual int StatusBarHeight() { return 0; }
+    virtual void PlaceStatusBar(int /*left*/, int /*top*/, int /*width*/) {}
     // The card counter, while shown: (card, kind, 0, 2) the card left a pile of that kind,
     // (card, kind, 1, 1) it joined one; card -1 with (1, 1, 1) counts everything again.
     virtual void UpdateCardCounter(int /*card*/, int /*pileKind*/, int /*flag*/, int /*mode*/) {}
@@ -164,6 +173,11 @@ public:
     virtual void ClearSaveFileName() {}
     // The cribbage panel of the main window is hidden.
     virtual void HideCribbagePanel() {}
+    // The two cribbage panels shown (the table of the cribbage game): the deals panel at
+    // (x, y) with the deals-remaining text and the hint "Lay away two cards from the Hand
+    // to the Crib", the other panel gap pixels to the right of it at the same y.
+    virtual void ShowCribbagePanels(int /*x*/, int /*y*/, int /*gap*/,
+                                    const std::string& /*dealsRemaining*/) {}
     // The deal number of settings position 153 joins the remembered deal numbers, and the
     // game the last played games (20 entries each).
     virtual void RememberDealNumber() {}
@@ -194,6 +208,37 @@ public:
     virtual void RunClockTimer() {}
     // The clock label takes the text and is repainted at once.
     virtual void ShowClock(const std::string& /*text*/) {}
+
+    // ---- saved games and bookmarks ----
+    // The save dialog's file name, kept between saves (a save proposes the last name).
+    virtual std::string SaveDialogFileName() { return {}; }
+    virtual void SetSaveDialogFileName(const std::string& /*name*/) {}
+    // The save and open dialogs for ".gam" files, with their title, the proposed file name
+    // (save only) and the initial folder: the chosen full path, empty when cancelled.
+    virtual std::string AskSaveFileName(const std::string& /*title*/,
+                                        const std::string& /*fileName*/,
+                                        const std::string& /*folder*/) {
+        return {};
+    }
+    virtual std::string AskOpenFileName(const std::string& /*title*/,
+                                        const std::string& /*folder*/) {
+        return {};
+    }
+    // The warning box with Yes, No and Cancel; the silent answer writes nothing.
+    enum class YesNoCancel { Yes, No, Cancel };
+    virtual YesNoCancel AskYesNoCancel(const std::string& /*text*/) { return YesNoCancel::Cancel; }
+    // Recomputes the pile positions, rebuilds the background, paints every pile on the
+    // back buffer, shows it and marks the selected cards again.
+    virtual void RelayoutAndRedrawTable() {}
+
+    // ---- main-window commands other windows run (the game-won dialog) ----
+    // "&Open a game...", "S&elect a game number..." and "&Game statistics...", each as its
+    // menu item runs it (the statistics command refuses while statistics are off).
+    virtual void RunOpenGameCommand() {}
+    virtual void RunSelectGameCommand() {}
+    virtual void RunGameStatisticsCommand() {}
+    // Starts a random game: kind 1 among the favorite games, 2 among all games.
+    virtual void PlayRandomGame(int /*kind*/) {}
 };
 
 ShellService& Shell();

@@ -45,11 +45,4 @@ void TablePainter::RedrawTableauColumn(int index) {
     RestoreTableauBaseCorners(index);
 }
 
-int TablePainter::FannedCardX(int cellIndex, int row) {
-    const int x = row >= 0 && row < static_cast<int>(TableauX.size())
-                      ? TableauX[static_cast<std::size_t>(row)]
-                      : 0;
-    return x + cellIndex * (CardWidth + 2);
-}
-
 } // namespace kel

@@ -31,8 +31,39 @@ public:
     // The corners of the tableau pile's base card place from the bare table.
     void RedrawTableauColumn(int index) override;
 
-    // ---- fanned rows (until their painter exists: the plain arithmetic of the places) ----
+    // ---- drag image, card flight, selections (drag_image.h, card_flight.h, selections.h) ----
+    void DrawDraggedCards(int x, int y, int final, int show) override;
+    void RedrawDragShadow() override;
+    void CopyCardAreaToWindow(int x, int y) override;
+    void DrawFaceOnDragImage(int bitmapIndex, int y, int width, int height) override;
+    void AnimateCardFlight(int card, int fromX, int fromY, int toX, int toY, int final, int fast,
+                           int shadowDrop, int compose) override;
+    void RedrawSelectedCards(PaintCanvas canvas, bool onWindow) override;
+    void InvertCardSelection(PaintCanvas canvas, bool onWindow, int left, int top, int right,
+                             int bottom) override;
+    void InvertCardRectWithCorners(int left, int top, int right, int bottom) override;
+    void MarkSelectedCards() override;
+    void UnmarkSelectedCards() override;
+    void DrawFoundationHighlights(int index) override;
+
+    // ---- row tableaus of layout kinds 8 and 9 (row_tableaus.h) ----
     int FannedCardX(int cellIndex, int row) override;
+    void FannedRowCardAt(int& x, int& y, int& card, int position, int row) override;
+    bool FindCardInFannedRow(int row, int card, int& x, int& y) override;
+
+    // ---- piles, markers and depth (pile_painting.h, pile_markers.h) ----
+    void DrawPile(const std::string& pileName, int pileIndex, PaintCanvas canvas) override;
+    void RedrawPileByName(const std::string& pileName, int x, int y, PaintCanvas canvas,
+                          int flag) override;
+    void RedrawPileAfterMove(const std::string& lineNow, const std::string& lineBefore, int x,
+                             PaintCanvas canvas, const std::string& pileName) override;
+    void DrawEmptyPileMarker(int kind, int x, int y, PaintCanvas canvas, int pileIndex) override;
+    // Without force and on the canvas only, as the move code asks for it.
+    void ShiftPileForDepth(PaintCanvas canvas, int kind, int index, int lineLength) override;
+
+    // ---- the whole table and the sum captions (paint_table.h, addition_captions.h) ----
+    void PaintTable(PaintCanvas canvas, bool animated) override;
+    void DrawSumScoreOverlay() override;
 };
 
 } // namespace kel

@@ -1,10 +1,377 @@
 #include "rules/tableau_fill.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
+#include "core/cards.h"
+#include "core/game_rules.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/undo_redo.h"
+#include "core/util1.h"
+#include "rules/move_card.h"
+
 namespace kel {
 
-// No fill rule is played yet: nothing is placed.
-bool AutoFillEmptyTableaus() {
+namespace {
+
+// The waits of fill rule 15, which deals one stock card on every pile it marked.
+constexpr int MarkedFillLeadMs = 300;
+constexpr int MarkedFillCardMs = 35;
+constexpr int MarkedFillStockOutMs = 1000;
+
+constexpr int InvalidateMargin = 15;
+constexpr int SlotsPerPile = 10;
+
+int TableauCount() {
+    return std::clamp<int>(GameRules[375], 0, TableauLineCount);
+}
+
+int ReserveCount() {
+    return std::clamp<int>(GameRules[376], 0, ReserveLineCount);
+}
+
+// The tableau block of [27] rows by [28] piles: its piles are never refilled by the codes
+// that respect it.
+int BlockSize() {
+    return std::max(0, static_cast<int>(GameRules[27])) *
+           std::max(0, static_cast<int>(GameRules[28]));
+}
+
+const std::string& Stock() {
+    return PileLists.StockAreaPiles[0];
+}
+
+const std::string& Waste() {
+    return PileLists.StockAreaPiles[1];
+}
+
+const std::string& Tableau(int index) {
+    return PileLists.TableauPiles[static_cast<std::size_t>(index)];
+}
+
+bool In(int value, std::initializer_list<int> values) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The name the executor is given: the prefix and the number without a leading zero.
+std::string FillTargetName(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
+
+// Where a card leaves from: the place of the source pile's top card.
+struct FillSource {
+    int card = 0; // 0: the source holds no card
+    int kind = FillSourceOther;
+    int x = 0;
+    int y = 0;
+};
+
+FillSource SourceFromPile(const std::string& pileName, const std::string& line, int index,
+                          int kind) {
+    FillSource source;
+    source.card = PileTopCard(line);
+    source.kind = kind;
+    source.x = CardLeftInPile(pileName, index, 0, false);
+    source.y = CardTopInPile(pileName, index, 0, false);
+    return source;
+}
+
+FillSource StockSource() {
+    return SourceFromPile(std::string(StockPileName), Stock(), 0, FillSourceStock);
+}
+
+FillSource WasteSource() {
+    return SourceFromPile(std::string(WastePileName), Waste(), 0, FillSourceWaste);
+}
+
+FillSource WasteElseStock() {
+    return Waste().empty() ? StockSource() : WasteSource();
+}
+
+FillSource StockElseWaste() {
+    return Stock().empty() ? WasteSource() : StockSource();
+}
+
+FillSource ReserveSource(int index) {
+    return SourceFromPile(PileName(ReservePrefix, index + 1),
+                          PileLists.ReservePiles[static_cast<std::size_t>(index)], index,
+                          FillSourceOther);
+}
+
+FillSource TableauSource(int index) {
+    return SourceFromPile(PileName(TableauPrefix, index + 1), Tableau(index), index,
+                          FillSourceOther);
+}
+
+bool PlaceOnTableau(int index, const FillSource& source) {
+    return PlaceFillCard(FillTargetName(TableauPrefix, index + 1), index, source.x, source.y,
+                         source.card, source.kind);
+}
+
+// The codes that lay several cards on one pile, one after another.
+bool PlaceSeveral(int index, int count, FillSource (*next)(), bool firstFaceDown) {
+    bool placed = false;
+    MainGame.MultiCardDeal = 1;
+    for (int i = 0; i < count; ++i) {
+        const FillSource source = next();
+        if (source.card <= 0) break;
+        const std::string target = FillTargetName(TableauPrefix, index + 1);
+        const bool faceDown = firstFaceDown && i < count - 1;
+        placed |=
+            faceDown
+                ? PlaceFillCardFaceDown(target, index, source.x, source.y, source.card, source.kind)
+                : PlaceFillCard(target, index, source.x, source.y, source.card, source.kind);
+    }
+    MainGame.MultiCardDeal = 0;
+    return placed;
+}
+
+// Code 14: the pile of the middle row (9 to 16) that gives a card to pile index of the
+// first or the third row; -1 when the middle row is empty.
+int MiddleRowDonor(int index) {
+    const int number = index + 1;
+    const int facing = number <= 8 ? number + 8 : number - 8;
+    for (int n = facing; n >= 9; --n)
+        if (!Tableau(n - 1).empty()) return n - 1;
+    for (int n = 16; n >= 9; --n)
+        if (!Tableau(n - 1).empty()) return n - 1;
+    return -1;
+}
+
+// Step 1 of the main pass: the fill rule's action for the empty pile index.
+bool FillEmptyPile(int code, int index) {
+    const int number = index + 1;
+    switch (code) {
+    case 1:
+        return PlaceOnTableau(index, ReserveSource(0));
+    case 2:
+    case 4:
+    case 8:
+    case 10:
+        return number > BlockSize() && PlaceOnTableau(index, WasteElseStock());
+    case 3:
+        return PlaceOnTableau(index, StockElseWaste());
+    case 5:
+        return PlaceSeveral(index, 3, &WasteSource, false);
+    case 6:
+        return In(number, {1, 7, 8, 14, 15, 21, 22, 28}) && PlaceOnTableau(index, WasteSource());
+    case 7:
+        return number >= 11 && PlaceOnTableau(index, StockSource());
+    case 9:
+        return PlaceSeveral(index, 4, &StockSource, false);
+    case 11:
+        return number >= 25 && number <= 32 && PlaceOnTableau(index, WasteElseStock());
+    case 12:
+        return PlaceSeveral(index, 4, &WasteElseStock, false);
+    case 14: {
+        if (!(number <= 8 || (number >= 17 && number <= 24))) return false;
+        const int donor = MiddleRowDonor(index);
+        return donor >= 0 && PlaceOnTableau(index, TableauSource(donor));
+    }
+    case 18:
+        return PlaceSeveral(index, 4, &WasteElseStock, true);
+    case 19:
+        return number >= 15 && number <= 26 && PlaceOnTableau(index, WasteElseStock());
+    case 20:
+        return number >= 17 && number <= 25 && PlaceOnTableau(index, WasteElseStock());
+    case 21: {
+        // A pile without a foundation of its number has no complete foundation.
+        const int onFoundation =
+            index < FoundationLineCount
+                ? PileCellCount(PileLists.FoundationPiles[static_cast<std::size_t>(index)])
+                : 0;
+        return onFoundation != 13 && PlaceOnTableau(index, WasteElseStock());
+    }
+    default:
+        return false;
+    }
+}
+
+// Code 15: the cards recorded on the first foundation mark the piles that get a card.
+bool MarkedFillGateOpen() {
+    const std::string& marks = PileLists.FoundationPiles[0];
+    if (marks.empty()) return false;
+    const int suit = CardSuit(PileTopCard(marks));
+    int matching = 0;
+    for (int i = 0; i < std::min(4, TableauCount()); ++i) {
+        const CardId top = PileTopCard(Tableau(i));
+        if (top > 0 && CardSuit(top) == suit) ++matching;
+    }
+    return matching >= 2 && matching == PileCellCount(marks);
+}
+
+bool FillMarkedPile(int index) {
+    const CardId top = PileTopCard(Tableau(index));
+    if (top <= 0 || FindCardCell(PileLists.FoundationPiles[0], top) < 0) return false;
+    if (Stock().empty()) return false;
+    const bool placed = PlaceOnTableau(index, StockSource());
+    BusyWait(MarkedFillCardMs);
+    return placed;
+}
+
+// Code 17: every empty pile but one gets a stock card; pile 6 stays open when it is
+// empty, otherwise the lowest-numbered empty pile does.
+bool FillAllButOne() {
+    if (Stock().empty()) return false;
+    constexpr int keptOpen = 5; // pile 6
+    int counter = TableauCount() > keptOpen && Tableau(keptOpen).empty() ? 1 : 0;
+    bool placed = false;
+    for (int i = 0; i < TableauCount(); ++i) {
+        if (i == keptOpen || !Tableau(i).empty()) continue;
+        ++counter;
+        if (counter > 1 && !Stock().empty()) placed |= PlaceOnTableau(i, StockSource());
+    }
+    return placed;
+}
+
+// Codes 8 and 13: the empty reserves.
+bool FillReserves(int code) {
+    bool placed = false;
+    for (int i = 0; i < ReserveCount(); ++i) {
+        if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) continue;
+        if (code == 8 && i < BlockSize()) continue;
+        const FillSource source = code == 8 ? WasteElseStock() : StockSource();
+        placed |= PlaceFillCard(FillTargetName(ReservePrefix, i + 1), i, source.x, source.y,
+                                source.card, source.kind);
+    }
+    return placed;
+}
+
+// Code 16: the empty cells of the fixed-position piles.
+bool FillEmptySlots() {
+    bool placed = false;
+    for (int i = 0; i < TableauCount(); ++i) {
+        for (int slot = 0; slot < SlotsPerPile && slot < PileCellCount(Tableau(i)); ++slot) {
+            if (PileCellCard(Tableau(i), slot) != 0) continue;
+            if (Stock().empty()) return placed;
+            const FillSource source = StockSource();
+            placed |= PlaceCardInEmptySlot(PileName(TableauPrefix, i + 1), i, slot, source.kind,
+                                           source.card, source.x, source.y);
+        }
+    }
+    return placed;
+}
+
+// The gates: a rule that has nothing to do ends the call before anything moves.
+bool FillGatesPass(int code) {
+    if (GameRules[42] != 0 && MainGame.FillState == 0) return false;
+    if (code <= 0 || code > 21) return false;
+    if (code == 1 && PileLists.ReservePiles[0].empty()) return false;
+    if (In(code, {2, 3, 8, 9, 11, 12, 13, 16, 17, 18, 19, 21}) && Stock().empty() &&
+        Waste().empty())
+        return false;
+    if (code == 10)
+        for (int i = 0; i < ReserveCount(); ++i)
+            if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return false;
+    if (code == 4 && MoveLogCountCode(UndoSide, MoveCodeTableauDrop) > 0) return false;
+    if (code == 15) {
+        if (!MarkedFillGateOpen()) return false;
+        BusyWait(MarkedFillLeadMs);
+    }
+    return true;
+}
+
+// The stock or the waste, repainted once a card left it.
+void RepaintStockArea(int sourceKind) {
+    if (sourceKind != FillSourceStock && sourceKind != FillSourceWaste) return;
+    const int line = sourceKind == FillSourceStock ? 0 : 1;
+    const std::string name(sourceKind == FillSourceStock ? StockPileName : WastePileName);
+    Painter().DrawPile(name, 0, PaintCanvas::BackBuffer);
+    const int x = MainGame.GetStockPileX(line);
+    const int y = MainGame.GetStockPileY(line);
+    InvalidateTableRect(x - InvalidateMargin, y - InvalidateMargin,
+                        x + CardWidth + InvalidateMargin, y + CardHeight + InvalidateMargin);
+}
+
+bool PlaceOneCard(const std::string& targetName, int targetIndex, int sourceX, int sourceY,
+                  int card, int sourceKind, bool faceDown) {
+    if (card <= 0) return false;
+    if (faceDown) SetCardTail(MasterCardList, card, "0");
+    DrawPileWithoutCard(card, true);
+    const bool toReserve = PileKindFromName(targetName) == PileKindReserve;
+    const int x = CardLeftInPile(targetName, targetIndex, 0, true);
+    const int y = toReserve ? MainGame.GetReserveY(targetIndex)
+                            : CardTopInPile(targetName, targetIndex, 0, true);
+    Painter().AnimateCardFlight(faceDown ? -1 : card, sourceX, sourceY, x, y, 1, 0, 0, 0);
+    // One card moves, whatever the table input last lifted.
+    const int savedDragHeight = DragHeight;
+    DragHeight = CardHeight;
+    const bool moved = MoveCard(card, targetName);
+    DragHeight = savedDragHeight;
+    if (faceDown) SetCardTail(MasterCardList, card, "0");
+    RepaintStockArea(sourceKind);
+    // The fill belongs to the move that caused it: its step goes, and with it only its own
+    // log entry, so that the code of the move's entry survives.
+    if (moved) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
+    return moved;
+}
+
+} // namespace
+
+bool PlaceFillCard(const std::string& targetName, int targetIndex, int sourceX, int sourceY,
+                   int card, int sourceKind) {
+    return PlaceOneCard(targetName, targetIndex, sourceX, sourceY, card, sourceKind, false);
+}
+
+bool PlaceFillCardFaceDown(const std::string& targetName, int targetIndex, int sourceX, int sourceY,
+                           int card, int sourceKind) {
+    return PlaceOneCard(targetName, targetIndex, sourceX, sourceY, card, sourceKind, true);
+}
+
+bool PlaceCardInEmptySlot(const std::string& targetName, int pileIndex, int slotIndex,
+                          int sourceKind, int card, int sourceX, int sourceY) {
+    if (card <= 0 || pileIndex < 0 || pileIndex >= TableauLineCount) return false;
+    std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(pileIndex)];
+    if (PileCellCard(line, slotIndex) != 0) return false;
+    RemoveCard(card);
+    PainterService& painter = Painter();
+    painter.DrawPile(std::string(StockPileName), 0, PaintCanvas::BackBuffer);
+    const int above = PileCellCount(line) - 1 - slotIndex;
+    const int x = CardLeftInPile(targetName, pileIndex, above, false);
+    const int y = CardTopInPile(targetName, pileIndex, above, false);
+    painter.AnimateCardFlight(card, sourceX, sourceY, x, y, 1, 0, 0, 0);
+    line.replace(static_cast<std::size_t>(slotIndex) * 3, 3, IntToStrZero(card, 3));
+    SetCardTail(MasterCardList, card, "1");
+    RepaintStockArea(sourceKind);
+    painter.RedrawPileByName(targetName, 0, 0, PaintCanvas::BackBuffer, 0);
+    painter.FlipTableToScreen();
+    return true;
+}
+
+bool IsCardOnTableauTop(int card) {
+    if (card <= 0) return false;
+    for (int i = 0; i < TableauCount(); ++i)
+        if (PileTopCard(Tableau(i)) == card) return true;
+    for (int i = 0; i < ReserveCount(); ++i)
+        if (PileTopCard(PileLists.ReservePiles[static_cast<std::size_t>(i)]) == card) return true;
     return false;
+}
+
+bool AutoFillEmptyTableaus() {
+    const int code = GameRules[25];
+    if (!FillGatesPass(code)) return false;
+    bool placed = false;
+    if (code != 13 && code != 16) {
+        for (int i = 0; i < TableauCount(); ++i) {
+            if (Tableau(i).empty()) placed |= FillEmptyPile(code, i);
+            if (code == 15) placed |= FillMarkedPile(i);
+        }
+    }
+    if (code == 17) placed |= FillAllButOne();
+    if (code == 15) {
+        PileLists.FoundationPiles[0].clear();
+        if (Stock().empty()) BusyWait(MarkedFillStockOutMs);
+    }
+    if (code == 8 || code == 13) placed |= FillReserves(code);
+    if (code == 16) placed |= FillEmptySlots();
+    return placed;
 }
 
 } // namespace kel

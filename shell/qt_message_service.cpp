@@ -41,4 +41,17 @@ void QtMessageService::Error(const std::string& caption, const std::string& text
     box.exec();
 }
 
+void QtMessageService::Plain(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, BoxText(caption), BoxText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtMessageService::Confirm(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), BoxText(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
 } // namespace kel

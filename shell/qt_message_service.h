@@ -11,6 +11,8 @@ public:
     void Info(const std::string& text) override;
     bool Advice(const std::string& text, int page) override;
     void Error(const std::string& caption, const std::string& text) override;
+    void Plain(const std::string& caption, const std::string& text) override;
+    bool Confirm(const std::string& text) override;
 };
 
 } // namespace kel

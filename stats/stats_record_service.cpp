@@ -2,6 +2,7 @@
 
 #include "core/message_boxes.h"
 #include "core/util1.h"
+#include "stats/game_won_dialog.h"
 #include "stats/hi_scores.h"
 #include "stats/progression.h"
 #include "stats/stat_files.h"
@@ -58,6 +59,10 @@ int StatsRecordService::EnterHiScore(bool isGame, int number, const std::string&
                                  ToInt(seconds), date, time, seriesWon, seriesAllGames);
     });
     return rank;
+}
+
+void StatsRecordService::ShowGameWonDialog() {
+    ShowGameWonForm();
 }
 
 } // namespace kel

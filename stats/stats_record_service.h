@@ -18,6 +18,8 @@ public:
     int EnterHiScore(bool isGame, int number, const std::string& player, int scoringCode,
                      long long score, long long seconds, const QDate& date, const QTime& time,
                      bool seriesWon, bool seriesAllGames) override;
+    // The game-won dialog, made at its first showing and kept.
+    void ShowGameWonDialog() override;
 };
 
 } // namespace kel

@@ -306,7 +306,8 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         SCOPED_TRACE(game.fileName);
         const auto& v = game.values;
         // A card left in the deck after the deal is placed nowhere, so the game could
-        // never be won: every shipped game deals the whole deck.
+        // never be won: every shipped game deals the whole deck. The deal kinds 2 and 4
+        // lay out the rest of the deck by themselves, in piles headed by Kings or Queens.
         int dealt = v[379] + v[380] + v[462];
         for (int i = 0; i < v[375]; ++i)
             dealt += v[382 + i];
@@ -314,7 +315,12 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
             dealt += v[463 + r];
         for (int f = 0; f < v[374]; ++f)
             dealt += (v[103 + f] != 0 && v[103 + f] != 92) ? 1 : 0;
-        EXPECT_EQ(dealt, v[378]);
+        const bool spreadsRest = v[36] == 2 || v[36] == 4;
+        if (spreadsRest) {
+            EXPECT_LT(dealt, v[378]);
+        } else {
+            EXPECT_EQ(dealt, v[378]);
+        }
 
         EXPECT_EQ(v[34], 13) << "a foundation holds one suit";
         EXPECT_EQ(v[35], -1) << "tableau piles have no height limit";
@@ -324,8 +330,11 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
             EXPECT_EQ(v[71 + f], 1) << "foundation " << f << " builds up";
         for (int i = 0; i < v[375]; ++i)
             EXPECT_EQ(v[175 + i], 0) << "tableau pile " << i << " builds down";
-        // The layout must place the tableau: a generic code or a special one.
-        EXPECT_NE(v[366], 0);
+        // The layout must place the tableau, when there is one: a generic code or a
+        // special one.
+        if (v[375] > 0) {
+            EXPECT_NE(v[366], 0);
+        }
         EXPECT_GE(v[40], 1);
     }
 }

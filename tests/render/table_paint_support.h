@@ -1,7 +1,6 @@
 // A catalogue game set up by SetupGame, dealt and painted card by card into the back
-// buffer, for the painting tests, the table screenshots and the paint benchmark. The
-// painting here is a plain stand-in for the whole-table repaint: every tableau and
-// reserve card bottom first, the top card of the stock-area piles and foundations.
+// buffer by the whole-table repaint, for the painting tests, the table screenshots and the
+// paint benchmark. The program's own painter is installed while the table exists.
 #pragma once
 
 #include "core/card_positions.h"
@@ -19,7 +18,9 @@
 #include "render/card_set_choice.h"
 #include "render/game_setup.h"
 #include "render/globals.h"
+#include "render/paint_table.h"
 #include "render/table_background.h"
+#include "render/table_painter.h"
 #include "render/table_surfaces.h"
 #include "render/table_window.h"
 
@@ -68,13 +69,14 @@ struct PaintedCard {
     int pileKind = 0;
 };
 
-// Paints the top card (stock area, foundations) or every card (tableau, reserves) of each
-// shown pile of the game, bottom first; returns the cards in painting order.
+// Paints the whole table of the game with the real repaint (PaintTable) on the canvas,
+// then returns, bottom first, the cards it shows: the top card of the stock-area piles and
+// foundations, every card of the tableau piles and reserves, each at its place.
 inline std::vector<PaintedCard> PaintDealtTable(QImage& canvas) {
     std::vector<PaintedCard> painted;
     BlitBackground(canvas);
-    MainGame.TableBottom = 0;
-    auto paintPile = [&](const std::string& name, int index, int pileKind, bool wholePile) {
+    PaintTable(canvas, false);
+    auto listPile = [&](const std::string& name, int index, int pileKind, bool wholePile) {
         const std::string* line = PileLineByName(name);
         if (!line) return;
         const int n = PileCellCount(*line);
@@ -83,23 +85,18 @@ inline std::vector<PaintedCard> PaintDealtTable(QImage& canvas) {
             const int x = CardLeftInPile(name, index, n - 1 - j, false);
             const int y = CardTopInPile(name, index, n - 1 - j, false);
             if (x <= -10000 || y <= -10000) return;
-            const bool down = IsCardFaceDown(id);
-            if (down)
-                DrawCardBack(x, y, CardHeight, canvas, false);
-            else
-                DrawCardFace(id, x, y, pileKind, index, canvas, false);
-            painted.push_back({id, x, y + ScrollShiftFor(canvas), down, pileKind});
+            painted.push_back({id, x, y + ScrollShiftFor(canvas), IsCardFaceDown(id), pileKind});
         }
     };
-    paintPile(std::string(StockPileName), 0, PileKindStock, false);
-    paintPile(std::string(WastePileName), 1, PileKindWaste, false);
-    paintPile(std::string(DiscardPileName), 2, PileKindDiscard, false);
+    listPile(std::string(StockPileName), 0, PileKindStock, false);
+    listPile(std::string(WastePileName), 1, PileKindWaste, false);
+    listPile(std::string(DiscardPileName), 2, PileKindDiscard, false);
     for (int i = 0; i < GameRules[374]; ++i)
-        paintPile(PileName(FoundationPrefix, i + 1), i, PileKindFoundation, false);
+        listPile(PileName(FoundationPrefix, i + 1), i, PileKindFoundation, false);
     for (int i = 0; i < GameRules[375]; ++i)
-        paintPile(PileName(TableauPrefix, i + 1), i, PileKindTableau, true);
+        listPile(PileName(TableauPrefix, i + 1), i, PileKindTableau, true);
     for (int i = 0; i < GameRules[376]; ++i)
-        paintPile(PileName(ReservePrefix, i + 1), i, PileKindReserve, true);
+        listPile(PileName(ReservePrefix, i + 1), i, PileKindReserve, true);
     return painted;
 }
 
@@ -131,6 +128,7 @@ public:
         SetShellService(&shell);
         CreateTableSurfaces(screenWidth, screenHeight);
         SetMainTableWindow(&window);
+        SetPainterService(&painter);
         BuildMasterCardList();
         // What start-up does: the player's card size, set and deck, the pictures loaded,
         // the default table.
@@ -146,6 +144,7 @@ public:
         PrepareTableBackground(TableBackBuffer);
     }
     ~RealTable() {
+        SetPainterService(nullptr);
         SetMainTableWindow(nullptr);
         SetShellService(nullptr);
         SetResourceLibrary(ResourceHandle());
@@ -180,6 +179,7 @@ public:
     QTemporaryDir root;
     TableShell shell;
     OffscreenTableWindow window;
+    TablePainter painter;
     bool catalogueLoaded = false;
 };
 

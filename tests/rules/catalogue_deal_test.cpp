@@ -59,10 +59,13 @@ TEST_F(CatalogueDealTest, EveryGameDealsTheWholeDeckOnceWithItsFaces) {
             for (int i = 0; i < PileCellCount(stock); ++i)
                 ASSERT_EQ(IsCardFaceDown(PileCellCard(stock, i)), GameRules[7] == 1);
 
-            // Each tableau pile shows its top cards face up, the rest face down.
+            // Each tableau pile shows its top cards face up, the rest face down. The deal
+            // kinds that spread the rest of the deck over piles headed by Kings (2) or
+            // Queens (4) lay every card face up.
+            const bool spreadsRest = GameRules[36] == 2 || GameRules[36] == 4;
             for (int p = 0; p < GameRules[375]; ++p) {
                 const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
-                const int up = GameRules[422 + p];
+                const int up = spreadsRest ? 208 : GameRules[422 + p];
                 if (up < 0) continue; // the face patterns of the redealing games
                 const int n = PileCellCount(line);
                 for (int i = 0; i < n; ++i) {

@@ -16,13 +16,19 @@ namespace {
 
 enum class Suit { Same, Alternate, SameColour, AnyButOwn, Any };
 enum class Empty { Any, KingOnly, None };
+// How a tableau pile that holds cards is built on: one rank down; any card that does not
+// come from another tableau pile; or any card but a King on a King lying alone, one rank
+// down on anything else.
+enum class Build { DownOne, AnyNotFromTableau, AnyOnLoneKing };
 
 struct GameRule {
     int number;
     Suit tableauSuit;
     Empty tableauEmpty;
     bool tableauWraps;       // a King may go on an Ace
-    bool foundationsChecked; // foundations build up in suit one rank at a time
+    bool foundationsChecked; // foundations build up one rank at a time, in suit
+    Build tableauBuild = Build::DownOne;
+    bool foundationsAnySuit = false; // ... or regardless of suit, without a corner
 };
 
 // From the rules text of each shipped game.
@@ -39,6 +45,11 @@ const GameRule kRules[] = {
     {11, Suit::Alternate, Empty::Any, true, true},        // Canfield
     {12, Suit::Any, Empty::Any, false, true},             // Beleaguered Castle
     {13, Suit::Same, Empty::KingOnly, false, true},       // Sea Haven Towers
+    {15, Suit::Alternate, Empty::Any, false, true},       // Somerset
+    {16, Suit::Any, Empty::None, false, true},            // Bristol
+    {17, Suit::Any, Empty::Any, false, false},            // Simple Simon: whole runs leave
+    {18, Suit::Any, Empty::Any, true, true},              // Four Seasons
+    {21, Suit::Any, Empty::Any, false, true},             // Sultan: no tableau
     {28, Suit::Same, Empty::Any, false, true},            // Baker's Game
     {30, Suit::Same, Empty::KingOnly, false, true},       // Eight Off
     {32, Suit::Same, Empty::Any, true, true},             // Storehouse
@@ -46,6 +57,10 @@ const GameRule kRules[] = {
     {114, Suit::Alternate, Empty::Any, true, true},       // Superior Canfield
     {176, Suit::Alternate, Empty::KingOnly, false, true}, // Klondike by Threes
     {206, Suit::SameColour, Empty::Any, false, true},     // Whitehead
+    // Sir Tommy
+    {19, Suit::Any, Empty::Any, false, true, Build::AnyNotFromTableau, true},
+    // Faerie Queen
+    {20, Suit::Any, Empty::KingOnly, false, true, Build::AnyOnLoneKing},
 };
 
 bool SuitFits(Suit rule, CardId card, CardId onto) {
@@ -74,6 +89,17 @@ bool OneBelow(CardId card, CardId onto, bool wraps) {
 bool OneAboveInSuit(CardId card, CardId onto) {
     const int r = CardRank(card), o = CardRank(onto);
     return CardSuit(card) == CardSuit(onto) && (r == o + 1 || (o == 13 && r == 1));
+}
+
+// One rank above regardless of suit, a King ending the foundation.
+bool OneAbove(CardId card, CardId onto) {
+    return CardRank(card) == CardRank(onto) + 1;
+}
+
+bool OnTableau(CardId card) {
+    for (int i = 0; i < GameRules[375]; ++i)
+        if (FindCardCell(PileLists.TableauPiles[std::size_t(i)], card) >= 0) return true;
+    return false;
 }
 
 // The top cards of every pile a card can be played from.
@@ -117,6 +143,11 @@ TEST_F(RulePropertyTest, AcceptedCardsObeyTheGamesBuildingRules) {
                             if (rule.tableauEmpty == Empty::KingOnly) {
                                 EXPECT_EQ(CardRank(card), 13) << "card " << card << " on " << pile;
                             }
+                        } else if (rule.tableauBuild == Build::AnyNotFromTableau) {
+                            EXPECT_FALSE(OnTableau(card)) << "card " << card << " on " << pile;
+                        } else if (rule.tableauBuild == Build::AnyOnLoneKing &&
+                                   PileCellCount(line) == 1 && CardRank(onto) == 13) {
+                            EXPECT_NE(CardRank(card), 13) << "card " << card << " on " << pile;
                         } else {
                             EXPECT_TRUE(OneBelow(card, onto, rule.tableauWraps))
                                 << "card " << card << " on " << onto << " (" << pile << ")";
@@ -133,7 +164,8 @@ TEST_F(RulePropertyTest, AcceptedCardsObeyTheGamesBuildingRules) {
                         if (!rule.foundationsChecked) continue;
                         const CardId onto = PileTopCard(line);
                         if (onto > 0) {
-                            EXPECT_TRUE(OneAboveInSuit(card, onto))
+                            EXPECT_TRUE(rule.foundationsAnySuit ? OneAbove(card, onto)
+                                                                : OneAboveInSuit(card, onto))
                                 << "card " << card << " on " << onto << " (" << pile << ")";
                         }
                     }

@@ -122,8 +122,8 @@ private:
             tableau.push_back(PileName(TableauPrefix, i));
         for (int i = 1; i <= reserves; ++i)
             reserve.push_back(PileName(ReservePrefix, i));
-        std::vector<std::string> tops{"Mazzo_Vis"};
-        tops.insert(tops.end(), reserve.begin(), reserve.end());
+        std::vector<std::string> tops(reserve);
+        tops.push_back("Mazzo_Vis");
         tops.insert(tops.end(), tableau.begin(), tableau.end());
 
         std::vector<std::string> first;  // to the foundations

@@ -295,7 +295,9 @@ QImage CardBack(const BackRecipe& recipe, QSize size) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
-    const double m = mini ? 2 : std::max(3.0, std::round(w * 0.07));
+    // A narrow margin: a face-down fan shows only the top 3 to 6 rows of each back, and
+    // those must reach the pattern, or a column of backs looks like blank strips.
+    const double m = mini ? 2 : std::max(2.0, std::round(w * 0.03));
     const QRectF area(m, m, w - 2 * m, h - 2 * m);
     const double radius = mini ? 1 : w * 0.045;
     QPainterPath clip;

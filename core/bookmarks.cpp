@@ -1,0 +1,80 @@
+#include "core/bookmarks.h"
+
+#include <string>
+
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/message_service.h"
+#include "core/saved_games.h"
+#include "core/scoring.h"
+#include "core/shell_service.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/util1.h"
+
+namespace kel {
+
+namespace {
+constexpr int RuleScoringScheme = 54;
+
+// Keeps the hourglass on for the life of the guard, whatever path the caller leaves by.
+class Hourglass {
+public:
+    Hourglass() { Shell().SetHourglassCursor(true); }
+    ~Hourglass() { Shell().SetHourglassCursor(false); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+int CurrentGameNumber() {
+    const std::string text = TrimLeftSpaces(GetCfg(CfgGameNumber));
+    return !text.empty() && IsDigitsOnly(text) ? std::stoi(text) : -1;
+}
+} // namespace
+
+bool InsertBookmark() {
+    if (!Messages().Confirm(InsertBookmarkQuestion)) return false;
+    return SaveGame(SaveBookmark);
+}
+
+bool GoToBookmark() {
+    if (!Messages().Confirm(GoToBookmarkQuestion)) return false;
+    const std::string path = TrimRightSpaces(GetCfg(CfgBookmarkPath));
+    if (path.empty() || !FileExists(path)) {
+        ShowInfo(FileNotFoundText + path);
+        return false;
+    }
+    Hourglass hourglass;
+    SavedGameFile file;
+    std::string error;
+    if (!ReadSavedGameFile(path, file, error)) {
+        ShowInfo(BadSavedGameMessage(path, error));
+        return false;
+    }
+    if (file.GameNumber != CurrentGameNumber()) {
+        ShowInfo(OtherGameBookmarkText);
+        return false;
+    }
+    if (!file.ScoringCode.empty()) SetCfg(CfgScoringSystem, file.ScoringCode);
+    SetCfg(CfgScore, std::to_string(file.Score));
+    MainGame.DealPass = file.DealPass;
+    ApplySavedPosition(file);
+    ApplySavedFoundationBases(file);
+    // The counters that follow the history go back with it, as after a load: otherwise
+    // the counted deals and the one-time action would stay as they were after the
+    // bookmark, and the next undo would take them further still.
+    MainGame.SpecialState1 = file.SpecialState1;
+    MainGame.SpecialState2 = file.SpecialState2;
+    MainGame.FillState = UndoLists[0].empty() ? std::int16_t{0} : std::int16_t{2};
+    SetStateCounter(RankCallCounter, MoveLogCountCode(UndoSide, MoveCodeCounted));
+    const int scheme = GameRules[RuleScoringScheme];
+    if (scheme == 66 || scheme == 71 || scheme == 73)
+        MainGame.SpecialState1 = MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0 ? 1 : 0;
+    Shell().RelayoutAndRedrawTable();
+    UpdateScore();
+    return true;
+}
+
+} // namespace kel

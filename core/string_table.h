@@ -1,0 +1,30 @@
+// The program's string table: texts looked up by number, the number being the language
+// base of settings position 68 (20000 English, 10000 Italian) plus the offset the caller
+// names. A number the table does not hold gives the empty text.
+#pragma once
+
+#include <string>
+
+namespace kel {
+
+// Shown wherever the records are asked for while statistics are switched off.
+inline constexpr const char* StatisticsDisabledText =
+    "The Statistics are disabled. To enable the Statistics, change the value in the "
+    "\"Customize\" dialog box.";
+
+// The language bases.
+inline constexpr int EnglishLanguageBase = 20000;
+inline constexpr int ItalianLanguageBase = 10000;
+
+// The offsets of the texts the engine shows.
+inline constexpr int FileExistsReplaceText = 31; // the overwrite question of the save dialog
+inline constexpr int SaveGameTitleText = 1601;   // the save dialog's title
+inline constexpr int OpenGameTitleText = 1602;   // the open dialog's title
+
+// The entry with that number; empty when there is none.
+std::string StringTableEntry(int number);
+// The entry at the current language base plus offset; a base that is no number is taken
+// as English.
+std::string LanguageText(int offset);
+
+} // namespace kel

@@ -1,0 +1,161 @@
+#include "render/card_flight.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "core/card_lifting.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/util1.h"
+#include "render/card_painting.h"
+#include "render/drag_image.h"
+#include "render/globals.h"
+#include "render/table_painter.h"
+#include "render/table_surfaces.h"
+
+namespace kel {
+
+namespace {
+
+constexpr int NotShown = -10000;
+// The speed the Customize dialog starts from, used when the setting holds no number.
+constexpr int DefaultFlightSpeed = 10;
+
+int FlightSpeed() {
+    const std::string text = GetCfg(CfgCardFlightDelay);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return DefaultFlightSpeed;
+    return value;
+}
+
+// The tutor demo slows flights down, except while a move must keep the player's pace.
+bool DemoFlight() {
+    return MainGame.TutorState == 3 && KeepFlightPace == 0;
+}
+
+// Whether target lies between origin and current, both ends included, either way round.
+bool Reached(int target, int origin, int current) {
+    return (origin <= target && target <= current) || (current <= target && target <= origin);
+}
+
+void EnsureDragImageHoldsACard() {
+    if (!DragImage.isNull() && DragImage.width() >= CardWidth && DragImage.height() >= CardHeight)
+        return;
+    QImage picture(CardWidth, CardHeight, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    DragImage = picture;
+}
+
+} // namespace
+
+int FlightStepLength(int distance, bool quick, bool demo) {
+    const double d = distance;
+    const double f = d / 50.0 * 100.0 / 6.25 * 4.0 / 100.0 + 4.0;
+    int s = static_cast<int>(d / f + 0.5);
+    if (quick) s = static_cast<int>(s * 0.9);
+    if (demo) s = static_cast<int>(s * 0.5);
+    return s;
+}
+
+int FlightStepPause(int speed, bool quick) {
+    if (speed <= 0) return 0;
+    if (quick) return speed / 4;
+    return IsWinXPOrLater() ? static_cast<int>(speed / 1.5) : speed;
+}
+
+void AnimateCardFlight(int card, int startX, int startY, int targetX, int targetY, bool leaveImage,
+                       bool quick, bool landWithShadow, bool newImage) {
+    const bool demo = DemoFlight();
+    int speed = FlightSpeed();
+    if (demo) speed *= 3;
+    if (landWithShadow) {
+        targetX -= ShadowWidth;
+        targetY -= ShadowWidth;
+    }
+    if (targetX <= NotShown) targetX = -3 * CardWidth;
+    if (targetY <= NotShown) targetY = -3 * CardHeight;
+
+    const int dx = std::abs(targetX - startX);
+    const int dy = std::abs(targetY - startY);
+    const bool majorIsX = dy <= dx;
+    const int distance = majorIsX ? dx : dy;
+    const int length = FlightStepLength(distance, quick, demo);
+    int step = distance > length ? length : distance;
+
+    int x = startX;
+    int y = startY;
+    int& major = majorIsX ? x : y;
+    int& minor = majorIsX ? y : x;
+    const int originMajor = major;
+    const int originMinor = minor;
+    const int targetMajor = majorIsX ? targetX : targetY;
+    const int targetMinor = majorIsX ? targetY : targetX;
+    if (targetMajor < originMajor) step = -step;
+
+    if (newImage) {
+        MainGame.DragCard = static_cast<std::int16_t>(card);
+        DragHeight = CardHeight;
+        SetDragRects(startX, startY, startX + CardWidth, startY + CardHeight);
+        DrawDragImage();
+        if (card == -1) {
+            EnsureDragImageHoldsACard();
+            BlitMarkerBitmap(CardBackBitmap, 0, 0, DragImage);
+        }
+        MainGame.DragCard = 0;
+        MainGame.DragAux = 0;
+        MainGame.DragStartX = 0;
+        MainGame.DragStartY = 0;
+    }
+
+    // Shadows fly only in the tutor demo and while a move keeps the player's pace.
+    const std::string savedShadows = GetCfg(CfgCardShadows);
+    if (MainGame.TutorState != 3 && KeepFlightPace == 0) SetCfg(CfgCardShadows, "N");
+    EraseDragShadow();
+
+    const int pause = FlightStepPause(speed, quick);
+    while (step != 0) {
+        major += step;
+        bool majorArrived = false;
+        bool minorArrived = false;
+        auto testArrival = [&] {
+            majorArrived = Reached(targetMajor, originMajor, major);
+            if (majorArrived) major = targetMajor;
+            minorArrived = Reached(targetMinor, originMinor, minor);
+            if (minorArrived) minor = targetMinor;
+        };
+        testArrival();
+        // The minor axis follows the major one by whole percent of the way.
+        const int percent = static_cast<int>(
+            std::abs(major - originMajor) * 100.0 / std::abs(targetMajor - originMajor) + 0.5);
+        minor = originMinor + static_cast<int>((targetMinor - originMinor) * percent / 100.0);
+        testArrival();
+        if (pause > 0) Delay(pause);
+        if (majorArrived && minorArrived) break;
+        DrawDraggedCards(x, y, false, false);
+    }
+
+    SetCfg(CfgCardShadows, savedShadows);
+
+    if (landWithShadow) {
+        DrawDraggedCards(x, y, false, true);
+        x += ShadowWidth;
+        y += ShadowWidth;
+        if (speed > 0) Delay(2 * speed);
+    }
+    if (!DrawDraggedCards(x, y, leaveImage, true) && leaveImage) {
+        // The image already lies there on the window: only the back buffer still lacks it.
+        CopyImageRect(TableBackBuffer, x, y + TableScrollPosition(), DragImage,
+                      QRect(DragBitmapRect.left, DragBitmapRect.top, CardWidth, DragRect.Height()));
+    }
+}
+
+void TablePainter::AnimateCardFlight(int card, int fromX, int fromY, int toX, int toY, int final,
+                                     int fast, int shadowDrop, int compose) {
+    kel::AnimateCardFlight(card, fromX, fromY, toX, toY, final != 0, fast != 0, shadowDrop != 0,
+                           compose != 0);
+}
+
+} // namespace kel

@@ -1,0 +1,282 @@
+#include "render/paint_table.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/card_positions.h"
+#include "core/cfg_record.h"
+#include "core/deal_cards.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/scoring.h"
+#include "core/shell_service.h"
+#include "core/sounds.h"
+#include "core/state_banks.h"
+#include "core/util1.h"
+#include "core/wait_service.h"
+#include "render/card_painting.h"
+#include "render/globals.h"
+#include "render/pile_markers.h"
+#include "render/special_overlay_hooks.h"
+#include "render/table_painter.h"
+#include "render/table_surfaces.h"
+
+namespace kel {
+
+namespace {
+
+// Rule parameters read here.
+constexpr int RuleTableauLayout = 3;
+constexpr int RuleFoundationLayout = 4;
+constexpr int RuleStockFaceDown = 7;
+constexpr int RuleWasteFaceDown = 8;
+constexpr int RuleTableauDealOrder = 26;
+constexpr int RuleSpecialCode = 54;
+constexpr int RuleTableauCount = 375;
+constexpr int RuleReserveCount = 376;
+
+constexpr int RowTableauKind = 4;
+constexpr int CribbageGame = 76;
+constexpr int SumOf30Game = 74;
+
+int Rule(int n) {
+    return GameRules[static_cast<std::size_t>(n)];
+}
+
+const std::string& Line(const LineList& list, int i) {
+    static const std::string none;
+    if (i < 0 || i >= static_cast<int>(list.size())) return none;
+    return list[static_cast<std::size_t>(i)];
+}
+
+int TableauScrolledY(int i) {
+    return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
+}
+
+void ShowProgress() {
+    Waits().ProcessMessages();
+    Shell().UpdateAllWindows();
+}
+
+// The cribbage panels sit right of the stock in the cribbage game and nowhere else.
+void PlaceCribbagePanels() {
+    if (Rule(RuleSpecialCode) != CribbageGame) {
+        Shell().HideCribbagePanel();
+        return;
+    }
+    const int gap = TableauX[1] - TableauX[0] - CardWidth;
+    int x = MainGame.StockHomeX[0] + CardWidth + gap;
+    if (Shell().ScreenHeight() < 650) x += 2;
+    Shell().ShowCribbagePanels(x, MainGame.StockHomeY[0], gap, StockHeightLevel());
+}
+
+// The repaint starts from the top of the table.
+void ResetTableScroll() {
+    if (Shell().TableScrollPosition() != 0) Shell().ScrollTableTo(0);
+    if (MainGame.ScrollOffset == 0) return;
+    MainGame.ScrollOffset = 0;
+    MainGame.StockHomeY = MainGame.StockBaseY;
+    MainGame.FoundationHomeY = MainGame.FoundationBaseY;
+}
+
+// The top card of a pile at (x, y) by its face, or the marker when it is empty.
+void PaintSourceTop(const std::string& line, int x, int y, int pileKind, int pileIndex,
+                    bool onDepthEdge, int markerKind, QImage& surface) {
+    const CardId top = PileTopCard(line);
+    if (top <= 0)
+        DrawEmptyPileMarker(markerKind, x, y, surface, pileIndex);
+    else if (IsCardFaceDown(top))
+        DrawCardBack(x, y, CardHeight, surface, onDepthEdge);
+    else
+        DrawCardFace(top, x, y, pileKind, pileIndex, surface, onDepthEdge);
+}
+
+// What the deal source shows once the cards have left it.
+void PaintSourceFinalState(const DealSource& source, QImage& surface) {
+    const LineList& stockArea = PileLists.StockAreaPiles;
+    switch (source.kind) {
+    case DealSourceStock:
+        if (stockArea[0].empty())
+            DrawEmptyPileMarker(MarkerKindStock, MainGame.GetStockPileX(0),
+                                MainGame.GetStockPileY(0), surface, -1);
+        break;
+    case DealSourceReserve:
+        PaintSourceTop(Line(PileLists.ReservePiles, 0), MainGame.GetReserveX(0),
+                       MainGame.GetReserveY(0), PileKindReserve, 0, false, MarkerKindReserve,
+                       surface);
+        break;
+    case DealSourceDiscard:
+        PaintSourceTop(stockArea[2], MainGame.GetStockPileX(2), MainGame.GetStockPileY(2),
+                       PileKindDiscard, -1, true, MarkerKindDiscard, surface);
+        break;
+    case DealSourceFoundation: {
+        const std::string& line = Line(PileLists.FoundationPiles, 0);
+        PaintSourceTop(line, MainGame.GetFoundationX(0), MainGame.GetFoundationY(0),
+                       PileKindFoundation, 0, true, MarkerKindFoundation, surface);
+        if (Rule(RuleFoundationLayout) != 7 && PileCellCount(line) == 1)
+            RestoreCornersFromBackground(surface, MainGame.FoundationHomeX[0],
+                                         MainGame.FoundationHomeY[0]);
+        break;
+    }
+    case DealSourceWaste: {
+        const int x = MainGame.GetStockPileX(1);
+        const int y = MainGame.GetStockPileY(1);
+        const CardId top = PileTopCard(stockArea[1]);
+        // An emptied waste shows the stock's marker.
+        if (top <= 0)
+            DrawEmptyPileMarker(MarkerKindStock, x, y, surface, -1);
+        else if (Rule(RuleWasteFaceDown) != 0)
+            DrawCardBack(x, y, CardHeight, surface, true);
+        else
+            DrawCardFace(top, x, y, PileKindWaste, -1, surface, true);
+        break;
+    }
+    case DealSourceTableau:
+        if (PileLists.TableauPiles[0].empty())
+            DrawEmptyPileMarker(MarkerKindTableau, TableauX[0], TableauScrolledY(0), surface, 0);
+        else
+            RedrawPileByName(PileName(TableauPrefix, 1), source.x, source.y, surface, false);
+        break;
+    default: {
+        const CardId top = PileTopCard(stockArea[0]);
+        if (Rule(RuleStockFaceDown) == 0 && top > 0)
+            DrawCardFace(top, MainGame.GetStockPileX(0), MainGame.GetStockPileY(0), PileKindStock,
+                         -1, surface, true);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+std::string StockHeightLevel() {
+    const int n = PileCellCount(PileLists.StockAreaPiles[0]);
+    if (n >= 44) return "6";
+    if (n >= 36) return "5";
+    if (n >= 28) return "4";
+    if (n >= 20) return "3";
+    if (n >= 12) return "2";
+    if (n >= 4) return "1";
+    return "0";
+}
+
+bool CardsOnTable() {
+    const int tableaus = std::clamp<int>(Rule(RuleTableauCount), 0, TableauLineCount);
+    for (int i = 0; i < tableaus; ++i)
+        if (!PileLists.TableauPiles[static_cast<std::size_t>(i)].empty()) return true;
+    const int reserves = std::clamp<int>(Rule(RuleReserveCount), 0, ReserveLineCount);
+    for (int i = 0; i < reserves; ++i)
+        if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return true;
+    return false;
+}
+
+DealSource ChooseDealSource() {
+    const LineList& stockArea = PileLists.StockAreaPiles;
+    DealSource source;
+    if (MainGame.GetStockPileX(0) >= 0 && (!stockArea[0].empty() || stockArea[1].empty()))
+        source = {MainGame.GetStockPileX(0), MainGame.GetStockPileY(0), DealSourceStock};
+    else
+        source = {MainGame.GetStockPileX(1), MainGame.GetStockPileY(1), DealSourceWaste};
+    if (source.x < 0 && PileCellCount(PileLists.ReservePiles[0]) <= 1)
+        source = {MainGame.GetReserveX(0), MainGame.GetReserveY(0), DealSourceReserve};
+    if (source.x < 0)
+        source = {MainGame.GetStockPileX(2), MainGame.GetStockPileY(2), DealSourceDiscard};
+    if (source.x < 0)
+        source = {MainGame.GetFoundationX(0), MainGame.GetFoundationY(0), DealSourceFoundation};
+    if (source.x < 0) {
+        source = {TableauX[0], TableauScrolledY(0), DealSourceTableau};
+        // These grids fill the whole table; their cards come in from the left.
+        const int code = Rule(RuleSpecialCode);
+        if (code == 46 || code == SumOf30Game) {
+            source.x = -static_cast<int>(CardWidth * 1.1);
+            source.y = 0;
+        }
+    }
+    return source;
+}
+
+void PaintTable(QImage& canvas, bool dealAnimation) {
+    if (GetStateFlag(GameInProgress) == 0) return;
+    PlaceCribbagePanels();
+    ResetTableScroll();
+    MainGame.TableBottom = 0;
+
+    const bool cards = CardsOnTable();
+    const bool dealing = dealAnimation && cards;
+    if (dealAnimation && Rule(RuleTableauLayout) != RowTableauKind) {
+        DrawPileBases(canvas);
+        if (!IsBackBuffer(canvas)) DrawPileBases(TableBackBuffer);
+    }
+    PaintStockAndFoundations(TableBackBuffer, false, 0, 0, DealSourceNone);
+
+    DealSource source;
+    bool erase = false;
+    if (dealing) {
+        source = ChooseDealSource();
+        erase = DealSourceErased(source.kind);
+        DrawCardBack(source.x, source.y, CardHeight, TableBackBuffer, true);
+        FlipTableToScreen();
+        if (erase) RestoreCornersFromBackground(canvas, source.x, source.y);
+        Shell().UpdateAllWindows();
+        Delay(100);
+        PlaySoundLooped("Shuffle", GetCfg(CfgSoundShuffle) == "Y");
+    } else {
+        PaintStockAndFoundations(canvas, false, 0, 0, DealSourceNone);
+    }
+
+    for (int i = 0; i < ReserveLineCount; ++i) {
+        const int x = MainGame.GetReserveX(i);
+        if (x <= HiddenPileCoordinate) continue;
+        if (i == 0 && dealing && source.kind == DealSourceReserve) continue;
+        const std::string& line = PileLists.ReservePiles[static_cast<std::size_t>(i)];
+        for (int k = 0; k <= PileCellCount(line); ++k) {
+            DrawPileCard(ReservePrefix, line, PileKindReserve, i, k, source.x, source.y, x,
+                         MainGame.GetReserveY(i), dealAnimation, canvas, erase, false);
+            ShowProgress();
+        }
+    }
+
+    const int tableaus = std::clamp<int>(Rule(RuleTableauCount), 0, TableauLineCount);
+    const int most = MaxTableauCount();
+    auto paintTableauCard = [&](int i, int k) {
+        const std::string name = PileName(TableauPrefix, i + 1);
+        const int x = CardLeftInPile(name, i, 0, false);
+        if (x <= HiddenPileCoordinate) return;
+        DrawPileCard(TableauPrefix, PileLists.TableauPiles[static_cast<std::size_t>(i)],
+                     PileKindTableau, i, k, source.x, source.y, x, TableauScrolledY(i),
+                     dealAnimation, canvas, erase, false);
+        ShowProgress();
+    };
+    if (Rule(RuleTableauDealOrder) == 0) {
+        for (int k = 0; k <= most; ++k)
+            for (int i = 0; i < tableaus; ++i) {
+                if (i == 0 && dealing && source.kind == DealSourceTableau) continue;
+                paintTableauCard(i, k);
+            }
+    } else {
+        for (int i = 0; i < tableaus; ++i)
+            for (int k = 0; k <= most; ++k)
+                paintTableauCard(i, k);
+    }
+
+    if (dealing) StopSound();
+    if (dealAnimation) {
+        PaintSourceFinalState(source, CanvasImage(PaintCanvas::Window));
+        PaintSourceFinalState(source, TableBackBuffer);
+    }
+
+    DrawSpecialOverlay(CanvasOf(canvas));
+
+    Shell().UpdateTableScrollBar();
+    if (MainGame.HighlightMark != 0) Painter().DrawFoundationHighlights(-1);
+    MainGame.TablePainted = 1;
+    if (Rule(RuleSpecialCode) == SumOf30Game) UpdateScore();
+}
+
+void TablePainter::PaintTable(PaintCanvas canvas, bool animated) {
+    kel::PaintTable(CanvasImage(canvas), animated);
+}
+
+} // namespace kel

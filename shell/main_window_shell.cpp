@@ -1,0 +1,328 @@
+// The shell service of the main window.
+#include "shell/main_window_shell.h"
+
+#include "shell/open_game.h"
+#include "shell/pointers.h"
+
+#include "core/util1.h"
+#include "render/table_scroll.h"
+#include "shell/main_window.h"
+#include "shell/status_bar_panels.h"
+#include "shell/table_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace kel {
+
+namespace {
+
+const QScreen* ScreenOf(const TfrmMain& window) {
+    const QScreen* screen = window.screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+// ---- commands and their switches ----
+
+void MainWindowShell::EnableGameCommands(bool enabled, bool tutorEnabled) {
+    window_.EnableGameMenus(enabled, tutorEnabled);
+}
+
+void MainWindowShell::SetUndoRedoEnabled(bool on) {
+    window_.SetUndoRedoEnabled(on);
+}
+
+void MainWindowShell::SetRestartEnabled(bool on) {
+    window_.SetRestartEnabled(on);
+}
+
+void MainWindowShell::SetSaveEnabled(bool on) {
+    window_.SetSaveEnabled(on);
+}
+
+void MainWindowShell::SetAutoplayEnabled(bool on) {
+    window_.SetAutoplayEnabled(on);
+}
+
+void MainWindowShell::SetTutorCommandsEnabled(bool on) {
+    window_.SetCommandEnabled(window_.mnuTutorSuggestMove, on);
+    window_.SetCommandEnabled(window_.mnuTutorDemo, on);
+}
+
+void MainWindowShell::SetHoldAndSnapshotEnabled(bool on) {
+    window_.SetCommandEnabled(window_.mnuHoldAndExit, on);
+    window_.SetCommandEnabled(window_.mnuSnapshotPosition, on);
+}
+
+void MainWindowShell::SetCustomizeEnabled(bool on) {
+    window_.SetCommandEnabled(window_.mnuCustomize, on);
+}
+
+void MainWindowShell::SetPauseEnabled(bool on) {
+    window_.SetCommandEnabled(window_.mnuPause, on);
+    window_.SetCommandEnabled(window_.mnuPopPause, on);
+}
+
+void MainWindowShell::SetQuitGameEnabled(bool on) {
+    window_.SetCommandEnabled(window_.mnuQuitGame, on);
+    window_.SetCommandEnabled(window_.mnuPopQuitGame, on);
+}
+
+void MainWindowShell::SetInsertBookmarkEnabled(bool on) {
+    window_.SetCommandEnabled(window_.mnuSnapshotPosition, on);
+}
+
+void MainWindowShell::SetGoToBookmarkEnabled(bool on) {
+    window_.SetCommandEnabled(window_.mnuUndoToSnapshot, on);
+}
+
+bool MainWindowShell::AutoPlayCommandOn() {
+    return window_.mnuAutoPlay->isChecked() && window_.mnuAutoPlay->isEnabled();
+}
+
+bool MainWindowShell::AutoPlayCommandEnabled() {
+    return window_.mnuAutoPlay->isEnabled();
+}
+
+bool MainWindowShell::AutoPlayCommandChecked() {
+    return window_.mnuAutoPlay->isChecked();
+}
+
+bool MainWindowShell::AutoPlayButtonDown() {
+    return window_.tbAutoPlay_Small->isChecked();
+}
+
+void MainWindowShell::SetAutoPlayCommandChecked(bool checked) {
+    window_.mnuAutoPlay->setChecked(checked);
+}
+
+void MainWindowShell::ClickAutoPlayCommand() {
+    window_.mnuAutoPlayClick();
+}
+
+bool MainWindowShell::NewGameCommandEnabled() {
+    return window_.tbNew_Small->isEnabled();
+}
+
+void MainWindowShell::RunOpenGameCommand() {
+    window_.mnuOpenClick();
+}
+
+void MainWindowShell::RunSelectGameCommand() {
+    window_.mnuSelectClick();
+}
+
+void MainWindowShell::RunGameStatisticsCommand() {
+    window_.mnuGameStatisticsClick();
+}
+
+void MainWindowShell::CloseMainWindow() {
+    window_.close();
+}
+
+// ---- labels, pointer, repaint ----
+
+void MainWindowShell::SetScoreText(const std::string& text) {
+    window_.lblScore->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    window_.lblScore->repaint();
+}
+
+void MainWindowShell::ShowClock(const std::string& text) {
+    window_.lblTempo->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    window_.lblTempo->repaint();
+}
+
+void MainWindowShell::SetHourglassCursor(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindowShell::InvalidateTable() {
+    window_.imgSfondo->repaint();
+}
+
+void MainWindowShell::InvalidateTableRect(int left, int top, int right, int bottom) {
+    window_.imgSfondo->repaint(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+void MainWindowShell::UpdateAllWindows() {
+    window_.UpdateAllWindows();
+}
+
+void MainWindowShell::UpdateMainCaption() {
+    window_.UpdateMainCaption();
+}
+
+void MainWindowShell::RelayoutAndRedrawTable() {
+    window_.RelayoutAndRedrawTable();
+}
+
+void MainWindowShell::RunClockTimer() {
+    window_.Timer1Timer();
+}
+
+void MainWindowShell::HidePileInfoPanels() {
+    window_.pnlPilesSize->hide();
+    window_.pnlShowRedeals->hide();
+}
+
+void MainWindowShell::ShowMainPopupMenu(int x, int y) {
+    window_.ShowMainPopupMenu(x, y);
+}
+
+bool MainWindowShell::IsCursorOverTable() {
+    return window_.IsCursorOverTable();
+}
+
+void MainWindowShell::SetInputFilter(InputFilter filter) {
+    switch (filter) {
+    case InputFilter::None:
+        window_.SetMessageFilter(TfrmMain::MessageFilter::Saved);
+        break;
+    case InputFilter::BlockInputDuringAnimation:
+        window_.SetMessageFilter(TfrmMain::MessageFilter::BlockInputDuringAnimation);
+        break;
+    case InputFilter::SwallowInputMessages:
+        window_.SetMessageFilter(TfrmMain::MessageFilter::SwallowInputMessages);
+        break;
+    }
+}
+
+void MainWindowShell::DrawEmptyStockPressed() {
+    window_.DrawEmptyStockPressed();
+}
+
+void MainWindowShell::DrawEmptyStockReleased() {
+    window_.DrawEmptyStockReleased();
+}
+
+// ---- the table's size, scroll bar and status bar ----
+
+int MainWindowShell::ScreenWidth() {
+    const QScreen* screen = ScreenOf(window_);
+    return screen ? screen->geometry().width() : ShellService::ScreenWidth();
+}
+
+int MainWindowShell::ScreenHeight() {
+    const QScreen* screen = ScreenOf(window_);
+    return screen ? screen->geometry().height() : ShellService::ScreenHeight();
+}
+
+long long MainWindowShell::DisplayColorCount() {
+    const QScreen* screen = ScreenOf(window_);
+    if (!screen) return ShellService::DisplayColorCount();
+    return ColorCount(screen->depth(), 1);
+}
+
+int MainWindowShell::MainWindowPixelsPerInch() {
+    return window_.logicalDpiY();
+}
+
+int MainWindowShell::ToolbarHeight() {
+    return window_.ToolbarHeight();
+}
+
+int MainWindowShell::TableClientHeight() {
+    return window_.imgSfondo->height();
+}
+
+int MainWindowShell::TableClientWidth() {
+    return window_.imgSfondo->width();
+}
+
+int MainWindowShell::MainWindowHeight() {
+    return window_.frameGeometry().height();
+}
+
+int MainWindowShell::TableScrollBarWidth() {
+    return window_.scrBarMain->sizeHint().width();
+}
+
+bool MainWindowShell::StatusBarVisible() {
+    return window_.coolBarStatusBar->isVisibleTo(window_.imgSfondo);
+}
+
+int MainWindowShell::StatusBarTop() {
+    return window_.GetStatusBarTop();
+}
+
+int MainWindowShell::StatusBarHeight() {
+    return window_.GetStatusBarHeight();
+}
+
+void MainWindowShell::PlaceStatusBar(int left, int top, int width) {
+    window_.coolBarStatusBar->setGeometry(left, top, width, window_.coolBarStatusBar->height());
+    window_.sbStatusBar->setGeometry(0, 0, width, window_.coolBarStatusBar->height());
+}
+
+int MainWindowShell::TableScrollPosition() {
+    return window_.scrBarMain->value();
+}
+
+int MainWindowShell::TableScrollMax() {
+    return window_.scrBarMain->maximum();
+}
+
+bool MainWindowShell::TableScrollBarVisible() {
+    return window_.scrBarMain->isVisibleTo(window_.imgSfondo);
+}
+
+void MainWindowShell::ScrollTableTo(int position) {
+    window_.scrBarMain->setValue(position);
+}
+
+void MainWindowShell::SetTableScrollMax(int max) {
+    window_.scrBarMain->setMaximum(max);
+}
+
+void MainWindowShell::SetTableScrollBarVisible(bool visible) {
+    window_.scrBarMain->setVisible(visible);
+    if (visible) window_.scrBarMain->raise();
+}
+
+void MainWindowShell::MoveTableScrollBar(int left, int top) {
+    window_.scrBarMain->move(left, top);
+}
+
+void MainWindowShell::SetTableScrollBarHeight(int height) {
+    window_.scrBarMain->resize(TableScrollBarWidth(), std::max(0, height));
+}
+
+void MainWindowShell::UpdateTableScrollBar() {
+    ::kel::UpdateTableScrollBar();
+}
+
+void MainWindowShell::ResetTableScrollBar() {
+    ::kel::ResetTableScrollBar();
+}
+
+void MainWindowShell::SetTablePointer(int cursorNumber) {
+    window_.imgSfondo->setCursor(TablePointer(cursorNumber));
+}
+
+bool MainWindowShell::ChooserWonLostMarksShown() {
+    return kel::ChooserWonLostMarksShown();
+}
+
+void MainWindowShell::RefreshChooserMarks() {
+    kel::RefreshChooserMarks();
+}
+
+void MainWindowShell::UpdateChooserGameStatus(int gameNumber) {
+    kel::UpdateChooserGameStatus(gameNumber);
+}
+
+} // namespace kel

@@ -1,0 +1,93 @@
+// The engine's calls into the application shell, served by the main window: the
+// switches of its commands and tool buttons, the clock and score labels, the table's
+// size, scroll bar and status bar, and the few commands the engine runs itself.
+#pragma once
+
+#include "core/shell_service.h"
+
+namespace kel {
+
+class TfrmMain;
+
+class MainWindowShell : public ShellService {
+public:
+    explicit MainWindowShell(TfrmMain& window) : window_(window) {}
+
+    // ---- commands and their switches ----
+    void EnableGameCommands(bool enabled, bool tutorEnabled) override;
+    void SetUndoRedoEnabled(bool on) override;
+    void SetRestartEnabled(bool on) override;
+    void SetSaveEnabled(bool on) override;
+    void SetAutoplayEnabled(bool on) override;
+    void SetTutorCommandsEnabled(bool on) override;
+    void SetHoldAndSnapshotEnabled(bool on) override;
+    void SetCustomizeEnabled(bool on) override;
+    void SetPauseEnabled(bool on) override;
+    void SetQuitGameEnabled(bool on) override;
+    void SetInsertBookmarkEnabled(bool on) override;
+    void SetGoToBookmarkEnabled(bool on) override;
+    bool AutoPlayCommandOn() override;
+    bool AutoPlayCommandEnabled() override;
+    bool AutoPlayCommandChecked() override;
+    bool AutoPlayButtonDown() override;
+    void SetAutoPlayCommandChecked(bool checked) override;
+    void ClickAutoPlayCommand() override;
+    bool NewGameCommandEnabled() override;
+    void RunOpenGameCommand() override;
+    void RunSelectGameCommand() override;
+    void RunGameStatisticsCommand() override;
+    void CloseMainWindow() override;
+
+    // ---- labels, pointer, repaint ----
+    void SetScoreText(const std::string& text) override;
+    void ShowClock(const std::string& text) override;
+    void SetHourglassCursor(bool on) override;
+    void InvalidateTable() override;
+    void InvalidateTableRect(int left, int top, int right, int bottom) override;
+    void UpdateAllWindows() override;
+    void UpdateMainCaption() override;
+    void RelayoutAndRedrawTable() override;
+    void RunClockTimer() override;
+    void HidePileInfoPanels() override;
+    void ShowMainPopupMenu(int x, int y) override;
+    bool IsCursorOverTable() override;
+    void SetInputFilter(InputFilter filter) override;
+    void DrawEmptyStockPressed() override;
+    void DrawEmptyStockReleased() override;
+
+    // ---- the table's size, scroll bar and status bar ----
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+    long long DisplayColorCount() override;
+    int MainWindowPixelsPerInch() override;
+    int ToolbarHeight() override;
+    int TableClientHeight() override;
+    int TableClientWidth() override;
+    int MainWindowHeight() override;
+    int TableScrollBarWidth() override;
+    bool StatusBarVisible() override;
+    int StatusBarTop() override;
+    int StatusBarHeight() override;
+    void PlaceStatusBar(int left, int top, int width) override;
+    int TableScrollPosition() override;
+    int TableScrollMax() override;
+    bool TableScrollBarVisible() override;
+    void ScrollTableTo(int position) override;
+    void SetTableScrollMax(int max) override;
+    void SetTableScrollBarVisible(bool visible) override;
+    void MoveTableScrollBar(int left, int top) override;
+    void SetTableScrollBarHeight(int height) override;
+    void UpdateTableScrollBar() override;
+    void ResetTableScrollBar() override;
+
+    // ---- the pointer over the table and the chooser's marks ----
+    void SetTablePointer(int cursorNumber) override;
+    bool ChooserWonLostMarksShown() override;
+    void RefreshChooserMarks() override;
+    void UpdateChooserGameStatus(int gameNumber) override;
+
+private:
+    TfrmMain& window_;
+};
+
+} // namespace kel

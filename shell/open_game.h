@@ -1,0 +1,239 @@
+// The game chooser "Open a game": five stacked trees of games (all by name, by group, a
+// selection, the favorites, the recent games), the description of the selected game, the
+// player whose won and lost marks are shown, and the commands on the selected game. It
+// never starts a game itself: OK records the chosen game and the main window opens it.
+// One chooser lives from start-up to shut-down; its trees stay filled between openings.
+#pragma once
+
+#include "core/string_table.h"
+#include "shell/advanced_form.h"
+#include "shell/game_groups.h"
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kel {
+
+// The texts of the chooser.
+inline constexpr const char* OpenGameCaption = "Open a game";
+inline constexpr const char* SelectAGameText = "Select a game";
+inline constexpr const char* HowToCustomizeText =
+    "To customize a game:\rselect the game you want to customize,\rthen choose the "
+    "\"Customize rules\" option from the Tools menu (or press Ctrl+R).";
+
+// The tree kinds, as stored in Game_TreeType.
+enum ChooserTree {
+    AllGamesTree = 0,
+    GameGroupsTree = 1,
+    SelectedTree = 2,
+    FavoritesTree = 3,
+    RecentsTree = 4
+};
+
+// Dialogs and lists of other subsystems the chooser calls. Their owners install them; a
+// command whose operation is missing is disabled or does nothing.
+struct ChooserOperations {
+    // The statistics dialog for the game (-1 none) and the player chosen in the chooser.
+    std::function<void(int gameNumber, const std::string& player)> ShowStatistics;
+    // The favorites organiser (TfrmFavorite), shown modally.
+    std::function<void()> OrganizeFavorites;
+    // The players dialog (TfrmPlayers), shown modally.
+    std::function<void()> ShowPlayers;
+    // The favorites store into the tree under parent (top level when none), selecting the
+    // node at the absolute index (-1 none).
+    std::function<void(QTreeWidget* tree, QTreeWidgetItem* parent, int selectIndex)>
+        FillFavoritesTree;
+    // Rebuilds the recent games' tree, selecting the game (-1 none).
+    std::function<void(QTreeWidget* tree, int selectGame)> FillLastPlayedTree;
+    // Asks and deletes a custom game (it refreshes the chooser's trees itself).
+    std::function<void(int gameNumber, const std::string& name)> DeleteCustomGame;
+    // Loads a saved game chosen by the player; unset, the chooser uses the engine's loader.
+    std::function<void()> LoadSavedGame;
+    // After the marks of every tree changed: the fast-search list and the favorites menu
+    // carry the same marks and are rebuilt.
+    std::function<void()> MarksChanged;
+    // After one game's result changed: the fast-search window marks its first node of it.
+    std::function<void(int gameNumber, int slot)> MarkFastSearchGame;
+    // The player names for cboPlayers; unset, the names of [Users] sorted by name.
+    std::function<std::vector<std::string>()> ListPlayers;
+};
+
+class TfrmOpenGame : public C_TAdvancedForm {
+    Q_OBJECT
+public:
+    // FormCreate: builds the window, reads its preferences, the catalogue and the images.
+    explicit TfrmOpenGame(QWidget* owner = nullptr);
+    ~TfrmOpenGame() override;
+
+    void SetOperations(const ChooserOperations& operations);
+    const ChooserOperations& Operations() const { return operations_; }
+
+    // ---- components ----
+    QLabel* Label1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* tbAllGames = nullptr;
+    QToolButton* tbGameGroups = nullptr;
+    QToolButton* tbSelected = nullptr;
+    QToolButton* tbFavorites = nullptr;
+    QToolButton* tbRecents = nullptr;
+    QFrame* pnlSelectAGame = nullptr;
+    QTreeWidget* trvAllGames = nullptr;
+    QTreeWidget* trvGameGroups = nullptr;
+    QTreeWidget* trvSelected = nullptr;
+    QTreeWidget* trvFavorites = nullptr;
+    QTreeWidget* trvRecents = nullptr;
+    QCheckBox* chkWonLost = nullptr;
+    QLabel* lblPlayers = nullptr;
+    QComboBox* cboPlayers = nullptr;
+    QToolBar* tbStatRul = nullptr;
+    QToolButton* tbStatistics = nullptr;
+    QToolButton* tbRules = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnOpen = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QCheckBox* chkPreview = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* mnuRightClickRules = nullptr;
+    QAction* mnuRightClickStatistics = nullptr;
+    QAction* mnuRightClickFavorites = nullptr;
+    QAction* mnuRightClickPlayers = nullptr;
+    QAction* mnuRightClickDeleteCustomGame = nullptr;
+    // The description area.
+    QFrame* pnlPreview = nullptr;
+    QFrame* ScrollBox1 = nullptr;
+    QLabel* imgShareware = nullptr;
+    QFrame* pnlDescGame = nullptr;
+    QLabel* lblGameName = nullptr;
+    QLabel* imgGame = nullptr;
+    QLabel* lblDecks = nullptr;
+    QLabel* imgGameTime = nullptr;
+    QLabel* lblGameTime = nullptr;
+    QLabel* imgDifficult = nullptr;
+    QLabel* lblDiffRules = nullptr;
+    QLabel* imgSkill = nullptr;
+    QLabel* lblSkill = nullptr;
+    QLabel* imgWinning = nullptr;
+    QLabel* lblDiffWin = nullptr;
+    QLabel* lblRedeal = nullptr;
+
+    // ---- state ----
+    ChooserGroups Groups; // ChooserCatalogue, ChooserCustomList and the fills
+    int PendingGroupId = 0;
+    bool OkFlag = false;
+    int ChosenNumber = -1;
+    std::string ChosenName;
+
+    // ---- operations used by other parts ----
+    struct Selection {
+        int Id = -1;
+        std::string Text;
+        int TreeKind = -1;
+        int ParentId = -1;
+        int AbsoluteIndex = -1;
+    };
+    Selection GetChooserSelection() const;
+    void FocusVisibleTree();
+    void ShowOnlyTree(QTreeWidget* tree);
+    QTreeWidget* Tree(int kind) const;
+    // The player chosen in cboPlayers (empty when none).
+    std::string ChosenPlayer() const;
+
+    void ExpandChooserNode(QTreeWidgetItem* node, int selectGame);
+    void RefreshCustomGamesNode();
+    void FillFavoritesBranch(QTreeWidgetItem* parent);
+    void RefreshFavoritesTree();
+
+    // Marks.
+    bool WonLostShown() const;
+    void SetGameNodeIcon(int gameNumber, int slot, QTreeWidgetItem* node);
+    void UpdateChooserGameStatus(int gameNumber);
+    void chkWonLostClick();
+
+    // Description.
+    void ShowSelectedGameInfo(bool hourglass);
+    void DrawPreviewIfEnabled(int gameNumber);
+
+    // Players.
+    void FillChooserPlayers();
+    void cboPlayersChange();
+
+    // ---- event handlers ----
+    void FormShow();
+    void FormClose();
+    void trvGamesChange(QTreeWidgetItem* node);
+    void trvGamesExpanding(QTreeWidgetItem* node);
+    void trvGamesDblClick();
+    void trvGamesKeyDown(int key);
+    void tbAllGamesClick();
+    void tbGameGroupsClick();
+    void tbSelectedClick();
+    void tbFavoritesClick();
+    void tbRecentsClick();
+    void btnOKClick();
+    void btnOpenClick();
+    void btnCancelClick();
+    void tbStatisticsClick();
+    void tbRulesClick();
+    void PopupMenu1Popup();
+    void mnuRightClickFavoritesClick();
+    void mnuRightClickPlayersClick();
+    void mnuRightClickDeleteCustomGameClick();
+
+    // Closing by OK, Cancel, the close button or a loaded game runs FormClose.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void CreateComponents();
+    void CreateDescriptionPanel();
+    void LoadButtonImages();
+    void ConnectTree(QTreeWidget* tree);
+    // Runs a tree button: the fill step, then the common steps.
+    void RunTreeButton(QTreeWidget* tree, const std::function<void()>& fill);
+    bool TreesEnabled() const;
+    void SetGameCommandsEnabled(bool on);
+    void ShowRating(QLabel* picture, QLabel* label, int rating, int value);
+
+    ChooserOperations operations_;
+    QImage previewBackground_;
+    std::vector<QTreeWidget*> trees_;
+};
+
+// The one chooser, while it exists.
+extern TfrmOpenGame* frmOpenGame;
+
+// Creates frmOpenGame (start-up, after the main window).
+TfrmOpenGame* CreateOpenGameForm(QWidget* owner);
+// Frees it (shut-down).
+void DestroyOpenGameForm();
+
+// The main window's "Open a game" operation: shows the chooser modally; true, with the
+// chosen game, its name and the player picked, when the player pressed OK (the OK flag is
+// cleared again). The chooser is created on first use when start-up did not make it.
+bool ChooseGame(int& number, std::string& name, std::string& player);
+
+// For the engine's shell service: the marks switch, all marks anew, one game's marks.
+bool ChooserWonLostMarksShown();
+void RefreshChooserMarks();
+void UpdateChooserGameStatus(int gameNumber);
+
+} // namespace kel

@@ -1,0 +1,36 @@
+// The splash window shown while the program starts: a borderless picture of 435 x 298
+// pixels, centred on the screen and above the other windows, that lives only during
+// start-up. The picture is drawn here, so it needs nothing loaded yet.
+#pragma once
+
+#include "shell/advanced_form.h"
+
+#include <QImage>
+
+class QLabel;
+
+namespace kel {
+
+class TfrmSplashForm : public C_TAdvancedForm {
+    Q_OBJECT
+public:
+    explicit TfrmSplashForm(QWidget* owner = nullptr);
+
+    // The picture that fills the window.
+    static QImage SplashPicture();
+
+    // Paints the window at once (the platform's immediate update of invalid areas).
+    void PaintNow();
+
+    QLabel* imgSplash = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+};
+
+// The client size of the splash window.
+inline constexpr int SplashWidth = 435;
+inline constexpr int SplashHeight = 298;
+
+} // namespace kel

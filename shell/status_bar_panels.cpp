@@ -1,0 +1,68 @@
+// The status bar's panels.
+#include "shell/status_bar_panels.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace kel {
+
+namespace {
+
+constexpr int PanelGap = 2;
+
+} // namespace
+
+StatusBarPanels::StatusBarPanels(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setAutoFillBackground(true);
+}
+
+void StatusBarPanels::SetPanelText(int panel, const QString& text) {
+    if (panel < 0 || panel >= PanelCount || texts_[panel] == text) return;
+    texts_[panel] = text;
+    update(PanelRect(panel));
+}
+
+QString StatusBarPanels::PanelText(int panel) const {
+    return panel >= 0 && panel < PanelCount ? texts_[panel] : QString();
+}
+
+QRect StatusBarPanels::PanelRect(int panel) const {
+    int left = 0;
+    for (int i = 0; i < panel && i < PanelCount; ++i)
+        left += PanelWidths[i] + PanelGap;
+    const int width = panel == PanelCount - 1 ? std::max(PanelWidths[panel], this->width() - left)
+                                              : PanelWidths[panel];
+    return QRect(left, 2, width, height() - 3);
+}
+
+void StatusBarPanels::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (int panel = 0; panel < PanelCount; ++panel) {
+        const QRect rect = PanelRect(panel);
+        // Each panel sits in a lowered frame, as the platform's status bars draw them.
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        if (panel == PanelCount - 1) continue;
+        const QRect inner = rect.adjusted(1, 1, -1, -1);
+        painter.save();
+        painter.setClipRect(inner);
+        painter.setPen(palette().color(QPalette::WindowText));
+        if (DrawPanel) DrawPanel(painter, panel, inner);
+        painter.restore();
+    }
+}
+
+void StatusBarPanels::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    emit Resized();
+}
+
+} // namespace kel

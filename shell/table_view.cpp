@@ -1,0 +1,74 @@
+// The table widget of the main window.
+#include "shell/table_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kel {
+
+namespace {
+
+// The colour of a table that nothing has been painted on yet.
+constexpr QRgb EmptyTableColour = 0xff006000;
+
+} // namespace
+
+TableView::TableView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    canvas_ = QImage(1, 1, QImage::Format_RGB32);
+    canvas_.fill(EmptyTableColour);
+}
+
+void TableView::Update(const QRect& rect) {
+    update(rect);
+}
+
+void TableView::paintEvent(QPaintEvent* e) {
+    QPainter painter(this);
+    const QRect area = e->rect();
+    painter.fillRect(area, QColor::fromRgb(EmptyTableColour));
+    painter.drawImage(area.topLeft(), canvas_, area);
+    emit Painted();
+}
+
+void TableView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The picture grows with the window and keeps what was drawn; the painters draw the
+    // rest when the table is laid out again.
+    const QSize size = e->size().expandedTo(QSize(1, 1));
+    emit Resized();
+    if (size.width() <= canvas_.width() && size.height() <= canvas_.height()) return;
+    QImage grown(size.expandedTo(canvas_.size()), QImage::Format_RGB32);
+    grown.fill(EmptyTableColour);
+    QPainter painter(&grown);
+    painter.drawImage(0, 0, canvas_);
+    painter.end();
+    canvas_ = grown;
+}
+
+void TableView::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    emit MouseMove(e->modifiers(), p.x(), p.y());
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    emit MouseUp(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void TableView::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The press of the second click arrives as this event: the double click comes first,
+    // then the table sees the press as well, in the order the table input expects.
+    const QPoint p = e->position().toPoint();
+    emit DoubleClick();
+    emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+} // namespace kel

@@ -1,0 +1,67 @@
+#include "stats/held_games.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/data_folder.h"
+#include "core/globals.h"
+#include "core/held_games.h"
+#include "core/main_game.h"
+#include "core/record_service.h"
+#include "core/util1.h"
+#include "rules/load_game.h"
+
+namespace kel {
+
+namespace {
+HeldGameHooks hooks;
+constexpr int FirstResumedNumber = 0;
+
+QString FromLatin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Whether any file of the data folder matches "Stat_e*.dat" (letter case ignored).
+bool AnyHeldGamePattern() {
+    const QDir folder(FromLatin1(DataFolderPath));
+    const QString pattern =
+        QString::fromLatin1(HeldGamePrefix) + "*" + QString::fromLatin1(HeldGameExtension);
+    return !folder.entryList({pattern}, QDir::Files).isEmpty();
+}
+} // namespace
+
+void SetHeldGameHooks(const HeldGameHooks& h) {
+    hooks = h;
+}
+
+bool ResumeHeldGames(bool resume) {
+    if (!AnyHeldGamePattern()) {
+        // A series cannot continue without its held game.
+        if (resume) DeleteFileQuiet(ResolveDataFile(SeriesInProgressFileName));
+        return false;
+    }
+    bool resumed = false;
+    for (int n = FirstResumedNumber; n <= LastHeldGameNumber; ++n) {
+        const std::string path = HeldGameFileName(n);
+        if (!FileExists(path)) continue;
+        if (!resume) return true;
+        // An empty held file is what a hold that never got written leaves: nothing to
+        // resume, and nothing worth keeping.
+        if (QFileInfo(FromLatin1(path)).size() == 0) {
+            DeleteFileQuiet(path);
+            continue;
+        }
+        // A held game that fails to load is set aside by the load: the chooser opens.
+        if (!LoadGame(LoadHeldGame, path)) return false;
+        resumed = true;
+        break;
+    }
+    if (!resumed) return false;
+    if (FileExists(ResolveDataFile(SeriesInProgressFileName))) {
+        MainGame.SeriesNumber = static_cast<std::int16_t>(Records().GetSeriesInProgressNumber());
+        if (hooks.ShowSeriesInProgress != nullptr) hooks.ShowSeriesInProgress();
+    }
+    return true;
+}
+
+} // namespace kel

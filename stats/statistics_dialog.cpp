@@ -1,0 +1,928 @@
+#include "stats/statistics_dialog.h"
+
+#include "core/cfg_record.h"
+#include "core/data_folder.h"
+#include "core/game_end.h"
+#include "core/game_rules.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
+#include "core/painter_service.h"
+#include "core/preferences.h"
+#include "core/shell_service.h"
+#include "rules/game_flow.h"
+#include "shell/sort_grid.h"
+#include "stats/hi_score_ui.h"
+#include "stats/progression_chart.h"
+#include "stats/stat_files.h"
+#include "stats/stat_records.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGraphicsLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kel {
+
+namespace {
+
+StatisticsDialogHooks& Hooks() {
+    static StatisticsDialogHooks hooks;
+    return hooks;
+}
+
+QString ToQ(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+std::string FromQ(const QString& s) {
+    const QByteArray bytes = s.toLatin1();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// The hourglass for the time a block of work runs.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+constexpr int PieMaximum = 100;
+constexpr int PieDepth = 12;
+constexpr int GameListVisibleItems = 18;
+constexpr int SmallScreenHeight = 500;
+constexpr int FirstCustomGame = 8000;
+constexpr int StatisticsHelpContext = 4008;
+const std::vector<int> ListColumnWidths = {129, 40, 39, 38, 30};
+const char* const ListHeadings[] = {"Game", "Won", "Lost", "%Won", "%Av"};
+const char* const ListChoices[] = {"All games",    "Won",           "Not Won",
+                                   "Over Average", "Under Average", "Not Played"};
+
+long long FieldNumber(const std::string& text, std::size_t at, std::size_t width) {
+    if (text.size() < at + width) return 0;
+    long long value = 0;
+    return ParseStatNumber(text.substr(at, width), value) ? value : 0;
+}
+
+// A cell text that stays empty for 0.
+QString CountCell(long long value) {
+    return value == 0 ? QString() : QString::number(value);
+}
+
+QString PercentCell(double value) {
+    return value == 0 ? QString() : ToQ(FormatPercentValue(value));
+}
+
+std::vector<std::string> ReadUserList() {
+    std::vector<std::string> players;
+    for (int n = 1; n <= MaxUsers; ++n) {
+        const std::string name =
+            TrimRightSpaces(ReadPreference(prefsection::Users, UserKey(n), std::string()));
+        if (!name.empty()) players.push_back(name);
+    }
+    std::stable_sort(players.begin(), players.end(),
+                     [](const std::string& a, const std::string& b) {
+                         return QString::compare(ToQ(a), ToQ(b), Qt::CaseInsensitive) < 0;
+                     });
+    return players;
+}
+
+// The picture that stands in for a pie when there is nothing to show.
+QPixmap NoValuesPicture(const QSize& size) {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF top(4, 4, size.width() - 8, size.height() - 8 - PieDepth);
+    p.setPen(QColor(160, 160, 160));
+    p.setBrush(QColor(225, 225, 225));
+    p.drawRect(QRectF(top.left(), top.center().y(), top.width(), PieDepth));
+    p.drawEllipse(top.translated(0, PieDepth));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(top.left() + 1, top.center().y(), top.width() - 2, PieDepth));
+    p.setPen(QColor(160, 160, 160));
+    p.setBrush(QColor(240, 240, 240));
+    p.drawEllipse(top);
+    p.setPen(QColor(120, 120, 120));
+    p.drawText(top, Qt::AlignCenter, "No values");
+    return picture;
+}
+
+// Shows a summary on one set of labels, the pie and its no-values picture.
+void ApplySummary(const WonLostSummaryTexts& s, QLabel* won, QLabel* lost, QLabel* total,
+                  QLabel* percentWon, QLabel* percentLost, WonLostPie* pie, QLabel* image) {
+    won->setText(ToQ(s.Won));
+    lost->setText(ToQ(s.Lost));
+    total->setText(ToQ(s.Total));
+    percentWon->setText(ToQ(s.PercentWon));
+    percentLost->setText(ToQ(s.PercentLost));
+    pie->SetValue(s.PieValue);
+    pie->setVisible(!s.NoValues);
+    image->setVisible(s.NoValues);
+}
+
+void SetBold(QLabel* label, bool bold) {
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+}
+
+QLabel* NamedLabel(const char* name, QWidget* parent, const QString& text = QString()) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+QColor StatWonColor() {
+    return QColor(153, 255, 102);
+}
+QColor StatWonSideColor() {
+    return QColor(91, 183, 0);
+}
+QColor StatLostColor() {
+    return QColor(255, 121, 75);
+}
+QColor StatLostSideColor() {
+    return QColor(177, 54, 1);
+}
+QColor StatYoursColor() {
+    return QColor(255, 255, 153);
+}
+QColor StatReferenceColor() {
+    return QColor(0, 131, 215);
+}
+
+void SetStatisticsDialogHooks(const StatisticsDialogHooks& hooks) {
+    Hooks() = hooks;
+}
+
+std::string FormatPercentValue(double value) {
+    const double rounded = std::round(value * 10.0) / 10.0;
+    const QLocale locale;
+    QString text = locale.toString(rounded, 'f', 1);
+    const QString zeroTail = locale.decimalPoint() + QLatin1Char('0');
+    if (text.endsWith(zeroTail)) text.chop(zeroTail.size());
+    text.remove(locale.groupSeparator());
+    return FromQ(text);
+}
+
+WonLostSummaryTexts WonLostSummary(long long won, long long lost) {
+    WonLostSummaryTexts s;
+    s.WonPercent = PercentWon(won, lost);
+    s.LostPercent = won + lost == 0 ? 0.0f : 100.0f - s.WonPercent;
+    s.Won = std::to_string(won);
+    s.Lost = std::to_string(lost);
+    s.Total = std::to_string(won + lost);
+    s.NoValues = s.WonPercent == 0 && s.LostPercent == 0;
+    if (!s.NoValues) {
+        s.PercentWon = "(" + FormatPercentValue(s.WonPercent) + "%)";
+        s.PercentLost = "(" + FormatPercentValue(s.LostPercent) + "%)";
+    }
+    s.PieValue = std::clamp(int(s.WonPercent), 0, PieMaximum);
+    return s;
+}
+
+float ReferencePercent(long long referenceWon, long long referencePlayed) {
+    // A damaged sample (more won than played, negative counts) has no reference.
+    if (referencePlayed <= 0 || referenceWon < 0 || referenceWon > referencePlayed) return 0.0f;
+    return PercentWon(referenceWon, referencePlayed - referenceWon);
+}
+
+// ---- the pie ----
+
+WonLostPie::WonLostPie(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(135, 75);
+}
+
+void WonLostPie::SetValue(int value) {
+    if (value < 0 || value > PieMaximum) return;
+    value_ = value;
+    update();
+}
+
+void WonLostPie::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF top(2, 2, width() - 4, height() - 4 - PieDepth);
+    const QPen outline(QColor(128, 128, 128));
+    // Qt angles: 0 at three o'clock, counter-clockwise, in 1/16 degree. The won sector
+    // starts at twelve o'clock and runs clockwise.
+    const int start = 90 * 16;
+    const int usedSpan = -int(std::lround(360.0 * 16 * value_ / PieMaximum));
+    const int freeSpan = -(360 * 16) - usedSpan;
+    // The side: the lower half of the ellipse pushed down by the depth, coloured by the
+    // sector that lies in front.
+    for (int d = PieDepth; d > 0; --d) {
+        const QRectF layer = top.translated(0, d);
+        p.setPen(Qt::NoPen);
+        if (usedSpan != 0) {
+            p.setBrush(StatWonSideColor());
+            p.drawPie(layer, start, usedSpan);
+        }
+        if (freeSpan != 0) {
+            p.setBrush(StatLostSideColor());
+            p.drawPie(layer, start + usedSpan, freeSpan);
+        }
+    }
+    p.setPen(outline);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(top.translated(0, PieDepth), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(top.left(), top.center().y()),
+               QPointF(top.left(), top.center().y() + PieDepth));
+    p.drawLine(QPointF(top.right(), top.center().y()),
+               QPointF(top.right(), top.center().y() + PieDepth));
+    if (usedSpan != 0) {
+        p.setBrush(StatWonColor());
+        if (freeSpan == 0)
+            p.drawEllipse(top);
+        else
+            p.drawPie(top, start, usedSpan);
+    }
+    if (freeSpan != 0) {
+        p.setBrush(StatLostColor());
+        if (usedSpan == 0)
+            p.drawEllipse(top);
+        else
+            p.drawPie(top, start + usedSpan, freeSpan);
+    }
+}
+
+// ---- the comparison chart ----
+
+ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(parent) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    setMinimumSize(150, 120);
+}
+
+void ComparisonChart::SetBars(const std::vector<StatBar>& bars) {
+    bars_ = bars;
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes())
+        c->removeAxis(axis);
+    auto* series = new QBarSeries;
+    series->setBarWidth(1.0);
+    series->setLabelsVisible(false);
+    double largest = 0;
+    for (const StatBar& bar : bars) {
+        auto* set = new QBarSet(QString());
+        set->append(bar.Value);
+        set->setColor(bar.Color);
+        set->setBorderColor(bar.Color.darker(140));
+        series->append(set);
+        largest = std::max(largest, bar.Value);
+    }
+    c->addSeries(series);
+    auto* axis = new QValueAxis;
+    axis->setRange(0, largest > 100 ? largest : 100);
+    axis->setLabelFormat("%.0f");
+    axis->setTickCount(5);
+    QFont small = axis->labelsFont();
+    small.setPointSize(7);
+    axis->setLabelsFont(small);
+    c->addAxis(axis, Qt::AlignLeft);
+    series->attachAxis(axis);
+}
+
+// ---- the dialog ----
+
+TfrmStatistics::TfrmStatistics(QWidget* owner) : C_TAdvancedForm(owner) {
+    setWindowTitle("Statistics");
+    setProperty("HelpContext", StatisticsHelpContext);
+
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->setObjectName("TabbedNotebook1");
+    auto* gamePage = new QWidget;
+    auto* totalPage = new QWidget;
+    auto* listPage = new QWidget;
+    TabbedNotebook1->addTab(gamePage, "Game");
+    TabbedNotebook1->addTab(totalPage, "Total");
+    TabbedNotebook1->addTab(listPage, "List");
+    BuildGameTab(gamePage);
+    BuildTotalTab(totalPage);
+    BuildListTab(listPage);
+
+    auto* btnOK = NamedButton("btnOK", "OK", this);
+    btnOK->setDefault(true);
+    auto* btnHiScore = NamedButton("btnHiScore", "  &Hi-Scores...", this);
+    auto* btnPlayers = NamedButton("btnPlayers", "Pla&yers...", this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnHiScore);
+    buttons->addWidget(btnPlayers);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TabbedNotebook1);
+    layout->addLayout(buttons);
+
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnHiScore, &QPushButton::clicked, this, [this] { btnHiScoreClick(); });
+    connect(btnPlayers, &QPushButton::clicked, this, [this] { btnPlayersClick(); });
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
+            [this] { TabbedNotebook1Change(); });
+
+    // Opening: the files, the players, the game and player choices.
+    EnsureStatFiles();
+    shownGame_ = -1;
+    const std::string createdGameText = GetCfg(CfgGameNumber);
+    long long number = -1;
+    createdGame_ = ParseStatNumber(createdGameText, number) ? int(number) : -1;
+    createdPlayer_ = GetCfg(CfgPlayerName);
+    players_ = ReadUserList();
+
+    LineList names;
+    int selected = -1;
+    MainGame.FillGameNamesList(names, createdGame_, selected);
+    {
+        const QSignalBlocker block(cboGames);
+        for (const std::string& name : names)
+            cboGames->addItem(ToQ(TrimRightSpaces(name)));
+        cboGames->setCurrentIndex(selected);
+    }
+    {
+        const QSignalBlocker block(cboPlayers);
+        for (const std::string& name : players_)
+            cboPlayers->addItem(ToQ(name));
+        const auto it = std::find(players_.begin(), players_.end(), createdPlayer_);
+        cboPlayers->setCurrentIndex(it == players_.end() ? -1 : int(it - players_.begin()));
+    }
+}
+
+TfrmStatistics::~TfrmStatistics() {
+    // Only a dialog the player saw has a choice to keep; a hidden instance that served
+    // another command leaves the stored choice alone.
+    if (shownOnce_)
+        WritePreference(prefsection::Preference, ShowStatProgressionKey,
+                        chkProgression->isChecked() ? "Y" : "N");
+}
+
+void TfrmStatistics::BuildGameTab(QWidget* page) {
+    cboPlayers = new QComboBox(page);
+    cboPlayers->setObjectName("cboPlayers");
+    cboGames = new QComboBox(page);
+    cboGames->setObjectName("cboGames");
+    cboGames->setMaxVisibleItems(GameListVisibleItems);
+    cboGames->setMinimumContentsLength(24);
+    auto* playerLabel = new QLabel("&Player:", page);
+    playerLabel->setBuddy(cboPlayers);
+    auto* gameLabel = new QLabel("&Game:", page);
+    gameLabel->setBuddy(cboGames);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(playerLabel);
+    choices->addWidget(cboPlayers, 1);
+    choices->addSpacing(12);
+    choices->addWidget(gameLabel);
+    choices->addWidget(cboGames, 2);
+
+    auto* wonLost = new QGroupBox("Won / Lost ", page);
+    lblGameTotWon = NamedLabel("lblGameTotWon", wonLost);
+    lblGameTotLost = NamedLabel("lblGameTotLost", wonLost);
+    lblGameTotTotal = NamedLabel("lblGameTotTotal", wonLost);
+    lblGameTotPercWon = NamedLabel("lblGameTotPercWon", wonLost);
+    lblGameTotPercLost = NamedLabel("lblGameTotPercLost", wonLost);
+    pieGameWonLost = new WonLostPie(wonLost);
+    pieGameWonLost->setObjectName("pieGameWonLost");
+    imgGameWonLost = NamedLabel("imgGameWonLost", wonLost);
+    imgGameWonLost->setPixmap(NoValuesPicture(QSize(135, 75)));
+    imgGameWonLost->setAlignment(Qt::AlignCenter);
+    auto* wonLostGrid = new QGridLayout(wonLost);
+    wonLostGrid->addWidget(new QLabel("Won:", wonLost), 0, 0);
+    wonLostGrid->addWidget(lblGameTotWon, 0, 1, Qt::AlignRight);
+    wonLostGrid->addWidget(lblGameTotPercWon, 0, 2);
+    wonLostGrid->addWidget(new QLabel("Lost:", wonLost), 1, 0);
+    wonLostGrid->addWidget(lblGameTotLost, 1, 1, Qt::AlignRight);
+    wonLostGrid->addWidget(lblGameTotPercLost, 1, 2);
+    wonLostGrid->addWidget(new QLabel("Total:", wonLost), 2, 0);
+    wonLostGrid->addWidget(lblGameTotTotal, 2, 1, Qt::AlignRight);
+    wonLostGrid->addWidget(pieGameWonLost, 0, 3, 4, 1);
+    wonLostGrid->addWidget(imgGameWonLost, 0, 3, 4, 1);
+    wonLostGrid->setColumnMinimumWidth(2, 60);
+    wonLostGrid->setRowStretch(3, 1);
+
+    auto* chance = new QGroupBox("Chance of Winning ", page);
+    lblWonChanceOfWinning = NamedLabel("lblWonChanceOfWinning", chance);
+    lblGameChanceOfWinning = NamedLabel("lblGameChanceOfWinning", chance);
+    lblAverageGame = NamedLabel("lblAverageGame", chance);
+    lblAverageGameYours = NamedLabel("lblAverageGameYours", chance);
+    GraphSer = new ComparisonChart(chance);
+    GraphSer->setObjectName("GraphSer");
+    auto* chanceGrid = new QGridLayout(chance);
+    chanceGrid->addWidget(lblWonChanceOfWinning, 0, 0);
+    chanceGrid->addWidget(lblGameChanceOfWinning, 0, 1);
+    chanceGrid->addWidget(new QLabel("Average:", chance), 1, 0);
+    chanceGrid->addWidget(lblAverageGame, 1, 1);
+    chanceGrid->addWidget(new QLabel("Yours:", chance), 2, 0);
+    chanceGrid->addWidget(lblAverageGameYours, 2, 1);
+    chanceGrid->setRowStretch(3, 1);
+    chanceGrid->addWidget(GraphSer, 0, 2, 4, 1);
+    chanceGrid->setColumnStretch(1, 1);
+
+    auto* progression = new QGroupBox("Progression % Won ", page);
+    GraphProgressionGame = new ProgressionChart(progression);
+    GraphProgressionGame->setObjectName("GraphProgressionGame");
+    GraphProgressionGame->setMinimumHeight(170);
+    auto* progressionLayout = new QVBoxLayout(progression);
+    progressionLayout->addWidget(GraphProgressionGame);
+
+    btnProgWonZoom = NamedButton("btnProgWonZoom", "Zoom...", page);
+    auto* btnSequences = NamedButton("btnSequences", "Se&quences...", page);
+    auto* btnSession = NamedButton("btnSession", "&Session...", page);
+    auto* btnListPlayed = NamedButton("btnListPlayed", "List played...", page);
+    chkProgression = new QCheckBox("Show Progression", page);
+    chkProgression->setObjectName("chkProgression");
+    chkProgression->setChecked(true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(chkProgression);
+    row->addStretch();
+    row->addWidget(btnProgWonZoom);
+    row->addWidget(btnSequences);
+    row->addWidget(btnSession);
+    row->addWidget(btnListPlayed);
+
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(wonLost, 1);
+    upper->addWidget(chance, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(choices);
+    layout->addLayout(upper);
+    layout->addWidget(progression, 1);
+    layout->addLayout(row);
+
+    connect(cboGames, &QComboBox::currentIndexChanged, this, [this] { cboGamesChange(); });
+    connect(cboPlayers, &QComboBox::currentIndexChanged, this, [this] { cboPlayersChange(); });
+    connect(chkProgression, &QCheckBox::clicked, this, [this] { chkProgressionClick(); });
+    connect(btnProgWonZoom, &QPushButton::clicked, this, [this] { btnProgWonZoomClick(); });
+    connect(btnSequences, &QPushButton::clicked, this, [this] { btnSequencesClick(); });
+    connect(btnSession, &QPushButton::clicked, this, [this] { btnSessionClick(); });
+    connect(btnListPlayed, &QPushButton::clicked, this, [this] { btnListPlayedClick(); });
+}
+
+void TfrmStatistics::BuildTotalTab(QWidget* page) {
+    auto* wonLost = new QGroupBox("Total played Games - Won / Lost ", page);
+    lblTotalTotWon = NamedLabel("lblTotalTotWon", wonLost);
+    lblTotalTotLost = NamedLabel("lblTotalTotLost", wonLost);
+    lblTotalTotTotal = NamedLabel("lblTotalTotTotal", wonLost);
+    lblTotalTotPercWon = NamedLabel("lblTotalTotPercWon", wonLost);
+    lblTotalTotPercLost = NamedLabel("lblTotalTotPercLost", wonLost);
+    pieTotalWonLost = new WonLostPie(wonLost);
+    pieTotalWonLost->setObjectName("pieTotalWonLost");
+    imgTotalWonLost = NamedLabel("imgTotalWonLost", wonLost);
+    imgTotalWonLost->setPixmap(NoValuesPicture(QSize(135, 75)));
+    imgTotalWonLost->setAlignment(Qt::AlignCenter);
+    auto* grid = new QGridLayout(wonLost);
+    grid->addWidget(new QLabel("Won:", wonLost), 0, 0);
+    grid->addWidget(lblTotalTotWon, 0, 1, Qt::AlignRight);
+    grid->addWidget(lblTotalTotPercWon, 0, 2);
+    grid->addWidget(new QLabel("Lost:", wonLost), 1, 0);
+    grid->addWidget(lblTotalTotLost, 1, 1, Qt::AlignRight);
+    grid->addWidget(lblTotalTotPercLost, 1, 2);
+    grid->addWidget(new QLabel("Total:", wonLost), 2, 0);
+    grid->addWidget(lblTotalTotTotal, 2, 1, Qt::AlignRight);
+    grid->addWidget(pieTotalWonLost, 0, 3, 4, 1);
+    grid->addWidget(imgTotalWonLost, 0, 3, 4, 1);
+    grid->setColumnMinimumWidth(2, 60);
+    grid->setRowStretch(3, 1);
+
+    auto* chance = new QGroupBox("Total played Games - Chance of Winning ", page);
+    lblAverageTotalAverage = NamedLabel("lblAverageTotalAverage", chance);
+    lblAverageTotalYours = NamedLabel("lblAverageTotalYours", chance);
+    Chart1 = new ComparisonChart(chance);
+    Chart1->setObjectName("Chart1");
+    auto* chanceGrid = new QGridLayout(chance);
+    chanceGrid->addWidget(new QLabel("Average:", chance), 0, 0);
+    chanceGrid->addWidget(lblAverageTotalAverage, 0, 1);
+    chanceGrid->addWidget(new QLabel("Yours:", chance), 1, 0);
+    chanceGrid->addWidget(lblAverageTotalYours, 1, 1);
+    chanceGrid->setRowStretch(2, 1);
+    chanceGrid->addWidget(Chart1, 0, 2, 3, 1);
+    chanceGrid->setColumnStretch(1, 1);
+
+    auto* progression = new QGroupBox("Total played Games - Progression % Won ", page);
+    GraphProgressionTotal = new ProgressionChart(progression);
+    GraphProgressionTotal->setObjectName("GraphProgressionTotal");
+    GraphProgressionTotal->setMinimumHeight(170);
+    auto* progressionLayout = new QVBoxLayout(progression);
+    progressionLayout->addWidget(GraphProgressionTotal);
+
+    auto* btnLog = NamedButton("btnLog", "&Log...", page);
+    btnProgTotalZoom = NamedButton("btnProgTotalZoom", "Zoom...", page);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(btnProgTotalZoom);
+    row->addWidget(btnLog);
+
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(wonLost, 1);
+    upper->addWidget(chance, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(upper);
+    layout->addWidget(progression, 1);
+    layout->addLayout(row);
+
+    connect(btnLog, &QPushButton::clicked, this, [this] { btnLogClick(); });
+    connect(btnProgTotalZoom, &QPushButton::clicked, this, [this] { btnProgTotalZoomClick(); });
+}
+
+void TfrmStatistics::BuildListTab(QWidget* page) {
+    lblTotGames = NamedLabel("lblTotGames", page);
+    stgGames = new TSortGrid(page);
+    stgGames->setObjectName("stgGames");
+    stgGames->SetColCount(5);
+    stgGames->SetRowCount(2);
+    stgGames->SetCellsAlignment("LRRRRRRR");
+    stgGames->SortOptions.SortStyle = TSortStyle::ssAutomatic;
+    stgGames->SortOptions.SortDirection = TSortDirection::sdAscending;
+    stgGames->SortOptions.SortCaseSensitive = false;
+    stgGames->setMinimumSize(330, 260);
+
+    auto* show = new QGroupBox("Show: ", page);
+    rgbType = new QButtonGroup(this);
+    rgbType->setObjectName("rgbType");
+    auto* showLayout = new QVBoxLayout(show);
+    for (int i = 0; i < int(std::size(ListChoices)); ++i) {
+        auto* radio = new QRadioButton(ListChoices[i], show);
+        rgbType->addButton(radio, i);
+        showLayout->addWidget(radio);
+    }
+    rgbType->button(0)->setChecked(true);
+    showLayout->addStretch();
+
+    btnPlay = NamedButton("btnPlay", "&Play this game", page);
+    auto* btnTotWon = NamedButton("btnTotWon", "% Won...", page);
+    auto* btnTotAverage = NamedButton("btnTotAverage", "% Average...", page);
+
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel("Tot. solitaires:", page));
+    count->addWidget(lblTotGames);
+    count->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addLayout(count);
+    left->addWidget(stgGames, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(show);
+    right->addStretch();
+    right->addWidget(btnPlay);
+    right->addWidget(btnTotWon);
+    right->addWidget(btnTotAverage);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+
+    connect(rgbType, &QButtonGroup::idClicked, this, [this] { rgbTypeClick(); });
+    connect(btnPlay, &QPushButton::clicked, this, [this] { btnPlayClick(); });
+    connect(btnTotWon, &QPushButton::clicked, this, [this] { btnTotWonClick(); });
+    connect(btnTotAverage, &QPushButton::clicked, this, [this] { btnTotAverageClick(); });
+}
+
+std::string TfrmStatistics::ChosenPlayer() const {
+    return FromQ(cboPlayers->currentText());
+}
+
+std::string TfrmStatistics::ChosenGameName() const {
+    return FromQ(cboGames->currentText());
+}
+
+int TfrmStatistics::ChosenGameNumber() const {
+    return MainGame.GameNumberFromName(ChosenGameName());
+}
+
+void TfrmStatistics::EnsureReferencePairs() {
+    if (referencePairs_.empty())
+        ListGameRulePairs(ReferenceWonRow, ReferencePlayedRow, referencePairs_);
+}
+
+void TfrmStatistics::showEvent(QShowEvent* event) {
+    C_TAdvancedForm::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    chkProgression->setChecked(
+        ReadPreference(prefsection::Preference, ShowStatProgressionKey, "Y") == "Y");
+    chkProgressionClick();
+    ShowGameStatistics();
+}
+
+void TfrmStatistics::done(int result) {
+    Painter().RedrawSelectedCards(PaintCanvas::BackBuffer, false);
+    Painter().RedrawSelectedCards(PaintCanvas::Window, true);
+    C_TAdvancedForm::done(result);
+    Shell().UpdateAllWindows();
+}
+
+void TfrmStatistics::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* clear = menu.addAction("Clear values...");
+    clear->setObjectName("mnuClearstatistics");
+    if (menu.exec(event->globalPos()) == clear) mnuClearstatisticsClick();
+}
+
+void TfrmStatistics::ShowGameStatistics() {
+    const WaitCursor wait;
+    shownGame_ = ChosenGameNumber();
+    const std::string player = ChosenPlayer();
+    const StatRecord record = ReadGameStatistics(shownGame_, player).Record;
+    ApplySummary(WonLostSummary(record.GamesWon, record.GamesLost), lblGameTotWon, lblGameTotLost,
+                 lblGameTotTotal, lblGameTotPercWon, lblGameTotPercLost, pieGameWonLost,
+                 imgGameWonLost);
+
+    long long referenceWon = 0;
+    long long referencePlayed = 0;
+    if (shownGame_ >= 0 && shownGame_ < FirstCustomGame) {
+        const std::vector<int> rows =
+            ReadGameRuleRows(shownGame_, {ReferenceWonRow, ReferencePlayedRow});
+        referenceWon = rows[0];
+        referencePlayed = rows[1];
+    }
+    const float reference = ReferencePercent(referenceWon, referencePlayed);
+    const float yours = PercentWon(record.GamesWon, record.GamesLost);
+    GraphSer->SetBars({{yours, StatYoursColor()}, {double(int(reference)), StatReferenceColor()}});
+    lblAverageGame->setText(ToQ(FormatPercentValue(reference) + " %"));
+    lblAverageGameYours->setText(ToQ(FormatPercentValue(yours) + " %"));
+    SetBold(lblAverageGameYours, yours > reference);
+    if (referencePlayed > 0) {
+        lblWonChanceOfWinning->setText("Won:");
+        lblGameChanceOfWinning->setText(ToQ("About " + std::to_string(referenceWon) + " in " +
+                                            std::to_string(referencePlayed)));
+    } else {
+        lblWonChanceOfWinning->setText(QString());
+        lblGameChanceOfWinning->setText(CustomizedGameText);
+    }
+    update();
+    if (chkProgression->isChecked()) {
+        std::string firstKey;
+        std::string lastKey;
+        FillProgressionChart(true, *GraphProgressionGame, false, ChosenGameName(), player, firstKey,
+                             lastKey);
+    }
+}
+
+void TfrmStatistics::ShowTotalStatistics() {
+    const WaitCursor wait;
+    const std::string player = ChosenPlayer();
+    EnsureStatFiles();
+    EnsureReferencePairs();
+    long long totalWon = 0;
+    long long totalLost = 0;
+    double yoursSum = 0;
+    double referenceSum = 0;
+    const LineList& games = MainGame.GameList;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const int number = int(FieldNumber(games[i], 4, 3));
+        const StatRecord r = ReadGameStatistics(number, player, false).Record;
+        totalWon += r.GamesWon;
+        totalLost += r.GamesLost;
+        yoursSum += PercentWon(r.GamesWon, r.GamesLost);
+        if (i < referencePairs_.size())
+            referenceSum += ReferencePercent(FieldNumber(referencePairs_[i], 0, 10),
+                                             FieldNumber(referencePairs_[i], 10, 10));
+    }
+    ApplySummary(WonLostSummary(totalWon, totalLost), lblTotalTotWon, lblTotalTotLost,
+                 lblTotalTotTotal, lblTotalTotPercWon, lblTotalTotPercLost, pieTotalWonLost,
+                 imgTotalWonLost);
+    // An empty catalogue has no average to take.
+    const double count = games.empty() ? 1.0 : double(games.size());
+    const double yours = yoursSum / count;
+    const double reference = referenceSum / count;
+    lblAverageTotalYours->setText(ToQ(FormatPercentValue(yours) + " %"));
+    lblAverageTotalAverage->setText(ToQ(FormatPercentValue(reference) + " %"));
+    SetBold(lblAverageTotalYours, yours > reference);
+    Chart1->SetBars({{yours, StatYoursColor()}, {reference, StatReferenceColor()}});
+    if (chkProgression->isChecked()) {
+        std::string firstKey;
+        std::string lastKey;
+        FillProgressionChart(true, *GraphProgressionTotal, true, std::string(), player, firstKey,
+                             lastKey);
+    }
+    totalFilled_ = true;
+}
+
+void TfrmStatistics::FillGamesListGrid() {
+    {
+        // The grid keeps what it showed when the store cannot be read.
+        QFile store(ToQ(ResolveDataFile(StatFileName)));
+        if (!store.open(QIODevice::ReadOnly)) return;
+    }
+    const WaitCursor wait;
+    const std::string player = ChosenPlayer();
+    for (int c = 0; c < int(ListColumnWidths.size()); ++c) {
+        stgGames->SetCells(c, 0, ListHeadings[c]);
+        stgGames->SetColWidths(c, ListColumnWidths[std::size_t(c)]);
+    }
+    EnsureReferencePairs();
+    LineList names;
+    MainGame.ListAllGameNames(names);
+    const auto filter = GameListFilter(std::max(rgbType->checkedId(), 0));
+
+    std::vector<std::vector<QString>> rows;
+    for (const std::string& stored : names) {
+        const std::string name = TrimRightSpaces(stored);
+        const int number = MainGame.GameNumberFromName(name);
+        // Custom games have no reference and are never listed.
+        if (number < 0 || number >= FirstCustomGame) continue;
+        const StatRecord r = ReadGameStatistics(number, player, false).Record;
+        double reference = 0;
+        const int index = MainGame.CatalogueIndexOfGame(number);
+        if (index >= 0 && std::size_t(index) < referencePairs_.size())
+            reference = ReferencePercent(FieldNumber(referencePairs_[std::size_t(index)], 0, 10),
+                                         FieldNumber(referencePairs_[std::size_t(index)], 10, 10));
+        const double yours = PercentWon(r.GamesWon, r.GamesLost);
+        bool listed = false;
+        switch (filter) {
+        case GameListFilter::AllGames:
+            listed = true;
+            break;
+        case GameListFilter::Won:
+            listed = r.GamesWon > 0;
+            break;
+        case GameListFilter::NotWon:
+            listed = r.GamesWon == 0 && r.GamesLost > 0;
+            break;
+        case GameListFilter::OverAverage:
+            listed = yours >= reference;
+            break;
+        case GameListFilter::UnderAverage:
+            listed = yours < reference;
+            break;
+        case GameListFilter::NotPlayed:
+            listed = r.GamesWon == 0 && r.GamesLost == 0;
+            break;
+        }
+        if (!listed) continue;
+        rows.push_back({ToQ(name), CountCell(r.GamesWon), CountCell(r.GamesLost),
+                        PercentCell(yours), PercentCell(reference)});
+    }
+    stgGames->SetRowCount(rows.empty() ? 2 : int(rows.size()) + 1);
+    for (int c = 0; c < stgGames->ColCount(); ++c)
+        stgGames->SetCells(c, 1, QString());
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        for (int c = 0; c < int(rows[k].size()); ++c)
+            stgGames->SetCells(c, int(k) + 1, rows[k][std::size_t(c)]);
+    if (stgGames->isVisible()) stgGames->StretchColumnsToFit();
+    stgGames->ShowCell(0, 1);
+    lblTotGames->setText(QString::number(rows.size()));
+    listFilled_ = true;
+    btnPlay->setEnabled(!stgGames->Cells(0, 1).trimmed().isEmpty());
+}
+
+void TfrmStatistics::cboGamesChange() {
+    ShowGameStatistics();
+}
+
+void TfrmStatistics::cboPlayersChange() {
+    totalFilled_ = false;
+    listFilled_ = false;
+    referencePairs_.clear();
+    ShowGameStatistics();
+}
+
+void TfrmStatistics::TabbedNotebook1Change() {
+    const int page = TabbedNotebook1->currentIndex();
+    if (page == 1 && !totalFilled_) ShowTotalStatistics();
+    if (page == 2 && !listFilled_) FillGamesListGrid();
+}
+
+void TfrmStatistics::rgbTypeClick() {
+    FillGamesListGrid();
+}
+
+void TfrmStatistics::chkProgressionClick() {
+    const bool on = chkProgression->isChecked();
+    GraphProgressionGame->setVisible(on);
+    GraphProgressionTotal->setVisible(on);
+    btnProgWonZoom->setEnabled(on);
+    btnProgTotalZoom->setEnabled(on);
+    if (QScreen* screen = this->screen()) {
+        const QRect area = screen->geometry();
+        int top = (area.height() - height()) / 2;
+        if (area.height() < SmallScreenHeight) top -= 5;
+        move(area.left() + (area.width() - width()) / 2, area.top() + top);
+    }
+}
+
+void TfrmStatistics::btnProgWonZoomClick() {
+    ShowProgressionZoom(this, ChosenGameName(), ChosenPlayer(), false);
+}
+
+void TfrmStatistics::btnProgTotalZoomClick() {
+    ShowProgressionZoom(this, std::string(), ChosenPlayer(), true);
+}
+
+void TfrmStatistics::btnSessionClick() {
+    if (Hooks().ShowSession) Hooks().ShowSession(this, ChosenGameNumber(), ChosenPlayer());
+}
+
+void TfrmStatistics::btnSequencesClick() {
+    if (Hooks().ShowSequences) Hooks().ShowSequences(this, ChosenGameNumber(), ChosenPlayer());
+}
+
+void TfrmStatistics::btnTotWonClick() {
+    if (Hooks().ShowPercentWon) Hooks().ShowPercentWon(this);
+}
+
+void TfrmStatistics::btnTotAverageClick() {
+    EnsureReferencePairs();
+    if (Hooks().ShowPercentAverage)
+        Hooks().ShowPercentAverage(this, ChosenPlayer(), referencePairs_);
+}
+
+void TfrmStatistics::btnListPlayedClick() {
+    if (Hooks().ShowLog && Hooks().ShowLog(this, ChosenPlayer(), ChosenGameName())) accept();
+}
+
+void TfrmStatistics::btnLogClick() {
+    fnShowLogStatistics();
+}
+
+void TfrmStatistics::fnShowLogStatistics() {
+    const bool started = Hooks().ShowLog && Hooks().ShowLog(this, std::string(), std::string());
+    Shell().UpdateAllWindows();
+    if (started && isVisible()) accept();
+}
+
+void TfrmStatistics::btnPlayersClick() {
+    if (Hooks().ShowPlayersRanking) Hooks().ShowPlayersRanking(this, ChosenGameNumber(), players_);
+}
+
+void TfrmStatistics::btnHiScoreClick() {
+    ShowHiScoresForm(true, -1, std::string(), shownGame_);
+}
+
+void TfrmStatistics::mnuClearstatisticsClick() {
+    if (Hooks().ShowClearValues) Hooks().ShowClearValues(this);
+    repaint();
+    ShowGameStatistics();
+}
+
+void TfrmStatistics::btnPlayClick() {
+    const int row = stgGames->Row();
+    if (row < 1) return;
+    const std::string name = FromQ(stgGames->Cells(0, row)).empty()
+                                 ? std::string()
+                                 : TrimRightSpaces(FromQ(stgGames->Cells(0, row)));
+    if (name.empty()) return;
+    const int number = MainGame.GameNumberFromName(name);
+    if (number < 0) return;
+    const int visible = Hooks().HideChooserAndGameWon ? Hooks().HideChooserAndGameWon() : 0;
+    hide();
+    Shell().InvalidateTable();
+    if (AskQuitGame()) {
+        if (!EndGame())
+            OpenGameByNumber(number, name, GetCfg(CfgPlayerName), true, StartWithNewDeal);
+        if (Hooks().CloseChooserAndGameWon) Hooks().CloseChooserAndGameWon(visible);
+        accept();
+        return;
+    }
+    if (Hooks().ShowChooserAndGameWon) Hooks().ShowChooserAndGameWon(visible);
+    show();
+}
+
+void ShowStatisticsDialog(QWidget* parent) {
+    if (MainGame.StatisticsDisabled == 1) {
+        ShowInfo(StatisticsDisabledText);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TfrmStatistics dialog(parent);
+    QApplication::restoreOverrideCursor();
+    dialog.exec();
+}
+
+} // namespace kel

@@ -1,0 +1,228 @@
+// The statistics dialog: for a chosen player and game the games won and lost with their
+// shares and a pie, the player's share against the game's reference chance of winning,
+// and the progression of the share won; the same summed over all built-in games; and a
+// sortable list of every game with its figures, filtered by result, from which a game
+// can be started. Also the statistics colours and the won/lost summary block that the
+// game-won and session dialogs reuse.
+#pragma once
+
+#include "core/string_table.h"
+#include "core/util1.h"
+#include "shell/advanced_form.h"
+
+#include <QChartView>
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace kel {
+
+class ProgressionChart;
+class TSortGrid;
+
+// ---- the statistics colours ----
+QColor StatWonColor();       // won sector, bars of won games or over the average
+QColor StatWonSideColor();   // side band of the won sector
+QColor StatLostColor();      // lost sector, bars of lost games or under the average
+QColor StatLostSideColor();  // side band of the lost sector
+QColor StatYoursColor();     // the player's bar, bars of games not played
+QColor StatReferenceColor(); // the reference (average) bar
+
+// ---- texts ----
+inline constexpr const char* CustomizedGameText = "Customized game";
+inline constexpr const char* ShowStatProgressionKey = "Show_Stat_Progression";
+// The rule rows of a game's reference sample: games won, games played.
+inline constexpr int ReferenceWonRow = 501;
+inline constexpr int ReferencePlayedRow = 502;
+
+// A percentage as the pattern "##0.#" shows it: at least one integer digit, one decimal
+// only when it is not 0 (the locale's decimal separator).
+std::string FormatPercentValue(double value);
+
+// The won/lost summary of w games won and l lost.
+struct WonLostSummaryTexts {
+    float WonPercent = 0;
+    float LostPercent = 0;
+    std::string Won;
+    std::string Lost;
+    std::string Total;
+    std::string PercentWon;  // "(66.7%)"; empty when both shares are 0
+    std::string PercentLost; // "(33.3%)"
+    int PieValue = 0;        // the won share truncated
+    bool NoValues = true;    // both shares 0: the no-values picture instead of the pie
+};
+WonLostSummaryTexts WonLostSummary(long long won, long long lost);
+
+// The reference chance of winning from the sample's games won and played; 0 when the
+// sample is empty or damaged.
+float ReferencePercent(long long referenceWon, long long referencePlayed);
+
+// One comparison bar: value and colour.
+struct StatBar {
+    double Value = 0;
+    QColor Color;
+};
+
+// A 3-D pie gauge of a value against 100: used sector won, free sector lost.
+class WonLostPie : public QWidget {
+    Q_OBJECT
+public:
+    explicit WonLostPie(QWidget* parent = nullptr);
+    int Value() const { return value_; }
+    void SetValue(int value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int value_ = 0;
+};
+
+// A bar chart of a few coloured bars, without bottom axis, legend or marks.
+class ComparisonChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit ComparisonChart(QWidget* parent = nullptr);
+    void SetBars(const std::vector<StatBar>& bars);
+    const std::vector<StatBar>& Bars() const { return bars_; }
+
+private:
+    std::vector<StatBar> bars_;
+};
+
+// The choices of the list tab's "Show:" group, in their order.
+enum class GameListFilter { AllGames, Won, NotWon, OverAverage, UnderAverage, NotPlayed };
+
+// What the dialog opens of the other records windows and of the shell. Each is set by
+// the module that owns the window; an unset one does nothing.
+struct StatisticsDialogHooks {
+    std::function<void(QWidget* owner, int gameNumber, const std::string& player)> ShowSession;
+    std::function<void(QWidget* owner, int gameNumber, const std::string& player)> ShowSequences;
+    std::function<void(QWidget* owner)> ShowPercentWon;
+    std::function<void(QWidget* owner, const std::string& player, const LineList& pairs)>
+        ShowPercentAverage;
+    // The log viewer preset to a player and a game (empty texts: all); true when a game
+    // was started from it.
+    std::function<bool(QWidget* owner, const std::string& player, const std::string& game)> ShowLog;
+    std::function<void(QWidget* owner, int gameNumber, const std::vector<std::string>& players)>
+        ShowPlayersRanking;
+    std::function<void(QWidget* owner)> ShowClearValues;
+    // Hides the game chooser and the game-won dialog; returns which were visible
+    // (bit 0 the chooser, bit 1 the game-won dialog).
+    std::function<int()> HideChooserAndGameWon;
+    std::function<void(int visible)> ShowChooserAndGameWon;
+    std::function<void(int visible)> CloseChooserAndGameWon;
+};
+void SetStatisticsDialogHooks(const StatisticsDialogHooks& hooks);
+
+class TfrmStatistics : public C_TAdvancedForm {
+    Q_OBJECT
+public:
+    explicit TfrmStatistics(QWidget* owner = nullptr);
+    ~TfrmStatistics() override;
+
+    // ---- state the opener and the tests read ----
+    int ShownGame() const { return shownGame_; }
+    const std::vector<std::string>& Players() const { return players_; }
+    bool TotalTabFilled() const { return totalFilled_; }
+    bool ListTabFilled() const { return listFilled_; }
+    const LineList& ReferencePairs() const { return referencePairs_; }
+
+    // ---- operations ----
+    void ShowGameStatistics();
+    void ShowTotalStatistics();
+    void FillGamesListGrid();
+    void cboGamesChange();
+    void cboPlayersChange();
+    void TabbedNotebook1Change();
+    void rgbTypeClick();
+    void chkProgressionClick();
+    void btnProgWonZoomClick();
+    void btnProgTotalZoomClick();
+    void btnSessionClick();
+    void btnSequencesClick();
+    void btnTotWonClick();
+    void btnTotAverageClick();
+    void btnListPlayedClick();
+    void btnLogClick();
+    void btnPlayersClick();
+    void btnHiScoreClick();
+    void mnuClearstatisticsClick();
+    void btnPlayClick();
+    void fnShowLogStatistics();
+
+    // ---- controls, named as the form names them ----
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QComboBox* cboPlayers = nullptr;
+    QComboBox* cboGames = nullptr;
+    QLabel* lblGameTotWon = nullptr;
+    QLabel* lblGameTotLost = nullptr;
+    QLabel* lblGameTotTotal = nullptr;
+    QLabel* lblGameTotPercWon = nullptr;
+    QLabel* lblGameTotPercLost = nullptr;
+    WonLostPie* pieGameWonLost = nullptr;
+    QLabel* imgGameWonLost = nullptr;
+    QLabel* lblWonChanceOfWinning = nullptr;
+    QLabel* lblGameChanceOfWinning = nullptr;
+    QLabel* lblAverageGame = nullptr;
+    QLabel* lblAverageGameYours = nullptr;
+    ComparisonChart* GraphSer = nullptr;
+    ProgressionChart* GraphProgressionGame = nullptr;
+    QPushButton* btnProgWonZoom = nullptr;
+    QCheckBox* chkProgression = nullptr;
+    QLabel* lblTotalTotWon = nullptr;
+    QLabel* lblTotalTotLost = nullptr;
+    QLabel* lblTotalTotTotal = nullptr;
+    QLabel* lblTotalTotPercWon = nullptr;
+    QLabel* lblTotalTotPercLost = nullptr;
+    WonLostPie* pieTotalWonLost = nullptr;
+    QLabel* imgTotalWonLost = nullptr;
+    QLabel* lblAverageTotalAverage = nullptr;
+    QLabel* lblAverageTotalYours = nullptr;
+    ComparisonChart* Chart1 = nullptr;
+    ProgressionChart* GraphProgressionTotal = nullptr;
+    QPushButton* btnProgTotalZoom = nullptr;
+    QLabel* lblTotGames = nullptr;
+    TSortGrid* stgGames = nullptr;
+    QButtonGroup* rgbType = nullptr;
+    QPushButton* btnPlay = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildGameTab(QWidget* page);
+    void BuildTotalTab(QWidget* page);
+    void BuildListTab(QWidget* page);
+    void EnsureReferencePairs();
+    std::string ChosenPlayer() const;
+    std::string ChosenGameName() const;
+    int ChosenGameNumber() const;
+
+    int shownGame_ = -1;
+    int createdGame_ = -1;
+    std::string createdPlayer_;
+    std::vector<std::string> players_;
+    LineList referencePairs_;
+    bool totalFilled_ = false;
+    bool listFilled_ = false;
+    bool shownOnce_ = false;
+};
+
+// The statistics command: refused with a message while statistics are off, otherwise
+// the dialog shown modally over parent.
+void ShowStatisticsDialog(QWidget* parent);
+
+} // namespace kel

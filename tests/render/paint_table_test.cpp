@@ -1,0 +1,352 @@
+// The whole-table repaint on a real dealt table: every pile painted, nothing without a
+// game, the animated deal card by card from its source in the game's deal order, the
+// choice of the deal source, and the one special-game overlay whose game it is.
+#include "table_paint_support.h"
+
+#include "../core/test_services.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/state_banks.h"
+#include "core/wait_service.h"
+#include "render/card_images.h"
+#include "render/globals.h"
+#include "render/paint_table.h"
+#include "render/pile_markers.h"
+#include "render/special_overlay_hooks.h"
+#include "render/table_painter.h"
+#include "render/table_surfaces.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kel::testing {
+namespace {
+
+constexpr int Klondike = 0;
+
+QRgb Pixel(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & RGB_MASK;
+}
+
+// The real painter whose card flights are only written down.
+class FlightRecorder : public TablePainter {
+public:
+    struct Flight {
+        int card;
+        QPoint from;
+        QPoint to;
+    };
+    void AnimateCardFlight(int card, int fromX, int fromY, int toX, int toY, int, int, int,
+                           int) override {
+        flights.push_back({card, QPoint(fromX, fromY), QPoint(toX, toY)});
+    }
+    std::vector<Flight> flights;
+};
+
+class PaintTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string program = KEL_PROGRAM_DIR;
+        table = std::make_unique<RealTable>(program, 1024, 768, program + "/KEL.RGF",
+                                            program + "/plus/keladd.rgf");
+        ASSERT_TRUE(table->catalogueLoaded);
+        SetWaitService(&waits);
+    }
+    void TearDown() override {
+        SetWaitService(nullptr);
+        SetSpecialOverlayHooks({});
+    }
+
+    // The card's picture (face or back) lies at (x, y) of the surface, away from its corners.
+    static void ExpectCardAt(const QImage& surface, CardId id, int x, int y) {
+        const QImage& picture = IsCardFaceDown(id)
+                                    ? CardBackBitmap
+                                    : CardBitmaps[static_cast<std::size_t>(DeckLocalCard(id))];
+        for (const QPoint p : {QPoint(10, 3), QPoint(CardWidth / 2, CardHeight / 2),
+                               QPoint(CardWidth - 8, CardHeight - 6)})
+            if (!IsCardFaceDown(id) || p.y() < MainGame.FaceDownStepY) {
+                EXPECT_EQ(Pixel(surface, x + p.x(), y + p.y()), Pixel(picture, p.x(), p.y()))
+                    << "card " << id << " at " << x << "," << y;
+            }
+    }
+
+    FakeWaitService waits;
+    InstalledMessages messages;
+    std::unique_ptr<RealTable> table;
+};
+
+TEST_F(PaintTableTest, ADealtKlondikeShowsEveryPile) {
+    table->StartGame(Klondike);
+    BlitBackground(TableBackBuffer);
+    Painter().PaintTable(PaintCanvas::BackBuffer, false);
+    EXPECT_EQ(MainGame.TablePainted, 1);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE("pile " + std::to_string(i + 1));
+        const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(i)];
+        const int n = PileCellCount(line);
+        const std::string name = PileName(TableauPrefix, i + 1);
+        // The top card whole, every card below it by the strip the fan shows.
+        const CardId top = PileTopCard(line);
+        ExpectCardAt(TableBackBuffer, top, CardLeftInPile(name, i, 0, false),
+                     CardTopInPile(name, i, 0, false));
+        for (int k = 0; k + 1 < n; ++k) {
+            const int y = CardTopInPile(name, i, n - k, true);
+            EXPECT_EQ(Pixel(TableBackBuffer, TableauX[i] + CardWidth / 2, y + 1),
+                      Pixel(CardBackBitmap, CardWidth / 2, 1));
+        }
+    }
+    // The stock shows a back at its moved place; the waste and foundations their markers.
+    EXPECT_LT(MainGame.GetStockPileX(0), MainGame.StockHomeX[0]);
+    EXPECT_EQ(
+        Pixel(TableBackBuffer, MainGame.GetStockPileX(0) + 20, MainGame.GetStockPileY(0) + 30),
+        Pixel(CardBackBitmap, 20, 30));
+    QImage waste;
+    LoadPileMarkerBitmap(waste, EmptyPileMarkerName(2, -1));
+    EXPECT_EQ(
+        Pixel(TableBackBuffer, MainGame.GetStockPileX(1) + 35, MainGame.GetStockPileY(1) + 48),
+        Pixel(waste, 35, 48));
+    EXPECT_GT(MainGame.TableBottom, TableauY[6] + CardHeight);
+}
+
+TEST_F(PaintTableTest, NothingIsPaintedWithoutAGameInProgress) {
+    table->StartGame(Klondike);
+    SetStateFlag(GameInProgress, 0);
+    BlitBackground(TableBackBuffer);
+    const QImage before = TableBackBuffer.copy();
+    MainGame.TablePainted = 0;
+    table->shell.calls.clear();
+    PaintTable(TableBackBuffer, false);
+    EXPECT_EQ(TableBackBuffer, before);
+    EXPECT_EQ(MainGame.TablePainted, 0);
+    EXPECT_TRUE(table->shell.calls.empty());
+}
+
+TEST_F(PaintTableTest, TheAnimatedDealFliesEveryCardInTheGamesOrder) {
+    struct Case {
+        const char* what;
+        int order;
+        QPoint thirdTarget; // (pile, card) of the third card dealt
+    };
+    const Case cases[] = {{"row by row", 0, QPoint(2, 0)}, {"pile by pile", 1, QPoint(1, 1)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table->StartGame(Klondike);
+        GameRules[26] = static_cast<std::int16_t>(c.order);
+        SetCfg(CfgSoundsEnabled, "Y");
+        SetCfg(CfgSoundShuffle, "Y");
+        InstalledSounds sounds;
+        FlightRecorder recorder;
+        SetPainterService(&recorder);
+        BlitBackground(TableBackBuffer);
+        FlipTableToScreen();
+        waits.SleptMs = 0;
+        PaintTable(table->window.Canvas(), true);
+        SetPainterService(&table->painter);
+
+        // 28 cards, each from 1/7 of a card down and right of the stock.
+        ASSERT_EQ(recorder.flights.size(), 28u);
+        const QPoint from(MainGame.GetStockPileX(0) + CardWidth / 7,
+                          MainGame.GetStockPileY(0) + CardHeight / 7);
+        for (const auto& flight : recorder.flights)
+            EXPECT_EQ(flight.from, from);
+        const int pile = c.thirdTarget.x();
+        const int card = c.thirdTarget.y();
+        const std::string name = PileName(TableauPrefix, pile + 1);
+        const int n = PileCellCount(PileLists.TableauPiles[static_cast<std::size_t>(pile)]);
+        EXPECT_EQ(recorder.flights[2].to, QPoint(CardLeftInPile(name, pile, n - card, true),
+                                                 CardTopInPile(name, pile, n - card, true)));
+        // Face-down cards fly as backs.
+        EXPECT_EQ(recorder.flights[0].card, PileTopCard(PileLists.TableauPiles[0]));
+        EXPECT_EQ(recorder.flights[1].card, -1);
+        // Every card landed on the back buffer.
+        for (int i = 0; i < 7; ++i) {
+            const std::string pileName = PileName(TableauPrefix, i + 1);
+            ExpectCardAt(TableBackBuffer, PileTopCard(PileLists.TableauPiles[i]),
+                         CardLeftInPile(pileName, i, 0, false),
+                         CardTopInPile(pileName, i, 0, false));
+        }
+        // The shuffle loops during the deal and stops after it; the deal paused on the
+        // fake clock, never on the real one.
+        ASSERT_GE(sounds.service.requests.size(), 2u);
+        EXPECT_EQ(sounds.service.requests.front().name, "Shuffle");
+        EXPECT_EQ(sounds.service.requests.back().kind, RecordingSoundService::Request::Kind::Stop);
+        EXPECT_GE(waits.SleptMs, 100);
+        EXPECT_EQ(MainGame.TablePainted, 1);
+    }
+}
+
+TEST_F(PaintTableTest, TheDealSourceIsTheFirstPileThatIsThere) {
+    table->StartGame(Klondike);
+    struct Case {
+        const char* what;
+        bool stockShown;
+        bool stockEmpty;
+        bool wasteEmpty;
+        bool reserveShown;
+        int specialCode;
+        int kind;
+    };
+    const Case cases[] = {
+        {"stock with cards", true, false, true, false, 0, DealSourceStock},
+        {"empty stock, empty waste", true, true, true, false, 0, DealSourceStock},
+        {"empty stock, cards on the waste", true, true, false, false, 0, DealSourceWaste},
+        {"no stock area, a reserve", false, true, true, true, 0, DealSourceReserve},
+        {"nothing but the tableau", false, true, true, false, 0, DealSourceTableau},
+        {"a grid that fills the table", false, true, true, false, 74, DealSourceTableau},
+    };
+    const LineList stockArea = PileLists.StockAreaPiles;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table->StartGame(Klondike);
+        PileLists.StockAreaPiles[0] = c.stockEmpty ? "" : stockArea[0];
+        PileLists.StockAreaPiles[1] = c.wasteEmpty ? "" : "001";
+        GameRules[54] = static_cast<std::int16_t>(c.specialCode);
+        if (!c.stockShown) {
+            for (int j = 0; j < 3; ++j)
+                MainGame.SetStockPileX(j, -10000);
+            for (int f = 0; f < 16; ++f)
+                MainGame.SetFoundationX(f, -10001);
+        }
+        MainGame.SetReserveX(0, c.reserveShown ? 500 : -10003);
+        MainGame.SetReserveY(0, 300);
+        const DealSource source = ChooseDealSource();
+        EXPECT_EQ(source.kind, c.kind);
+        if (c.kind == DealSourceReserve) {
+            EXPECT_EQ(source.x, 500);
+        }
+        if (c.kind == DealSourceTableau) {
+            EXPECT_EQ(source.x, c.specialCode == 74 ? -78 : TableauX[0]);
+            EXPECT_EQ(source.y, c.specialCode == 74 ? 0 : TableauY[0]);
+        }
+    }
+}
+
+// The overlay painters write down which of them ran.
+std::vector<std::string> overlaysDrawn;
+void NoteStockCount() {
+    overlaysDrawn.push_back("stock count");
+}
+void NotePileNumbers(int kind) {
+    overlaysDrawn.push_back("pile numbers " + std::to_string(kind));
+}
+void NoteChain(int step) {
+    overlaysDrawn.push_back("chain " + std::to_string(step));
+}
+void NoteCompleted() {
+    overlaysDrawn.push_back("completed");
+}
+void NotePartial(const std::string& lines) {
+    overlaysDrawn.push_back("partial " + lines);
+}
+void NoteSuitSelector(PaintCanvas, int suit) {
+    overlaysDrawn.push_back("suit selector " + std::to_string(suit));
+}
+void NoteSuitOverlay(int f) {
+    overlaysDrawn.push_back("suits " + std::to_string(f));
+}
+void NoteArrow(int x1, int y, int x2, int fourth) {
+    overlaysDrawn.push_back("arrow " + std::to_string(x2 - x1) + " " + std::to_string(fourth - y));
+}
+void NoteCribbage(PaintCanvas) {
+    overlaysDrawn.push_back("cribbage");
+}
+void NoteDirection() {
+    overlaysDrawn.push_back("direction");
+}
+
+TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
+    SpecialOverlayHooks hooks;
+    hooks.DrawStockCountOverlay = NoteStockCount;
+    hooks.DrawPileNumbers = NotePileNumbers;
+    hooks.SpecialChainMove = NoteChain;
+    hooks.DrawCompletedOverlay = NoteCompleted;
+    hooks.DrawPartialScore = NotePartial;
+    hooks.DrawSuitSelector = NoteSuitSelector;
+    hooks.DrawSuitOverlay = NoteSuitOverlay;
+    hooks.DrawArrow = NoteArrow;
+    hooks.DrawCribbageCaptions = NoteCribbage;
+    hooks.DrawBuildDirection = NoteDirection;
+    SetSpecialOverlayHooks(hooks);
+    struct Case {
+        int code;
+        int suitRule;
+        int tableauCode;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {23, 72, 0, {"stock count"}},
+        {40, 0, 0, {"pile numbers 4", "chain 12"}},
+        {40, 72, 0, {}}, // the pile labels win (they draw nothing yet)
+        {42, 0, 0, {"completed"}},
+        {56, 0, 0, {"pile numbers 4"}},
+        {64, 0, 0, {"partial 001002003"}},
+        {65, 0, 0, {"suit selector 2"}},
+        {68, 0, 172, {"suits -1"}},
+        {0, 0, 172, {"arrow 20 5"}},
+        {76, 0, 0, {"cribbage"}},
+        {79, 0, 0, {"direction"}},
+        {1, 0, 0, {}},
+    };
+    table->StartGame(Klondike);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        overlaysDrawn.clear();
+        GameRules[54] = static_cast<std::int16_t>(c.code);
+        GameRules[87] = static_cast<std::int16_t>(c.suitRule);
+        GameRules[366] = static_cast<std::int16_t>(c.tableauCode);
+        MainGame.SpecialState1 = 2;
+        PileLists.TableauPiles[0] = "001";
+        PileLists.TableauPiles[1] = "002";
+        PileLists.TableauPiles[2] = "003";
+        MainGame.SelectedSuit = 5;
+        PaintTable(TableBackBuffer, false);
+        EXPECT_EQ(overlaysDrawn, c.drawn);
+        EXPECT_EQ(MainGame.SelectedSuit, c.suitRule == 72 && c.drawn.empty() ? -1 : 5);
+    }
+}
+
+TEST_F(PaintTableTest, TheCribbagePanelsAreShownOnlyInCribbage) {
+    struct PanelShell : TableShell {
+        void HideCribbagePanel() override { calls.push_back("hide"); }
+        void ShowCribbagePanels(int x, int y, int gap, const std::string& deals) override {
+            calls.push_back("show " + std::to_string(x) + " " + std::to_string(y) + " " +
+                            std::to_string(gap) + " " + deals);
+        }
+    };
+    table->StartGame(Klondike);
+    PanelShell shell;
+    shell.screenHeight = 600;
+    SetShellService(&shell);
+    PaintTable(TableBackBuffer, false);
+    GameRules[54] = 76;
+    PaintTable(TableBackBuffer, false);
+    SetShellService(&table->shell);
+    const int gap = TableauX[1] - TableauX[0] - CardWidth;
+    // 24 cards in the stock: level "3"; a screen below 650 pixels: 2 pixels further right.
+    const std::vector<std::string> expected = {
+        "hide", "show " + std::to_string(MainGame.StockHomeX[0] + CardWidth + gap + 2) + " " +
+                    std::to_string(MainGame.StockHomeY[0]) + " " + std::to_string(gap) + " 3"};
+    std::vector<std::string> panels;
+    for (const std::string& call : shell.calls)
+        if (call.rfind("hide", 0) == 0 || call.rfind("show", 0) == 0) panels.push_back(call);
+    EXPECT_EQ(panels, expected);
+}
+
+TEST(StockHeightLevelTest, CountsTheStockInSteps) {
+    ResetCoreGlobals();
+    const std::pair<int, const char*> cases[] = {{0, "0"},  {3, "0"},  {4, "1"},  {12, "2"},
+                                                 {20, "3"}, {28, "4"}, {36, "5"}, {43, "5"},
+                                                 {44, "6"}, {104, "6"}};
+    for (const auto& [cards, level] : cases) {
+        PileLists.StockAreaPiles[0] = std::string(static_cast<std::size_t>(cards) * 3, '1');
+        EXPECT_EQ(StockHeightLevel(), level) << cards;
+    }
+    ResetCoreGlobals();
+}
+
+} // namespace
+} // namespace kel::testing

@@ -1,0 +1,404 @@
+// The real main window after a real start-up, offscreen: cards dragged with the mouse,
+// the keys, the one-second timer with an injected clock, the pause and the input
+// filters, and the main-window services.
+#include "shell/main_window.h"
+
+#include "core/card_positions.h"
+#include "core/cards.h"
+#include "core/clock_service.h"
+#include "core/game_clock.h"
+#include "core/game_rules.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/shell_service.h"
+#include "core/state_banks.h"
+#include "core/wait_service.h"
+#include "render/table_painter.h"
+#include "render/table_window.h"
+#include "rules/game_flow.h"
+#include "shell/table_view.h"
+#include "shell/text_macros.h"
+#include "startup_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace kel {
+namespace {
+
+using testing::StartupFolders;
+using testing::StartupMessages;
+
+// Mouse and key events sent the way the window system delivers them: through the
+// application, so that its input filter sees them first.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(point), widget->mapToGlobal(QPointF(point)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(widget, &e);
+}
+
+void PressKey(QWidget* widget, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Keeps what the window asks of the shell that the tests read.
+class InputShell final : public ShellService {
+public:
+    void UpdateStatusHint(int mode, int x, int y) override {
+        hints.push_back(std::to_string(mode) + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+    // As the window's own shell does.
+    void UpdateMainCaption() override {
+        if (window) window->UpdateMainCaption();
+    }
+    int ToolbarHeight() override { return window ? window->ToolbarHeight() : 0; }
+    std::vector<std::string> hints;
+    TfrmMain* window = nullptr;
+};
+
+class MainWindowInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::TestApplication();
+        ResetCoreGlobals();
+        ResetRenderGlobals();
+        SetMessageService(&messages);
+        SetWaitService(&waits);
+        SetClockService(&clock);
+        SetPainterService(&painter);
+        SetShellService(&shell);
+        SetFirstActivationHooks({});
+        InstallGameFlowHooks();
+
+        folders.LinkProgramFile(ResourceLibraryFileName);
+        folders.LinkProgramFile(GamesFileName);
+        folders.Use();
+        CreateGlobalObjects();
+        window = std::make_unique<TfrmMain>();
+        SetMainTableWindow(window->imgSfondo);
+        shell.window = window.get();
+        ASSERT_TRUE(InitializeProgram(window.get()));
+        window->resize(1000, 740);
+        window->show();
+        QApplication::processEvents();
+        window->ResizeTable();
+        // The first activation opens the current game, FreeCell, with a new deal.
+        window->m_AppActivate();
+        ASSERT_EQ(GetStateFlag(GameInProgress), 1);
+    }
+
+    void TearDown() override {
+        window->SetMessageFilter(TfrmMain::MessageFilter::Saved);
+        window->hide();
+        window.reset();
+        SetMainTableWindow(nullptr);
+        FreeGlobalObjects();
+        SetShellService(nullptr);
+        SetPainterService(nullptr);
+        SetClockService(nullptr);
+        SetWaitService(nullptr);
+        SetMessageService(nullptr);
+        ResetCoreGlobals();
+        ResetRenderGlobals();
+    }
+
+    // Deals the current game again with a deal number of our choosing.
+    void Deal(int dealNumber) {
+        SetCfg(CfgDealNumber, IntToStrZero(dealNumber, 13));
+        StartGame(true, false, StartWithStoredDeal, false);
+    }
+
+    // A point on the top card of a tableau pile (0-based), in table-window pixels.
+    QPoint TopCardPoint(int pile) const {
+        const std::string name = TableauPileName(pile);
+        return {CardLeftInPile(name, pile, 0, false) + CardWidth / 2,
+                CardTopInPile(name, pile, 0, false) + 2};
+    }
+
+    static std::string TableauPileName(int pile) {
+        return std::string("Fila") + IntToStrZero(pile + 1, 2);
+    }
+
+    // Presses the top card of pile from, drags it so that it lies on the top card of pile
+    // to and releases it there, all with real mouse events on the table.
+    void DragTopCard(int from, int to) {
+        QWidget* table = window->imgSfondo;
+        const QPoint press = TopCardPoint(from);
+        SendMouse(table, QEvent::MouseButtonPress, press, Qt::LeftButton);
+        const std::string target = TableauPileName(to);
+        const QPoint drop(CardLeftInPile(target, to, 0, false) + GrabOffsetX,
+                          CardTopInPile(target, to, 0, false) + GrabOffsetY);
+        SendMouse(table, QEvent::MouseMove, drop, Qt::LeftButton);
+        SendMouse(table, QEvent::MouseButtonRelease, drop, Qt::NoButton);
+    }
+
+    std::string ClockLabel() const { return window->lblTempo->text().toStdString(); }
+
+    StartupFolders folders;
+    StartupMessages messages;
+    FakeWaitService waits{1000, 1};
+    FakeClockService clock{QDateTime(QDate(2024, 3, 1), QTime(23, 59, 30))};
+    TablePainter painter;
+    InputShell shell;
+    std::unique_ptr<TfrmMain> window;
+};
+
+// FreeCell: a deal where some tableau top card builds down in alternate colour on another.
+bool FindTableauMove(int& from, int& to) {
+    for (from = 0; from < 8; ++from)
+        for (to = 0; to < 8; ++to) {
+            const CardId moving = PileTopCard(PileLists.TableauPiles[from]);
+            const CardId onto = PileTopCard(PileLists.TableauPiles[to]);
+            if (from == to || moving <= 0 || onto <= 0) continue;
+            if (CardRank(moving) + 1 == CardRank(onto) && IsRedCard(moving) != IsRedCard(onto))
+                return true;
+        }
+    return false;
+}
+
+TEST_F(MainWindowInputTest, ADraggedCardMovesBetweenTableauPilesAndCtrlZTakesItBack) {
+    int from = 0;
+    int to = 0;
+    int deal = 1;
+    for (;; ++deal) {
+        ASSERT_LT(deal, 100) << "no deal with a tableau move";
+        Deal(deal);
+        if (FindTableauMove(from, to)) break;
+    }
+    const PileListSet before = PileLists;
+    const CardId moving = PileTopCard(PileLists.TableauPiles[from]);
+
+    DragTopCard(from, to);
+    EXPECT_EQ(PileLists.TableauPiles[from],
+              before.TableauPiles[from].substr(0, before.TableauPiles[from].size() - 3));
+    EXPECT_EQ(PileLists.TableauPiles[to], before.TableauPiles[to] + CardCellText(moving));
+    EXPECT_EQ(MainGame.PlayerHasMoved, 1);
+
+    // Ctrl+Z is the undo command's own shortcut.
+    EXPECT_EQ(window->mnuUndo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    window->mnuUndo->trigger();
+    EXPECT_EQ(PileLists.TableauPiles[from], before.TableauPiles[from]);
+    EXPECT_EQ(PileLists.TableauPiles[to], before.TableauPiles[to]);
+}
+
+TEST_F(MainWindowInputTest, SpaceClicksTheStock) {
+    ASSERT_TRUE(OpenGameByNumber(0, "Klondike", GetCfg(CfgPlayerName), false, StartWithNewDeal));
+    const int stock = PileCellCount(PileLists.StockAreaPiles[0]);
+    const int waste = PileCellCount(PileLists.StockAreaPiles[1]);
+    ASSERT_GT(stock, 0);
+    PressKey(window.get(), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_LT(PileCellCount(PileLists.StockAreaPiles[0]), stock);
+    EXPECT_GT(PileCellCount(PileLists.StockAreaPiles[1]), waste);
+}
+
+TEST_F(MainWindowInputTest, TheClockCountsOnAcrossMidnight) {
+    // The game started at 23:59:30 by the injected clock.
+    clock.Advance(1);
+    window->Timer1Timer();
+    EXPECT_EQ(ClockLabel(), "0:00:01");
+    clock.Advance(30); // 00:00:01
+    window->Timer1Timer();
+    EXPECT_EQ(ClockLabel(), "0:00:31");
+    clock.Advance(29); // 00:00:30
+    window->Timer1Timer();
+    EXPECT_EQ(ClockLabel(), "0:01:00");
+    // A day and more still counts on, it never wraps.
+    clock.Advance(25 * 3600);
+    window->Timer1Timer();
+    EXPECT_EQ(ClockLabel(), "25:01:00");
+}
+
+TEST_F(MainWindowInputTest, APauseStopsTheClockAndTheFirstKeyEndsItUnseen) {
+    clock.Advance(10);
+    window->Timer1Timer();
+    EXPECT_EQ(ClockLabel(), "0:00:10");
+
+    window->mnuPauseClick();
+    EXPECT_TRUE(window->mnuPause->isChecked());
+    EXPECT_EQ(window->CurrentMessageFilter(), TfrmMain::MessageFilter::ResumeOnInputWhilePaused);
+    EXPECT_EQ(GetStateFlag(ClockRunning), 0);
+    clock.Advance(100);
+    window->Timer1Timer();
+    EXPECT_EQ(ClockLabel(), "0:00:10");
+
+    // The key ends the pause and is lost: Space does not reach the table.
+    const PileListSet before = PileLists;
+    PressKey(window.get(), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_FALSE(window->mnuPause->isChecked());
+    EXPECT_EQ(window->CurrentMessageFilter(), TfrmMain::MessageFilter::Saved);
+    EXPECT_EQ(GetStateFlag(ClockRunning), 1);
+    EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles);
+
+    clock.Advance(5);
+    window->Timer1Timer();
+    EXPECT_EQ(ClockLabel(), "0:00:15");
+}
+
+TEST_F(MainWindowInputTest, AClickOnTheTableEndsThePauseToo) {
+    window->PauseGame(true);
+    SendMouse(window->imgSfondo, QEvent::MouseButtonPress, TopCardPoint(0), Qt::LeftButton);
+    SendMouse(window->imgSfondo, QEvent::MouseButtonRelease, TopCardPoint(0), Qt::NoButton);
+    EXPECT_FALSE(window->mnuPause->isChecked());
+    EXPECT_EQ(MainGame.DragCard, 0);
+}
+
+TEST_F(MainWindowInputTest, TheFiltersSwallowInputOrStopTheAnimation) {
+    const PileListSet before = PileLists;
+    window->SetMessageFilter(TfrmMain::MessageFilter::SwallowInputMessages);
+    DragTopCard(0, 1);
+    PressKey(window.get(), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles);
+    EXPECT_EQ(MainGame.DragCard, 0);
+
+    window->SetMessageFilter(TfrmMain::MessageFilter::BlockInputDuringAnimation);
+    SetStateFlag(WinAnimationPlaying, 1);
+    PressKey(window.get(), Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(GetStateFlag(WinAnimationPlaying), 0);
+    EXPECT_FALSE(window->StopWinAnimation());
+}
+
+TEST_F(MainWindowInputTest, ThePileSizeHintWaitsUntilThePointerRestedHalfASecond) {
+    waits.TickStep = 0; // the tick moves only when the test moves it
+    SetCfg(CfgShowPilesSize, "Y");
+    MainGame.HoverX = 120;
+    MainGame.HoverY = 200;
+    SetStateCounter(LastMouseMoveTick, static_cast<std::int32_t>(waits.Now));
+    waits.Now += 499;
+    window->Timer1Timer();
+    EXPECT_TRUE(shell.hints.empty());
+    waits.Now += 1;
+    window->Timer1Timer();
+    EXPECT_EQ(shell.hints, std::vector<std::string>{"1 120 200"});
+    EXPECT_EQ(GetStateCounter(LastMouseMoveTick), -1);
+    window->Timer1Timer();
+    EXPECT_EQ(shell.hints.size(), 1u);
+
+    SetCfg(CfgShowPilesSize, "N");
+    SetStateCounter(LastMouseMoveTick, static_cast<std::int32_t>(waits.Now));
+    waits.Now += 5000;
+    window->Timer1Timer();
+    EXPECT_EQ(shell.hints.size(), 1u);
+}
+
+TEST_F(MainWindowInputTest, ATutorHintGoesOnTheThirdTickAndNothingTicksWhileTheClockStands) {
+    MainGame.TutorState = 1;
+    MainGame.HintTicks = 0;
+    window->Timer1Timer();
+    window->Timer1Timer();
+    EXPECT_EQ(MainGame.TutorState, 1);
+    window->Timer1Timer();
+    EXPECT_EQ(MainGame.TutorState, 0);
+
+    MainGame.TutorState = 2;
+    StopGameClock();
+    for (int i = 0; i < 5; ++i)
+        window->Timer1Timer();
+    EXPECT_EQ(MainGame.TutorState, 2);
+}
+
+TEST_F(MainWindowInputTest, GameSixtyOneTurnsTheTableauDownAfterThreeSeconds) {
+    GameRules[54] = 61;
+    clock.Advance(3);
+    window->Timer1Timer();
+    const CardId card = PileTopCard(PileLists.TableauPiles[0]);
+    EXPECT_FALSE(IsCardFaceDown(card));
+    clock.Advance(1);
+    window->Timer1Timer();
+    EXPECT_TRUE(IsCardFaceDown(card));
+}
+
+TEST_F(MainWindowInputTest, TheWheelScrollsOnlyAVisibleScrollBar) {
+    bool handled = false;
+    window->FormMouseWheelDown(handled);
+    EXPECT_FALSE(handled);
+    window->scrBarMain->setRange(0, 500);
+    window->scrBarMain->setValue(100);
+    window->scrBarMain->show();
+    window->FormMouseWheelDown(handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(window->scrBarMain->value(), 160);
+    window->FormMouseWheelUp(handled);
+    EXPECT_EQ(window->scrBarMain->value(), 100);
+    EXPECT_EQ(MainGame.ScrollOffset, 100);
+    window->scrBarMain->hide();
+}
+
+// ---- the main-window services ----
+
+TEST_F(MainWindowInputTest, TheCaptionNamesTheGameThePlayerAndTheDeal) {
+    const std::string expected = MainCaptionText("FreeCell", "Player 1", GetCfg(CfgDealNumber));
+    EXPECT_EQ(window->windowTitle().toStdString(), expected);
+    window->CloseGame();
+    EXPECT_EQ(GetStateFlag(GameInProgress), 0);
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              MainCaptionText("", "Player 1", GetCfg(CfgDealNumber)));
+}
+
+TEST_F(MainWindowInputTest, OnlyUndoPolicyTwoDisablesUndo) {
+    for (const char* policy : {"0", "1", "2"}) {
+        SetCfg(CfgUndoPolicy, policy);
+        window->UpdateUndoMenu();
+        EXPECT_EQ(window->mnuUndo->isEnabled(), std::string(policy) != "2") << policy;
+    }
+}
+
+TEST_F(MainWindowInputTest, ThePopupMenuOpensOnlyWhenThePreferenceAllowsIt) {
+    SetCfg(CfgShowMainPopupMenu, "N");
+    window->ShowMainPopupMenu(100, 100);
+    EXPECT_FALSE(window->popMain->isVisible());
+    SetCfg(CfgShowMainPopupMenu, "Y");
+    window->ShowMainPopupMenu(100, 100);
+    EXPECT_TRUE(window->popMain->isVisible());
+    window->popMain->hide();
+}
+
+TEST_F(MainWindowInputTest, ThePointerIsOverTheTableOnlyBelowMenuAndToolBars) {
+    const QRect outer = window->frameGeometry();
+    const int belowBars =
+        window->geometry().top() + window->menuBar()->height() + window->ToolbarHeight();
+    struct Case {
+        QPoint at;
+        bool over;
+    };
+    for (const Case& c : {
+             Case{{outer.center().x(), belowBars + 5}, true},
+             Case{{outer.center().x(), outer.bottom() - 2}, true},
+             Case{{outer.center().x(), belowBars - 5}, false},
+             Case{{outer.left(), belowBars + 5}, false},
+             Case{{outer.right() + 10, belowBars + 5}, false},
+         }) {
+        QCursor::setPos(c.at);
+        if (QCursor::pos() != c.at) GTEST_SKIP() << "the platform does not move the pointer";
+        EXPECT_EQ(window->IsCursorOverTable(), c.over) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST_F(MainWindowInputTest, TheFirstStartRestoresAMaximisedWindow) {
+    window->RestoreWindowState();
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+
+    WritePreferenceInt(prefsection::Preference, pref::MainWindowStateLeft, 20);
+    WritePreferenceInt(prefsection::Preference, pref::MainWindowStateTop, 30);
+    WritePreferenceInt(prefsection::Preference, pref::MainWindowStateWidth, 640);
+    WritePreferenceInt(prefsection::Preference, pref::MainWindowStateHeight, 480);
+    WritePreference(prefsection::Preference, pref::MainWindowStateMaximized, "N");
+    window->RestoreWindowState();
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->size(), QSize(640, 480));
+}
+
+} // namespace
+} // namespace kel

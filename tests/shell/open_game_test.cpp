@@ -1,0 +1,273 @@
+// The game chooser as a window: the marks that follow the player's records, the OK that
+// hands the chosen game to the main window and remembers it, Cancel that writes nothing,
+// the first opening that restores the remembered group, and a picture of it all with the
+// build's own catalogue and library (chooser.png in the temporary folder, to be looked at).
+#include "shell/open_game.h"
+
+#include "chooser_support.h"
+#include "core/resource_library.h"
+#include "shell/family_icons.h"
+#include "startup_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <map>
+
+namespace kel {
+namespace {
+
+// The records behind the marks: a play state per player and game.
+class PlayStates {
+public:
+    PlayStates() {
+        SetGamePlayStateReader([this](int number) {
+            const auto found = states.find({TrimRightSpaces(GetCfg(CfgPlayerName)), number});
+            return found == states.end() ? 0 : found->second;
+        });
+    }
+    ~PlayStates() { SetGamePlayStateReader({}); }
+    std::map<std::pair<std::string, int>, int> states;
+};
+
+class OpenGameTest : public ::testing::Test {
+protected:
+    OpenGameTest() {
+        form = CreateOpenGameForm(nullptr);
+        form->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    ~OpenGameTest() override { DestroyOpenGameForm(); }
+
+    // Shows the chooser modally and runs step inside its modal loop; the dialog is closed
+    // afterwards whatever step did. Returns what ChooseGame answered.
+    bool RunModal(const std::function<void()>& step, int& number, std::string& name,
+                  std::string& player) {
+        QTimer::singleShot(0, form, [this, step] {
+            step();
+            if (form->isVisible()) form->reject();
+        });
+        return ChooseGame(number, name, player);
+    }
+
+    testing::ChooserFolders folders;
+    testing::InstalledMessages messages;
+    PlayStates records;
+    TfrmOpenGame* form = nullptr;
+};
+
+TEST_F(OpenGameTest, GameIconsFollowThePlayStateTheResultAndThePlayer) {
+    records.states = {{{"Anna", 0}, 1}, {{"Anna", 2}, 2}, {{"Carl", 2}, 1}};
+    form->Groups.FillAllGamesTree(form->trvAllGames, nullptr, -1);
+    QTreeWidgetItem* freeCell = FindNodeById(form->trvAllGames, 0);
+    QTreeWidgetItem* klondike = FindNodeById(form->trvAllGames, 2);
+    QTreeWidgetItem* bakers = FindNodeById(form->trvAllGames, 1);
+    EXPECT_EQ(NodeImage(freeCell), 14) << "marks off: the plain picture";
+
+    form->chkWonLost->setChecked(true);
+    form->chkWonLostClick();
+    EXPECT_EQ(NodeImage(freeCell), 44); // won
+    EXPECT_EQ(NodeImage(klondike), 66); // played, never won
+    EXPECT_EQ(NodeImage(bakers), 90);   // never played
+
+    // A group filled later is marked as it is filled.
+    QTreeWidgetItem* group = FindNodeById(form->trvGameGroups, -202030);
+    form->ExpandChooserNode(group, -1);
+    EXPECT_EQ(NodeImage(FindNodeById(form->trvGameGroups, 2)), 66);
+
+    // A recorded result re-marks that game in every tree, and only that game.
+    records.states[{"Anna", 2}] = 1;
+    records.states[{"Anna", 1}] = 2;
+    UpdateChooserGameStatus(2);
+    EXPECT_EQ(NodeImage(klondike), 45);
+    EXPECT_EQ(NodeImage(FindNodeById(form->trvGameGroups, 2)), 45);
+    EXPECT_EQ(NodeImage(bakers), 90) << "another game keeps its mark until it is refreshed";
+
+    // Another player: every tree is marked for that player at once.
+    form->FillChooserPlayers();
+    ASSERT_EQ(form->cboPlayers->count(), 3);
+    form->cboPlayers->setCurrentIndex(form->cboPlayers->findText("Carl"));
+    form->cboPlayersChange();
+    EXPECT_EQ(TrimRightSpaces(GetCfg(CfgPlayerName)), "Carl");
+    EXPECT_EQ(NodeImage(freeCell), 90);
+    EXPECT_EQ(NodeImage(klondike), 45);
+
+    // The marks switched off: plain pictures whatever the records say.
+    form->chkWonLost->setChecked(false);
+    form->chkWonLostClick();
+    EXPECT_EQ(NodeImage(klondike), 15);
+    UpdateChooserGameStatus(2);
+    EXPECT_EQ(NodeImage(klondike), 15);
+}
+
+TEST_F(OpenGameTest, OkHandsOverTheChosenGameAndPlayerAndRemembersIt) {
+    folders.WritePref("Preference", "Game_TreeType", "0");
+    int number = -1;
+    std::string name, player;
+    const bool chosen = RunModal(
+        [this] {
+            QTreeWidgetItem* klondike = FindNodeById(form->trvAllGames, 2);
+            ASSERT_NE(klondike, nullptr) << "the first opening fills the tree";
+            form->trvAllGames->setCurrentItem(klondike);
+            EXPECT_EQ(form->lblGameName->text().toStdString(), "Klondike");
+            EXPECT_EQ(form->lblDecks->text().toStdString(), "2");
+            EXPECT_EQ(form->lblRedeal->text().toStdString(), "Unlimited");
+            EXPECT_EQ(form->lblDiffWin->text().toStdString(), "High (3 in 4  -  75%)");
+            form->cboPlayers->setCurrentIndex(form->cboPlayers->findText("bert"));
+            form->chkWonLost->setChecked(true);
+            form->btnOKClick();
+        },
+        number, name, player);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(number, 2);
+    EXPECT_EQ(name, "Klondike");
+    EXPECT_EQ(player, "bert");
+    EXPECT_FALSE(form->OkFlag) << "the flag is cleared once read";
+    EXPECT_EQ(folders.ReadPref("Preference", "Game"), "2");
+    EXPECT_EQ(folders.ReadPref("Preference", "Game_Name"), "Klondike");
+    EXPECT_EQ(folders.ReadPref("Preference", "Game_TreeNum"), "-1");
+    EXPECT_EQ(folders.ReadPref("Preference", "Game_TreePos"), "4");
+    EXPECT_EQ(folders.ReadPref("Preference", "Game_TreeType"), "0");
+    EXPECT_EQ(folders.ReadPref("Preference", "Open_Show_Won_Lost"), "Y");
+    EXPECT_TRUE(messages.service.boxes.empty());
+}
+
+TEST_F(OpenGameTest, OkOnAGroupAsksForAGameAndStaysOpen) {
+    folders.WritePref("Preference", "Game_TreeType", "1");
+    int number = -1;
+    std::string name, player;
+    bool stayed = false;
+    bool commandsOff = false;
+    const bool chosen = RunModal(
+        [&] {
+            form->trvGameGroups->setCurrentItem(FindNodeById(form->trvGameGroups, GameTypeGroupId));
+            commandsOff = !form->btnOK->isEnabled() && !form->pnlDescGame->isVisibleTo(form);
+            form->btnOKClick();
+            stayed = form->isVisible();
+            form->tbRulesClick();
+        },
+        number, name, player);
+    EXPECT_FALSE(chosen);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(commandsOff) << "a group greys out OK and hides the description";
+    EXPECT_EQ(messages.service.Texts(), (std::vector<std::string>{"Open a game", "Select a game"}));
+    EXPECT_EQ(folders.ReadPref("Preference", "Game"), "<none>");
+}
+
+TEST_F(OpenGameTest, CancelWritesNothingAndLeavesNoChoice) {
+    folders.WritePref("Preference", "Game_TreeType", "2");
+    int number = -1;
+    std::string name, player;
+    const bool chosen = RunModal(
+        [this] {
+            EXPECT_FALSE(form->trvSelected->isHidden());
+            form->trvSelected->setCurrentItem(FindNodeById(form->trvSelected, 0));
+            form->chkWonLost->setChecked(true);
+            form->btnCancelClick();
+        },
+        number, name, player);
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(number, -1);
+    EXPECT_EQ(folders.ReadPref("Preference", "Open_Show_Won_Lost"), "<none>");
+    EXPECT_EQ(folders.ReadPref("Preference", "Game"), "<none>");
+}
+
+TEST_F(OpenGameTest, FirstOpeningRestoresTheRememberedGroupOnlyOnce) {
+    DestroyOpenGameForm();
+    folders.WritePref("Preference", "Game_TreeType", "1");
+    folders.WritePref("Preference", "Game_TreeNum", "-202030");
+    SetCfg(CfgGameNumber, "0005");
+    form = CreateOpenGameForm(nullptr);
+    form->setAttribute(Qt::WA_DontShowOnScreen);
+    int number = -1;
+    std::string name, player;
+    RunModal(
+        [this] {
+            EXPECT_EQ(form->GetChooserSelection().Id, 5);
+            EXPECT_EQ(form->GetChooserSelection().ParentId, -202030);
+            EXPECT_EQ(form->PendingGroupId, -1);
+            EXPECT_EQ(NodeId(FindNodeById(form->trvGameGroups, FreeCellGroupId)->child(0)),
+                      PlaceholderNodeId)
+                << "with a selection the FreeCell group is not opened";
+        },
+        number, name, player);
+}
+
+TEST_F(OpenGameTest, GroupsButtonWithoutSelectionOpensTheFreeCellGroup) {
+    folders.WritePref("Preference", "Game_TreeType", "7");
+    int number = -1;
+    std::string name, player;
+    RunModal(
+        [this] {
+            for (int kind = 0; kind < 5; ++kind)
+                EXPECT_TRUE(form->Tree(kind)->isHidden()) << "an unknown tree type shows none";
+            EXPECT_EQ(form->GetChooserSelection().Id, -1);
+            form->tbGameGroupsClick();
+            EXPECT_EQ(form->GetChooserSelection().Id, 1);
+            EXPECT_EQ(form->GetChooserSelection().ParentId, FreeCellGroupId);
+            form->tbFavoritesClick();
+            EXPECT_EQ(form->GetChooserSelection().Id, -1);
+            QTreeWidgetItem* hint = form->trvFavorites->topLevelItem(0);
+            ASSERT_NE(hint, nullptr);
+            EXPECT_EQ(NodeId(hint), AddFavoriteHintNodeId);
+            EXPECT_EQ(hint->text(0).toStdString(), "(Double click to add a game)");
+        },
+        number, name, player);
+}
+
+// The chooser with the build's GAMES.DAT and KEL.RGF, the groups tree open on a family
+// with the marks on, written to chooser.png.
+TEST(OpenGameScreenshot, RealCatalogueAndPictures) {
+    testing::TestApplication();
+    ResetCoreGlobals();
+    testing::InstalledMessages messages;
+    testing::StartupFolders folders;
+    folders.LinkProgramFile("GAMES.DAT");
+    folders.LinkProgramFile("KEL.RGF");
+    ProgramFolderPath = folders.ProgramPath("");
+    DataFolderPath = folders.DataPath("");
+    QDir().mkpath(QString::fromStdString(DataFolderPath));
+    SetCfg(CfgPreferencesFileName, CfgDefaultFileName);
+    SetCfg(CfgPlayerName, "Player 1");
+    SetCfg(CfgGameNumber, "0001");
+    ProfileWriteString(DataFolderPath + "Cfg.dat", "Users", "User001", "Player 1");
+    ProfileWriteString(DataFolderPath + "Cfg.dat", "Users", "User002", "Player 2");
+    ProfileWriteString(DataFolderPath + "Cfg.dat", "Preference", "Game_TreeType", "1");
+    ProfileWriteString(DataFolderPath + "Cfg.dat", "Preference", "Open_Show_Won_Lost", "Y");
+    ASSERT_TRUE(MainGame.LoadGameList());
+    ResourceHandle library = LoadResourceLibrary(folders.ProgramPath("KEL.RGF"));
+    ASSERT_FALSE(library.IsNull());
+    SetResourceLibrary(library);
+    ResetChooserImages();
+    PlayStates records;
+    records.states = {{{"Player 1", 1}, 1}, {{"Player 1", 2}, 2}, {{"Player 1", 30}, 1}};
+
+    TfrmOpenGame* form = CreateOpenGameForm(nullptr);
+    form->show();
+    QApplication::processEvents();
+    form->trvGameGroups->expandItem(FindNodeById(form->trvGameGroups, GameTypeGroupId));
+    form->trvGameGroups->expandItem(FindNodeById(form->trvGameGroups, -202030));
+    form->trvGameGroups->setCurrentItem(FindNodeById(form->trvGameGroups, 1));
+    QApplication::processEvents();
+    const QImage shot = form->grab().toImage();
+    const QString path = QDir::tempPath() + "/chooser.png";
+    EXPECT_TRUE(shot.save(path)) << path.toStdString();
+
+    EXPECT_EQ(form->lblGameName->text().toStdString(), "FreeCell");
+    EXPECT_FALSE(form->lblGameTime->text().isEmpty());
+    EXPECT_EQ(NodeImage(FindNodeById(form->trvGameGroups, 1)), 44) << "won FreeCell";
+    for (const QIcon& icon : ChooserImages())
+        EXPECT_FALSE(icon.isNull()) << "every tree picture is in the library";
+    form->hide();
+    DestroyOpenGameForm();
+    ResetChooserImages();
+    SetResourceLibrary(ResourceHandle());
+}
+
+} // namespace
+} // namespace kel

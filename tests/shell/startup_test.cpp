@@ -1,0 +1,303 @@
+#include "shell/startup.h"
+
+#include "core/cards.h"
+#include "core/main_game.h"
+#include "core/resource_library.h"
+#include "core/state_banks.h"
+#include "shell/menu_images.h"
+#include "shell/pointers.h"
+#include "shell/splash.h"
+#include "shell/text_macros.h"
+#include "startup_support.h"
+
+#include <QLabel>
+
+namespace kel {
+namespace {
+
+using testing::FileText;
+using testing::StartupFolders;
+using testing::StartupMessages;
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::TestApplication();
+        ResetCoreGlobals();
+        ResetRenderGlobals();
+        SetMessageService(&messages);
+    }
+    void TearDown() override {
+        FreeGlobalObjects();
+        SetMessageService(nullptr);
+        ResetCoreGlobals();
+        ResetRenderGlobals();
+    }
+
+    // A full program folder in use and the global objects made.
+    void StartWithFullProgramFolder() {
+        folders.LinkProgramFile(ResourceLibraryFileName);
+        folders.LinkProgramFile(GamesFileName);
+        folders.Use();
+        CreateGlobalObjects();
+    }
+
+    std::string Pref(const char* section, const char* key) {
+        return ReadPreference(section, key, "<missing>");
+    }
+
+    StartupFolders folders;
+    StartupMessages messages;
+};
+
+TEST_F(StartupTest, FirstStartWritesTheDefaultPlayersAndCountsTheLaunch) {
+    StartWithFullProgramFolder();
+    EXPECT_EQ(DataFolderPath, folders.DataPath(""));
+    ASSERT_TRUE(InitializeProgram(nullptr));
+
+    EXPECT_EQ(Pref(prefsection::Preference, pref::UserDefault), "Player 1");
+    EXPECT_EQ(Pref(prefsection::Users, "User001"), "Player 1");
+    EXPECT_EQ(Pref(prefsection::Users, "User002"), "Player 2");
+    EXPECT_EQ(Pref(prefsection::Users, "User003"), "Player 3");
+    EXPECT_EQ(Pref(prefsection::Parameters, pref::RunExe), "1");
+    EXPECT_EQ(GetCfg(CfgPlayerName), "Player 1");
+    // Game 1 is in the catalogue, so it stays the current game.
+    EXPECT_EQ(GetCfg(CfgGameNumber), "0001");
+    EXPECT_EQ(GetCfg(CfgGameName), "FreeCell");
+    EXPECT_EQ(ShadowWidth, 9);
+    EXPECT_EQ(MainGame.StartupGameState, 2);
+    EXPECT_EQ(MainGame.SelectedSuit, -1);
+    EXPECT_EQ(MainGame.LoadedSuitVariant, 4);
+    EXPECT_EQ(GetStateFlag(FirstActivationPending), 1);
+    EXPECT_EQ(GetStateFlag(GameInProgress), 0);
+    EXPECT_EQ(GetStateCounter(LastMouseMoveTick), -1);
+
+    ASSERT_EQ(MasterCardList.size(), 212u);
+    EXPECT_EQ(MasterCardList.front(), "CUORI_A        10011");
+    EXPECT_EQ(MasterCardList.back(), "JOKER          42121");
+    EXPECT_FALSE(MainGame.GameList.empty());
+    EXPECT_FALSE(CardBitmaps[0].isNull());
+
+    EXPECT_EQ(FileText(folders.ProgramPath("KELV1100.DAT")), "Kelvaron version: 11.00\r\n");
+    EXPECT_TRUE(messages.exitCodes.empty());
+}
+
+TEST_F(StartupTest, TheLaunchCounterStopsAtFiftyOne) {
+    struct Case {
+        const char* stored;
+        const char* after;
+    };
+    for (const Case& c : {Case{"1", "2"}, Case{"50", "51"}, Case{"51", "51"}, Case{"70", "70"}}) {
+        SCOPED_TRACE(c.stored);
+        StartupFolders own;
+        own.LinkProgramFile(ResourceLibraryFileName);
+        own.LinkProgramFile(GamesFileName);
+        own.Use();
+        CreateGlobalObjects();
+        ASSERT_TRUE(WritePreference(prefsection::Parameters, pref::RunExe, c.stored));
+        ASSERT_TRUE(InitializeProgram(nullptr));
+        EXPECT_EQ(Pref(prefsection::Parameters, pref::RunExe), c.after);
+        FreeGlobalObjects();
+    }
+}
+
+TEST_F(StartupTest, AGameTheCatalogueDoesNotKnowLeavesNoCurrentGame) {
+    StartWithFullProgramFolder();
+    ASSERT_TRUE(WritePreference(prefsection::Preference, pref::Game, "7777"));
+    ASSERT_TRUE(WritePreference(prefsection::Preference, pref::GameName, "Gone"));
+    ASSERT_TRUE(InitializeProgram(nullptr));
+    EXPECT_EQ(GetCfg(CfgGameNumber), "-001");
+    EXPECT_EQ(GetCfg(CfgGameName), "");
+}
+
+TEST_F(StartupTest, AMissingCatalogueIsReportedAndEndsTheProgramWithAFailure) {
+    folders.LinkProgramFile(ResourceLibraryFileName);
+    folders.Use();
+    CreateGlobalObjects();
+    EXPECT_FALSE(InitializeProgram(nullptr));
+    ASSERT_EQ(messages.exitCodes.size(), 1u);
+    EXPECT_NE(messages.exitCodes[0], 0);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].caption, "Error");
+    EXPECT_EQ(messages.boxes[0].text.rfind("Cannot find file:\r", 0), 0u);
+    EXPECT_NE(messages.boxes[0].text.find("GAMES.DAT"), std::string::npos);
+}
+
+TEST_F(StartupTest, AMissingResourceLibraryEndsTheProgramBeforeAnyPreferenceIsWritten) {
+    folders.LinkProgramFile(GamesFileName);
+    folders.Use();
+    CreateGlobalObjects();
+    EXPECT_FALSE(InitializeProgram(nullptr));
+    ASSERT_EQ(messages.exitCodes.size(), 1u);
+    EXPECT_EQ(messages.exitCodes[0], ResourceLibraryExitCode);
+    ASSERT_EQ(messages.plain.size(), 1u);
+    const std::string path =
+        QString::fromStdString(folders.ProgramPath("KEL.RGF")).toLower().toStdString();
+    EXPECT_EQ(messages.plain[0], std::string(ProductTitle) + "|Can't find/load " + path);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folders.DataPath("Cfg.dat"))));
+}
+
+TEST_F(StartupTest, AnExistingVersionMarkerIsNeverRewritten) {
+    StartWithFullProgramFolder();
+    {
+        QFile marker(QString::fromStdString(folders.ProgramPath("KELV1100.DAT")));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write("anything");
+    }
+    ASSERT_TRUE(InitializeProgram(nullptr));
+    EXPECT_EQ(FileText(folders.ProgramPath("KELV1100.DAT")), "anything");
+}
+
+TEST_F(StartupTest, TheFilesOfOlderVersionsAreRemovedWhenTheirMarkerFileExists) {
+    folders.Use();
+    QDir(QString::fromStdString(folders.ProgramPath(""))).mkpath("IMAGES");
+    auto touch = [&](const std::string& name) {
+        QFile file(QString::fromStdString(folders.ProgramPath(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    const std::vector<std::string> removed = {
+        "IMAGES/GAME0000.BMP", "IMAGES/GAME0100.BMP", "IMAGES/WB001.BMP",  "IMAGES/WP025.BMP",
+        "IMAGES/CB001C.BMP",   "IMAGES/CB005S.BMP",   "IMAGES/CL003H.BMP", "KELVARON.DLL"};
+    // Not in any list: a later number, or a family whose marker file is missing.
+    const std::vector<std::string> kept = {"IMAGES/GAME0101.BMP", "IMAGES/WB026.BMP",
+                                           "IMAGES/OTHER.BMP"};
+    for (const std::string& name : removed)
+        touch(name);
+    for (const std::string& name : kept)
+        touch(name);
+
+    RemoveObsoleteFiles();
+    for (const std::string& name : removed)
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folders.ProgramPath(name)))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(folders.ProgramPath(name)))) << name;
+}
+
+TEST_F(StartupTest, OnlyTheMarkerFileOfAFamilyStartsItsRemoval) {
+    folders.Use();
+    QDir(QString::fromStdString(folders.ProgramPath(""))).mkpath("IMAGES");
+    QFile lone(QString::fromStdString(folders.ProgramPath("IMAGES/GAME0005.BMP")));
+    ASSERT_TRUE(lone.open(QIODevice::WriteOnly));
+    lone.close();
+    RemoveObsoleteFiles();
+    EXPECT_TRUE(lone.exists());
+}
+
+TEST_F(StartupTest, FreeingTheGlobalObjectsUnloadsTheLibraryAndMayRunTwice) {
+    StartWithFullProgramFolder();
+    ASSERT_TRUE(InitializeProgram(nullptr));
+    EXPECT_TRUE(InstalledPointer(12).has_value());
+    FreeGlobalObjects();
+    EXPECT_TRUE(GetResourceLibrary().IsNull());
+    EXPECT_TRUE(MasterCardList.empty());
+    EXPECT_FALSE(InstalledPointer(12).has_value());
+    FreeGlobalObjects();
+    EXPECT_TRUE(GetResourceLibrary().IsNull());
+}
+
+// ---- texts ----
+
+TEST(TextMacrosTest, EachMacroIsReplacedAtItsFirstPlaceOnly) {
+    struct Case {
+        const char* text;
+        std::string expanded;
+    };
+    const std::string title = ProductTitle;
+    for (const Case& c : {
+             Case{"About [Program]...", "About " + title + "..."},
+             Case{"[Program] and [Program]", title + " and [Program]"},
+             Case{"[Program_sw] has [GameNum_sw] games", title + " has 325 games"},
+             Case{"no macros here", "no macros here"},
+             Case{"", ""},
+         }) {
+        EXPECT_EQ(ExpandProgramMacros(c.text), c.expanded) << c.text;
+    }
+}
+
+TEST(TextMacrosTest, TheCaptionNamesGamePlayerAndDealNumber) {
+    const std::string head = std::string(ProductTitle) + " 11.0  ";
+    EXPECT_EQ(MainCaptionText("FreeCell", "Player 1", "0000000012345"),
+              head + "[FreeCell]  [Player 1]  [0000000012345]");
+    // No game: empty brackets; no deal number: no third part.
+    EXPECT_EQ(MainCaptionText("", "Player 1", "   "), head + "[]  [Player 1]");
+    EXPECT_EQ(MainCaptionText(std::string(60, 'x'), std::string(40, 'p'), ""),
+              head + "[" + std::string(50, 'x') + "]  [" + std::string(30, 'p') + "]");
+}
+
+// ---- menu pictures and pointers ----
+
+class ResourceTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        SetResourceLibrary(
+            LoadResourceLibrary(std::string(KEL_PROGRAM_DIR) + "/" + ResourceLibraryFileName));
+        ASSERT_FALSE(GetResourceLibrary().IsNull());
+    }
+};
+
+TEST_F(ResourceTest, TheMenuPicturesComeInBothToolbarStyles) {
+    EXPECT_EQ(MenuImageResourceName("TB_NEW_SMALL", true), "TB_NEW_SMALL");
+    EXPECT_EQ(MenuImageResourceName("TB_NEW_SMALL", false), "2000_TB_NEW_SMALL");
+    EXPECT_EQ(MenuImageResourceName("MN_PAUSE", false), "MN_PAUSE");
+
+    ASSERT_EQ(MenuImages().size(), 19u);
+    for (bool xp : {true, false}) {
+        const std::vector<QImage> list = BuildMenuImageList(xp);
+        ASSERT_EQ(list.size(), MenuImages().size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(MenuImages()[i].Picture);
+            ASSERT_FALSE(list[i].isNull());
+            EXPECT_EQ(list[i].size(), QSize(17, 17));
+            // The corner's colour is see-through.
+            EXPECT_EQ(qAlpha(list[i].pixel(0, 0)), 0);
+        }
+    }
+    // The two styles draw the "TB_" pictures differently and the "MN_" ones alike.
+    EXPECT_NE(BuildMenuImageList(true)[0], BuildMenuImageList(false)[0]);
+    EXPECT_EQ(BuildMenuImageList(true)[3], BuildMenuImageList(false)[3]);
+}
+
+TEST_F(ResourceTest, TwelvePointersAreInstalledWithTheirHotSpots) {
+    InstallPointerShapes();
+    for (const PointerShape& shape : PointerShapes()) {
+        SCOPED_TRACE(shape.Picture);
+        const std::optional<QCursor> pointer = InstalledPointer(shape.Number);
+        ASSERT_TRUE(pointer.has_value());
+        EXPECT_EQ(pointer->pixmap().size(), QSize(32, 32));
+    }
+    EXPECT_FALSE(InstalledPointer(16).has_value());
+    EXPECT_EQ(InstalledPointer(HandPointerNumber)->shape(), Qt::PointingHandCursor);
+    // "Cursor" 10 is the system's arrow, never the library's first arrow.
+    EXPECT_EQ(TablePointer(10).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(TablePointer(12).shape(), Qt::BitmapCursor);
+    EXPECT_EQ(TablePointer(99).shape(), Qt::ArrowCursor);
+}
+
+TEST(PointerHotSpotTest, TheHotSpotIsReadFromThePictureAndKeptInside) {
+    struct Case {
+        const char* text;
+        QPoint spot;
+    };
+    for (const Case& c : {Case{"5,7", {5, 7}}, Case{" 3 , 4 ", {3, 4}}, Case{"40,2", {31, 2}},
+                          Case{"x,1", {0, 0}}, Case{"", {0, 0}}, Case{"1,2,3", {0, 0}}}) {
+        QImage picture(32, 32, QImage::Format_ARGB32);
+        if (*c.text) picture.setText("HotSpot", QString::fromLatin1(c.text));
+        EXPECT_EQ(PointerHotSpot(picture), c.spot) << c.text;
+    }
+}
+
+TEST(SplashTest, TheSplashIsABorderlessPictureOnTop) {
+    testing::TestApplication();
+    TfrmSplashForm splash;
+    EXPECT_EQ(splash.size(), QSize(SplashWidth, SplashHeight));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+    const QImage picture = TfrmSplashForm::SplashPicture();
+    EXPECT_EQ(picture.size(), QSize(SplashWidth, SplashHeight));
+    EXPECT_EQ(splash.imgSplash->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              picture.convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace
+} // namespace kel
