@@ -117,6 +117,9 @@ void TfrmMain::m_AppActivate() {
         // Cleared first: the dialogs of the one-time work activate the window again.
         SetStateFlag(FirstActivationPending, 0);
         UpdateMainCaption();
+        // The panels were placed for the window's final size; on a desktop that gave the
+        // window another one they go where it really ends.
+        LayoutStatusPanels();
         repaint();
         if (FirstActivationWork)
             FirstActivationWork();
