@@ -1,6 +1,7 @@
 // Rule checks per second: the candidate moves of random positions of every catalogue
 // game (each movable card against every tableau pile and foundation), decided by
 // CanPlaceCard with the arguments a drop passes.
+#include "bench/bench_support.h"
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/main_game.h"
@@ -30,10 +31,7 @@ struct Check {
 };
 
 std::string ProgramFolder() {
-    if (const char* dir = std::getenv("KEL_PROGRAM_DIR")) return std::string(dir) + "/";
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path().parent_path() / "bin").string() + "/";
+    return kel::bench::BenchProgramFolder() + "/";
 }
 
 std::vector<CardId> MovableCards() {

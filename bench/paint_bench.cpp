@@ -1,6 +1,7 @@
 // Timing of a full table repaint at 1920 x 1080: the layout of the game's piles, the bare
 // table over the back buffer, every card painted with its rounded corners and the back
 // buffer flipped to the window, for each game of the catalogue (goal: under 4 ms).
+#include "bench/bench_support.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "render/layout_engine.h"
@@ -16,17 +17,8 @@
 
 namespace {
 
-// GAMES.DAT and KEL.RGF: the folder named by KEL_PROGRAM_DIR, else the program folder
-// beside bench/.
-std::string ProgramFolder() {
-    if (const char* dir = std::getenv("KEL_PROGRAM_DIR")) return dir;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path().parent_path() / "bin").string();
-}
-
 void BM_FullTableRepaint(benchmark::State& state) {
-    const std::string program = ProgramFolder();
+    const std::string program = kel::bench::BenchProgramFolder();
     kel::testing::RealTable table(program, 1920, 1080, program + "/KEL.RGF",
                                   program + "/plus/keladd.rgf");
     const std::vector<int> games = kel::testing::RealTable::CatalogueGames();

@@ -2,6 +2,7 @@
 // lifted (its pile repaired on the back buffer), its picture composed, flown to the other
 // pile (speed 0: every step drawn, no pause) and set down there. Only the rectangles the
 // move touches are painted; the whole table is never repainted (goal: under 1 ms a move).
+#include "bench/bench_support.h"
 #include "core/card_lifting.h"
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
@@ -26,19 +27,10 @@
 
 namespace {
 
-// GAMES.DAT and KEL.RGF: the folder named by KEL_PROGRAM_DIR, else the program folder
-// beside bench/.
-std::string ProgramFolder() {
-    if (const char* dir = std::getenv("KEL_PROGRAM_DIR")) return dir;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path().parent_path() / "bin").string();
-}
-
 // The top card of one tableau pile of a dealt Klondike goes to the next pile and back,
 // again and again, as a player's click move would take it.
 void BM_RedrawAfterSingleMove(benchmark::State& state) {
-    const std::string program = ProgramFolder();
+    const std::string program = kel::bench::BenchProgramFolder();
     kel::testing::RealTable table(program, 1920, 1080, program + "/KEL.RGF",
                                   program + "/plus/keladd.rgf");
     if (!table.catalogueLoaded) {

@@ -1,5 +1,6 @@
 // Moves per second through the table input: a scripted FreeCell game of 300 moves played
 // by point-and-click presses and releases, with the null painter, shell and sounds.
+#include "bench/bench_support.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
@@ -16,12 +17,8 @@ namespace {
 
 constexpr int kMoves = 300;
 
-// GAMES.DAT: the folder named by KEL_PROGRAM_DIR, else the program folder beside bench/.
 std::string ProgramFolder() {
-    if (const char* dir = std::getenv("KEL_PROGRAM_DIR")) return std::string(dir) + "/";
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path().parent_path() / "bin").string() + "/";
+    return kel::bench::BenchProgramFolder() + "/";
 }
 
 void Click(const std::string& pile, int index) {

@@ -19,15 +19,6 @@ namespace kel {
 namespace {
 constexpr int RuleScoringScheme = 54;
 
-// Keeps the hourglass on for the life of the guard, whatever path the caller leaves by.
-class Hourglass {
-public:
-    Hourglass() { Shell().SetHourglassCursor(true); }
-    ~Hourglass() { Shell().SetHourglassCursor(false); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 int CurrentGameNumber() {
     const std::string text = TrimLeftSpaces(GetCfg(CfgGameNumber));
     return !text.empty() && IsDigitsOnly(text) ? std::stoi(text) : -1;
@@ -46,7 +37,7 @@ bool GoToBookmark() {
         ShowInfo(FileNotFoundText + path);
         return false;
     }
-    Hourglass hourglass;
+    const HourglassGuard hourglass;
     SavedGameFile file;
     std::string error;
     if (!ReadSavedGameFile(path, file, error)) {

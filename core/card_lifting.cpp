@@ -52,10 +52,6 @@ bool SettingOn(CfgField field) {
     return GetCfg(field) != "N";
 }
 
-int ShadowWidthNow() {
-    return SettingOn(CfgCardShadows) ? 9 : 0;
-}
-
 std::string LineCopy(const LineList& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)]
                                                        : std::string();
@@ -308,7 +304,7 @@ bool DrawDroppedCardsOnPile(CardId id, std::string_view pileLine, std::string_vi
                     painter.DrawCardFace(card, lastX, lastY, false, PaintCanvas::BackBuffer,
                                          pileIndex, faceKind);
                 }
-                const int shadow = ShadowWidthNow();
+                const int shadow = ShadowWidth;
                 InvalidateTableRect(lastX - shadow - 6, runTop, lastX + CardWidth + shadow + 12,
                                     lastY + CardHeight + shadow);
             }

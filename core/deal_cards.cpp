@@ -6,7 +6,7 @@
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/random_service.h"
-#include "core/score_points.h"
+#include "core/scoring.h"
 #include "core/special_deal_steps.h"
 
 #include <algorithm>

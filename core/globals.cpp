@@ -70,10 +70,6 @@ long long GameClockSeconds = 0;
 DealtSpecialValues DealtSpecialState;
 // === end game flow and clock ===
 
-// === card flight ===
-std::int16_t KeepFlightPace = 0;
-// === end card flight ===
-
 void ResetCoreGlobals() {
     ProgramFolderPath.clear();
     // === reset: settings record and state banks ===
@@ -119,8 +115,6 @@ void ResetCoreGlobals() {
     // === reset: game flow and clock ===
     GameClockSeconds = 0;
     DealtSpecialState = DealtSpecialValues{};
-    // === reset: card flight ===
-    KeepFlightPace = 0;
 }
 
 } // namespace kel

@@ -139,12 +139,6 @@ struct DealtSpecialValues {
 extern DealtSpecialValues DealtSpecialState;
 // === end game flow and clock ===
 
-// === card flight ===
-// 1 while a flight must keep the player's pace and shadow setting (a demo redeal, the
-// automatic tableau fill); set and cleared by the move code, read by the card flight.
-extern std::int16_t KeepFlightPace;
-// === end card flight ===
-
 void ResetCoreGlobals();
 
 } // namespace kel

@@ -84,6 +84,9 @@ public:
     std::int16_t ClickToMoveMode = 0;
     std::int16_t SelectedCard = 0;
     std::int16_t ClickCount = 0;
+    // 1 while a flight must keep the player's pace and shadow setting (a demo redeal, the
+    // automatic tableau fill); set and cleared by the move code, read by the card flight.
+    std::int16_t KeepFlightPace = 0;
     // The places the layout gave the stock-area piles (3) and the foundations (16): x, y
     // in window pixels (scrolled) and the unscrolled y.
     std::array<std::int16_t, 3> StockHomeX{};

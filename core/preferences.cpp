@@ -1,11 +1,14 @@
 #include "core/preferences.h"
 
 #include "core/data_folder.h"
+#include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/private_profile.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <cctype>
@@ -283,6 +286,23 @@ void CreateDefaultPlayersIfNone() {
     SetCfg(CfgPlayerName, FirstPlayerNames[0]);
 }
 
+std::vector<std::string> ReadPlayers() {
+    std::vector<std::string> players;
+    for (int n = 1; n <= MaxUsers; ++n) {
+        std::string name =
+            TrimRightSpaces(ReadPreference(prefsection::Users, UserKey(n), std::string()));
+        if (!name.empty()) players.push_back(std::move(name));
+    }
+    const auto latin1 = [](const std::string& s) {
+        return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    std::stable_sort(players.begin(), players.end(),
+                     [&](const std::string& a, const std::string& b) {
+                         return QString::compare(latin1(a), latin1(b), Qt::CaseInsensitive) < 0;
+                     });
+    return players;
+}
+
 void CheckLastGameNumber(const std::function<bool(int gameNumber)>& isInCatalogue) {
     const std::optional<int> number = ParseInt(GetCfg(CfgGameNumber));
     if (number && (*number < 0 || isInCatalogue(*number))) return;
@@ -343,6 +363,7 @@ StartupPreferences LoadStartupPreferences(const PreferenceLoadEnvironment& envir
 
     ResetSessionCounters();
     loaded.ShadowWidth = GetCfg(CfgCardShadows) == "N" ? 0 : 9;
+    ShadowWidth = static_cast<std::int16_t>(loaded.ShadowWidth);
     return loaded;
 }
 

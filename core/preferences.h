@@ -305,6 +305,9 @@ void RaiseLaunchCount();
 // When no current player is set (position 77 blank): writes "UserDefault" and the three
 // first players into [Users] and makes "Player 1" current.
 void CreateDefaultPlayersIfNone();
+// The players of [Users]: each name with blanks on the right removed, empty entries
+// left out, sorted without regard to letter case.
+std::vector<std::string> ReadPlayers();
 // When position 62 holds a game number of 0 or more that is not in the catalogue (or
 // no number at all), there is no current game: 62 := -001, 189 := blank.
 void CheckLastGameNumber(const std::function<bool(int gameNumber)>& isInCatalogue);

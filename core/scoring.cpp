@@ -14,6 +14,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/poker_square.h"
 #include "core/shell_service.h"
 #include "core/special_codes.h"
@@ -32,15 +33,6 @@ constexpr int RuleFirstFoundationSuitRule = 87;
 constexpr int RuleCardCount = 378;
 constexpr int RuleJokerCount = 381;
 
-int Foundations() {
-    return std::clamp<int>(GameRules[374], 0, FoundationLineCount);
-}
-int Tableaus() {
-    return std::clamp<int>(GameRules[375], 0, TableauLineCount);
-}
-int Reserves() {
-    return std::clamp<int>(GameRules[376], 0, ReserveLineCount);
-}
 int CardTotal() {
     return GameRules[RuleCardCount];
 }
@@ -67,7 +59,7 @@ int CardsOn(const std::string& line) {
 }
 int CardsOnFoundations() {
     int cards = 0;
-    for (int i = 0; i < Foundations(); ++i)
+    for (int i = 0; i < FoundationPilesInPlay(); ++i)
         cards += CardsOn(Foundation(i));
     return cards;
 }
@@ -79,7 +71,7 @@ int CardsOnTableaus(int count) {
 }
 int CardsOnReserves() {
     int cards = 0;
-    for (int i = 0; i < Reserves(); ++i)
+    for (int i = 0; i < ReservePilesInPlay(); ++i)
         cards += CardsOn(PileLists.ReservePiles[static_cast<std::size_t>(i)]);
     return cards;
 }
@@ -95,7 +87,7 @@ bool FaceUpOfRank(const std::string& line, int cell, int rank) {
 // Rows built up in suit from the 2, each ending in a gap that is never looked at.
 int SuitRowsFromTwoScore() {
     int score = -CardTotal() + 5 * BonusUnits();
-    for (int p = 0; p < Tableaus(); ++p) {
+    for (int p = 0; p < TableauPilesInPlay(); ++p) {
         const std::string& line = Tableau(p);
         const int lastCell = CardsOn(line) - 1;
         if (lastCell < 1 || RankAt(line, 0) != 2) continue;
@@ -115,7 +107,7 @@ int SuitRowsFromTwoScore() {
 // Pile i starting with card i or i + 13, counted from pile 1 until the first that does not.
 int PileOrderScore() {
     int score = -CardTotal();
-    for (int p = 0; p < Tableaus(); ++p) {
+    for (int p = 0; p < TableauPilesInPlay(); ++p) {
         const std::string& line = Tableau(p);
         if (line.empty()) break;
         const CardId first = PileCellCard(line, 0);
@@ -134,13 +126,13 @@ int DiscardedPairs() {
 // game as lost unless the whole table has been scored.
 int PilePerRankScore(bool& lost) {
     int score = -CardTotal();
-    for (int p = 0; p < Tableaus(); ++p) {
+    for (int p = 0; p < TableauPilesInPlay(); ++p) {
         const std::string& line = Tableau(p);
         for (int i = 0; i < CardsOn(line); ++i)
             if (FaceUpOfRank(line, i, p + 1)) score += 5;
     }
     lost = false;
-    if (Tableaus() >= 13) {
+    if (TableauPilesInPlay() >= 13) {
         const std::string& kings = Tableau(12);
         int faceUpKings = 0;
         for (int i = 0; i < CardsOn(kings); ++i)
@@ -153,7 +145,7 @@ int PilePerRankScore(bool& lost) {
 
 int EmptyFoundationsScore() {
     int score = -CardTotal();
-    for (int i = 1; i < Foundations(); ++i)
+    for (int i = 1; i < FoundationPilesInPlay(); ++i)
         if (Foundation(i).empty()) score += 20;
     return score;
 }
@@ -162,7 +154,7 @@ int EmptyFoundationsScore() {
 // reset the expectation.
 int RankCountingScore() {
     int score = -CardTotal();
-    for (int p = 0; p < Tableaus(); ++p) {
+    for (int p = 0; p < TableauPilesInPlay(); ++p) {
         const std::string& line = Tableau(p);
         if (line.empty()) continue;
         int expected = RankAt(line, 0);
@@ -184,14 +176,14 @@ bool IsNineDownRun(const std::string& line) {
 
 int NineDownRunsScore() {
     int score = -CardTotal();
-    for (int p = 0; p < Tableaus(); ++p)
+    for (int p = 0; p < TableauPilesInPlay(); ++p)
         if (IsNineDownRun(Tableau(p))) score += 225;
     return score;
 }
 
 int RowsOfSevenScore() {
     bool allEmpty = true;
-    for (int p = 0; p < Tableaus(); ++p)
+    for (int p = 0; p < TableauPilesInPlay(); ++p)
         if (!Tableau(p).empty()) allEmpty = false;
     if (allEmpty) return -CardTotal() + 5 * CardTotal();
     return -CardTotal() + 5 * CardsOn(DiscardLine());
@@ -222,7 +214,7 @@ int PointGroupsScore() {
 // King, queen, jack face up at the start of each pile, each only after the one before.
 int CourtRowsScore() {
     int score = -CardTotal() + 5 * CardsOnFoundations();
-    for (int p = 0; p < Tableaus(); ++p) {
+    for (int p = 0; p < TableauPilesInPlay(); ++p) {
         const std::string& line = Tableau(p);
         for (int i = 0; i < 3; ++i) {
             if (!FaceUpOfRank(line, i, 13 - i)) break;
@@ -308,8 +300,8 @@ int StandardScore() {
 bool AlternateKingRunsScore(int& score) {
     bool complete = Tableau(0).empty() && Tableau(1).empty() && StockLine().empty();
     score = -CardTotal();
-    if (Tableaus() < 3) return complete;
-    for (int p = 2; p < Tableaus(); ++p) {
+    if (TableauPilesInPlay() < 3) return complete;
+    for (int p = 2; p < TableauPilesInPlay(); ++p) {
         const std::string& line = Tableau(p);
         if (CardsOn(line) > 13) complete = false;
         int expected = 13;
@@ -386,7 +378,7 @@ void UpdateScore() {
         score = RowsOfSevenScore();
         break;
     case special::SecondFoundation:
-        score = -n + 5 * b + 5 * (Foundations() >= 2 ? CardsOn(Foundation(1)) : 0);
+        score = -n + 5 * b + 5 * (FoundationPilesInPlay() >= 2 ? CardsOn(Foundation(1)) : 0);
         break;
     case special::OwnClick70:
         score = -n + 5 * b + 5 * CardsOn(DiscardLine());
@@ -396,7 +388,7 @@ void UpdateScore() {
         score = -n + 5 * b + 5 * CardsOnTableaus(24);
         break;
     case special::StockSpent:
-        score = -n + 5 * CardsOnTableaus(Tableaus());
+        score = -n + 5 * CardsOnTableaus(TableauPilesInPlay());
         break;
     case special::GroupTotals:
         AreTableauGroupTotalsReached(score);
@@ -411,10 +403,10 @@ void UpdateScore() {
         score = PointGroupsScore();
         break;
     case special::SuitSelector:
-        score = -n + 5 * (CardsOnTableaus(Tableaus()) + CardsOnFoundations());
+        score = -n + 5 * (CardsOnTableaus(TableauPilesInPlay()) + CardsOnFoundations());
         break;
     case special::FivePerPile:
-        score = -n + 5 * CardsOnTableaus(Tableaus());
+        score = -n + 5 * CardsOnTableaus(TableauPilesInPlay());
         break;
     case special::CourtRows:
         score = CourtRowsScore();

@@ -245,4 +245,14 @@ ShellService& Shell();
 // Installs the service (not owned); nullptr puts the do-nothing one back.
 void SetShellService(ShellService* service);
 
+// Keeps the hourglass cursor on for the life of the guard, whatever path the caller
+// leaves by.
+class HourglassGuard {
+public:
+    HourglassGuard() { Shell().SetHourglassCursor(true); }
+    ~HourglassGuard() { Shell().SetHourglassCursor(false); }
+    HourglassGuard(const HourglassGuard&) = delete;
+    HourglassGuard& operator=(const HourglassGuard&) = delete;
+};
+
 } // namespace kel

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/message_service.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/special_codes.h"
@@ -19,16 +20,6 @@ namespace kel {
 namespace {
 
 constexpr int RuleTargetScore = 53;
-
-int Foundations() {
-    return std::clamp<int>(GameRules[374], 0, FoundationLineCount);
-}
-int Tableaus() {
-    return std::clamp<int>(GameRules[375], 0, TableauLineCount);
-}
-int Reserves() {
-    return std::clamp<int>(GameRules[376], 0, ReserveLineCount);
-}
 
 bool StockEmpty() {
     return PileLists.StockAreaPiles[0].empty();
@@ -45,7 +36,7 @@ int Cells(const std::string& line) {
 
 // Every tableau pile 1 to TableauCount passes the test.
 template <typename Test> bool EveryTableau(Test test) {
-    for (int p = 0; p < Tableaus(); ++p)
+    for (int p = 0; p < TableauPilesInPlay(); ++p)
         if (!test(Tableau(p))) return false;
     return true;
 }
@@ -126,11 +117,11 @@ bool IsPlainGameWon() {
     const int scheme = ScoringScheme();
     const bool keepsEmptyCells =
         scheme == special::PyramidPairsOf13 || scheme == special::PyramidCovering;
-    for (int i = 0; i < Tableaus(); ++i) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string& line = Tableau(i);
         if (keepsEmptyCells ? !IsAllZeros(line) : !line.empty()) return false;
     }
-    for (int i = 0; i < Reserves(); ++i)
+    for (int i = 0; i < ReservePilesInPlay(); ++i)
         if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return false;
     return true;
 }
@@ -170,18 +161,18 @@ bool IsGameWon() {
     case special::RowsOfSeven:
         return TargetScoreReached();
     case special::EmptyFoundations:
-        for (int i = 1; i < Foundations(); ++i)
+        for (int i = 1; i < FoundationPilesInPlay(); ++i)
             if (!PileLists.FoundationPiles[static_cast<std::size_t>(i)].empty()) return false;
         return true;
     case special::NineDownRuns:
-        for (int p = 0; p < Tableaus(); ++p)
+        for (int p = 0; p < TableauPilesInPlay(); ++p)
             if (HoldsRanks(Tableau(p), {9, 8, 7, 6, 5, 4, 3, 2, 1})) return true;
         return false;
     case special::TopsTotal91:
         return TopsTotal91Won();
     case special::FourPilesLeft: {
         int occupied = 0;
-        for (int p = 0; p < Tableaus(); ++p)
+        for (int p = 0; p < TableauPilesInPlay(); ++p)
             if (!Tableau(p).empty()) ++occupied;
         return occupied == 4;
     }
@@ -211,7 +202,7 @@ bool IsGameWon() {
         return EveryTableau(cellsAre(5));
     case special::CourtRows:
         if (!StockEmpty() || !WasteEmpty()) return false;
-        for (int i = 0; i < Foundations(); ++i)
+        for (int i = 0; i < FoundationPilesInPlay(); ++i)
             if (Cells(PileLists.FoundationPiles[static_cast<std::size_t>(i)]) != 10) return false;
         return EveryTableau([](const std::string& line) { return HoldsRanks(line, {13, 12, 11}); });
     case special::ColumnsOf30:

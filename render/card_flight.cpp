@@ -33,7 +33,7 @@ int FlightSpeed() {
 
 // The tutor demo slows flights down, except while a move must keep the player's pace.
 bool DemoFlight() {
-    return MainGame.TutorState == 3 && KeepFlightPace == 0;
+    return MainGame.TutorState == 3 && MainGame.KeepFlightPace == 0;
 }
 
 // Whether target lies between origin and current, both ends included, either way round.
@@ -112,7 +112,7 @@ void AnimateCardFlight(int card, int startX, int startY, int targetX, int target
 
     // Shadows fly only in the tutor demo and while a move keeps the player's pace.
     const std::string savedShadows = GetCfg(CfgCardShadows);
-    if (MainGame.TutorState != 3 && KeepFlightPace == 0) SetCfg(CfgCardShadows, "N");
+    if (MainGame.TutorState != 3 && MainGame.KeepFlightPace == 0) SetCfg(CfgCardShadows, "N");
     EraseDragShadow();
 
     const int pause = FlightStepPause(speed, quick);

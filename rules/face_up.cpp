@@ -37,9 +37,8 @@ bool TurnFaceUpStoringStep(int card, int x, int y, int pile) {
     SetCardTail(MasterCardList, card, "1");
 
     const bool shadows = GetCfg(CfgCardShadows) != "N";
-    const int shadowWidth = shadows ? 9 : 0;
-    const int liftedX = shadows ? x - shadowWidth + 2 : x;
-    const int liftedY = shadows ? y - shadowWidth + 2 : y;
+    const int liftedX = shadows ? x - ShadowWidth + 2 : x;
+    const int liftedY = shadows ? y - ShadowWidth + 2 : y;
 
     const bool knownPile = pile >= 0 && pile < TableauLineCount;
     const std::string emptyLine;

@@ -62,15 +62,6 @@ int CurrentGameNumber() {
     return number;
 }
 
-// Keeps the hourglass on for the life of the guard, whatever path the caller leaves by.
-class Hourglass {
-public:
-    Hourglass() { Shell().SetHourglassCursor(true); }
-    ~Hourglass() { Shell().SetHourglassCursor(false); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 void RememberDealtSpecialState() {
     DealtSpecialState.GameNumber = CurrentGameNumber();
     DealtSpecialState.DealNumber = CurrentDealNumber();
@@ -157,7 +148,7 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
     if (Scheme() == 76) shell.HideCribbagePanel();
     if (MainGame.TwoPlayersTurn > 0) NextTwoPlayersTurn();
 
-    Hourglass hourglass;
+    const HourglassGuard hourglass;
     shell.UpdateAllWindows();
     shell.UpdateMainCaption();
 
@@ -245,7 +236,7 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
 
 bool OpenGameByNumber(int number, const std::string& name, const std::string& player,
                       bool saveAsLast, int mode) {
-    Hourglass hourglass;
+    const HourglassGuard hourglass;
     const std::string newPlayer = TrimRightSpaces(player);
     const bool otherGame = number != CurrentGameNumber();
     const bool otherPlayer = newPlayer != GetCfg(CfgPlayerName);

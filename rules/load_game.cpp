@@ -36,14 +36,6 @@ constexpr int TableauCount = 40;
 constexpr int RankBelowFirstBaseRule = 91;
 constexpr int PileLineCounts[4] = {3, 16, 40, 12};
 
-class Hourglass {
-public:
-    Hourglass() { Shell().SetHourglassCursor(true); }
-    ~Hourglass() { Shell().SetHourglassCursor(false); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 int CurrentGameNumber() {
     const std::string text = TrimLeftSpaces(GetCfg(CfgGameNumber));
     return !text.empty() && IsDigitsOnly(text) ? std::stoi(text) : -1;
@@ -74,7 +66,7 @@ void CountersFromHistory() {
 // The common end of a load or a restart: the game started on the restored piles.
 void StartRestoredGame(int game, bool gameChanged, bool animate) {
     {
-        Hourglass hourglass;
+        const HourglassGuard hourglass;
         if (gameChanged) ResetSessionCounters();
         ApplyGameAutoplay(game);
     }
@@ -89,7 +81,7 @@ bool Restart() {
         return false;
     }
     {
-        Hourglass hourglass;
+        const HourglassGuard hourglass;
         Shell().UpdateAllWindows();
         Painter().BlitBackground(PaintCanvas::Window);
         if (EndGame()) return false;

@@ -124,10 +124,6 @@ bool SettingOff(CfgField field) {
     return GetCfg(field) == "N";
 }
 
-int ShadowWidthNow() {
-    return SettingOff(CfgCardShadows) ? 0 : 9;
-}
-
 void RecordWinTest() {
     SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
 }
@@ -354,7 +350,7 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
         }
         MainGame.TableBottom = savedBottom;
         if (!animate && !irregular) painter.DrawDraggedCards(x, y, 1, 1);
-        const int shadow = ShadowWidthNow();
+        const int shadow = ShadowWidth;
         InvalidateTableRect(TableauX[index] - 2, GetTableauY(index),
                             TableauX[index] + CardWidth + 2 + shadow,
                             run.landingY + CardHeight + shadow);

@@ -85,9 +85,6 @@ bool RedealAnimate() {
 bool SwitchOn(CfgField field) {
     return GetCfg(field) == "Y";
 }
-int ShadowWidth() {
-    return GetCfg(CfgCardShadows) != "N" ? 9 : 0;
-}
 
 void RecordWinTest() {
     SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
@@ -161,7 +158,7 @@ int DealOneStockCard(int target) {
     InvalidateAround(tx, ty);
 
     if (CardsAnimate()) {
-        const int shadow = ShadowWidth();
+        const int shadow = ShadowWidth;
         Painter().DrawCardFace(card, sx - shadow, sy - shadow, false, PaintCanvas::Window, 0,
                                PileKindStock);
         BusyWait(10);

@@ -2,6 +2,7 @@
 
 #include "core/main_game.h"
 #include "rules/build_rules.h"
+#include "rules/drop_card.h"
 #include "rules/sequence_moves.h"
 #include "rules/special_predicates.h"
 
@@ -41,10 +42,6 @@ bool AlternateColour(CardId a, CardId b) {
 int FoundationsInPlay() {
     const int n = FoundationCountRule();
     return n < 0 ? 0 : (n > FoundationLineCount ? FoundationLineCount : n);
-}
-int TableauInPlay() {
-    const int n = TableauCountRule();
-    return n < 0 ? 0 : (n > TableauLineCount ? TableauLineCount : n);
 }
 int ReservesInPlay() {
     const int n = ReserveCountRule();
@@ -104,35 +101,7 @@ int DirectionOfPair(std::string_view line) {
 }
 
 // ---- Layout tests of the row games (they read only the pile lines) ----
-
-// The row game of codes 99 and 100: with the stock or the waste holding a card, no
-// tableau pile may be empty; otherwise no empty pile of a row of eight may have a card
-// in the next row.
-bool TableauGapsFilled() {
-    const int n = TableauInPlay();
-    if (LineHoldsCards(StockLine()) || LineHoldsCards(WasteLine())) {
-        for (int k = 0; k < n; ++k)
-            if (!TableauHolds(k)) return false;
-        return true;
-    }
-    for (int k = 0; k < 24; ++k) {
-        if (TableauHolds(k)) continue;
-        const int next = (k / 8 + 1) * 8;
-        for (int j = next; j < next + 8; ++j)
-            if (TableauHolds(j)) return false;
-    }
-    return true;
-}
-
-// Three rows of twelve: a pile of the first row is covered by the piles 12 and 24 after
-// it, one of the second row by the pile 12 after it. x is a card, or a negated pile code.
-bool IsAdjacentPileFree(int x) {
-    const int code = x < 0 ? -x : FindCardPile(x);
-    const int j = code - 1;
-    if (j >= 0 && j <= 11) return !TableauHolds(j + 12) && !TableauHolds(j + 24);
-    if (j >= 12 && j <= 23) return !TableauHolds(j + 12);
-    return true;
-}
+// (The row game of codes 99 and 100 uses TableauGapsFilled of the drop code.)
 
 // b lies in the pile directly above a's pile in rows of twelve.
 bool IsCardInPileAbove(CardId a, CardId b) {

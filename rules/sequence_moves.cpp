@@ -7,6 +7,7 @@
 #include "core/undo_redo.h"
 #include "rules/build_rules.h"
 #include "rules/move_card.h"
+#include "rules/special_predicates.h"
 
 namespace kel {
 
@@ -73,17 +74,6 @@ bool IsOuterRealCard(const RunPlace& place) {
     if (belowBlank) return true;
     for (int k = place.cell + 1; k < n; ++k)
         if (PileCellCard(place.line, k) != 0) return false;
-    return true;
-}
-
-// The pile of card is not covered by the rows below it in the tableau of three rows of
-// twelve.
-bool PileUncoveredInRowsOfTwelve(CardId card) {
-    const int code = FindCardPile(card);
-    const int j = code - 1;
-    if (j >= 0 && j <= 11)
-        return !LineHoldsCards(TableauLine(j + 12)) && !LineHoldsCards(TableauLine(j + 24));
-    if (j >= 12 && j <= 23) return !LineHoldsCards(TableauLine(j + 12));
     return true;
 }
 
@@ -187,7 +177,7 @@ bool CanMoveSequence(CardId card, bool toEmpty) {
     case -17:
         return length == 1 || TryDraw(card);
     case -18:
-        return PileUncoveredInRowsOfTwelve(card);
+        return IsAdjacentPileFree(card);
     default: {
         const int e = EmptyTableauPiles();
         return e == 0 ? length <= 1 : length <= e;

@@ -241,6 +241,15 @@ bool ReserveSlotFree(int r) {
     return true;
 }
 
+bool IsAdjacentPileFree(int x) {
+    const int code = x < 0 ? -x : FindCardPile(x);
+    const int j = code - 1;
+    if (j >= 0 && j <= 11)
+        return !LineHoldsCards(TableauLine(j + 12)) && !LineHoldsCards(TableauLine(j + 24));
+    if (j >= 12 && j <= 23) return !LineHoldsCards(TableauLine(j + 12));
+    return true;
+}
+
 bool GridNeighbourCheck(int i) {
     if (LineHoldsCards(TableauLine(i))) return false;
     const int n = TableauInPlay();

@@ -41,6 +41,10 @@ bool SlotEmptyRule(CardId card, int i);
 bool FollowLeftFoundationRule(CardId card, int i, bool withBase);
 // Reserve r may give its card: every later reserve of its row (0..4, 5..9) is empty.
 bool ReserveSlotFree(int r);
+// Three rows of twelve: a pile of the first row is covered by the piles 12 and 24 after
+// it, one of the second row by the pile 12 after it. x is a card, or a negated pile code;
+// true when that pile is not covered.
+bool IsAdjacentPileFree(int x);
 // The 5 by 5 grid game: an empty cell next to the one filled last, or anywhere while
 // none of those is empty. Writes SpecialState1 (-1 on an empty grid, then the cell
 // accepted last).

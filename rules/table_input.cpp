@@ -8,6 +8,7 @@
 #include "core/card_lifting.h"
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
+#include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
@@ -197,10 +198,6 @@ bool TableauTests(int button, const std::string& pileName, int i, CardId card, T
     return true;
 }
 
-int ShadowWidthNow() {
-    return NotOff(CfgCardShadows) ? 9 : 0;
-}
-
 // Lifts the marked card: the point-and-click choice, the drag state and the picture.
 void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) {
     const bool pointAndClick = MainGame.ClickToMoveMode == 1;
@@ -226,7 +223,7 @@ void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) 
 
     if (NotOff(CfgCardShadows)) {
         if (!pointAndClick) {
-            const int shadow = ShadowWidthNow();
+            const int shadow = ShadowWidth;
             Painter().DrawDraggedCards(rect.left - shadow + 2, rect.top - shadow + 2, 0, 1);
             GrabOffsetX += shadow - 2;
             GrabOffsetY += shadow - 2;

@@ -212,17 +212,6 @@ std::string PercentText(double value) {
     return text;
 }
 
-std::vector<std::string> PlayersOfUsersSection() {
-    std::vector<std::string> players;
-    for (int n = 1; n <= MaxUsers; ++n) {
-        const std::string name =
-            TrimRightSpaces(ReadPreference(prefsection::Users, UserKey(n), std::string()));
-        if (!name.empty()) players.push_back(name);
-    }
-    std::stable_sort(players.begin(), players.end(), TextLessNoCase);
-    return players;
-}
-
 int CurrentGameNumber() {
     int number = -1;
     gamesdat::ParseFieldInt(GetCfg(CfgGameNumber), number);
@@ -835,7 +824,7 @@ std::string TfrmOpenGame::ChosenPlayer() const {
 
 void TfrmOpenGame::FillChooserPlayers() {
     const std::vector<std::string> players =
-        operations_.ListPlayers ? operations_.ListPlayers() : PlayersOfUsersSection();
+        operations_.ListPlayers ? operations_.ListPlayers() : ReadPlayers();
     const int kept = cboPlayers->currentIndex();
     cboPlayers->clear();
     for (const std::string& player : players)

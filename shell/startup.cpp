@@ -203,7 +203,6 @@ bool InitializeProgram(TfrmMain* window) {
 
     MainGame.StartupGameState = 2;
     ApplyStartupAutoplay(window, loaded.Autoplay);
-    ShadowWidth = static_cast<std::int16_t>(loaded.ShadowWidth);
 
     BuildMasterCardList();
     PileLists = PileListSet{};

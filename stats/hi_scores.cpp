@@ -9,6 +9,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/record_service.h"
 #include "core/state_banks.h"
 #include "stats/hi_score_ui.h"
 #include "stats/stat_files.h"
@@ -257,7 +258,7 @@ bool ReadHiScores(bool gameTable, int number, const std::string& scoringSystem, 
 }
 
 bool CreateDefaultHiScores(const std::string& firstValue, LineList& values, int gameNumber) {
-    if (!IsGameCounted() || !IsEmptyHiScore(firstValue) || ScoresCleared()) return false;
+    if (!GameCountsForRecords() || !IsEmptyHiScore(firstValue) || ScoresCleared()) return false;
     int game = gameNumber;
     if (game >= gamesdat::kFirstCustomGameNumber) {
         int baseGame = -1;
@@ -297,7 +298,7 @@ int EnterHiScore(bool gameTable, int number, const std::string& player,
                  const std::string& scoringSystem, int score, int elapsedSeconds, const QDate& date,
                  const QTime& time, bool seriesWon, bool seriesAllGames) {
     EnsureHiScoreFile(gameTable);
-    if (!IsGameCounted()) return -1;
+    if (!GameCountsForRecords()) return -1;
     const std::string section = HiScoreSectionName(number);
     LineList values;
     ReadTable(gameTable, section, scoringSystem, values);

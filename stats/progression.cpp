@@ -3,6 +3,7 @@
 #include "core/cfg_record.h"
 #include "core/data_folder.h"
 #include "core/message_boxes.h"
+#include "core/record_service.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "stats/player_names.h"
@@ -141,7 +142,7 @@ bool IsValidProgressRecord(const std::string& record) {
 }
 
 void AppendProgressRecord(bool won, const QDate& date) {
-    if (!IsGameCounted()) return;
+    if (!GameCountsForRecords()) return;
     const std::string name = ProgressFileName();
     if (name.empty() || !date.isValid()) return;
     bool numberOk = false;

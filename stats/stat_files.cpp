@@ -38,14 +38,6 @@ bool RenameOver(const std::string& tempName, const std::string& fileName) {
 FileReplaceStep currentReplaceStep = &RenameOver;
 StatFileHooks currentHooks;
 
-class HourglassScope {
-public:
-    HourglassScope() { Shell().SetHourglassCursor(true); }
-    ~HourglassScope() { Shell().SetHourglassCursor(false); }
-    HourglassScope(const HourglassScope&) = delete;
-    HourglassScope& operator=(const HourglassScope&) = delete;
-};
-
 void CreateWithHeader(const std::string& name, const char* header) {
     const std::string path = ResolveDataFile(name);
     if (!FileExists(path)) ReplaceFileAtomically(path, header);
@@ -182,7 +174,7 @@ bool EnsureStatFiles() {
 
 void DeleteStatistics(const std::string& folder, const std::string& gameNumber,
                       const std::string& player, bool allGames, bool allPlayers) {
-    HourglassScope hourglass;
+    const HourglassGuard hourglass;
     const std::string name = TrimRightSpaces(player);
     // Without a name there is no player's record to clear, and an empty key must not be
     // written.

@@ -3,6 +3,7 @@
 #include "core/cfg_record.h"
 #include "core/data_folder.h"
 #include "core/message_boxes.h"
+#include "core/record_service.h"
 #include "core/util1.h"
 #include "stats/stat_records.h"
 
@@ -68,7 +69,7 @@ std::string FormatStatLogLine(bool won, long long seconds, const QDate& date, co
 }
 
 bool AppendStatisticsLog(bool won, long long seconds, const QDate& date, const QTime& time) {
-    if (!IsGameCounted()) return true;
+    if (!GameCountsForRecords()) return true;
     const std::string fileName = ResolveDataFile(StatLogFileName);
     QFile file(ToQ(fileName));
     if (!file.open(QIODevice::ReadWrite)) throw FileOpenError(fileName);

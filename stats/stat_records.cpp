@@ -124,10 +124,6 @@ void RepairRecordLine(const std::string& fileName, const std::string& section,
 
 } // namespace
 
-bool IsGameCounted() {
-    return GameCountsForRecords();
-}
-
 std::string StatSectionName(int gameNumber) {
     return IntToStrZero(gameNumber, 4);
 }
@@ -182,7 +178,7 @@ std::string FormatStatRecord(const StatRecord& record) {
 }
 
 void RecordGameResult(bool won) {
-    if (!IsGameCounted()) return;
+    if (!GameCountsForRecords()) return;
     const std::string player = GetCfg(CfgPlayerName);
     // A name that would break the file's lines is never written as a key.
     if (!IsValidPlayerName(player)) return;

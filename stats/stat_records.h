@@ -38,10 +38,6 @@ struct GameStatistics {
     StatRecord Record;
 };
 
-// The counted-game rule: statistics on and not a game the tutor or the demo moved first
-// (the engine's own rule, GameCountsForRecords).
-bool IsGameCounted();
-
 // The section name of a game: its number in four digits ("0012").
 std::string StatSectionName(int gameNumber);
 // The fields in order; the first that is not a number ends the parsing, and it and

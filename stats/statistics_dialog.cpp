@@ -11,6 +11,7 @@
 #include "core/preferences.h"
 #include "core/shell_service.h"
 #include "rules/game_flow.h"
+#include "shell/pie_chart.h"
 #include "shell/sort_grid.h"
 #include "stats/hi_score_ui.h"
 #include "stats/progression_chart.h"
@@ -71,7 +72,6 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-constexpr int PieMaximum = 100;
 constexpr int PieDepth = 12;
 constexpr int GameListVisibleItems = 18;
 constexpr int SmallScreenHeight = 500;
@@ -97,20 +97,6 @@ QString PercentCell(double value) {
     return value == 0 ? QString() : ToQ(FormatPercentValue(value));
 }
 
-std::vector<std::string> ReadUserList() {
-    std::vector<std::string> players;
-    for (int n = 1; n <= MaxUsers; ++n) {
-        const std::string name =
-            TrimRightSpaces(ReadPreference(prefsection::Users, UserKey(n), std::string()));
-        if (!name.empty()) players.push_back(name);
-    }
-    std::stable_sort(players.begin(), players.end(),
-                     [](const std::string& a, const std::string& b) {
-                         return QString::compare(ToQ(a), ToQ(b), Qt::CaseInsensitive) < 0;
-                     });
-    return players;
-}
-
 // The picture that stands in for a pie when there is nothing to show.
 QPixmap NoValuesPicture(const QSize& size) {
     QPixmap picture(size);
@@ -133,16 +119,18 @@ QPixmap NoValuesPicture(const QSize& size) {
 }
 
 // Shows a summary on one set of labels, the pie and its no-values picture.
-void ApplySummary(const WonLostSummaryTexts& s, QLabel* won, QLabel* lost, QLabel* total,
-                  QLabel* percentWon, QLabel* percentLost, WonLostPie* pie, QLabel* image) {
-    won->setText(ToQ(s.Won));
-    lost->setText(ToQ(s.Lost));
-    total->setText(ToQ(s.Total));
-    percentWon->setText(ToQ(s.PercentWon));
-    percentLost->setText(ToQ(s.PercentLost));
-    pie->SetValue(s.PieValue);
-    pie->setVisible(!s.NoValues);
-    image->setVisible(s.NoValues);
+void ApplySummary(long long won, long long lost, QLabel* wonLabel, QLabel* lostLabel, QLabel* total,
+                  QLabel* percentWon, QLabel* percentLost, C_TPieChart* pie, QLabel* image) {
+    WonLostControls controls;
+    controls.Won = wonLabel;
+    controls.Lost = lostLabel;
+    controls.Total = total;
+    controls.PercentWon = percentWon;
+    controls.PercentLost = percentLost;
+    controls.Pie = pie;
+    controls.NoValues = image;
+    controls.NoValuesPicture = image->pixmap();
+    WonLostSummary(won, lost, controls);
 }
 
 void SetBold(QLabel* label, bool bold) {
@@ -167,117 +155,32 @@ QPushButton* NamedButton(const char* name, const QString& caption, QWidget* pare
 } // namespace
 
 QColor StatWonColor() {
-    return QColor(153, 255, 102);
+    return WonColor;
 }
 QColor StatWonSideColor() {
-    return QColor(91, 183, 0);
+    return WonSideColor;
 }
 QColor StatLostColor() {
-    return QColor(255, 121, 75);
+    return LostColor;
 }
 QColor StatLostSideColor() {
-    return QColor(177, 54, 1);
+    return LostSideColor;
 }
 QColor StatYoursColor() {
-    return QColor(255, 255, 153);
+    return YoursColor;
 }
 QColor StatReferenceColor() {
-    return QColor(0, 131, 215);
+    return ReferenceColor;
 }
 
 void SetStatisticsDialogHooks(const StatisticsDialogHooks& hooks) {
     Hooks() = hooks;
 }
 
-std::string FormatPercentValue(double value) {
-    const double rounded = std::round(value * 10.0) / 10.0;
-    const QLocale locale;
-    QString text = locale.toString(rounded, 'f', 1);
-    const QString zeroTail = locale.decimalPoint() + QLatin1Char('0');
-    if (text.endsWith(zeroTail)) text.chop(zeroTail.size());
-    text.remove(locale.groupSeparator());
-    return FromQ(text);
-}
-
-WonLostSummaryTexts WonLostSummary(long long won, long long lost) {
-    WonLostSummaryTexts s;
-    s.WonPercent = PercentWon(won, lost);
-    s.LostPercent = won + lost == 0 ? 0.0f : 100.0f - s.WonPercent;
-    s.Won = std::to_string(won);
-    s.Lost = std::to_string(lost);
-    s.Total = std::to_string(won + lost);
-    s.NoValues = s.WonPercent == 0 && s.LostPercent == 0;
-    if (!s.NoValues) {
-        s.PercentWon = "(" + FormatPercentValue(s.WonPercent) + "%)";
-        s.PercentLost = "(" + FormatPercentValue(s.LostPercent) + "%)";
-    }
-    s.PieValue = std::clamp(int(s.WonPercent), 0, PieMaximum);
-    return s;
-}
-
 float ReferencePercent(long long referenceWon, long long referencePlayed) {
     // A damaged sample (more won than played, negative counts) has no reference.
     if (referencePlayed <= 0 || referenceWon < 0 || referenceWon > referencePlayed) return 0.0f;
     return PercentWon(referenceWon, referencePlayed - referenceWon);
-}
-
-// ---- the pie ----
-
-WonLostPie::WonLostPie(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(135, 75);
-}
-
-void WonLostPie::SetValue(int value) {
-    if (value < 0 || value > PieMaximum) return;
-    value_ = value;
-    update();
-}
-
-void WonLostPie::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF top(2, 2, width() - 4, height() - 4 - PieDepth);
-    const QPen outline(QColor(128, 128, 128));
-    // Qt angles: 0 at three o'clock, counter-clockwise, in 1/16 degree. The won sector
-    // starts at twelve o'clock and runs clockwise.
-    const int start = 90 * 16;
-    const int usedSpan = -int(std::lround(360.0 * 16 * value_ / PieMaximum));
-    const int freeSpan = -(360 * 16) - usedSpan;
-    // The side: the lower half of the ellipse pushed down by the depth, coloured by the
-    // sector that lies in front.
-    for (int d = PieDepth; d > 0; --d) {
-        const QRectF layer = top.translated(0, d);
-        p.setPen(Qt::NoPen);
-        if (usedSpan != 0) {
-            p.setBrush(StatWonSideColor());
-            p.drawPie(layer, start, usedSpan);
-        }
-        if (freeSpan != 0) {
-            p.setBrush(StatLostSideColor());
-            p.drawPie(layer, start + usedSpan, freeSpan);
-        }
-    }
-    p.setPen(outline);
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(top.translated(0, PieDepth), 180 * 16, 180 * 16);
-    p.drawLine(QPointF(top.left(), top.center().y()),
-               QPointF(top.left(), top.center().y() + PieDepth));
-    p.drawLine(QPointF(top.right(), top.center().y()),
-               QPointF(top.right(), top.center().y() + PieDepth));
-    if (usedSpan != 0) {
-        p.setBrush(StatWonColor());
-        if (freeSpan == 0)
-            p.drawEllipse(top);
-        else
-            p.drawPie(top, start, usedSpan);
-    }
-    if (freeSpan != 0) {
-        p.setBrush(StatLostColor());
-        if (usedSpan == 0)
-            p.drawEllipse(top);
-        else
-            p.drawPie(top, start + usedSpan, freeSpan);
-    }
 }
 
 // ---- the comparison chart ----
@@ -367,7 +270,7 @@ TfrmStatistics::TfrmStatistics(QWidget* owner) : C_TAdvancedForm(owner) {
     long long number = -1;
     createdGame_ = ParseStatNumber(createdGameText, number) ? int(number) : -1;
     createdPlayer_ = GetCfg(CfgPlayerName);
-    players_ = ReadUserList();
+    players_ = ReadPlayers();
 
     LineList names;
     int selected = -1;
@@ -419,7 +322,9 @@ void TfrmStatistics::BuildGameTab(QWidget* page) {
     lblGameTotTotal = NamedLabel("lblGameTotTotal", wonLost);
     lblGameTotPercWon = NamedLabel("lblGameTotPercWon", wonLost);
     lblGameTotPercLost = NamedLabel("lblGameTotPercLost", wonLost);
-    pieGameWonLost = new WonLostPie(wonLost);
+    pieGameWonLost = new C_TPieChart(wonLost);
+    pieGameWonLost->setMinimumSize(135, 75);
+    StyleWonLostPie(pieGameWonLost);
     pieGameWonLost->setObjectName("pieGameWonLost");
     imgGameWonLost = NamedLabel("imgGameWonLost", wonLost);
     imgGameWonLost->setPixmap(NoValuesPicture(QSize(135, 75)));
@@ -503,7 +408,9 @@ void TfrmStatistics::BuildTotalTab(QWidget* page) {
     lblTotalTotTotal = NamedLabel("lblTotalTotTotal", wonLost);
     lblTotalTotPercWon = NamedLabel("lblTotalTotPercWon", wonLost);
     lblTotalTotPercLost = NamedLabel("lblTotalTotPercLost", wonLost);
-    pieTotalWonLost = new WonLostPie(wonLost);
+    pieTotalWonLost = new C_TPieChart(wonLost);
+    pieTotalWonLost->setMinimumSize(135, 75);
+    StyleWonLostPie(pieTotalWonLost);
     pieTotalWonLost->setObjectName("pieTotalWonLost");
     imgTotalWonLost = NamedLabel("imgTotalWonLost", wonLost);
     imgTotalWonLost->setPixmap(NoValuesPicture(QSize(135, 75)));
@@ -659,9 +566,8 @@ void TfrmStatistics::ShowGameStatistics() {
     shownGame_ = ChosenGameNumber();
     const std::string player = ChosenPlayer();
     const StatRecord record = ReadGameStatistics(shownGame_, player).Record;
-    ApplySummary(WonLostSummary(record.GamesWon, record.GamesLost), lblGameTotWon, lblGameTotLost,
-                 lblGameTotTotal, lblGameTotPercWon, lblGameTotPercLost, pieGameWonLost,
-                 imgGameWonLost);
+    ApplySummary(record.GamesWon, record.GamesLost, lblGameTotWon, lblGameTotLost, lblGameTotTotal,
+                 lblGameTotPercWon, lblGameTotPercLost, pieGameWonLost, imgGameWonLost);
 
     long long referenceWon = 0;
     long long referencePlayed = 0;
@@ -714,9 +620,8 @@ void TfrmStatistics::ShowTotalStatistics() {
             referenceSum += ReferencePercent(FieldNumber(referencePairs_[i], 0, 10),
                                              FieldNumber(referencePairs_[i], 10, 10));
     }
-    ApplySummary(WonLostSummary(totalWon, totalLost), lblTotalTotWon, lblTotalTotLost,
-                 lblTotalTotTotal, lblTotalTotPercWon, lblTotalTotPercLost, pieTotalWonLost,
-                 imgTotalWonLost);
+    ApplySummary(totalWon, totalLost, lblTotalTotWon, lblTotalTotLost, lblTotalTotTotal,
+                 lblTotalTotPercWon, lblTotalTotPercLost, pieTotalWonLost, imgTotalWonLost);
     // An empty catalogue has no average to take.
     const double count = games.empty() ? 1.0 : double(games.size());
     const double yours = yoursSum / count;

@@ -2,13 +2,14 @@
 // shares and a pie, the player's share against the game's reference chance of winning,
 // and the progression of the share won; the same summed over all built-in games; and a
 // sortable list of every game with its figures, filtered by result, from which a game
-// can be started. Also the statistics colours and the won/lost summary block that the
-// game-won and session dialogs reuse.
+// can be started. Also the statistics colours as functions.
 #pragma once
 
 #include "core/string_table.h"
 #include "core/util1.h"
 #include "shell/advanced_form.h"
+#include "shell/pie_chart.h"
+#include "stats/won_lost_summary.h"
 
 #include <QChartView>
 #include <QColor>
@@ -45,24 +46,6 @@ inline constexpr const char* ShowStatProgressionKey = "Show_Stat_Progression";
 inline constexpr int ReferenceWonRow = 501;
 inline constexpr int ReferencePlayedRow = 502;
 
-// A percentage as the pattern "##0.#" shows it: at least one integer digit, one decimal
-// only when it is not 0 (the locale's decimal separator).
-std::string FormatPercentValue(double value);
-
-// The won/lost summary of w games won and l lost.
-struct WonLostSummaryTexts {
-    float WonPercent = 0;
-    float LostPercent = 0;
-    std::string Won;
-    std::string Lost;
-    std::string Total;
-    std::string PercentWon;  // "(66.7%)"; empty when both shares are 0
-    std::string PercentLost; // "(33.3%)"
-    int PieValue = 0;        // the won share truncated
-    bool NoValues = true;    // both shares 0: the no-values picture instead of the pie
-};
-WonLostSummaryTexts WonLostSummary(long long won, long long lost);
-
 // The reference chance of winning from the sample's games won and played; 0 when the
 // sample is empty or damaged.
 float ReferencePercent(long long referenceWon, long long referencePlayed);
@@ -71,21 +54,6 @@ float ReferencePercent(long long referenceWon, long long referencePlayed);
 struct StatBar {
     double Value = 0;
     QColor Color;
-};
-
-// A 3-D pie gauge of a value against 100: used sector won, free sector lost.
-class WonLostPie : public QWidget {
-    Q_OBJECT
-public:
-    explicit WonLostPie(QWidget* parent = nullptr);
-    int Value() const { return value_; }
-    void SetValue(int value);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    int value_ = 0;
 };
 
 // A bar chart of a few coloured bars, without bottom axis, legend or marks.
@@ -170,7 +138,7 @@ public:
     QLabel* lblGameTotTotal = nullptr;
     QLabel* lblGameTotPercWon = nullptr;
     QLabel* lblGameTotPercLost = nullptr;
-    WonLostPie* pieGameWonLost = nullptr;
+    C_TPieChart* pieGameWonLost = nullptr;
     QLabel* imgGameWonLost = nullptr;
     QLabel* lblWonChanceOfWinning = nullptr;
     QLabel* lblGameChanceOfWinning = nullptr;
@@ -185,7 +153,7 @@ public:
     QLabel* lblTotalTotTotal = nullptr;
     QLabel* lblTotalTotPercWon = nullptr;
     QLabel* lblTotalTotPercLost = nullptr;
-    WonLostPie* pieTotalWonLost = nullptr;
+    C_TPieChart* pieTotalWonLost = nullptr;
     QLabel* imgTotalWonLost = nullptr;
     QLabel* lblAverageTotalAverage = nullptr;
     QLabel* lblAverageTotalYours = nullptr;

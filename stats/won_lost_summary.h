@@ -5,7 +5,8 @@
 
 #include <QColor>
 #include <QPixmap>
-#include <QString>
+
+#include <string>
 
 class QLabel;
 
@@ -33,9 +34,24 @@ struct WonLostControls {
     QPixmap NoValuesPicture;
 };
 
-// A percentage as the records windows show it: at most one decimal, none when it is
-// whole ("66.7", "100", "0").
-QString FormatPercent(double percent);
+// A percentage as the pattern "##0.#" shows it: at least one integer digit, one decimal
+// only when it is not 0 (the locale's decimal separator): "66.7", "100", "0".
+std::string FormatPercentValue(double value);
+
+// The texts and the pie value of the won/lost summary of w games won and l lost.
+struct WonLostSummaryTexts {
+    float WonPercent = 0;
+    float LostPercent = 0;
+    std::string Won;
+    std::string Lost;
+    std::string Total;
+    std::string PercentWon;  // "(66.7%)"; empty when both shares are 0
+    std::string PercentLost; // "(33.3%)"
+    int PieValue = 0;        // the won share truncated
+    bool NoValues = true;    // both shares 0: the no-values picture instead of the pie
+};
+WonLostSummaryTexts WonLostSummary(long long won, long long lost);
+
 // The pie of a summary: maximum 100, side 12 pixels high, won and lost colours, grey
 // outline.
 void StyleWonLostPie(C_TPieChart* pie);

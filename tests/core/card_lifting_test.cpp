@@ -45,6 +45,7 @@ protected:
         SetCfg(CfgIrregularPiles, "N");
         SetCfg(CfgCardsAnimate, "N");
         SetCfg(CfgCardShadows, "N");
+        ShadowWidth = 0;
         SetCfg(CfgSoundsEnabled, "Y");
         SetCfg(CfgSoundCardDown, "Y");
         GameRules[373] = 2;
@@ -178,6 +179,7 @@ TEST_F(CardLifting_, ARefusedCardIsDrawnBackOnItsPile) {
 
 TEST_F(CardLifting_, WithShadowsAndAnimationTheCardFliesAndSoundsDown) {
     SetCfg(CfgCardShadows, "Y");
+    ShadowWidth = 9;
     SetCfg(CfgCardsAnimate, "Y");
     SetDragRects(300, 400, 371, 496);
     DrawCardOnItsPile(5);

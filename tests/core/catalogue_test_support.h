@@ -9,6 +9,7 @@
 #include "core/message_service.h"
 #include "core/scramble.h"
 #include "core/shell_service.h"
+#include "tests/core/games_file_writer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,31 +59,16 @@ inline int RuleValue(int p, int c) {
 // value's text before it is scrambled.
 inline void WriteGamesFile(const std::string& folder,
                            std::function<std::string(int, int, std::string)> damage = {}) {
-    std::string text = "[Sect1]\r\n";
-    for (std::string line : kCatalogueLines) {
-        line.resize(gamesdat::kCatalogueLineWidth, ' ');
-        text += ShiftScramble(line) + "\r\n";
-    }
-    text += "[Sect2]\r\n";
-    for (int p = 1; p <= gamesdat::kRuleMatrixLineCount; ++p) {
-        std::string line = std::to_string(p);
-        line = std::string(4 - line.size(), '0') + line;
-        line.resize(gamesdat::kFirstValueCol - 2, ' ');
-        for (int c = 0; c < kLoadedGames; ++c) {
-            std::string value = std::to_string(RuleValue(p, c));
-            if (p % 2 == 0)
-                value.resize(gamesdat::kValueWidth, ' ');
-            else
-                value = std::string(gamesdat::kValueWidth - value.size(), ' ') + value;
-            if (damage) value = damage(p, c, value);
-            line += " " + ShiftScramble(value);
-        }
-        text += line + "\r\n";
-    }
+    std::string text = GamesFileSections(kCatalogueLines, kLoadedGames, [&](int p, int c) {
+        std::string value = std::to_string(RuleValue(p, c));
+        if (p % 2 == 0)
+            value.resize(gamesdat::kValueWidth, ' ');
+        else
+            value = std::string(gamesdat::kValueWidth - value.size(), ' ') + value;
+        return damage ? damage(p, c, value) : value;
+    });
     text += "[SectS]\r\n" + ShiftScramble("3") + "\r\n";
-    QFile file(QString::fromStdString(folder + gamesdat::kGamesFileName));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
+    WriteGamesFileText(folder, text);
 }
 
 inline std::string FixtureFolder() {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/test_files.h"
+
 #include <string>
 #include <vector>
 
@@ -20,17 +22,8 @@ namespace {
 
 using kel::LineList;
 
-std::string ReadBytes(const std::string& path) {
-    QFile file(QString::fromLatin1(path.c_str()));
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll().toStdString();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    QFile file(QString::fromLatin1(path.c_str()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), qint64(bytes.size()));
-}
+using kel::testing::ReadBytes;
+using kel::testing::WriteBytes;
 
 std::string Fixture(const std::string& name) {
     return ReadBytes(std::string(KEL_TEST_SOURCE_DIR) + "/fixtures/ini/" + name);

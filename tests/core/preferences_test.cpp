@@ -258,6 +258,7 @@ TEST_F(PreferencesTest, GameObjectAndWindowValues) {
     EXPECT_EQ(loaded.HighlightMark, 3);
     EXPECT_EQ(loaded.PointerStyle, 12);
     EXPECT_EQ(loaded.ShadowWidth, 0);
+    EXPECT_EQ(ShadowWidth, 0); // the load keeps the shared width in step
     EXPECT_TRUE(loaded.ShowTimePanel);
     EXPECT_FALSE(loaded.ShowScorePanel);
     EXPECT_EQ(loaded.Autoplay, StartupAutoplay::Off);

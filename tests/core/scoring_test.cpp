@@ -16,7 +16,6 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
-#include "core/score_points.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"

@@ -134,7 +134,7 @@ TEST_F(CardFlightTest, PacesBySpeedQuicknessAndDemo) {
         clock.pauses.clear();
         SetCfg(CfgCardFlightDelay, c.speed);
         MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
-        KeepFlightPace = static_cast<std::int16_t>(c.keepPace);
+        MainGame.KeepFlightPace = static_cast<std::int16_t>(c.keepPace);
         LiftAt(0, 10, CardHeight);
         AnimateCardFlight(2, 0, 10, 1000, 10, false, c.quick, false, false);
         ASSERT_EQ(clock.pauses.size(), c.steps);
@@ -160,7 +160,7 @@ TEST_F(CardFlightTest, OnlyTheDemoAndAKeptPaceFlyWithShadows) {
         clock.pauses.clear();
         ShadowsOn();
         MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
-        KeepFlightPace = static_cast<std::int16_t>(c.keepPace);
+        MainGame.KeepFlightPace = static_cast<std::int16_t>(c.keepPace);
         LiftAt(10, 10, CardHeight);
         AnimateCardFlight(3, 10, 10, 150, 100, false, false, false, true);
         ASSERT_FALSE(clock.pauses.empty());

@@ -132,6 +132,7 @@ protected:
         SetCfg(CfgUndoPolicy, "0");
         SetCfg(CfgCardsAnimate, "N");
         SetCfg(CfgCardShadows, "N");
+        ShadowWidth = 0;
         SetCfg(CfgIrregularPiles, "N");
         SetCfg(CfgAutomaticFaceUp, "Y");
     }

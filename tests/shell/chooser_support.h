@@ -11,6 +11,7 @@
 #include "core/private_profile.h"
 #include "core/scramble.h"
 #include "test_application.h"
+#include "tests/core/games_file_writer.h"
 #include "tests/core/test_services.h"
 
 #include <QDir>
@@ -35,30 +36,18 @@ inline const std::vector<std::string> kChooserCatalogue = {
 inline const std::vector<std::string> kChooserGameTime = {"2", "1", "2", "x", "2", "0"};
 
 inline void WriteChooserGamesFile(const std::string& folder) {
-    std::string text = "[Sect1]\r\n";
-    for (std::string line : kChooserCatalogue) {
-        line.resize(gamesdat::kCatalogueLineWidth, ' ');
-        text += ShiftScramble(line) + "\r\n";
-    }
-    text += "[Sect2]\r\n";
-    for (int p = 1; p <= gamesdat::kRuleMatrixLineCount; ++p) {
-        std::string line = std::to_string(p);
-        line = std::string(4 - line.size(), '0') + line;
-        line.resize(gamesdat::kFirstValueCol - 2, ' ');
-        for (std::size_t c = 0; c < kChooserCatalogue.size(); ++c) {
-            const char* text = "0";
-            if (p == gamesdat::kGameTimeLine) text = kChooserGameTime[c].c_str();
-            if (p == 378) text = c == 2 ? "104" : "52";
-            if (p == 16) text = c == 2 ? "-1" : "3";
-            if (p == gamesdat::kChanceOfWinningLine) text = "1";
-            if (p == gamesdat::kGamesWonLine) text = "3";
-            if (p == gamesdat::kGamesPlayedLine) text = "4";
-            std::string value(text);
+    std::string text = GamesFileSections(
+        kChooserCatalogue, static_cast<int>(kChooserCatalogue.size()), [](int p, int c) {
+            std::string value = "0";
+            if (p == gamesdat::kGameTimeLine) value = kChooserGameTime[std::size_t(c)];
+            if (p == 378) value = c == 2 ? "104" : "52";
+            if (p == 16) value = c == 2 ? "-1" : "3";
+            if (p == gamesdat::kChanceOfWinningLine) value = "1";
+            if (p == gamesdat::kGamesWonLine) value = "3";
+            if (p == gamesdat::kGamesPlayedLine) value = "4";
             value.resize(gamesdat::kValueWidth, ' ');
-            line += " " + ShiftScramble(value);
-        }
-        text += line + "\r\n";
-    }
+            return value;
+        });
     auto list = [&](const char* header, const std::vector<std::string>& numbers) {
         text += std::string(header) + "\r\n";
         for (const std::string& number : numbers)
@@ -67,9 +56,7 @@ inline void WriteChooserGamesFile(const std::string& folder) {
     list(gamesdat::kSelectedGamesSection, {"2", "0", "abc", "77", "3  "});
     list(gamesdat::kOriginalGamesSection, {"1"});
     list(gamesdat::kChildrenGamesSection, {"5"});
-    QFile file(QString::fromStdString(folder + gamesdat::kGamesFileName));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
+    WriteGamesFileText(folder, text);
 }
 
 // The folders, the settings record and the catalogue loaded; the preferences file names

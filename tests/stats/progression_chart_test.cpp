@@ -160,8 +160,9 @@ TEST_F(ProgressionChartTest, AllGamesAddAClosingPointOnlyWhenTheLastRecordWasNoS
         WriteRecords(Many("0003", c.records, [](int i) { return i % 2 == 0; }));
         const Progression p = ReadTotalProgression(30, "Player 1", "", "");
         EXPECT_EQ(p.Percents.size(), c.points);
-        if (c.records > 0)
+        if (c.records > 0) {
             EXPECT_EQ(p.Percents.back(), PercentText((c.records + 1) / 2, c.records / 2));
+        }
     }
 }
 

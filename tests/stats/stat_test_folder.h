@@ -9,6 +9,7 @@
 #include "core/main_game.h"
 #include "core/message_service.h"
 #include "stats/stat_files.h"
+#include "tests/core/test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,18 +28,6 @@ public:
     void Info(const std::string& text) override { texts.push_back(text); }
     std::vector<std::string> texts;
 };
-
-inline std::string ReadBytes(const std::string& path) {
-    QFile file(QString::fromLatin1(path.c_str()));
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll().toStdString();
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    QFile file(QString::fromLatin1(path.c_str()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), qint64(bytes.size()));
-}
 
 // Damaged copies of a file: cut at every length, and copies with a few bytes replaced
 // by the bytes that matter to the readers (line ends, brackets, "=", blanks, digits,
