@@ -36,7 +36,8 @@ TEST_F(PlayCanfield, TableauBuildsDownInAlternateColours) {
     SetPile("Fila03", "0361"); // 10C
     DragCardTo("Fila01", 0, "Fila03");
     EXPECT_EQ(Pile("Fila03"), "0361 0091");
-    EXPECT_EQ(Pile("Fila01"), "");
+    // The emptied pile takes the reserve's top card (the Ace of hearts) at once.
+    EXPECT_EQ(Pile("Fila01"), "0011");
 }
 
 TEST_F(PlayCanfield, OnlyAWholePileMovesAsARun) {

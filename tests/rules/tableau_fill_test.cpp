@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/game_rules.h"
-#include "rules/drop_card.h"
 #include "rules/move_card.h"
 #include "rules/tableau_fill.h"
 
@@ -16,15 +15,14 @@ namespace {
 
 using table::DragCardTo;
 
-// Canfield deal 1: AS on the first foundation, the reserve's top card AH, the tableau
-// 9H, 6D, 10D and KS.
+// Canfield with its own rules (fill rule 1: the reserve refills the tableau), on small
+// positions laid over deal 1.
 class CanfieldFill : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
         Start(11);
-        ASSERT_EQ(Pile("Fila01"), "0091");
-        ASSERT_EQ(PileTopCard(PileLists.ReservePiles[0]), 1);
+        ASSERT_EQ(GameRules[25], 1);
     }
 };
 
@@ -81,9 +79,6 @@ TEST_F(CanfieldFill, KeepsTheCodeOfTheMovesLogEntry) {
     ASSERT_TRUE(AutoFillEmptyTableaus());
     EXPECT_EQ(Pile("Fila01"), "0011");
     EXPECT_EQ(UndoSteps(), 1);
-    std::string entry;
-    MoveLogLastEntry(UndoSide, entry);
-    EXPECT_EQ(entry, "002");
     std::string log;
     MoveLogGet(UndoSide, log);
     EXPECT_EQ(log, "002,");

@@ -101,8 +101,7 @@ TEST(WonGameFixtures, CoverKlondikeFreeCellAndCanfield) {
     };
     EXPECT_TRUE(has(0)) << "no Klondike line";
     EXPECT_TRUE(has(1)) << "no FreeCell line";
-    // The search has found no Canfield line within its budget yet (see FindWinningLines).
-    if (!has(11)) GTEST_SKIP() << "no Canfield line recorded yet";
+    EXPECT_TRUE(has(11)) << "no Canfield line";
 }
 
 // Searches deals of each game for a winning line and writes the fixtures anew. Only when
