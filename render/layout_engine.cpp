@@ -284,16 +284,11 @@ void ComputeLayout(const LayoutInputs& inputs) {
     FinishLayout();
 }
 
-void ComputePilePositions() {
-    ShellService& shell = Shell();
-    LayoutInputs in;
-    in.ClientWidth = shell.TableClientWidth();
-    if (shell.TableScrollBarVisible()) in.ClientWidth -= shell.TableScrollBarWidth();
-    in.WindowHeight = shell.MainWindowHeight();
-    in.ClientHeight = shell.TableClientHeight();
-    in.BottomLimit = shell.StatusBarVisible() ? shell.StatusBarTop() : in.ClientHeight - 1;
-    in.TopLimit = shell.ToolbarHeight();
+namespace {
 
+// The pile groups of the current game as the rule parameters describe them.
+LayoutInputs GameLayoutInputs() {
+    LayoutInputs in;
     in.StockAreaDescriptor =
         MakeLayoutDescriptor(Rule(RuleStockAreaDigit), Rule(RuleStockAreaCode));
     in.StockAreaCount = Rule(RuleStockAreaCount);
@@ -306,6 +301,30 @@ void ComputePilePositions() {
     in.ReserveCount = Rule(RuleReserveCount);
     in.FifthDescriptor = MakeLayoutDescriptor(Rule(RuleFifthDigit), Rule(RuleFifthCode));
     in.FifthGroupCount = Rule(RuleFifthGroupCount);
+    return in;
+}
+
+} // namespace
+
+void ComputePilePositions() {
+    ShellService& shell = Shell();
+    LayoutInputs in = GameLayoutInputs();
+    in.ClientWidth = shell.TableClientWidth();
+    if (shell.TableScrollBarVisible()) in.ClientWidth -= shell.TableScrollBarWidth();
+    in.WindowHeight = shell.MainWindowHeight();
+    in.ClientHeight = shell.TableClientHeight();
+    in.BottomLimit = shell.StatusBarVisible() ? shell.StatusBarTop() : in.ClientHeight - 1;
+    in.TopLimit = shell.ToolbarHeight();
+    ComputeLayout(in);
+}
+
+void ComputePilePositionsForClient(int width, int height) {
+    LayoutInputs in = GameLayoutInputs();
+    in.ClientWidth = width;
+    in.WindowHeight = height;
+    in.ClientHeight = height;
+    in.BottomLimit = height - 1;
+    in.TopLimit = 0;
     ComputeLayout(in);
 }
 

@@ -100,6 +100,9 @@ void ComputeLayout(const LayoutInputs& inputs);
 // Gathers the inputs from the main window (through the shell service) and from
 // GameRules, and lays the table out.
 void ComputePilePositions();
+// The same layout for a table of the given client size with no tool bar and no status
+// bar: the table without a window (the table driver, the end-to-end tests).
+void ComputePilePositionsForClient(int width, int height);
 
 // ---- layout arithmetic: fractions are cut off toward zero ----
 

@@ -1,8 +1,8 @@
 // A game on a table without a window: the catalogue game dealt by deal number and laid
-// out by the stand-in layout, with a painter that draws nothing but keeps the drag
-// rectangle where the real one would (under the pointer), so that drags driven through
-// the table input land where they are released. Shared by the table driver, the
-// end-to-end tests and the benchmarks.
+// out by the real layout for a 1024 x 768 table, with a painter that draws nothing but
+// keeps the drag rectangle where the real one would (under the pointer), so that drags
+// driven through the table input land where they are released. Shared by the table
+// driver, the end-to-end tests and the benchmarks.
 #pragma once
 
 #include <string>
@@ -16,14 +16,19 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
-#include "core/standin_layout.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
+#include "render/fan_steps.h"
+#include "render/layout_engine.h"
 #include "rules/build_rules.h"
 #include "rules/table_input.h"
 
 namespace kel::table {
+
+// The size of the table without a window.
+inline constexpr int HeadlessTableWidth = 1024;
+inline constexpr int HeadlessTableHeight = 768;
 
 // Draws nothing. The lifted picture's place is the drag rectangle, as the real painter
 // keeps it; the fanned-row cells are pure arithmetic on the layout globals.
@@ -60,7 +65,13 @@ inline bool SetUpHeadlessGame(int number, const std::string& deal) {
     MoveLog = {};
     SetCfg(CfgDealNumber, deal);
     DealCards();
-    ApplyStandInLayout();
+    // The real layout of a 1024 x 768 table with the normal card size.
+    SetCfg(CfgCardSize, "B");
+    CardWidth = 71;
+    CardHeight = 96;
+    ComputeFanSteps();
+    ComputePilePositionsForClient(HeadlessTableWidth, HeadlessTableHeight);
+    MainGame.TableBottom = HeadlessTableHeight;
     MainGame.DealPass = 1;
     MainGame.FillState = 0;
     MainGame.PlayerHasMoved = -1;
