@@ -5,18 +5,22 @@
 #include "core/main_game.h"
 #include "core/message_service.h"
 #include "core/preferences.h"
+#include "core/record_service.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
+#include "core/wait_service.h"
 #include "render/globals.h"
 #include "shell/hold_and_exit.h"
 #include "shell/main_window_shell.h"
 #include "shell/status_bar_panels.h"
 #include "shell/table_view.h"
+#include "tools/kel_table/headless_table.h"
 
 #include "test_application.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -587,6 +592,47 @@ TEST_F(MainWindowCloseTest, HoldAndExitQuestionOnlyWithAGameInProgress) {
     // The command disabled by the game's rules: no question.
     window->SetCommandEnabled(window->mnuHoldAndExit, false);
     EXPECT_TRUE(CloseQuery());
+}
+
+// The calls of the record writers, in order.
+class RecordingRecords final : public RecordService {
+public:
+    void EnsureStatFiles() override { calls.push_back("EnsureStatFiles"); }
+    void AppendStatisticsLog(bool, long long, const QDate&, const QTime&) override {
+        calls.push_back("AppendStatisticsLog");
+    }
+    void RecordGameResult(bool) override { calls.push_back("RecordGameResult"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(MainWindowCloseTest, HoldingTheGameLeavesAHeldFileAndRecordsNothing) {
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ASSERT_TRUE(MainGame.LoadGameList());
+    FakeWaitService waits(1000, 1);
+    SetWaitService(&waits);
+    RecordingRecords records;
+    SetRecordService(&records);
+    ASSERT_TRUE(table::SetUpHeadlessGame(0, "0000000000001"));
+    MainGame.PlayerHasMoved = 1;
+    GameInProgress();
+    WritePreference(prefsection::Preference, pref::ConfirmSaveAndExit, "Y");
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmHoldAndExit*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->btnSave->click();
+    });
+    EXPECT_TRUE(CloseQuery());
+
+    const QStringList held =
+        QDir(QString::fromStdString(DataFolderPath)).entryList({"Stat_e??.dat"}, QDir::Files);
+    EXPECT_EQ(held.size(), 1) << held.join(",").toStdString();
+    EXPECT_EQ(std::count(records.calls.begin(), records.calls.end(), "AppendStatisticsLog"), 0);
+    EXPECT_EQ(std::count(records.calls.begin(), records.calls.end(), "RecordGameResult"), 0);
+    EXPECT_EQ(GetStateFlag(kel::GameInProgress), 0);
+
+    SetRecordService(nullptr);
+    SetWaitService(nullptr);
 }
 
 TEST(HoldAndExitDialog, TextsAndButtons) {
