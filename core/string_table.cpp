@@ -15,6 +15,8 @@ const std::map<int, std::string>& Table() {
          "This file already exists.\rReplace existing file?"},
         {EnglishLanguageBase + SaveGameTitleText, "Save game"},
         {EnglishLanguageBase + OpenGameTitleText, "Open game"},
+        {EnglishLanguageBase + FinishGameQuestionText,
+         "Play all possible cards to the foundations?"},
     };
     return table;
 }

@@ -17,9 +17,10 @@ inline constexpr int EnglishLanguageBase = 20000;
 inline constexpr int ItalianLanguageBase = 10000;
 
 // The offsets of the texts the engine shows.
-inline constexpr int FileExistsReplaceText = 31; // the overwrite question of the save dialog
-inline constexpr int SaveGameTitleText = 1601;   // the save dialog's title
-inline constexpr int OpenGameTitleText = 1602;   // the open dialog's title
+inline constexpr int FileExistsReplaceText = 31;    // the overwrite question of the save dialog
+inline constexpr int SaveGameTitleText = 1601;      // the save dialog's title
+inline constexpr int OpenGameTitleText = 1602;      // the open dialog's title
+inline constexpr int FinishGameQuestionText = 1603; // autoplay's question before it plays
 
 // The entry with that number; empty when there is none.
 std::string StringTableEntry(int number);

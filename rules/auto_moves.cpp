@@ -1,23 +1,371 @@
 #include "rules/auto_moves.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
+#include "core/cfg_record.h"
+#include "core/game_end.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_service.h"
+#include "core/pile_lists.h"
+#include "core/shell_service.h"
+#include "core/state_banks.h"
+#include "core/string_table.h"
+#include "core/undo_redo.h"
+#include "rules/drop_card.h"
+#include "rules/face_up.h"
+#include "rules/sequence_moves.h"
+
 namespace kel {
 
-// The automatic moves are not played yet: every call leaves the table as it is.
+namespace {
 
-bool AutoMoveCard(bool /*doubleClick*/, bool /*rightClick*/, bool /*checkRun*/, bool /*toReserves*/,
-                  const std::string& /*pileName*/, CardId /*card*/, int /*left*/, int /*top*/,
-                  int /*right*/, int /*bottom*/) {
+// Rule parameters read here.
+constexpr int RuleTableauLayout = 3;
+constexpr int RuleWasteNotToFoundation = 8;
+constexpr int RuleRunLimit = 14;
+constexpr int RuleReservePickUp = 15;
+constexpr int RuleFoundationPickUp = 19;
+constexpr int RuleFoundationChoice = 22;
+constexpr int RuleBlockRows = 27;
+constexpr int RuleBlockCols = 28;
+constexpr int RuleEveryClickAutomatic = 39;
+constexpr int RuleAutoFaceUp = 44;
+constexpr int RuleFoundationBase = 55; // + the 0-based foundation index
+constexpr int RuleFoundationCount = 374;
+constexpr int RuleTableauCount = 375;
+constexpr int RuleReserveCount = 376;
+
+constexpr int GridLayoutKind = 12;
+constexpr int ReservePickUpWithCards = -11;
+constexpr int TutorHint = 1;
+constexpr int TutorDemo = 3;
+
+int Rule(int n) {
+    return n >= 0 && n < static_cast<int>(GameRules.size()) ? GameRules[static_cast<std::size_t>(n)]
+                                                            : 0;
+}
+int Count(int rule, int lines) {
+    return std::clamp(Rule(rule), 0, lines);
+}
+std::string_view LineAt(const LineList& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size())
+               ? std::string_view(list[static_cast<std::size_t>(i)])
+               : std::string_view();
+}
+bool On(CfgField field) {
+    return GetCfg(field) == "Y";
+}
+bool Placed(int x) {
+    return x > HiddenPileCoordinate;
+}
+bool TutorActive() {
+    return MainGame.TutorState != 0;
+}
+bool StopRequested() {
+    return GetStateFlag(AutoPlayStopRequested) != 0;
+}
+
+// Every pile below tableau pile index in its column of the tableau block is empty; true
+// for every pile when the game has no block.
+bool TableauBlockUncovered(int index) {
+    const int rows = Rule(RuleBlockRows);
+    const int cols = Rule(RuleBlockCols);
+    if (rows <= 0 || cols <= 0) return true;
+    const int end = std::min(rows * cols, TableauLineCount);
+    for (int q = index + cols; q < end; q += cols)
+        if (!LineAt(PileLists.TableauPiles, q).empty()) return false;
+    return true;
+}
+bool HasTableauBlock() {
+    return Rule(RuleBlockRows) > 0 && Rule(RuleBlockCols) > 0;
+}
+
+// Whether the clicked card may leave its pile by an automatic move, and whether it goes
+// alone or with the cards on it.
+bool MayMove(const std::string& pileName, CardId card, bool checkRun, bool& single) {
+    single = true;
+    if (const int n = PileNumberFromName(pileName, FoundationPrefix); n > 0) {
+        const int pickUp = Rule(RuleFoundationPickUp);
+        return pickUp == 1 ||
+               (pickUp == 2 && PileCellCount(LineAt(PileLists.FoundationPiles, n - 1)) > 1);
+    }
+    if (pileName == WastePileName) return true;
+    if (const int n = PileNumberFromName(pileName, TableauPrefix); n > 0) {
+        if (Rule(RuleRunLimit) == 0) return false;
+        bool may = true;
+        if (checkRun) {
+            if (PileTopCard(LineAt(PileLists.TableauPiles, n - 1)) == card) {
+                may = !IsCardFaceDown(card);
+            } else {
+                may = CanMoveSequence(card, false);
+                single = !may || Rule(RuleTableauLayout) == GridLayoutKind;
+            }
+        }
+        return may && (!HasTableauBlock() || TableauBlockUncovered(n - 1));
+    }
+    if (const int n = PileNumberFromName(pileName, ReservePrefix); n > 0) {
+        if (Rule(RuleReservePickUp) == ReservePickUpWithCards) return true;
+        return PileTopCard(LineAt(PileLists.ReservePiles, n - 1)) == card && !IsCardFaceDown(card);
+    }
+    return false; // the stock, the second waste, no pile
+}
+
+// The place of the top card of the named pile: the rectangle a drop there is aimed at.
+TableRect TopCardPlace(const std::string& name, int index) {
+    const int x = CardLeftInPile(name, index, 0, false);
+    const int y = CardTopInPile(name, index, 0, false);
+    return TableRect{x, y, x + CardWidth, y + CardHeight};
+}
+
+bool DropOn(CardId card, const std::string& name, int kind, int index, bool autoplay,
+            bool tutorCheck) {
+    const TableRect r = TopCardPlace(name, index);
+    return DropCard(card, r.left, r.top, r.right, r.bottom, true, true, autoplay, tutorCheck, kind,
+                    index);
+}
+
+// Autoplay leaves foundations based by rules 92 and 93 to the player until one of the
+// foundations holds a card.
+bool AutoplayMayUseFoundations() {
+    for (int i = 0; i < Count(RuleFoundationCount, FoundationLineCount); ++i) {
+        const int base = Rule(RuleFoundationBase + i);
+        if (!LineAt(PileLists.FoundationPiles, i).empty() || (base != 92 && base != 93))
+            return true;
+    }
     return false;
 }
 
-bool TryMoveToAnyPile(CardId /*card*/, int /*left*/, int /*top*/, int /*right*/, int /*bottom*/,
-                      bool /*toFoundations*/, bool /*toReserves*/, bool /*toTableau*/,
-                      bool /*autoplay*/, bool /*single*/, bool /*tutorCheck*/) {
+bool TryFoundations(CardId card, bool autoplay, bool tutorCheck) {
+    if (autoplay && !AutoplayMayUseFoundations()) return false;
+    const int choice = Rule(RuleFoundationChoice);
+    if (choice != 0 && choice != 1) return false;
+    for (int i = 0; i < Count(RuleFoundationCount, FoundationLineCount); ++i) {
+        if (!Placed(MainGame.GetFoundationX(i))) continue;
+        if (choice == 1 && LineAt(PileLists.FoundationPiles, i).empty()) continue;
+        if (DropOn(card, std::string(FoundationPrefix) + std::to_string(i + 1), DropKindFoundation,
+                   i, autoplay, tutorCheck))
+            return true;
+    }
     return false;
 }
 
-bool AutoPlayToFoundations(bool /*ask*/) {
+bool TryTableau(CardId card, bool autoplay, bool tutorCheck) {
+    const int source = FindCardPile(card); // 1-based for a tableau pile
+    const int count = Count(RuleTableauCount, TableauLineCount);
+    // Piles that hold cards first: a card should build before it takes a space.
+    for (const bool wantEmpty : {false, true})
+        for (int i = 0; i < count; ++i) {
+            if (i + 1 == source || !Placed(GetTableauX(i))) continue;
+            if (LineAt(PileLists.TableauPiles, i).empty() != wantEmpty) continue;
+            if (DropOn(card, std::string(TableauPrefix) + std::to_string(i + 1), DropKindTableau, i,
+                       autoplay, tutorCheck))
+                return true;
+        }
     return false;
+}
+
+bool TryReserves(CardId card, bool autoplay, bool tutorCheck) {
+    for (int i = 0; i < Count(RuleReserveCount, ReserveLineCount); ++i) {
+        if (!Placed(MainGame.GetReserveX(i))) continue;
+        if (DropOn(card, std::string(ReservePrefix) + std::to_string(i + 1), DropKindReserve, i,
+                   autoplay, tutorCheck))
+            return true;
+    }
+    return false;
+}
+
+// Offers the top card of a pile line to the foundations as autoplay does.
+bool OfferTopToFoundations(std::string_view line) {
+    const CardId top = PileTopCard(line);
+    if (top <= 0) return false;
+    int left = 0;
+    int y = 0;
+    int right = 0;
+    int bottom = 0;
+    FindCardPosition(top, left, y, right, bottom);
+    return TryMoveToAnyPile(top, left, y, right, bottom, true, false, false, true, true, false);
+}
+
+void EndIfWon() {
+    if (GetStateFlag(GameWonFlag) != 0) EndGame();
+}
+
+} // namespace
+
+bool AutoMoveCard(bool doubleClick, bool rightClick, bool checkRun, bool toReserves,
+                  const std::string& pileName, CardId card, int left, int top, int right,
+                  int bottom) {
+    if (card > 0 && IsCardFaceDown(card)) return false;
+    bool single = true;
+    const bool may = card > 0 && MayMove(pileName, card, checkRun, single);
+    // The second press of a double click must not start a drag of its own.
+    if (doubleClick) SetStateFlag(SwallowNextClick, 1);
+
+    bool toFoundations = false;
+    bool toTableau = false;
+    if (doubleClick) {
+        toFoundations = On(CfgDoubleClickToFoundations);
+        toTableau = On(CfgDoubleClickToTableaus);
+    } else if (rightClick) {
+        toFoundations = On(CfgRightClickToFoundations);
+        toTableau = On(CfgRightClickToTableaus);
+    }
+    const int tutor = MainGame.TutorState;
+    if (tutor == TutorHint || tutor == TutorDemo || Rule(RuleEveryClickAutomatic) == 1) {
+        toFoundations = true;
+        toTableau = true;
+    }
+
+    bool moved = false;
+    if (may && (toFoundations || toTableau))
+        moved = TryMoveToAnyPile(card, left, top, right, bottom, toFoundations, toReserves,
+                                 toTableau, false, single, true);
+    EndIfWon();
+    return moved;
+}
+
+bool TryMoveToAnyPile(CardId card, int left, int top, int right, int bottom, bool toFoundations,
+                      bool toReserves, bool toTableau, bool autoplay, bool single,
+                      bool tutorCheck) {
+    if (card <= 0 || IsCardFaceDown(card)) {
+        MainGame.DragCard = 0;
+        MainGame.DragAux = 0;
+        return false;
+    }
+    if (single) {
+        DragHeight = CardHeight;
+    } else {
+        const int pile = FindCardPile(card);
+        if (pile < 1) return false; // a run lies on a tableau pile only
+        DragHeight = PileNextCardTop(std::string(TableauPrefix) + std::to_string(pile)) - top;
+    }
+    MainGame.DragCard = static_cast<std::int16_t>(card);
+    MainGame.DragAux = 0;
+    GrabOffsetX = 0;
+    GrabOffsetY = 0;
+    SetDragRects(left, top, right, single ? bottom : top + DragHeight);
+    MainGame.DragStartX = 0;
+    MainGame.DragStartY = 0;
+
+    bool moved = false;
+    if (toFoundations && single) moved = TryFoundations(card, autoplay, tutorCheck);
+    if (!moved && toTableau) moved = TryTableau(card, autoplay, tutorCheck);
+    if (!moved && toReserves && single) moved = TryReserves(card, autoplay, tutorCheck);
+    if (!moved && toTableau && Placed(MainGame.GetStockPileX(1)))
+        moved = DropOn(card, std::string(WastePileName), DropKindWaste, 0, autoplay, tutorCheck);
+
+    MainGame.DragCard = 0;
+    MainGame.DragAux = 0;
+    return moved;
+}
+
+bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
+    bool moved = false;
+    for (int i = 0; i < Count(RuleReserveCount, ReserveLineCount); ++i) {
+        if (OfferTopToFoundations(LineAt(PileLists.ReservePiles, i))) {
+            moved = true;
+            nothingMoved = false;
+            if (TutorActive()) stop = true;
+            if (stopAfterFirst || TutorActive()) break;
+        }
+        if (StopRequested()) {
+            stop = true;
+            break;
+        }
+    }
+    return moved;
+}
+
+bool WasteToFoundations(bool& nothingMoved, bool& stop) {
+    if (Rule(RuleWasteNotToFoundation) != 0) return false;
+    const bool moved = OfferTopToFoundations(LineAt(PileLists.StockAreaPiles, 1));
+    if (moved) {
+        nothingMoved = false;
+        if (TutorActive()) stop = true;
+    }
+    if (StopRequested()) stop = true;
+    return moved;
+}
+
+bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
+    bool moved = false;
+    for (int i = 0; i < Count(RuleTableauCount, TableauLineCount); ++i) {
+        const std::string_view line = LineAt(PileLists.TableauPiles, i);
+        const CardId top = PileTopCard(line);
+        if (top <= 0) continue;
+        if (IsCardFaceDown(top)) {
+            int left = 0;
+            int y = 0;
+            int right = 0;
+            int bottom = 0;
+            FindCardPosition(top, left, y, right, bottom);
+            if (TutorActive()) {
+                // For the tutor the turn is the move it found.
+                TurnCardFaceUp(top, left, y, i);
+                moved = true;
+                nothingMoved = false;
+                stop = true;
+                break;
+            }
+            if (GetCfg(CfgAutomaticFaceUp) != "N" && Rule(RuleAutoFaceUp) == 1) {
+                // The turn is no move of its own: it takes no undo step.
+                const std::size_t before = UndoLists[0].size();
+                TurnCardFaceUp(top, left, y, i);
+                if (UndoLists[0].size() > before) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
+            }
+        }
+        if (HasTableauBlock() && !TableauBlockUncovered(i)) break;
+        if (OfferTopToFoundations(LineAt(PileLists.TableauPiles, i))) {
+            moved = true;
+            nothingMoved = false;
+            if (TutorActive()) stop = true;
+            if (stopAfterFirst || TutorActive()) break;
+        }
+        if (StopRequested()) {
+            stop = true;
+            break;
+        }
+    }
+    return moved;
+}
+
+bool AutoPlayToFoundations(bool ask) {
+    if (MainGame.TablePainted != 1) return false;
+    if (!Shell().AutoPlayCommandOn() && !TutorActive()) return false;
+    if (GetStateFlag(GameInProgress) == 0) return false;
+    if (PileLists.TableauPiles.empty()) return false;
+    if (ask) {
+        // A language without the entry asks in English rather than with an empty box.
+        std::string question = LanguageText(FinishGameQuestionText);
+        if (question.empty())
+            question = StringTableEntry(EnglishLanguageBase + FinishGameQuestionText);
+        if (!Messages().Confirm(question)) return false;
+    }
+
+    SetStateFlag(AutoPlayStopRequested, 0);
+    const bool hasReserves = Rule(RuleReserveCount) > 0;
+    bool result = false;
+    bool nothingMoved = true;
+    for (;;) {
+        nothingMoved = true;
+        bool stop = false;
+        while (ReservesToFoundations(nothingMoved, stop, false) && !TutorActive() && !stop) {
+        }
+        if (stop) break;
+        WasteToFoundations(nothingMoved, stop);
+        if (stop) break;
+        TableauToFoundations(nothingMoved, stop, hasReserves);
+        if (stop || nothingMoved) break;
+        result = true;
+    }
+    EndIfWon();
+    if (!nothingMoved && TutorActive()) result = true;
+    SetStateFlag(AutoPlayStopRequested, 0);
+    return result;
 }
 
 } // namespace kel

@@ -9,6 +9,9 @@
 
 namespace kel {
 
+// The string-table offset of the question the finish command asks before autoplay, and
+// the English text used while the table holds no entry for it.
+
 // Sends the clicked card (or the run it heads) to the first pile that takes it; true
 // when it moved. The rectangle is the card's, as the hit test gave it.
 bool AutoMoveCard(bool doubleClick, bool rightClick, bool checkRun, bool toReserves,
@@ -23,5 +26,12 @@ bool TryMoveToAnyPile(CardId card, int left, int top, int right, int bottom, boo
 // Plays every card it can to the foundations; true when at least one moved. ask: ask the
 // player first.
 bool AutoPlayToFoundations(bool ask);
+
+// The three passes of autoplay. Each returns whether it moved a card and then clears
+// nothingMoved; stop is set when a stop was requested during the pass, or when a card
+// moved while the tutor is active. stopAfterFirst: the pass ends after its first move.
+bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst);
+bool WasteToFoundations(bool& nothingMoved, bool& stop);
+bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst);
 
 } // namespace kel

@@ -24,6 +24,7 @@
 #include "core/win_detection.h"
 #include "rules/auto_moves.h"
 #include "rules/build_rules.h"
+#include "rules/completed_runs.h"
 #include "rules/move_card.h"
 #include "rules/table_input.h"
 #include "rules/tableau_fill.h"
@@ -370,6 +371,7 @@ void InstallGameFlowHooks() {
     MoveCardHooks moveHooks = GetMoveCardHooks();
     moveHooks.EndGame = &EndGameHook;
     SetMoveCardHooks(moveHooks);
+    InstallCompletedRunHooks();
 }
 
 } // namespace kel

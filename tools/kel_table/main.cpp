@@ -4,6 +4,7 @@
 #include "tools/kel_table/table_commands.h"
 
 #include "core/globals.h"
+#include "rules/completed_runs.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     kel::ProgramFolderPath =
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString() + "/";
+    // The special moves the executor makes after a move (completed runs leaving the
+    // table) belong to the game as the program plays it.
+    kel::InstallCompletedRunHooks();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);

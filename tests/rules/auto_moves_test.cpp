@@ -1,0 +1,297 @@
+// The automatic moves on real catalogue games: a double or right click sends a card to
+// the first pile that takes it, autoplay plays every playable card to the foundations
+// and stops when asked to, and every automatic move is one undo step.
+#include "tests/rules/play_support.h"
+
+#include "core/cfg_record.h"
+#include "core/game_rules.h"
+#include "core/state_banks.h"
+#include "rules/auto_moves.h"
+#include "rules/table_input.h"
+
+namespace kel::testing {
+namespace {
+
+// Cards: hearts 1-13, diamonds 14-26, clubs 27-39, spades 40-52 (snapshot cells "NNNf",
+// f = 1 face up).
+constexpr int KlondikeGame = 0;
+
+// The play shell with the autoplay command switched on.
+class AutoplayShell final : public ShellService {
+public:
+    bool AutoPlayCommandOn() override { return on; }
+    bool on = true;
+};
+
+// Answers the finish question as told and keeps it.
+class AnsweringMessages final : public MessageService {
+public:
+    void Info(const std::string&) override {}
+    bool Confirm(const std::string& text) override {
+        questions.push_back(text);
+        return answer;
+    }
+    std::vector<std::string> questions;
+    bool answer = true;
+};
+
+// A painter whose first card flight asks the running autoplay to stop, as a game end does.
+class StoppingPainter final : public table::HeadlessPainter {
+public:
+    void AnimateCardFlight(int, int, int, int, int, int, int, int, int) override {
+        ++flights;
+        SetStateFlag(AutoPlayStopRequested, 1);
+    }
+    int flights = 0;
+};
+
+class AutoMoves : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        Start(KlondikeGame);
+        SetShellService(&autoplayShell);
+        SetMessageService(&answers);
+    }
+    // Presses card index of the pile (as the double click's first press did), then the
+    // double click itself.
+    static void DoubleClickOn(const std::string& pile, int index) {
+        int x = 0;
+        int y = 0;
+        table::PointOnCard(pile, index, x, y);
+        table::ClickAt(MouseLeft, x, y);
+        TableDoubleClick(true, true);
+    }
+    static void RightClickOn(const std::string& pile, int index) {
+        int x = 0;
+        int y = 0;
+        table::PointOnCard(pile, index, x, y);
+        TableMouseDown(MouseRight, false, x, y);
+    }
+    AutoplayShell autoplayShell;
+    AnsweringMessages answers;
+};
+
+// ---- the double click ----
+
+TEST_F(AutoMoves, DoubleClickOnAnAceSendsItToAFoundationAsOneUndoStep) {
+    SetCfg(CfgDoubleClickToFoundations, "Y");
+    autoplayShell.on = false;
+    const std::string before = Table();
+    DoubleClickOn("Fila07", 6); // deal 1: the ace of hearts on pile 7
+    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(table::HeadlessPileCards("Fila07"), 6);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(MainGame.DragCard, 0);
+    EXPECT_EQ(GetStateFlag(SwallowNextClick), 1);
+
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), before);
+}
+
+TEST_F(AutoMoves, DoubleClickOnACardThatMayNotMoveStillSwallowsTheSecondPress) {
+    SetCfg(CfgDoubleClickToFoundations, "Y");
+    autoplayShell.on = false;
+    GameRules[14] = 0; // no tableau card moves automatically
+    const std::string before = Table();
+    DoubleClickOn("Fila07", 6);
+    EXPECT_EQ(Table(), before);
+    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(GetStateFlag(SwallowNextClick), 1);
+}
+
+TEST_F(AutoMoves, DoubleClickWithOnlyTableausOnBuildsTheAceOnATableauPile) {
+    SetCfg(CfgDoubleClickToFoundations, "N");
+    SetCfg(CfgDoubleClickToTableaus, "Y");
+    autoplayShell.on = false;
+    DoubleClickOn("Fila07", 6); // the ace of hearts goes onto the two of spades
+    EXPECT_EQ(Pile("Dest01"), "");
+    EXPECT_EQ(Pile("Fila02"), "0020 0411 0011");
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
+// ---- the right click ----
+
+struct RightClickCase {
+    const char* name;
+    const char* toFoundations;
+    const char* toTableaus;
+    int index; // the card of pile 2 clicked
+    const char* pile1;
+    const char* pile2;
+    const char* foundation1;
+};
+
+class AutoMovesRightClick : public AutoMoves, public ::testing::WithParamInterface<RightClickCase> {
+protected:
+    void SetUp() override {
+        AutoMoves::SetUp();
+        autoplayShell.on = false;
+        ClearTable();
+        SetPile("Fila01", "0091");      // 9H
+        SetPile("Fila02", "0471 0201"); // 8S, 7D
+    }
+};
+
+TEST_P(AutoMovesRightClick, MovesAsTheSwitchesSay) {
+    const RightClickCase& c = GetParam();
+    SetCfg(CfgRightClickToFoundations, c.toFoundations);
+    SetCfg(CfgRightClickToTableaus, c.toTableaus);
+    const std::string before = Table();
+    RightClickOn("Fila02", c.index);
+    EXPECT_EQ(Pile("Fila01"), c.pile1);
+    EXPECT_EQ(Pile("Fila02"), c.pile2);
+    EXPECT_EQ(Pile("Dest01"), c.foundation1);
+    const bool moved = Table() != before;
+    EXPECT_EQ(UndoSteps(), moved ? 1 : 0);
+    EXPECT_EQ(MainGame.DragCard, 0);
+    if (moved) {
+        UndoRedo(UndoSide);
+        EXPECT_EQ(Table(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoMovesRightClick,
+    ::testing::Values(
+        // 8S and 7D go onto 9H as a run.
+        RightClickCase{"RunToTableau", "N", "Y", 0, "0091 0471 0201", "", ""},
+        // A run is never offered to a foundation, even with the foundations on.
+        RightClickCase{"RunNeverToFoundation", "Y", "Y", 0, "0091 0471 0201", "", ""},
+        // 7D has no pile to go to.
+        RightClickCase{"TopCardNowhere", "Y", "Y", 1, "0091", "0471 0201", ""},
+        RightClickCase{"TableausOff", "Y", "N", 0, "0091", "0471 0201", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoMoves, RightClickPrefersAFoundationToATableauPile) {
+    autoplayShell.on = false;
+    ClearTable();
+    SetPile("Fila01", "0021"); // 2H
+    SetPile("Fila02", "0011"); // AH
+    SetCfg(CfgRightClickToFoundations, "Y");
+    SetCfg(CfgRightClickToTableaus, "Y");
+    RightClickOn("Fila02", 0);
+    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(Pile("Fila01"), "0021");
+}
+
+// ---- autoplay ----
+
+class AutoPlay : public AutoMoves {
+protected:
+    void SetUp() override {
+        AutoMoves::SetUp();
+        ClearTable();
+        SetPile("Fila01", "0021 0011"); // 2H under AH
+        SetPile("Fila02", "0401");      // AS
+        SetPile("Fila03", "0031");      // 3H
+        SetPile("Fila04", "0411");      // 2S
+        SetPile("Fila05", "0051");      // 5H: stays
+    }
+};
+
+TEST_F(AutoPlay, PlaysEveryPlayableCardWithOneUndoStepEach) {
+    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_EQ(Pile("Dest01") + "|" + Pile("Dest02"), "0011 0021 0031|0401 0411");
+    EXPECT_EQ(Pile("Fila05"), "0051");
+    for (const char* pile : {"Fila01", "Fila02", "Fila03", "Fila04"})
+        EXPECT_EQ(Pile(pile), "") << pile;
+    EXPECT_EQ(UndoSteps(), 5);
+    EXPECT_EQ(MainGame.DragCard, 0);
+    EXPECT_EQ(GetStateFlag(AutoPlayStopRequested), 0);
+    EXPECT_TRUE(answers.questions.empty());
+
+    // One undo takes back one card; nothing is left to play the second time.
+    UndoRedo(UndoSide);
+    EXPECT_EQ(UndoSteps(), 4);
+    EXPECT_EQ(table::HeadlessPileCards("Dest01") + table::HeadlessPileCards("Dest02"), 4);
+    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_FALSE(AutoPlayToFoundations(false));
+}
+
+struct IdleCase {
+    const char* name;
+    bool commandOn;
+    int painted;
+    int inProgress;
+};
+
+class AutoPlayIdle : public AutoPlay, public ::testing::WithParamInterface<IdleCase> {};
+
+TEST_P(AutoPlayIdle, MovesNothing) {
+    autoplayShell.on = GetParam().commandOn;
+    MainGame.TablePainted = static_cast<std::int16_t>(GetParam().painted);
+    SetStateFlag(GameInProgress, GetParam().inProgress);
+    const std::string before = Table();
+    EXPECT_FALSE(AutoPlayToFoundations(false));
+    EXPECT_EQ(Table(), before);
+    EXPECT_EQ(UndoSteps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AutoPlayIdle,
+                         ::testing::Values(IdleCase{"CommandOff", false, 1, 1},
+                                           IdleCase{"TableNotPainted", true, 0, 1},
+                                           IdleCase{"NoGame", true, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoPlay, StopsAfterTheMoveDuringWhichAStopWasRequested) {
+    StoppingPainter stopping;
+    SetPainterService(&stopping);
+    SetCfg(CfgCardsAnimate, "Y");
+    EXPECT_FALSE(AutoPlayToFoundations(false)); // no pass over the table was completed
+    EXPECT_EQ(stopping.flights, 1);
+    EXPECT_EQ(table::HeadlessPileCards("Dest01") + table::HeadlessPileCards("Dest02"), 1);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(GetStateFlag(AutoPlayStopRequested), 0); // cleared for the next run
+}
+
+TEST_F(AutoPlay, AsksFirstWhenToldAndCancelPlaysNothing) {
+    answers.answer = false;
+    const std::string before = Table();
+    EXPECT_FALSE(AutoPlayToFoundations(true));
+    EXPECT_EQ(Table(), before);
+    ASSERT_EQ(answers.questions.size(), 1u);
+    EXPECT_FALSE(answers.questions[0].empty());
+
+    answers.answer = true;
+    EXPECT_TRUE(AutoPlayToFoundations(true));
+    EXPECT_EQ(table::HeadlessPileCards("Dest01") + table::HeadlessPileCards("Dest02"), 5);
+}
+
+TEST_F(AutoPlay, TurnsFaceDownTopsUpWithoutUndoStepsOfTheirOwn) {
+    SetCfg(CfgAutomaticFaceUp, "Y");
+    GameRules[44] = 1;
+    SetPile("Fila06", "0060 0040"); // 6H under 4H, both face down
+    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031 0041 0051 0061");
+    EXPECT_EQ(UndoSteps(), 8); // the eight cards; the two turns add none
+}
+
+TEST_F(AutoPlay, LeavesFaceDownTopsWhenAutomaticTurningIsOff) {
+    SetCfg(CfgAutomaticFaceUp, "N");
+    GameRules[44] = 1;
+    SetPile("Fila06", "0040"); // a face-down 4H
+    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_EQ(Pile("Fila06"), "0040");
+    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031");
+}
+
+TEST_F(AutoPlay, LeavesEmptyFoundationsBasedByRule92Alone) {
+    for (int i = 0; i < GameRules[374]; ++i)
+        GameRules[55 + i] = 92;
+    const std::string before = Table();
+    EXPECT_FALSE(AutoPlayToFoundations(false));
+    EXPECT_EQ(Table(), before);
+}
+
+TEST_F(AutoPlay, FoundationChoiceOneNeverStartsAFoundation) {
+    GameRules[22] = 1;
+    SetPile("Dest01", "0011"); // hearts started; the spades are not
+    SetPile("Fila01", "0021");
+    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031");
+    EXPECT_EQ(Pile("Fila02"), "0401");
+}
+
+} // namespace
+} // namespace kel::testing
