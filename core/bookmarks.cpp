@@ -7,6 +7,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/message_service.h"
+#include "core/rule_params.h"
 #include "core/saved_games.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -17,7 +18,6 @@
 namespace kel {
 
 namespace {
-constexpr int RuleScoringScheme = 54;
 
 int CurrentGameNumber() {
     const std::string text = TrimLeftSpaces(GetCfg(CfgGameNumber));

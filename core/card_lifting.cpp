@@ -8,18 +8,12 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/sounds.h"
 
 namespace kel {
 
 namespace {
-
-// Rule parameters read here.
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleFoundationLayout = 4;
-constexpr int RuleReserveLayout = 5;
-constexpr int RuleReservePickUp = 15;
-constexpr int RuleTableauCount = 375;
 
 constexpr int MixedTableauKind = 11;
 constexpr int ReservePickUpWithCards = -11;
@@ -34,17 +28,13 @@ constexpr int FlightCompose = 1;
 constexpr int FlashDistance = 30;
 constexpr int DepthMargin = 15;
 
-int Rule(int n) {
-    return GameRules[static_cast<std::size_t>(n)];
-}
-
 int TableauCount() {
     const int count = Rule(RuleTableauCount);
     return count < 0 ? 0 : (count > TableauLineCount ? TableauLineCount : count);
 }
 
 int TableauKind(int i) {
-    const int kind = Rule(RuleTableauLayout);
+    const int kind = Rule(RuleTableauLayoutKind);
     return kind == MixedTableauKind ? TableauPileLayoutKind(i) : kind;
 }
 
@@ -84,7 +74,7 @@ void RepaintReserveAfterLift(int r, const std::string& before) {
         return;
     }
     painter.DrawPile(name, r, PaintCanvas::BackBuffer);
-    const int kind = Rule(RuleReserveLayout);
+    const int kind = Rule(RuleReserveLayoutKind);
     if (kind != 3 && kind != 13) return;
     // A stacked reserve may lie over the foot of a tableau pile that starts above it.
     const int rx = MainGame.GetReserveX(r);
@@ -161,7 +151,7 @@ void LiftCardFromPile(CardId id, bool single) {
     // The pile as it was, so that the repaint knows the area the lifted cards covered.
     const std::string before = LineOfCode(code);
 
-    const int tableauLayout = Rule(RuleTableauLayout);
+    const int tableauLayout = Rule(RuleTableauLayoutKind);
     if (single) {
         if (tableauLayout == 8 || tableauLayout == 9) EraseFannedRowCard(id);
         if (tableauLayout == 12) {
@@ -224,7 +214,7 @@ void DrawCardOnItsPile(CardId id) {
         const int y = CardTopInPile(name, i, 1, true);
         if (!DrawDroppedCardsOnPile(id, LineCopy(PileLists.TableauPiles, i), name, x, y, i))
             continue;
-        if (Rule(RuleTableauLayout) == 12) {
+        if (Rule(RuleTableauLayoutKind) == 12) {
             painter.RedrawPileByName(name, 0, 0, PaintCanvas::BackBuffer, 0);
             painter.FlipTableToScreen();
         }
@@ -238,7 +228,7 @@ void DrawCardOnItsPile(CardId id) {
         const int x = CardLeftInPile(name, i, 1, true);
         const int y = CardTopInPile(name, i, 1, true);
         if (!DrawDroppedCardsOnPile(id, line, name, x, y, i)) continue;
-        if (PileCellCount(line) == 1 && Rule(RuleFoundationLayout) != 7) {
+        if (PileCellCount(line) == 1 && Rule(RuleFoundationLayoutKind) != 7) {
             const int fx = MainGame.GetFoundationX(i);
             const int fy = MainGame.GetFoundationY(i);
             painter.RestoreBackgroundRect(fx, fy, fx + CardWidth, fy + CardHeight);
@@ -253,7 +243,7 @@ void DrawCardOnItsPile(CardId id) {
         const int x = CardLeftInPile(name, i, 1, true);
         const int y = CardTopInPile(name, i, 1, true);
         if (!DrawDroppedCardsOnPile(id, line, name, x, y, i)) continue;
-        if (Rule(RuleReserveLayout) == 3 || PileCellCount(line) == 1)
+        if (Rule(RuleReserveLayoutKind) == 3 || PileCellCount(line) == 1)
             painter.RestoreBackgroundRect(x, y, x + CardWidth, y + CardHeight);
         return;
     }
@@ -314,7 +304,7 @@ bool DrawDroppedCardsOnPile(CardId id, std::string_view pileLine, std::string_vi
         int ty = y;
         bool depthLook = false;
         if (kind == PileKindFoundation) {
-            const int layout = Rule(RuleFoundationLayout);
+            const int layout = Rule(RuleFoundationLayoutKind);
             if (layout != 2 && layout != 7)
                 painter.ShiftPileForDepth(PaintCanvas::BackBuffer, PileKindFoundation, pileIndex,
                                           static_cast<int>(pileLine.size()));
@@ -346,7 +336,7 @@ bool DrawDroppedCardsOnPile(CardId id, std::string_view pileLine, std::string_vi
 }
 
 bool EraseFannedRowCard(CardId id) {
-    const int layout = Rule(RuleTableauLayout);
+    const int layout = Rule(RuleTableauLayoutKind);
     int x = 0;
     int y = 0;
     bool found = false;

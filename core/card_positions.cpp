@@ -10,22 +10,12 @@
 #include "core/painter_service.h"
 #include "core/pile_jitter.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 
 namespace kel {
 
 namespace {
-
-// Rule parameters read here.
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleFoundationLayout = 4;
-constexpr int RuleReserveLayout = 5;
-constexpr int RuleRowLayoutFlag = 6;
-constexpr int RuleReservePickUp = 15;
-constexpr int RuleScoringScheme = 54;
-constexpr int RuleTableauEmptyRule = 135;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
 
 constexpr int MixedTableauKind = 11;
 constexpr int ReservePickUpWithCards = -11;
@@ -42,10 +32,6 @@ struct PilePlace {
     std::string_view line;
 };
 
-int Rule(int n) {
-    return GameRules[static_cast<std::size_t>(n)];
-}
-
 // A count from the rules, kept inside the list it counts so that a bad game definition
 // cannot make a search run past the list.
 int RuleCount(int rule, int lines) {
@@ -53,7 +39,7 @@ int RuleCount(int rule, int lines) {
 }
 
 int TableauKind(int i) {
-    const int kind = Rule(RuleTableauLayout);
+    const int kind = Rule(RuleTableauLayoutKind);
     return kind == MixedTableauKind ? TableauPileLayoutKind(i) : kind;
 }
 
@@ -90,7 +76,7 @@ PilePlace FoundationPlace(int i) {
     p.index = i;
     p.x = MainGame.GetFoundationX(i);
     p.y = MainGame.GetFoundationY(i);
-    p.kind = Rule(RuleFoundationLayout);
+    p.kind = Rule(RuleFoundationLayoutKind);
     p.line = LineOf(PileLists.FoundationPiles, i);
     return p;
 }
@@ -102,7 +88,7 @@ PilePlace ReservePlace(int i) {
     p.index = i;
     p.x = MainGame.GetReserveX(i);
     p.y = MainGame.GetReserveY(i);
-    p.kind = Rule(RuleReserveLayout);
+    p.kind = Rule(RuleReserveLayoutKind);
     p.line = LineOf(PileLists.ReservePiles, i);
     return p;
 }
@@ -406,7 +392,7 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
         return true;
     };
 
-    if (Rule(RuleTableauLayout) != 4) {
+    if (Rule(RuleTableauLayoutKind) != 4) {
         for (int i = 0; i < tableauCount; ++i) {
             const PilePlace p = TableauPlace(i);
             const std::string name = PileName(TableauPrefix, i + 1);

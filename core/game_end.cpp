@@ -10,6 +10,7 @@
 #include "core/message_service.h"
 #include "core/painter_service.h"
 #include "core/record_service.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
 #include "core/state_banks.h"
@@ -18,8 +19,6 @@
 namespace kel {
 
 namespace {
-constexpr int RuleTargetScore = 53;
-constexpr int RuleScoringScheme = 54;
 
 GameEndHooks hooks;
 

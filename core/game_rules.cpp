@@ -139,7 +139,7 @@ bool LoadGameRules() {
 }
 
 void BackupPileRules(bool restore) {
-    const auto tableau = GameRules.begin() + RuleTableauEmpty;
+    const auto tableau = GameRules.begin() + RuleTableauEmptyRule;
     const auto foundation = GameRules.begin() + RuleFoundationBase;
     if (restore) {
         std::copy(TableauEmptyRuleBackup.begin(), TableauEmptyRuleBackup.end(), tableau);
@@ -197,8 +197,8 @@ void ShowGameRules(std::int16_t gameNumber, const std::string& name) {
                    kCustomGamesFileName + ".");
         return;
     }
-    const std::vector<int> base =
-        ReadGameRuleRows(baseGame, {RuleCardsPerClick, RuleRedealsAllowed, RuleTableauEmpty});
+    const std::vector<int> base = ReadGameRuleRows(
+        baseGame, {RuleCardsPerStockClick, RuleDealsAllowed, RuleTableauEmptyRule});
 
     CustomGameHelp help;
     const std::string shownName = TrimRightSpaces(name.empty() ? GetCfg(CfgGameName) : name);

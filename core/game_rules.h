@@ -4,6 +4,7 @@
 // the enabling of the game commands and the display of a game's rules.
 #pragma once
 
+#include "core/rule_params.h"
 #include "core/util1.h"
 
 #include <cstdint>
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace kel {
-
-// Named parameters this module reads.
-inline constexpr int RuleRedealsAllowed = 16;   // DealsAllowed: passes through the stock
-inline constexpr int RuleCardsPerClick = 24;    // CardsPerStockClick
-inline constexpr int RuleTutorAllowed = 47;     // TutorAllowed: 1 enables the tutor commands
-inline constexpr int RuleFoundationBase = 55;   // [55..70] base rank of each foundation
-inline constexpr int RuleTableauEmpty = 135;    // [135..174] empty-pile rule of each tableau
-inline constexpr int RuleFoundationCount = 374; // FoundationCount
-inline constexpr int RuleTableauCount = 375;    // TableauCount
 
 // What ReadGameRuleRows gives for a row below 0.
 inline constexpr int NoRuleRow = -99;

@@ -5,15 +5,11 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/rule_params.h"
 
 namespace kel {
 
 namespace {
-
-// Rule parameters read here.
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
 
 // A count from the rules, kept inside the list it counts so that a bad game definition
 // cannot make a search run past the list.
@@ -312,7 +308,7 @@ void SetPileFaceFlags(std::string_view pileText, int n, std::string_view flag) {
 void TurnTableauCardsDown() {
     ++PileTurnDownCount();
     PainterService& painter = Painter();
-    const bool fannedRows = GameRules[RuleTableauLayout] == 9;
+    const bool fannedRows = GameRules[RuleTableauLayoutKind] == 9;
     const LineList& tableau = PileLists.TableauPiles;
     const int tableauCount = UsedLines(RuleTableauCount, tableau);
     for (int pile = 0; pile < tableauCount; ++pile) {

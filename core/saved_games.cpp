@@ -18,6 +18,7 @@
 #include "core/message_boxes.h"
 #include "core/pile_lists.h"
 #include "core/preferences.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/snapshot.h"
 #include "core/string_table.h"
@@ -26,7 +27,6 @@
 namespace kel {
 
 namespace {
-constexpr int RuleFoundationBase = 55;
 constexpr int FoundationBaseCount = 16;
 constexpr int PositionLineCount = SnapshotLineCount;
 constexpr int EmptyLinesAfterHeader = 10;

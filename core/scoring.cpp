@@ -16,6 +16,7 @@
 #include "core/pile_lists.h"
 #include "core/piles_in_play.h"
 #include "core/poker_square.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/special_codes.h"
 #include "core/special_overlays.h"
@@ -26,12 +27,6 @@ namespace kel {
 namespace {
 
 // The rule parameters the schemes read.
-constexpr int RuleScoreBonusUnits = 48;
-constexpr int RuleStrippedDeck = 49;
-constexpr int RuleFullScore40 = 52;
-constexpr int RuleFirstFoundationSuitRule = 87;
-constexpr int RuleCardCount = 378;
-constexpr int RuleJokerCount = 381;
 
 int CardTotal() {
     return GameRules[RuleCardCount];
@@ -431,7 +426,7 @@ void UpdateScore() {
     if (lost) EndLostGame();
     if (scheme == special::StepFoundations || scheme == special::StepFoundationPairs)
         DrawPairsOverlay();
-    const int firstSuitRule = GameRules[RuleFirstFoundationSuitRule];
+    const int firstSuitRule = GameRules[RuleFoundationSuitRule];
     if (firstSuitRule == 72 || firstSuitRule == 75) DrawPileLabels();
 }
 

@@ -6,17 +6,11 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 
 namespace kel {
 
 namespace {
-
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleReserveLayout = 5;
-constexpr int RuleStockAreaCount = 373;
-constexpr int RuleFoundationCount = 374;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
 
 int RuleCount(int rule, int most) {
     return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
@@ -87,7 +81,7 @@ void ApplyStandInLayout() {
     const int reserveCount = RuleCount(RuleReserveCount, ReserveLineCount);
     int rightEdge = StandInTableWidth - StandInMargin;
     if (reserveCount > 0) {
-        const int reserveKind = GameRules[RuleReserveLayout];
+        const int reserveKind = GameRules[RuleReserveLayoutKind];
         const int fanRoom = reserveKind == 2 || reserveKind == 4 ? 4 * (cw / 4) : 0;
         const int rx = rightEdge - cw - fanRoom;
         const int step =
@@ -114,7 +108,7 @@ void ApplyStandInLayout() {
     // Tableau below the top band: a row of columns, or one pile under another for the
     // kinds that spread sideways (a fan to the left starts at the right).
     const int tableauCount = RuleCount(RuleTableauCount, TableauLineCount);
-    const int tableauKind = GameRules[RuleTableauLayout];
+    const int tableauKind = GameRules[RuleTableauLayoutKind];
     const int ty0 = StandInMargin + topRows * (ch + StandInGap);
     if (SidewaysTableau(tableauKind)) {
         const int step = SpreadStep(StandInTableHeight - StandInMargin - ty0 - ch, tableauCount,

@@ -10,6 +10,7 @@
 #include "core/message_service.h"
 #include "core/pile_lists.h"
 #include "core/piles_in_play.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/special_codes.h"
@@ -18,8 +19,6 @@
 namespace kel {
 
 namespace {
-
-constexpr int RuleTargetScore = 53;
 
 bool StockEmpty() {
     return PileLists.StockAreaPiles[0].empty();

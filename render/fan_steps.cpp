@@ -6,15 +6,11 @@
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 
 namespace kel {
 
 namespace {
-
-constexpr int RuleTableauLayoutKind = 3;
-constexpr int RuleFoundationLayoutKind = 4;
-constexpr int RuleReserveLayoutKind = 5;
-constexpr int RuleRowLayoutFlag = 6;
 
 struct StepPair {
     char Letter;

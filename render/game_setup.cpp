@@ -10,6 +10,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "render/card_set_choice.h"
@@ -24,10 +25,6 @@ constexpr int ScreenWidthVga = 650;  // below: a 640 x 480 screen
 constexpr int ScreenWidthSvga = 810; // below: an 800 x 600 screen
 constexpr int ScreenWidthXga = 1100; // below: a 1024 x 768 screen
 constexpr int RulesCleared = 503;    // GameRules entries 0 to 502 start each game at 0
-constexpr int RuleAutoplayAllowed = 20;
-constexpr int RuleNoSaveOrUndo = 23;
-constexpr int RuleTableSizeClass = 40;
-constexpr int RuleSuitImageVariant = 50;
 constexpr int ReservePlaces = 12;
 constexpr int FoundationPlaces = 16;
 constexpr int TableauPlaces = 40;
@@ -206,7 +203,7 @@ void SetupGame() {
 
     Shell().SetAutoplayEnabled(GameRules[RuleAutoplayAllowed] != 0);
     Shell().SetTutorCommandsEnabled(GameRules[RuleTutorAllowed] == 1);
-    const bool keepable = GameRules[RuleNoSaveOrUndo] != 1;
+    const bool keepable = GameRules[RuleSnapshotOff] != 1;
     Shell().SetSaveEnabled(keepable);
     Shell().SetHoldAndSnapshotEnabled(keepable);
     Shell().SetUndoRedoEnabled(keepable);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/rule_params.h"
 
 namespace kel {
 
@@ -13,16 +14,6 @@ constexpr PileGroup Stock = PileGroup::StockArea;
 constexpr PileGroup Foundation = PileGroup::Foundation;
 constexpr PileGroup Tableau = PileGroup::Tableau;
 constexpr PileGroup Reserve = PileGroup::Reserve;
-
-constexpr int RuleStockPileIndex = 10;
-constexpr int RuleStockImageMode = 11;
-constexpr int RuleTableauRows = 368;
-constexpr int RuleFoundationCount = 374;
-constexpr int RuleTableauCount = 375;
-
-int Rule(int entry) {
-    return GameRules[static_cast<std::size_t>(entry)];
-}
 
 bool CodeIs(const LayoutDescriptor& descriptor, const char* code) {
     return LayoutCodeOf(descriptor) == code;
@@ -59,7 +50,7 @@ template <typename RowY> void TableauRows(int n, int k, int gap, RowY rowY) {
 // The number of rows of codes 010 and 018 and the piles per row. A row count below 1 lays
 // the piles in one row, and a row never holds fewer than one pile.
 void RowsOfPiles(int n, int& rows, int& perRow) {
-    rows = std::max(1, static_cast<int>(Rule(RuleTableauRows)));
+    rows = std::max(1, static_cast<int>(Rule(RuleTableauLayoutRows)));
     perRow = std::max(1, TruncDiv(n, rows));
 }
 

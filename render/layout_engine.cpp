@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "render/layout_codes.h"
@@ -17,28 +18,8 @@ namespace kel {
 
 namespace {
 
-constexpr int RuleStockAreaCode = 362;
-constexpr int RuleStockAreaDigit = 363;
-constexpr int RuleFoundationCode = 364;
-constexpr int RuleFoundationDigit = 365;
-constexpr int RuleTableauCode = 366;
-constexpr int RuleTableauDigit = 367;
-constexpr int RuleReserveCode = 369;
-constexpr int RuleReserveDigit = 370;
-constexpr int RuleFifthCode = 371;
-constexpr int RuleFifthDigit = 372;
-constexpr int RuleStockAreaCount = 373;
-constexpr int RuleFoundationCount = 374;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
-constexpr int RuleFifthGroupCount = 377;
-
 // The reserve-overlap test widens each tableau place by this much to both sides.
 constexpr int OverlapMargin = 85;
-
-int Rule(int entry) {
-    return GameRules[static_cast<std::size_t>(entry)];
-}
 
 std::int16_t Clamp16(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
@@ -290,16 +271,19 @@ namespace {
 LayoutInputs GameLayoutInputs() {
     LayoutInputs in;
     in.StockAreaDescriptor =
-        MakeLayoutDescriptor(Rule(RuleStockAreaDigit), Rule(RuleStockAreaCode));
+        MakeLayoutDescriptor(Rule(RuleStockAreaLayoutDigit), Rule(RuleStockAreaLayoutCode));
     in.StockAreaCount = Rule(RuleStockAreaCount);
     in.FoundationDescriptor =
-        MakeLayoutDescriptor(Rule(RuleFoundationDigit), Rule(RuleFoundationCode));
+        MakeLayoutDescriptor(Rule(RuleFoundationLayoutDigit), Rule(RuleFoundationLayoutCode));
     in.FoundationCount = Rule(RuleFoundationCount);
-    in.TableauDescriptor = MakeLayoutDescriptor(Rule(RuleTableauDigit), Rule(RuleTableauCode));
+    in.TableauDescriptor =
+        MakeLayoutDescriptor(Rule(RuleTableauLayoutDigit), Rule(RuleTableauLayoutCode));
     in.TableauCount = Rule(RuleTableauCount);
-    in.ReserveDescriptor = MakeLayoutDescriptor(Rule(RuleReserveDigit), Rule(RuleReserveCode));
+    in.ReserveDescriptor =
+        MakeLayoutDescriptor(Rule(RuleReserveLayoutDigit), Rule(RuleReserveLayoutCode));
     in.ReserveCount = Rule(RuleReserveCount);
-    in.FifthDescriptor = MakeLayoutDescriptor(Rule(RuleFifthDigit), Rule(RuleFifthCode));
+    in.FifthDescriptor =
+        MakeLayoutDescriptor(Rule(RuleFifthLayoutDigit), Rule(RuleFifthLayoutCode));
     in.FifthGroupCount = Rule(RuleFifthGroupCount);
     return in;
 }

@@ -10,6 +10,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
@@ -27,23 +28,9 @@ namespace kel {
 
 namespace {
 
-// Rule parameters read here.
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleFoundationLayout = 4;
-constexpr int RuleStockFaceDown = 7;
-constexpr int RuleWasteFaceDown = 8;
-constexpr int RuleTableauDealOrder = 26;
-constexpr int RuleSpecialCode = 54;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
-
 constexpr int RowTableauKind = 4;
 constexpr int CribbageGame = 76;
 constexpr int SumOf30Game = 74;
-
-int Rule(int n) {
-    return GameRules[static_cast<std::size_t>(n)];
-}
 
 const std::string& Line(const LineList& list, int i) {
     static const std::string none;
@@ -62,7 +49,7 @@ void ShowProgress() {
 
 // The cribbage panels sit right of the stock in the cribbage game and nowhere else.
 void PlaceCribbagePanels() {
-    if (Rule(RuleSpecialCode) != CribbageGame) {
+    if (Rule(RuleScoringScheme) != CribbageGame) {
         Shell().HideCribbagePanel();
         return;
     }
@@ -115,7 +102,7 @@ void PaintSourceFinalState(const DealSource& source, QImage& surface) {
         const std::string& line = Line(PileLists.FoundationPiles, 0);
         PaintSourceTop(line, MainGame.GetFoundationX(0), MainGame.GetFoundationY(0),
                        PileKindFoundation, 0, true, MarkerKindFoundation, surface);
-        if (Rule(RuleFoundationLayout) != 7 && PileCellCount(line) == 1)
+        if (Rule(RuleFoundationLayoutKind) != 7 && PileCellCount(line) == 1)
             RestoreCornersFromBackground(surface, MainGame.FoundationHomeX[0],
                                          MainGame.FoundationHomeY[0]);
         break;
@@ -127,7 +114,7 @@ void PaintSourceFinalState(const DealSource& source, QImage& surface) {
         // An emptied waste shows the stock's marker.
         if (top <= 0)
             DrawEmptyPileMarker(MarkerKindStock, x, y, surface, -1);
-        else if (Rule(RuleWasteFaceDown) != 0)
+        else if (Rule(RuleWasteNotToFoundation) != 0) // the waste lies face down too
             DrawCardBack(x, y, CardHeight, surface, true);
         else
             DrawCardFace(top, x, y, PileKindWaste, -1, surface, true);
@@ -188,7 +175,7 @@ DealSource ChooseDealSource() {
     if (source.x < 0) {
         source = {TableauX[0], TableauScrolledY(0), DealSourceTableau};
         // These grids fill the whole table; their cards come in from the left.
-        const int code = Rule(RuleSpecialCode);
+        const int code = Rule(RuleScoringScheme);
         if (code == 46 || code == SumOf30Game) {
             source.x = -static_cast<int>(CardWidth * 1.1);
             source.y = 0;
@@ -205,7 +192,7 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
 
     const bool cards = CardsOnTable();
     const bool dealing = dealAnimation && cards;
-    if (dealAnimation && Rule(RuleTableauLayout) != RowTableauKind) {
+    if (dealAnimation && Rule(RuleTableauLayoutKind) != RowTableauKind) {
         DrawPileBases(canvas);
         if (!IsBackBuffer(canvas)) DrawPileBases(TableBackBuffer);
     }
@@ -249,7 +236,7 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
                      dealAnimation, canvas, erase, false);
         ShowProgress();
     };
-    if (Rule(RuleTableauDealOrder) == 0) {
+    if (Rule(RuleDealOrder) == 0) {
         for (int k = 0; k <= most; ++k)
             for (int i = 0; i < tableaus; ++i) {
                 if (i == 0 && dealing && source.kind == DealSourceTableau) continue;
@@ -272,7 +259,7 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
     Shell().UpdateTableScrollBar();
     if (MainGame.HighlightMark != 0) Painter().DrawFoundationHighlights(-1);
     MainGame.TablePainted = 1;
-    if (Rule(RuleSpecialCode) == SumOf30Game) UpdateScore();
+    if (Rule(RuleScoringScheme) == SumOf30Game) UpdateScore();
 }
 
 void TablePainter::PaintTable(PaintCanvas canvas, bool animated) {

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "render/card_corners.h"
 #include "render/card_images.h"
@@ -22,32 +23,14 @@ namespace kel {
 
 namespace {
 
-// Rule parameters read here.
-constexpr int RuleFoundationLayout = 4;
-constexpr int RuleWasteShowsStock = 10;
-constexpr int RulePasses = 16;
-constexpr int RuleRedealKind = 17;
-constexpr int RuleSpecialCode = 54;
-constexpr int RuleFoundationBase = 55;
-constexpr int RuleFoundationSuit = 87;
-constexpr int RuleTableauEmpty = 135;
-constexpr int RuleReserveCode = 335;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
-
 constexpr int StockAreaDepthCap = 15;
 constexpr int FoundationDepthCap = 2;
 // The edge strips are read from this row (or column) backwards.
 constexpr int EdgeLastLine = 15;
 
-int Rule(int n) {
-    if (n < 0 || n >= static_cast<int>(GameRules.size())) return 0;
-    return GameRules[static_cast<std::size_t>(n)];
-}
-
 // The stock can be dealt again: more passes are left, or they are unlimited.
 bool PassesLeft(bool negativeIsUnlimited) {
-    const int passes = Rule(RulePasses);
+    const int passes = Rule(RuleDealsAllowed);
     return passes > MainGame.DealPass || (negativeIsUnlimited ? passes < 0 : passes == -1);
 }
 
@@ -78,7 +61,7 @@ const char* BaseCodeMarker(int code) {
 }
 
 std::string StockMarker() {
-    const int code = Rule(RuleSpecialCode);
+    const int code = Rule(RuleScoringScheme);
     if (code == 8 || code == 45 || code == 71 || (code == 73 && MoveLogCountCode(UndoSide, 4) == 0))
         return SpecialStockMarker;
     if (Rule(RuleRedealKind) > 0 && PassesLeft(false)) return "StockUp";
@@ -89,16 +72,16 @@ std::string StockMarker() {
 }
 
 std::string WasteMarker() {
-    if (Rule(RuleWasteShowsStock) == 1) return "StockVisible";
-    if (Rule(RulePasses) == 0) return "StockStop";
-    if (Rule(RuleRedealKind) > 0 && Rule(RuleWasteShowsStock) == 0)
+    if (Rule(RuleStockPileIndex) == 1) return "StockVisible";
+    if (Rule(RuleDealsAllowed) == 0) return "StockStop";
+    if (Rule(RuleRedealKind) > 0 && Rule(RuleStockPileIndex) == 0)
         return PassesLeft(false) ? "StockUp" : "StockStop";
     return std::string();
 }
 
 std::string ReserveMarker(int i) {
-    const int r = Rule(RuleReserveCode + i);
-    const int first = Rule(RuleReserveCode);
+    const int r = Rule(RuleReserveRule + i);
+    const int first = Rule(RuleReserveRule);
     if (r == 4) return "Position";
     if (first == 9) return JQKMarker;
     if (first == 8) return "Foundation13";
@@ -191,14 +174,14 @@ std::string EmptyPileMarkerName(int markerKind, int pileIndex) {
     case 2:
         return WasteMarker();
     case 3: {
-        if (Rule(RuleFoundationSuit + i) == 10) return BaseCodeMarker(12);
+        if (Rule(RuleFoundationSuitRule + i) == 10) return BaseCodeMarker(12);
         const char* marker = BaseCodeMarker(Rule(RuleFoundationBase + i));
         return marker ? marker : "Foundation";
     }
     case 5:
         return ReserveMarker(i);
     case 6: {
-        const int code = Rule(RuleTableauEmpty + i);
+        const int code = Rule(RuleTableauEmptyRule + i);
         if (const char* marker = BaseCodeMarker(code)) return marker;
         return code == 0 ? "Position" : "FirstTableauAll";
     }

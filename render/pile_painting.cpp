@@ -12,6 +12,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "core/wait_service.h"
@@ -26,24 +27,11 @@ namespace kel {
 
 namespace {
 
-// Rule parameters read here.
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleFoundationLayout = 4;
-constexpr int RuleReserveLayout = 5;
-constexpr int RuleStockFaceDown = 7; // 7, 8, 9: stock, waste, third pile
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
-
 constexpr int MixedTableauKind = 11;
 constexpr int SlotTableauKind = 12;
 constexpr int SquaredTableauKind = 3;
 // The game whose stock is painted again after every lift.
 constexpr int StockRepaintGame = 3;
-
-int Rule(int n) {
-    if (n < 0 || n >= static_cast<int>(GameRules.size())) return 0;
-    return GameRules[static_cast<std::size_t>(n)];
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -65,7 +53,7 @@ void OnSurfaces(bool both, QImage& canvas, const std::function<void(QImage&)>& p
 }
 
 int TableauKindOf(int i) {
-    const int kind = Rule(RuleTableauLayout);
+    const int kind = Rule(RuleTableauLayoutKind);
     return kind == MixedTableauKind ? TableauPileLayoutKind(i) : kind;
 }
 
@@ -86,7 +74,7 @@ void ShowProgress() {
 }
 
 bool FoundationHasDepth() {
-    const int kind = Rule(RuleFoundationLayout);
+    const int kind = Rule(RuleFoundationLayoutKind);
     return kind != 2 && kind != 7;
 }
 
@@ -349,7 +337,7 @@ void RedrawPileByName(const std::string& pileName, int sourceX, int sourceY, QIm
     }
     if (StartsWith(pileName, FoundationPrefix)) {
         const int n = PileNumberFromName(pileName, FoundationPrefix);
-        if (n < 1 || n > FoundationLineCount || Rule(RuleFoundationLayout) == 2) return;
+        if (n < 1 || n > FoundationLineCount || Rule(RuleFoundationLayoutKind) == 2) return;
         DrawPile(PileName(FoundationPrefix, n), n - 1, canvas);
     }
 }
@@ -368,7 +356,7 @@ void RedrawPileAfterMove(const std::string& currentLine, const std::string& save
     if (index < 0 || (tableau && index >= TableauLineCount) ||
         (reserve && index >= ReserveLineCount))
         return;
-    const int kind = tableau ? TableauKindOf(index) : Rule(RuleReserveLayout);
+    const int kind = tableau ? TableauKindOf(index) : Rule(RuleReserveLayoutKind);
     // A squared pile that still holds cards shows its new top card already.
     if (tableau && kind == SquaredTableauKind && !currentLine.empty()) return;
     if (!changed) return;
@@ -401,7 +389,7 @@ void RedrawPileAfterMove(const std::string& currentLine, const std::string& save
                 }
             }
         }
-        if (reserve && Rule(RuleReserveLayout) == 1) {
+        if (reserve && Rule(RuleReserveLayoutKind) == 1) {
             for (int f = 0; f < FoundationLineCount; ++f) {
                 const int fx = MainGame.GetFoundationX(f);
                 if (fx <= HiddenPileCoordinate) continue;

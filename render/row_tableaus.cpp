@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "render/table_painter.h"
 
@@ -15,8 +16,6 @@ namespace kel {
 
 namespace {
 
-constexpr int RuleTableauLayout = 3;
-constexpr int RulePlacesPerRow = 45;
 constexpr int SerpentineKind = 8;
 constexpr int RowKind = 9;
 
@@ -57,7 +56,7 @@ bool FindCardInFannedPile(int& x, int cardId, int pile) {
 }
 
 int SerpentinePlacesPerRow() {
-    int w = GameRules[RulePlacesPerRow];
+    int w = GameRules[RuleFannedRowMode];
     if (w == -1) {
         const int cell = CardWidth + MainGame.RowStepX;
         w = cell > 0 ? Shell().ScreenWidth() / cell : 1;
@@ -78,7 +77,7 @@ void SerpentinePlace(int s, int& x, int& y) {
 }
 
 bool FindCardInFannedRow(int pile, int cardId, int& x, int& y) {
-    const int kind = GameRules[RuleTableauLayout];
+    const int kind = GameRules[RuleTableauLayoutKind];
     if (kind == SerpentineKind) {
         x = y = -1;
         const std::string_view line = TableauLine(0);
@@ -104,7 +103,7 @@ bool FindCardInFannedRow(int pile, int cardId, int& x, int& y) {
 }
 
 void FannedRowCardAt(int& x, int& y, int& cardId, int position, int pile) {
-    const int kind = GameRules[RuleTableauLayout];
+    const int kind = GameRules[RuleTableauLayoutKind];
     if (kind == SerpentineKind) {
         x = y = 0;
         const std::string_view line = TableauLine(0);

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/poker_square.h"
+#include "core/rule_params.h"
 #include "core/special_overlays.h"
 #include "render/addition_captions.h"
 
@@ -12,9 +13,6 @@ namespace kel {
 
 namespace {
 
-constexpr int RuleSpecialCode = 54;
-constexpr int RuleFoundationSuit = 87;
-constexpr int RuleTableauLayoutCode = 366;
 constexpr int ArrowLayoutCode = 172;
 constexpr int JokerLabelsSuitRule = 72;
 
@@ -35,7 +33,7 @@ void SetSpecialOverlayHooks(const SpecialOverlayHooks& hooks) {
 
 void DrawSpecialOverlay(PaintCanvas canvas) {
     const SpecialOverlayHooks& h = Hooks();
-    const int code = GameRules[RuleSpecialCode];
+    const int code = GameRules[RuleScoringScheme];
     if (code == 9 || code == 59) {
         if (h.DrawPokerPanel) h.DrawPokerPanel(PaintCanvas::Window);
         ScorePokerSquare(canvas, -1);
@@ -43,7 +41,7 @@ void DrawSpecialOverlay(PaintCanvas canvas) {
         DrawPairsOverlay();
     } else if (code == 23) {
         if (h.DrawStockCountOverlay) h.DrawStockCountOverlay();
-    } else if (GameRules[RuleFoundationSuit] == JokerLabelsSuitRule) {
+    } else if (GameRules[RuleFoundationSuitRule] == JokerLabelsSuitRule) {
         MainGame.SelectedSuit = -1;
         DrawPileLabels();
     } else if (code == 40) {

@@ -11,6 +11,7 @@
 #include "core/main_game.h"
 #include "core/message_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/string_table.h"
@@ -23,31 +24,11 @@ namespace kel {
 
 namespace {
 
-// Rule parameters read here.
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleWasteNotToFoundation = 8;
-constexpr int RuleRunLimit = 14;
-constexpr int RuleReservePickUp = 15;
-constexpr int RuleFoundationPickUp = 19;
-constexpr int RuleFoundationChoice = 22;
-constexpr int RuleBlockRows = 27;
-constexpr int RuleBlockCols = 28;
-constexpr int RuleEveryClickAutomatic = 39;
-constexpr int RuleAutoFaceUp = 44;
-constexpr int RuleFoundationBase = 55; // + the 0-based foundation index
-constexpr int RuleFoundationCount = 374;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
-
 constexpr int GridLayoutKind = 12;
 constexpr int ReservePickUpWithCards = -11;
 constexpr int TutorHint = 1;
 constexpr int TutorDemo = 3;
 
-int Rule(int n) {
-    return n >= 0 && n < static_cast<int>(GameRules.size()) ? GameRules[static_cast<std::size_t>(n)]
-                                                            : 0;
-}
 int Count(int rule, int lines) {
     return std::clamp(Rule(rule), 0, lines);
 }
@@ -72,8 +53,8 @@ bool StopRequested() {
 // Every pile below tableau pile index in its column of the tableau block is empty; true
 // for every pile when the game has no block.
 bool TableauBlockUncovered(int index) {
-    const int rows = Rule(RuleBlockRows);
-    const int cols = Rule(RuleBlockCols);
+    const int rows = Rule(RuleTableauGridRows);
+    const int cols = Rule(RuleTableauGridCols);
     if (rows <= 0 || cols <= 0) return true;
     const int end = std::min(rows * cols, TableauLineCount);
     for (int q = index + cols; q < end; q += cols)
@@ -81,7 +62,7 @@ bool TableauBlockUncovered(int index) {
     return true;
 }
 bool HasTableauBlock() {
-    return Rule(RuleBlockRows) > 0 && Rule(RuleBlockCols) > 0;
+    return Rule(RuleTableauGridRows) > 0 && Rule(RuleTableauGridCols) > 0;
 }
 
 // Whether the clicked card may leave its pile by an automatic move, and whether it goes
@@ -95,14 +76,14 @@ bool MayMove(const std::string& pileName, CardId card, bool checkRun, bool& sing
     }
     if (pileName == WastePileName) return true;
     if (const int n = PileNumberFromName(pileName, TableauPrefix); n > 0) {
-        if (Rule(RuleRunLimit) == 0) return false;
+        if (Rule(RuleSequenceMoveLimit) == 0) return false;
         bool may = true;
         if (checkRun) {
             if (PileTopCard(LineAt(PileLists.TableauPiles, n - 1)) == card) {
                 may = !IsCardFaceDown(card);
             } else {
                 may = CanMoveSequence(card, false);
-                single = !may || Rule(RuleTableauLayout) == GridLayoutKind;
+                single = !may || Rule(RuleTableauLayoutKind) == GridLayoutKind;
             }
         }
         return may && (!HasTableauBlock() || TableauBlockUncovered(n - 1));
@@ -141,7 +122,7 @@ bool AutoplayMayUseFoundations() {
 
 bool TryFoundations(CardId card, bool autoplay, bool tutorCheck) {
     if (autoplay && !AutoplayMayUseFoundations()) return false;
-    const int choice = Rule(RuleFoundationChoice);
+    const int choice = Rule(RuleAutoMoveFoundationMode);
     if (choice != 0 && choice != 1) return false;
     for (int i = 0; i < Count(RuleFoundationCount, FoundationLineCount); ++i) {
         if (!Placed(MainGame.GetFoundationX(i))) continue;
@@ -311,7 +292,7 @@ bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
                 stop = true;
                 break;
             }
-            if (GetCfg(CfgAutomaticFaceUp) != "N" && Rule(RuleAutoFaceUp) == 1) {
+            if (GetCfg(CfgAutomaticFaceUp) != "N" && Rule(RuleAutoFaceUpMode) == 1) {
                 // The turn is no move of its own: it takes no undo step.
                 const std::size_t before = UndoLists[0].size();
                 TurnCardFaceUp(top, left, y, i);

@@ -13,6 +13,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "rules/build_rules.h"
 #include "rules/face_up.h"
@@ -25,29 +26,6 @@ namespace kel {
 
 namespace {
 
-// Rule parameters read here.
-constexpr int RuleSequenceRule = 2;
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleFoundationLayout = 4;
-constexpr int RuleRunLimit = 14;
-constexpr int RuleFoundationMax = 34;
-constexpr int RuleTableauMax = 35;
-constexpr int RuleFirstMoveOnly = 42;
-constexpr int RuleScoringScheme = 54;
-constexpr int RuleFoundationBase = 55;
-constexpr int RuleFoundationDirection = 71;
-constexpr int RuleFoundationSuit = 87;
-constexpr int RuleTableauEmpty = 135;
-constexpr int RuleTableauDirection = 175;
-constexpr int RuleTableauSuit = 215;
-constexpr int RuleTableauWrap = 255;
-constexpr int RuleReserveRule = 335;
-constexpr int RuleWasteAccepts = 360;
-constexpr int RuleWasteNeverTarget = 361;
-constexpr int RuleFoundationCount = 374;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
-
 constexpr int FreeCellLimit = -5;
 constexpr int StockEmptyBuildingRule = 129;
 constexpr int FannedFoundations = 7;
@@ -56,10 +34,6 @@ constexpr int FannedCellsKind = 9;
 constexpr int TutorHint = 1;
 constexpr int TutorDemo = 3;
 
-int Rule(int n) {
-    return n >= 0 && n < static_cast<int>(GameRules.size()) ? GameRules[static_cast<std::size_t>(n)]
-                                                            : 0;
-}
 int Game() {
     return Rule(RuleScoringScheme);
 }
@@ -219,7 +193,7 @@ bool TryFoundation(CardId card, const TableRect& dropped, bool clickFlag, bool a
                   1,
                   true,
                   autoplay ? "Dest_Autoplay" + std::to_string(index + 1) : name};
-    if (Rule(RuleFoundationLayout) == FannedFoundations) {
+    if (Rule(RuleFoundationLayoutKind) == FannedFoundations) {
         plan.flightX = CardLeftInPile(name, index, 0, true);
         plan.flightY = CardTopInPile(name, index, 0, true);
     }
@@ -357,7 +331,7 @@ bool DropCard(CardId card, int left, int top, int right, int bottom, bool clickF
         candidates[0] = {targetKind, targetIndex};
     }
 
-    if (Rule(RuleFirstMoveOnly) != 0 && MainGame.FillState == 0 &&
+    if (Rule(RuleFoundationOnlyMoves) != 0 && MainGame.FillState == 0 &&
         !FirstMoveAllowed(card, "", candidates[0].kind, candidates[1].kind, candidates[2].kind,
                           candidates[3].kind))
         return false;
@@ -371,7 +345,7 @@ bool DropCard(CardId card, int left, int top, int right, int bottom, bool clickF
     };
 
     bool moved = false;
-    if (Rule(RuleTableauSuit) == StockEmptyBuildingRule) {
+    if (Rule(RuleTableauSuitRule) == StockEmptyBuildingRule) {
         DropCandidates remaining = candidates;
         bool struck = false;
         if (StockHoldsCards())
@@ -406,7 +380,7 @@ bool DropTargetSearch(int left, int top, int right, int bottom, DropCandidates& 
         AddIfOverlapping(entries, dropped, TopCardRect(TargetName(FoundationPrefix, i), i),
                          DropKindFoundation, i);
     }
-    const int layout = Rule(RuleTableauLayout);
+    const int layout = Rule(RuleTableauLayoutKind);
     for (int i = 0; i < Count(RuleTableauCount, TableauLineCount); ++i) {
         if (!Placed(TableauX[static_cast<std::size_t>(i)])) continue;
         const std::string_view line = LineAt(PileLists.TableauPiles, i);
@@ -486,7 +460,7 @@ bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
     if (!SingleCard()) return false;
     const std::string_view line = LineAt(list, i);
     const int count = PileCellCount(line);
-    const int suitRule = Rule(RuleFoundationSuit + i);
+    const int suitRule = Rule(RuleFoundationSuitRule + i);
     if (suitRule == 10) return count == 0 && CardRank(card) == 12;
     if (suitRule == 22) {
         if (CardRank(card) == 1) return false;
@@ -514,15 +488,16 @@ bool TableauDropAllowed(const LineList& list, int i, CardId card) {
     const CardId top = count > 0 ? PileTopCard(line) : -1;
     if (count > 0 && Game() != 40 && IsCardFaceDown(top)) return false;
     if (Rule(RuleTableauMax) != -1 && count >= Rule(RuleTableauMax)) return false;
-    const int ruleCode = Rule(RuleTableauSuit + i);
-    if (!CanPlaceCard(top, card, Rule(RuleTableauEmpty + i), Rule(RuleFoundationBase),
+    const int ruleCode = Rule(RuleTableauSuitRule + i);
+    if (!CanPlaceCard(top, card, Rule(RuleTableauEmptyRule + i), Rule(RuleFoundationBase),
                       Rule(RuleTableauDirection + i), ruleCode, false,
-                      Rule(RuleTableauWrap + i) > 0, i, true))
+                      Rule(RuleTableauWrapRule + i) > 0, i, true))
         return false;
     const bool run = !SingleCard();
     if (ruleCode == 34 && run && count > 0) return false;
     if (run && Rule(RuleSequenceRule) != 0 && !IsOrderedSequence(card, i)) return false;
-    if (run && Rule(RuleRunLimit) == FreeCellLimit && count == 0 && !CanMoveSequence(card, true))
+    if (run && Rule(RuleSequenceMoveLimit) == FreeCellLimit && count == 0 &&
+        !CanMoveSequence(card, true))
         return false;
     // The pile the run itself lies on (CanMoveSequence left its top card in DragAux).
     if (count > 0 && top == MainGame.DragAux) return false;

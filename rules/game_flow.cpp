@@ -15,6 +15,7 @@
 #include "core/pile_jitter.h"
 #include "core/preferences.h"
 #include "core/private_profile.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
@@ -32,9 +33,6 @@
 namespace kel {
 
 namespace {
-constexpr int RuleSnapshotOff = 23;
-constexpr int RuleScoringScheme = 54;
-constexpr int RuleCardCount = 378;
 constexpr int FirstCustomGame = 8000;
 // The special game whose two counters start at 1111.
 constexpr int GameWithStartCounters = 79;

@@ -14,6 +14,7 @@
 #include "core/message_service.h"
 #include "core/painter_service.h"
 #include "core/preferences.h"
+#include "core/rule_params.h"
 #include "core/saved_games.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -28,9 +29,6 @@
 namespace kel {
 
 namespace {
-constexpr int RuleScoringScheme = 54;
-constexpr int RuleFoundationBase = 55;
-constexpr int RuleTableauEmpty = 135;
 constexpr int TableauCount = 40;
 // The tableau empty-pile rule that takes the rank below the first foundation's base.
 constexpr int RankBelowFirstBaseRule = 91;
@@ -176,7 +174,7 @@ bool LoadFile(int mode, const std::string& fileName) {
     ApplySavedFoundationBases(file);
     const auto below = static_cast<std::int16_t>(PrevRankCircular(GameRules[RuleFoundationBase]));
     for (int i = 0; i < TableauCount; ++i) {
-        std::int16_t& rule = GameRules[static_cast<std::size_t>(RuleTableauEmpty + i)];
+        std::int16_t& rule = GameRules[static_cast<std::size_t>(RuleTableauEmptyRule + i)];
         if (rule == RankBelowFirstBaseRule) rule = below;
     }
 

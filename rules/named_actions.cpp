@@ -11,6 +11,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
 #include "core/state_banks.h"
@@ -22,18 +23,6 @@
 namespace kel {
 
 namespace {
-
-// Rule parameters read here.
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleStockFaceDown = 7;
-constexpr int RuleDealsAllowed = 16;
-constexpr int RuleRedealKind = 17;
-constexpr int RuleCardsPerClick = 24;
-constexpr int RuleScoringScheme = 54;
-constexpr int RuleTableauDealCode = 294; // + pile number 1..40
-constexpr int RuleReserveDealCode = 346; // + reserve number 1..12
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
 
 // Values of those parameters with a meaning of their own.
 constexpr int RedealEveryClick = 6;
@@ -53,10 +42,6 @@ constexpr int SpecialWasteRuleGame = 29;
 constexpr int InvalidateMargin = 15;
 
 NamedActionHooks Hooks;
-
-int Rule(int n) {
-    return GameRules[static_cast<std::size_t>(n)];
-}
 
 std::string& StockLine() {
     return PileLists.StockAreaPiles[0];
@@ -242,7 +227,7 @@ bool FirstReservesHoldCards() {
 // The reserve deals limited by the pass ([347] = 5) or shrinking with each pass (redeal
 // kind 18). False when the deal must be refused because the tableau has a gap.
 bool LimitReserveRange(DealRange& range) {
-    if (Rule(RuleReserveDealCode + 1) == DealCodeFaceDownReserve && !PassesRemain()) {
+    if (Rule(RuleReserveStockDeal) == DealCodeFaceDownReserve && !PassesRemain()) {
         range.last = 0;
         return true;
     }
@@ -476,13 +461,13 @@ NamedActionOutcome StockClickAction(int card, std::string_view destination) {
         if (TutorCarriesOut()) {
             if (!stepStored) PushUndoState(UndoSide, false);
             const int clickStep = UndoStepCount();
-            if (Rule(RuleTableauDealCode + 1) == DealCodeTableauFirst) {
+            if (Rule(RuleTableauStockDeal) == DealCodeTableauFirst) {
                 outcome.Result = MoveCard(1, ActionAddTableaus);
                 // The row belongs to this click's one undo step.
                 KeepOneUndoStepSince(clickStep - 1);
             }
             const int target = toWaste ? 1 : 2;
-            for (int n = 0; n < Rule(RuleCardsPerClick) && !StockLine().empty(); ++n)
+            for (int n = 0; n < Rule(RuleCardsPerStockClick) && !StockLine().empty(); ++n)
                 outcome.LastCard = DealOneStockCard(target);
             if (special == SpecialCountingGame) {
                 SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
@@ -532,7 +517,7 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         else if (fill)
             code = line.empty() ? 1 : 0;
         else
-            code = Rule((reserves ? RuleReserveDealCode : RuleTableauDealCode) + i);
+            code = Rule((reserves ? RuleReserveStockDeal : RuleTableauStockDeal) - 1 + i);
         if (code < 1 || code > 15) continue;
         std::string& stock = StockLine();
         if (stock.empty()) break;
@@ -552,7 +537,7 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         }
         const CardId dealt = PileTopCard(stock);
         const int sourceKind = RemoveCard(dealt);
-        if (Rule(RuleTableauLayout) == FannedRowLayout)
+        if (Rule(RuleTableauLayoutKind) == FannedRowLayout)
             AppendCardCell(PileLists.TableauPiles[0], 0);
         AppendCardToPileLine(lines, i - 1, dealt, "1");
 
@@ -587,7 +572,7 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         if (GetMoveCardHooks().SpecialWasteRule)
             for (int i = range.first; i <= range.last; ++i)
                 GetMoveCardHooks().SpecialWasteRule(i - 1);
-    } else if (Rule(RuleReserveDealCode + 1) == DealCodeFaceDownReserve && StockLine().empty()) {
+    } else if (Rule(RuleReserveStockDeal) == DealCodeFaceDownReserve && StockLine().empty()) {
         TurnReservesFaceUp();
     }
     MainGame.MultiCardDeal = 0;

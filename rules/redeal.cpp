@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/globals.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "rules/named_actions.h"
 
@@ -10,7 +11,6 @@ namespace kel {
 
 namespace {
 
-constexpr int RuleRedealKind = 17;
 // The kinds whose undo leaves the pass where it is.
 constexpr int RedealByCounting = 15;
 constexpr int RedealDrawToReserves = 20;

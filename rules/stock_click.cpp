@@ -8,6 +8,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "rules/move_card.h"
@@ -18,25 +19,9 @@ namespace kel {
 
 namespace {
 
-// Rule parameters read here.
-constexpr int RuleStockTurnsToWaste = 11;
-constexpr int RuleDealsAllowed = 16;
-constexpr int RuleRedealKind = 17;
-constexpr int RuleWasteOnlyWhenEmpty = 18;
-constexpr int RuleScoringScheme = 54;
-constexpr int RuleTableauDealKind = 295; // + 0-based pile
-constexpr int RuleReserveDealKind = 347; // + 0-based reserve
-constexpr int RuleDealToDiscard = 371;
-constexpr int RuleTableauCount = 375;
-constexpr int RuleReserveCount = 376;
-
 constexpr int RedealEveryClick = 6;
 
 StockClickHooks Hooks;
-
-int Rule(int n) {
-    return GameRules[static_cast<std::size_t>(n)];
-}
 
 int TableauCount() {
     return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
@@ -47,13 +32,13 @@ int ReserveCount() {
 // The deal kind of the first and of the last tableau pile or reserve.
 bool TableauKindIs(int kind) {
     const int n = TableauCount();
-    return Rule(RuleTableauDealKind) == kind ||
-           (n > 0 && Rule(RuleTableauDealKind + n - 1) == kind);
+    return Rule(RuleTableauStockDeal) == kind ||
+           (n > 0 && Rule(RuleTableauStockDeal + n - 1) == kind);
 }
 bool ReserveKindIs(int kind) {
     const int m = ReserveCount();
-    return Rule(RuleReserveDealKind) == kind ||
-           (m > 0 && Rule(RuleReserveDealKind + m - 1) == kind);
+    return Rule(RuleReserveStockDeal) == kind ||
+           (m > 0 && Rule(RuleReserveStockDeal + m - 1) == kind);
 }
 
 const std::string& Stock() {
@@ -182,9 +167,9 @@ template <typename Deal> void CountedDeal(Deal deal) {
 }
 
 void DealToWaste() {
-    if (Rule(RuleTableauDealKind) == 9) {
+    if (Rule(RuleTableauStockDeal) == 9) {
         TopUpThenTurn();
-    } else if (Rule(RuleTableauDealKind) == 15) {
+    } else if (Rule(RuleTableauStockDeal) == 15) {
         // Three rows are dealt, one per click; the marks on their steps count them, and
         // like every counted step each raises the step counter.
         if (MoveLogCountCode(UndoSide, MoveCodeCounted) < 3) {
@@ -213,7 +198,7 @@ void DealToPiles() {
         MoveCard(StockTop(), ActionStockRedeal);
     } else if (TableauKindIs(1)) {
         MoveCard(1, ActionAddTableaus);
-        if (Rule(RuleReserveDealKind) == 5) MoveCard(1, ActionAddReserves);
+        if (Rule(RuleReserveStockDeal) == 5) MoveCard(1, ActionAddReserves);
     } else if (TableauKindIs(2)) {
         if (!AnyTableauEmpty(n))
             MoveCard(1, ActionAddTableaus);
@@ -221,14 +206,14 @@ void DealToPiles() {
             ShowInfo(FillGapsBeforeDealingText);
     } else if (ReserveKindIs(1)) {
         MoveCard(1, ActionAddReserves);
-    } else if (Rule(RuleReserveDealKind) == 3) {
+    } else if (Rule(RuleReserveStockDeal) == 3) {
         if (PileCellCount(Stock()) == 8) {
             MoveCard(1, ActionAddTableausLast);
         } else {
             MoveCard(1, ActionAddReserves);
             MoveCard(1, ActionAddReserves);
         }
-    } else if (Rule(RuleReserveDealKind) == 4 && !Stock().empty()) {
+    } else if (Rule(RuleReserveStockDeal) == 4 && !Stock().empty()) {
         CountedDeal([](int c) {
             const int reserve = c % 2 == 0 ? 2 : 1;
             int k = 0;
@@ -236,13 +221,13 @@ void DealToPiles() {
                 if (MoveCard(t, ReserveAction(reserve))) ++k;
             return k;
         });
-    } else if (Rule(RuleTableauDealKind) == 8 || Rule(RuleTableauDealKind + 8) == 8) {
+    } else if (Rule(RuleTableauStockDeal) == 8 || Rule(RuleTableauStockDeal + 8) == 8) {
         for (int i = 1; i <= n; ++i) {
-            if (Rule(RuleTableauDealKind + i - 1) != 8) continue;
+            if (Rule(RuleTableauStockDeal + i - 1) != 8) continue;
             for (int t = 1; t <= 4 && !Stock().empty(); ++t)
                 MoveCard(i + t - 1, TableauAction(i));
         }
-    } else if (Rule(RuleTableauDealKind) == 10 && !Stock().empty()) {
+    } else if (Rule(RuleTableauStockDeal) == 10 && !Stock().empty()) {
         CountedDeal([n](int c) {
             int k = 0;
             for (int j = 1; j <= 8 && !Stock().empty(); ++j) {
@@ -255,7 +240,7 @@ void DealToPiles() {
             }
             return k;
         });
-    } else if (Rule(RuleTableauDealKind) == 11 && !Stock().empty()) {
+    } else if (Rule(RuleTableauStockDeal) == 11 && !Stock().empty()) {
         CountedDeal([n](int) {
             int k = 0;
             for (int pile = 1; pile <= n; ++pile)
@@ -265,7 +250,7 @@ void DealToPiles() {
                 }
             return k;
         });
-    } else if (Rule(RuleTableauDealKind) == 13) {
+    } else if (Rule(RuleTableauStockDeal) == 13) {
         bool dealt = false;
         if (n >= 2 && Tableau(1).empty()) {
             MoveCard(1, TableauAction(1));
@@ -277,7 +262,7 @@ void DealToPiles() {
         }
         if (dealt && Hooks.DrawPartialScore && n >= 3)
             Hooks.DrawPartialScore(Tableau(1) + Tableau(2) + Tableau(3));
-    } else if (Rule(RuleTableauDealKind) == 14) {
+    } else if (Rule(RuleTableauStockDeal) == 14) {
         const int s = PileCellCount(Stock());
         if (s > n) {
             MoveCard(1, ActionAddTableaus);
@@ -287,7 +272,7 @@ void DealToPiles() {
             for (int reserve = 1; reserve <= 4 && reserve <= m; ++reserve)
                 MoveCard(1, ReserveAction(reserve));
         }
-    } else if (Rule(RuleDealToDiscard) != 0) {
+    } else if (Rule(RuleFifthLayoutCode) != 0) { // a fifth pile group: the discard pile
         MoveCard(StockTop(), ActionStockToDiscard);
     }
 }
@@ -302,7 +287,8 @@ void StockClick() {
     // Whatever the click moves, one undo takes all of it back.
     const int before = UndoStepCount();
     if (!SpecialStockClick()) {
-        if (Rule(RuleStockTurnsToWaste) == 1)
+        // Stock image mode 1: the stock turns its cards to the waste.
+        if (Rule(RuleStockImageMode) == 1)
             DealToWaste();
         else
             DealToPiles();

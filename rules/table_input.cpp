@@ -13,6 +13,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
@@ -36,22 +37,6 @@ namespace kel {
 
 namespace {
 
-// Rule parameters read here.
-constexpr int RuleTableauLayout = 3;
-constexpr int RuleReserveLayout = 5;
-constexpr int RuleWasteNotPlayable = 8;
-constexpr int RuleStockPileIndex = 10;
-constexpr int RuleReservePickUp = 15;
-constexpr int RuleRedealKind = 17;
-constexpr int RuleFoundationPickUp = 19;
-constexpr int RuleBlockRows = 27;
-constexpr int RuleBlockCols = 28;
-constexpr int RuleEveryClickAutomatic = 39;
-constexpr int RuleSelectionGame = 41;
-constexpr int RuleScoringScheme = 54;
-constexpr int RuleTableauSuit = 214; // + the 1-based pile number
-constexpr int RuleTableauCount = 375;
-
 constexpr int ReversibleColumnRule = 149;
 constexpr int ReservePickUpSlot = -14;
 constexpr int ReservePickUpFreeInRows = -15;
@@ -61,10 +46,6 @@ constexpr int StandardPointer = 10;
 
 TableInputHooks hooks;
 
-int Rule(int n) {
-    return n >= 0 && n < static_cast<int>(GameRules.size()) ? GameRules[static_cast<std::size_t>(n)]
-                                                            : 0;
-}
 int Game() {
     return Rule(RuleScoringScheme);
 }
@@ -126,8 +107,8 @@ void Reveal(CardId card, const TableRect& rect, int pileIndex, int pileKind) {
 
 // Every pile below pile p in its column of the tableau block is empty.
 bool BlockPileUncovered(int p) {
-    const int cols = Rule(RuleBlockCols);
-    const int end = Rule(RuleBlockRows) * cols;
+    const int cols = Rule(RuleTableauGridCols);
+    const int end = Rule(RuleTableauGridRows) * cols;
     if (cols <= 0) return true;
     for (int q = p + cols; q < end && q < TableauLineCount; q += cols)
         if (!LineAt(PileLists.TableauPiles, q).empty()) return false;
@@ -156,7 +137,7 @@ bool TableauTests(int button, const std::string& pileName, int i, CardId card, T
         MarkSingle(lift);
         return true;
     }
-    const int layout = Rule(RuleTableauLayout);
+    const int layout = Rule(RuleTableauLayoutKind);
     if (layout == 8 || layout == 9) {
         if (CanMoveSequence(card, false)) MarkSingle(lift);
         return true;
@@ -169,7 +150,8 @@ bool TableauTests(int button, const std::string& pileName, int i, CardId card, T
         if (CanMoveSequence(card, false)) MarkSingle(lift);
         return true;
     }
-    if (left && Rule(RuleBlockRows) > 0 && i < Rule(RuleBlockRows) * Rule(RuleBlockCols)) {
+    if (left && Rule(RuleTableauGridRows) > 0 &&
+        i < Rule(RuleTableauGridRows) * Rule(RuleTableauGridCols)) {
         if (BlockPileUncovered(i)) MarkSingle(lift);
         return true;
     }
@@ -324,7 +306,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
     }
     const int tableauNumber = PileNumberFromName(pileName, TableauPrefix);
     if (left && ctrl && tableauNumber >= 3 && tableauNumber <= 10 &&
-        Rule(RuleTableauSuit + tableauNumber) == ReversibleColumnRule) {
+        Rule(RuleTableauSuitRule - 1 + tableauNumber) == ReversibleColumnRule) {
         if (!StockLine().empty()) {
             ShowInfo(ReverseColumnStockText);
         } else {
@@ -346,7 +328,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
         return;
     }
     DragHeight = CardHeight;
-    if (Rule(RuleSelectionGame) != 0) {
+    if (Rule(RuleSelectionTotal) != 0) {
         if (IsSelectionPress(button, pileName))
             SelectionPress(button, pileName, card, rect.left, rect.top, rect.right, rect.bottom);
         return;
@@ -359,7 +341,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
 
     const int reserveNumber = PileNumberFromName(pileName, ReservePrefix);
     if (button == MouseRight && (ctrl || RightPressIsTheGames(game)) && reserveNumber > 0 &&
-        IsOneOf(Rule(RuleReserveLayout), {1, 2}) && card > 0 && !IsCardFaceDown(card) &&
+        IsOneOf(Rule(RuleReserveLayoutKind), {1, 2}) && card > 0 && !IsCardFaceDown(card) &&
         On(CfgShowPartialHiddenCard))
         Reveal(card, rect, reserveNumber - 1, PileKindReserve);
     if (!left) {
@@ -372,7 +354,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
         return;
     }
     if (pileName == WastePileName) {
-        if (!WasteLine().empty() && Rule(RuleWasteNotPlayable) == 0) {
+        if (!WasteLine().empty() && Rule(RuleWasteNotToFoundation) == 0) {
             if (IsOneOf(game, {4, 67, 61}))
                 SpecialWasteClick(card, rect);
             else

@@ -13,6 +13,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -55,9 +56,6 @@ constexpr int HintLifetimeTicks = 3;
 constexpr int TwinDealScheme = 38;
 constexpr int TurnDownScheme = 61;
 // The rule parameters that say where the stock is drawn.
-constexpr int RuleStockDrawnAsPile0 = 10;
-constexpr int RuleStockDrawnAsPile1 = 11;
-constexpr int RuleScoringScheme = 54;
 
 int EngineButton(Qt::MouseButton button) {
     switch (button) {
@@ -187,9 +185,9 @@ void ShowPausePicture() {
 // Draws a stock marker on the window at the empty stock's place; true when it did.
 void DrawEmptyStockMarker(const std::string& marker) {
     int pile = -1;
-    if (GameRules[RuleStockDrawnAsPile0] == 1 && PileLists.StockAreaPiles[0].empty())
+    if (GameRules[RuleStockPileIndex] == 1 && PileLists.StockAreaPiles[0].empty())
         pile = 0;
-    else if (GameRules[RuleStockDrawnAsPile1] == 1 && PileLists.StockAreaPiles[1].empty())
+    else if (GameRules[RuleStockImageMode] == 1 && PileLists.StockAreaPiles[1].empty())
         pile = 1;
     if (pile < 0) return;
     QImage& window = CanvasImage(PaintCanvas::Window);

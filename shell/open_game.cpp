@@ -919,7 +919,7 @@ void TfrmOpenGame::ShowSelectedGameInfo(bool hourglass) {
     }
     const std::vector<int> rows = ReadGameRuleRows(
         shown, {gamesdat::kGameTimeLine, gamesdat::kDifficultyLine, gamesdat::kChanceOfWinningLine,
-                gamesdat::kGamesWonLine, gamesdat::kGamesPlayedLine, 378, RuleRedealsAllowed,
+                gamesdat::kGamesWonLine, gamesdat::kGamesPlayedLine, 378, RuleDealsAllowed,
                 gamesdat::kSkillLine});
     const int gameTime = rows[0], difficulty = rows[1], chance = rows[2], won = rows[3],
               played = rows[4], cards = rows[5], skill = rows[7];

@@ -1,0 +1,118 @@
+// The shared parameter numbers agree with the catalogue tool's table of names, and the
+// reader keeps out-of-range numbers inside GameRules.
+#include "core/rule_params.h"
+
+#include "core/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace kel {
+namespace {
+
+const std::string kParameterTable =
+    std::string(KEL_TEST_SOURCE_DIR) + "/../../data/games/parameters.txt";
+
+// Name -> first parameter number of every named line of the table.
+std::map<std::string, int> ReadNamedParameters() {
+    std::map<std::string, int> named;
+    std::ifstream in(kParameterTable, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string numbers;
+        std::string name;
+        if (!(fields >> numbers >> name) || name == "-") continue;
+        named[name] = std::stoi(numbers.substr(0, numbers.find('-')));
+    }
+    return named;
+}
+
+TEST(RuleParamsTest, SharedNumbersMatchTheCatalogueTable) {
+    const std::map<std::string, int> shared = {
+        {"FoundationStartMode", RuleFoundationStartMode},
+        {"SequenceRule", RuleSequenceRule},
+        {"TableauLayoutKind", RuleTableauLayoutKind},
+        {"FoundationLayoutKind", RuleFoundationLayoutKind},
+        {"ReserveLayoutKind", RuleReserveLayoutKind},
+        {"RowLayoutFlag", RuleRowLayoutFlag},
+        {"StockFaceDown", RuleStockFaceDown},
+        {"WasteNotToFoundation", RuleWasteNotToFoundation},
+        {"StockPileIndex", RuleStockPileIndex},
+        {"StockImageMode", RuleStockImageMode},
+        {"ExtraFoundationCard", RuleExtraFoundationCard},
+        {"SequenceMoveLimit", RuleSequenceMoveLimit},
+        {"DealsAllowed", RuleDealsAllowed},
+        {"RedealKind", RuleRedealKind},
+        {"AutoMoveFoundationMode", RuleAutoMoveFoundationMode},
+        {"CardsPerStockClick", RuleCardsPerStockClick},
+        {"FillRuleCode", RuleFillRuleCode},
+        {"DealOrder", RuleDealOrder},
+        {"TableauGridRows", RuleTableauGridRows},
+        {"TableauGridCols", RuleTableauGridCols},
+        {"GridColumns", RuleGridColumns},
+        {"KingsToPileBottom", RuleKingsToPileBottom},
+        {"DealKind", RuleDealKind},
+        {"StockMode", RuleStockMode},
+        {"TableSizeClass", RuleTableSizeClass},
+        {"SelectionTotal", RuleSelectionTotal},
+        {"FoundationOnlyMoves", RuleFoundationOnlyMoves},
+        {"FillTableausTrigger", RuleFillTableausTrigger},
+        {"AutoFaceUpMode", RuleAutoFaceUpMode},
+        {"FannedRowMode", RuleFannedRowMode},
+        {"JokersInDeck", RuleJokersInDeck},
+        {"TutorAllowed", RuleTutorAllowed},
+        {"ScoreBonusUnits", RuleScoreBonusUnits},
+        {"StrippedDeck", RuleStrippedDeck},
+        {"SuitImageVariant", RuleSuitImageVariant},
+        {"TargetScore", RuleTargetScore},
+        {"ScoringScheme", RuleScoringScheme},
+        {"FoundationBase", RuleFoundationBase},
+        {"FoundationDirection", RuleFoundationDirection},
+        {"FoundationSuitRule", RuleFoundationSuitRule},
+        {"FoundationDealMoves", RuleFoundationDealMoves},
+        {"TableauEmptyRule", RuleTableauEmptyRule},
+        {"TableauDirection", RuleTableauDirection},
+        {"TableauSuitRule", RuleTableauSuitRule},
+        {"TableauWrapRule", RuleTableauWrapRule},
+        {"ReserveRule", RuleReserveRule},
+        {"WasteLineCard", RuleWasteLineCard},
+        {"LayoutDescriptors", RuleLayoutDescriptors},
+        {"StockAreaCount", RuleStockAreaCount},
+        {"FoundationCount", RuleFoundationCount},
+        {"TableauCount", RuleTableauCount},
+        {"ReserveCount", RuleReserveCount},
+        {"FifthGroupCount", RuleFifthGroupCount},
+        {"CardCount", RuleCardCount},
+        {"StockDealCount", RuleStockDealCount},
+        {"WasteDealCount", RuleWasteDealCount},
+        {"JokerCount", RuleJokerCount},
+        {"TableauDealCountA", RuleTableauDealCountA},
+        {"TableauDealCountB", RuleTableauDealCountB},
+        {"WasteLineDealCount", RuleWasteLineDealCount},
+        {"ReserveDealCount", RuleReserveDealCount},
+        {"ReserveFaceUpCount", RuleReserveFaceUpCount},
+    };
+    EXPECT_EQ(ReadNamedParameters(), shared);
+}
+
+TEST(RuleParamsTest, ReaderGivesZeroOutsideTheArray) {
+    GameRules.fill(0);
+    GameRules[0] = 7;
+    GameRules[RuleTableauCount] = 10;
+    GameRules[503] = -3;
+    EXPECT_EQ(Rule(0), 7);
+    EXPECT_EQ(Rule(RuleTableauCount), 10);
+    EXPECT_EQ(Rule(503), -3);
+    EXPECT_EQ(Rule(-1), 0);
+    EXPECT_EQ(Rule(504), 0);
+    GameRules.fill(0);
+}
+
+} // namespace
+} // namespace kel
