@@ -4,6 +4,7 @@
 #include "core/deal_number.h"
 #include "core/globals.h"
 #include "core/pile_lists.h"
+#include "tests/core/deal_games.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,12 +20,8 @@ using kel::GameRules;
 std::vector<std::string> DealNumbers() {
     std::mt19937_64 gen(42);
     std::vector<std::string> numbers;
-    for (int k = 0; k < 256; ++k) {
-        std::string number;
-        for (int i = 0; i < 13; ++i)
-            number.push_back(static_cast<char>('0' + gen() % 10));
-        numbers.push_back(number);
-    }
+    for (int k = 0; k < 256; ++k)
+        numbers.push_back(kel::testing::SomeDealNumber(gen));
     return numbers;
 }
 
@@ -41,50 +38,6 @@ void CardOrder(benchmark::State& state) {
 }
 BENCHMARK(CardOrder)->Arg(52)->Arg(104)->Arg(208);
 
-void SetUpKlondike() {
-    GameRules[378] = 52;
-    GameRules[374] = 4;
-    GameRules[379] = 24;
-    GameRules[7] = 1;
-    GameRules[375] = 7;
-    for (int i = 0; i < 7; ++i) {
-        GameRules[382 + i] = static_cast<std::int16_t>(i + 1);
-        GameRules[422 + i] = 1;
-    }
-}
-
-void SetUpFreeCell() {
-    GameRules[378] = 52;
-    GameRules[374] = 4;
-    GameRules[376] = 4;
-    GameRules[375] = 8;
-    for (int i = 0; i < 8; ++i) {
-        GameRules[382 + i] = static_cast<std::int16_t>(i < 4 ? 7 : 6);
-        GameRules[422 + i] = GameRules[382 + i];
-    }
-}
-
-void SetUpTwoDeckReserves() {
-    GameRules[378] = 104;
-    GameRules[374] = 8;
-    for (int f = 0; f < 8; ++f) {
-        GameRules[103 + f] = 93;
-        GameRules[55 + f] = 1;
-    }
-    GameRules[376] = 2;
-    GameRules[463] = 13;
-    GameRules[464] = 13;
-    GameRules[475] = 1;
-    GameRules[476] = 1;
-    GameRules[380] = 3;
-    GameRules[379] = 30;
-    GameRules[375] = 10;
-    for (int i = 0; i < 10; ++i) {
-        GameRules[382 + i] = 4;
-        GameRules[422 + i] = 1;
-    }
-}
-
 void WholeDeal(benchmark::State& state, void (*setUp)()) {
     kel::ResetCoreGlobals();
     setUp();
@@ -100,8 +53,8 @@ void WholeDeal(benchmark::State& state, void (*setUp)()) {
     }
     kel::ResetCoreGlobals();
 }
-BENCHMARK_CAPTURE(WholeDeal, klondike, SetUpKlondike);
-BENCHMARK_CAPTURE(WholeDeal, freecell, SetUpFreeCell);
-BENCHMARK_CAPTURE(WholeDeal, two_decks_reserves, SetUpTwoDeckReserves);
+BENCHMARK_CAPTURE(WholeDeal, klondike, kel::testing::SetUpKlondikeLike);
+BENCHMARK_CAPTURE(WholeDeal, freecell, kel::testing::SetUpFreeCellLike);
+BENCHMARK_CAPTURE(WholeDeal, two_decks_reserves, kel::testing::SetUpReserveGame);
 
 } // namespace

@@ -56,53 +56,43 @@ std::string_view LineOf(const LineList& list, int i) {
     return list[static_cast<std::size_t>(i)];
 }
 
-PilePlace TableauPlace(int i) {
+// A pile's place from its parts, once its index is known to lie inside its lines.
+PilePlace MakePlace(PileType type, int i, int x, int y, int kind, const LineList& list) {
     PilePlace p;
-    if (i < 0 || i >= TableauLineCount) return p;
-    const auto at = static_cast<std::size_t>(i);
-    p.type = PileType::Tableau;
+    p.type = type;
     p.index = i;
-    p.x = TableauX[at];
-    p.y = TableauY[at] - MainGame.ScrollOffset;
-    p.kind = TableauKind(i);
-    p.line = LineOf(PileLists.TableauPiles, i);
+    p.x = x;
+    p.y = y;
+    p.kind = kind;
+    p.line = LineOf(list, i);
     return p;
+}
+
+PilePlace TableauPlace(int i) {
+    if (i < 0 || i >= TableauLineCount) return {};
+    const auto at = static_cast<std::size_t>(i);
+    return MakePlace(PileType::Tableau, i, TableauX[at], TableauY[at] - MainGame.ScrollOffset,
+                     TableauKind(i), PileLists.TableauPiles);
 }
 
 PilePlace FoundationPlace(int i) {
-    PilePlace p;
-    if (i < 0 || i >= FoundationLineCount) return p;
-    p.type = PileType::Foundation;
-    p.index = i;
-    p.x = MainGame.GetFoundationX(i);
-    p.y = MainGame.GetFoundationY(i);
-    p.kind = Rule(RuleFoundationLayoutKind);
-    p.line = LineOf(PileLists.FoundationPiles, i);
-    return p;
+    if (i < 0 || i >= FoundationLineCount) return {};
+    return MakePlace(PileType::Foundation, i, MainGame.GetFoundationX(i),
+                     MainGame.GetFoundationY(i), Rule(RuleFoundationLayoutKind),
+                     PileLists.FoundationPiles);
 }
 
 PilePlace ReservePlace(int i) {
-    PilePlace p;
-    if (i < 0 || i >= ReserveLineCount) return p;
-    p.type = PileType::Reserve;
-    p.index = i;
-    p.x = MainGame.GetReserveX(i);
-    p.y = MainGame.GetReserveY(i);
-    p.kind = Rule(RuleReserveLayoutKind);
-    p.line = LineOf(PileLists.ReservePiles, i);
-    return p;
+    if (i < 0 || i >= ReserveLineCount) return {};
+    return MakePlace(PileType::Reserve, i, MainGame.GetReserveX(i), MainGame.GetReserveY(i),
+                     Rule(RuleReserveLayoutKind), PileLists.ReservePiles);
 }
 
 // The stock-area places have no fan.
 PilePlace StockAreaPlace(int i) {
-    PilePlace p;
-    if (i < 0 || i >= StockAreaLineCount) return p;
-    p.type = PileType::StockArea;
-    p.index = i;
-    p.x = MainGame.GetStockPileX(i);
-    p.y = MainGame.GetStockPileY(i);
-    p.line = LineOf(PileLists.StockAreaPiles, i);
-    return p;
+    if (i < 0 || i >= StockAreaLineCount) return {};
+    return MakePlace(PileType::StockArea, i, MainGame.GetStockPileX(i), MainGame.GetStockPileY(i),
+                     0, PileLists.StockAreaPiles);
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

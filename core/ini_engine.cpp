@@ -142,6 +142,19 @@ bool WriteAll(QFile& file, const char* data, qint64 length) {
     return file.write(data, length) == length;
 }
 
+// Writes text over the bytes at the given offset of a file open for writing, and flushes it.
+bool WriteAt(QFile& file, std::int64_t at, const std::string& text) {
+    return file.seek(at) && WriteAll(file, text.data(), qint64(text.size())) && file.flush();
+}
+
+// The next line of a file without its line end (LF, CR LF or none at the end).
+std::string ReadLineText(QFile& file) {
+    std::string line = file.readLine().toStdString();
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
 // Copies the bytes [from, to) of source to target in blocks.
 bool CopyRange(QFile& source, QFile& target, std::int64_t from, std::int64_t to) {
     if (!source.seek(from)) return false;
@@ -185,6 +198,31 @@ bool FinishTemp(QFile& temp) {
     const bool flushed = temp.flush();
     temp.close();
     return flushed && temp.error() == QFileDevice::NoError;
+}
+
+// Writes a new copy of fileName into a temporary file beside it (copy reads the original
+// and writes the copy, and says whether every write went through), then puts the copy in
+// the original's place. Any failure leaves the original as it was and the temporary file
+// removed.
+template <class Copy> bool RewriteThroughTemp(const std::string& fileName, Copy copy) {
+    std::string tempName;
+    if (!MakeTempBeside(fileName, tempName)) return false;
+    TempFileGuard guard(tempName);
+    {
+        QFile source(ToQ(fileName));
+        OpenOrThrow(source, QIODevice::ReadOnly, fileName);
+        QFile temp(ToQ(tempName));
+        OpenOrThrow(temp, QIODevice::WriteOnly | QIODevice::Truncate, tempName);
+        bool written = copy(source, temp);
+        if (!FinishTemp(temp)) written = false;
+        if (!written) {
+            ShowInfo("Write error on file");
+            return false;
+        }
+    }
+    if (!ReplaceWithTemp(tempName, fileName)) return false;
+    guard.Release();
+    return true;
 }
 
 class BusyScope {
@@ -272,9 +310,7 @@ bool ReadIniSectionValues(const std::string& fileName, const std::string& sectio
     size_t missing = keys.size();
     bool inside = false;
     while (!file.atEnd()) {
-        std::string line = file.readLine().toStdString();
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string line = ReadLineText(file);
         if (!inside) {
             inside = StartsWith(line, header);
             if (inside && missing == 0) return true;
@@ -301,9 +337,7 @@ void ReadIniSectionNames(const std::string& fileName, LineList& names) {
     QFile file(ToQ(fileName));
     OpenOrThrow(file, QIODevice::ReadOnly, fileName);
     while (!file.atEnd()) {
-        std::string line = file.readLine().toStdString();
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string line = ReadLineText(file);
         if (StartsWith(line, "["))
             names.push_back(line.substr(1, line.size() >= 2 ? line.size() - 2 : 0));
     }
@@ -317,9 +351,7 @@ void ReadIniKeys(const std::string& fileName, const std::string& section, LineLi
     const std::string header = "[" + section + "]";
     bool inside = false;
     while (!file.atEnd()) {
-        std::string line = file.readLine().toStdString();
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string line = ReadLineText(file);
         if (!inside) {
             inside = StartsWith(line, header);
             continue;
@@ -358,12 +390,10 @@ bool WriteIniValue(const std::string& fileName, const std::string& section, cons
                 // Values of these files are fixed-width; one of another length would run
                 // over the line end, so it takes the section rewrite instead.
                 if (line.size() - valueAt != value.size()) break;
-                if (!file.seek(bodyStart + lineOffset + std::int64_t(valueAt)) ||
-                    !WriteAll(file, value.data(), qint64(value.size())) || !file.flush()) {
-                    ShowInfo("Write error on file");
-                    return false;
-                }
-                return true;
+                if (WriteAt(file, bodyStart + lineOffset + std::int64_t(valueAt), value))
+                    return true;
+                ShowInfo("Write error on file");
+                return false;
             }
         }
     }
@@ -388,15 +418,7 @@ bool RewriteIniSection(const std::string& fileName, const std::string& section,
     // section leaves nothing behind.
     std::int64_t offset = 0;
     if (!FindIniSection(fileName, "[" + section + "]", offset)) return false;
-    std::string tempName;
-    if (!MakeTempBeside(fileName, tempName)) return false;
-    TempFileGuard guard(tempName);
-    {
-        QFile source(ToQ(fileName));
-        OpenOrThrow(source, QIODevice::ReadOnly, fileName);
-        QFile temp(ToQ(tempName));
-        OpenOrThrow(temp, QIODevice::WriteOnly | QIODevice::Truncate, tempName);
-
+    return RewriteThroughTemp(fileName, [&](QFile& source, QFile& temp) {
         const std::int64_t size = source.size();
         const std::int64_t bodyStart = BodyStartOf(offset, section);
         std::int64_t nextSection = 0;
@@ -414,17 +436,8 @@ bool RewriteIniSection(const std::string& fileName, const std::string& section,
             const qint64 piece = std::min<qint64>(BodyWritePiece, qint64(newBody.size() - at));
             written = WriteAll(temp, newBody.data() + at, piece);
         }
-        if (written) written = CopyRange(source, temp, nextSection, size);
-        if (!FinishTemp(temp)) written = false;
-        if (!written) {
-            // The original stays as it was; the partial copy goes.
-            ShowInfo("Write error on file");
-            return false;
-        }
-    }
-    if (!ReplaceWithTemp(tempName, fileName)) return false;
-    guard.Release();
-    return true;
+        return written && CopyRange(source, temp, nextSection, size);
+    });
 }
 
 bool ReplaceIniSection(const std::string& fileName, const std::string& section,
@@ -447,11 +460,9 @@ bool ReplaceIniSection(const std::string& fileName, const std::string& section,
         const size_t n = text.size();
         const bool fits = n <= region.size() && (n == 0 || region.compare(n - 2, 2, CrLf) == 0);
         if (fits) {
-            if (!file.seek(bodyStart) || !WriteAll(file, text.data(), qint64(n)) || !file.flush()) {
-                ShowInfo("Write error on file");
-                return false;
-            }
-            return true;
+            if (WriteAt(file, bodyStart, text)) return true;
+            ShowInfo("Write error on file");
+            return false;
         }
     }
     return RewriteIniSection(fileName, section, keys, values);
@@ -463,7 +474,7 @@ bool AppendIniSection(const std::string& fileName, const std::string& section, c
     OpenOrThrow(file, QIODevice::ReadWrite, fileName);
     const std::int64_t size = file.size();
     const std::string text = CrLf + "[" + section + "]" + CrLf + LinesText(keys, values);
-    if (!file.seek(size) || !WriteAll(file, text.data(), qint64(text.size())) || !file.flush()) {
+    if (!WriteAt(file, size, text)) {
         // Whatever part of the section reached the file is taken off again.
         file.resize(size);
         ShowInfo("Write error on file");
@@ -476,20 +487,11 @@ bool ReplaceColumnTextInFile(const std::string& fileName, int column, const std:
                              ColumnReplaceProgress* progress, const std::string& newText) {
     if (!FileExists(fileName)) return false;
     BusyScope busy(progress);
-    std::string tempName;
-    if (!MakeTempBeside(fileName, tempName)) return false;
-    TempFileGuard guard(tempName);
-    {
-        QFile source(ToQ(fileName));
-        OpenOrThrow(source, QIODevice::ReadOnly, fileName);
-        QFile temp(ToQ(tempName));
-        OpenOrThrow(temp, QIODevice::WriteOnly | QIODevice::Truncate, tempName);
+    return RewriteThroughTemp(fileName, [&](QFile& source, QFile& temp) {
         bool written = true;
         int lineCount = 0;
         while (written && !source.atEnd()) {
-            std::string line = source.readLine().toStdString();
-            if (!line.empty() && line.back() == '\n') line.pop_back();
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::string line = ReadLineText(source);
             const size_t at = size_t(column > 0 ? column - 1 : 0);
             if (column > 0 && at < line.size() && line.compare(at, oldText.size(), oldText) == 0 &&
                 at + oldText.size() <= line.size())
@@ -502,15 +504,8 @@ bool ReplaceColumnTextInFile(const std::string& fileName, int column, const std:
                 if (lineCount % 10 == 0) progress->Refresh();
             }
         }
-        if (!FinishTemp(temp)) written = false;
-        if (!written) {
-            ShowInfo("Write error on file");
-            return false;
-        }
-    }
-    if (!ReplaceWithTemp(tempName, fileName)) return false;
-    guard.Release();
-    return true;
+        return written;
+    });
 }
 
 bool CreateEmptyFile(const std::string& fileName) {

@@ -139,7 +139,7 @@ void SetBold(QLabel* label, bool bold) {
     label->setFont(font);
 }
 
-QLabel* NamedLabel(const char* name, QWidget* parent, const QString& text = QString()) {
+QLabel* NamedLabel(const QString& name, QWidget* parent, const QString& text = QString()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
@@ -150,6 +150,49 @@ QPushButton* NamedButton(const char* name, const QString& caption, QWidget* pare
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+// Fills a tab's won / lost box: the counts and their percentages beside the pie, and the
+// picture that stands in for the pie while there is nothing to show. The controls carry
+// the tab's name ("Game" or "Total") in their own.
+WonLostControls FillWonLostBox(QGroupBox* box, const QString& tab) {
+    WonLostControls c;
+    c.Won = NamedLabel("lbl" + tab + "TotWon", box);
+    c.Lost = NamedLabel("lbl" + tab + "TotLost", box);
+    c.Total = NamedLabel("lbl" + tab + "TotTotal", box);
+    c.PercentWon = NamedLabel("lbl" + tab + "TotPercWon", box);
+    c.PercentLost = NamedLabel("lbl" + tab + "TotPercLost", box);
+    c.Pie = new C_TPieChart(box);
+    c.Pie->setMinimumSize(135, 75);
+    StyleWonLostPie(c.Pie);
+    c.Pie->setObjectName("pie" + tab + "WonLost");
+    c.NoValues = NamedLabel("img" + tab + "WonLost", box);
+    c.NoValues->setPixmap(NoValuesPicture(QSize(135, 75)));
+    c.NoValues->setAlignment(Qt::AlignCenter);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(new QLabel("Won:", box), 0, 0);
+    grid->addWidget(c.Won, 0, 1, Qt::AlignRight);
+    grid->addWidget(c.PercentWon, 0, 2);
+    grid->addWidget(new QLabel("Lost:", box), 1, 0);
+    grid->addWidget(c.Lost, 1, 1, Qt::AlignRight);
+    grid->addWidget(c.PercentLost, 1, 2);
+    grid->addWidget(new QLabel("Total:", box), 2, 0);
+    grid->addWidget(c.Total, 2, 1, Qt::AlignRight);
+    grid->addWidget(c.Pie, 0, 3, 4, 1);
+    grid->addWidget(c.NoValues, 0, 3, 4, 1);
+    grid->setColumnMinimumWidth(2, 60);
+    grid->setRowStretch(3, 1);
+    return c;
+}
+
+// Fills a tab's progression box with its one chart.
+ProgressionChart* FillProgressionBox(QGroupBox* box, const QString& name) {
+    auto* chart = new ProgressionChart(box);
+    chart->setObjectName(name);
+    chart->setMinimumHeight(170);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(chart);
+    return chart;
 }
 
 } // namespace
@@ -317,31 +360,14 @@ void TfrmStatistics::BuildGameTab(QWidget* page) {
     choices->addWidget(cboGames, 2);
 
     auto* wonLost = new QGroupBox("Won / Lost ", page);
-    lblGameTotWon = NamedLabel("lblGameTotWon", wonLost);
-    lblGameTotLost = NamedLabel("lblGameTotLost", wonLost);
-    lblGameTotTotal = NamedLabel("lblGameTotTotal", wonLost);
-    lblGameTotPercWon = NamedLabel("lblGameTotPercWon", wonLost);
-    lblGameTotPercLost = NamedLabel("lblGameTotPercLost", wonLost);
-    pieGameWonLost = new C_TPieChart(wonLost);
-    pieGameWonLost->setMinimumSize(135, 75);
-    StyleWonLostPie(pieGameWonLost);
-    pieGameWonLost->setObjectName("pieGameWonLost");
-    imgGameWonLost = NamedLabel("imgGameWonLost", wonLost);
-    imgGameWonLost->setPixmap(NoValuesPicture(QSize(135, 75)));
-    imgGameWonLost->setAlignment(Qt::AlignCenter);
-    auto* wonLostGrid = new QGridLayout(wonLost);
-    wonLostGrid->addWidget(new QLabel("Won:", wonLost), 0, 0);
-    wonLostGrid->addWidget(lblGameTotWon, 0, 1, Qt::AlignRight);
-    wonLostGrid->addWidget(lblGameTotPercWon, 0, 2);
-    wonLostGrid->addWidget(new QLabel("Lost:", wonLost), 1, 0);
-    wonLostGrid->addWidget(lblGameTotLost, 1, 1, Qt::AlignRight);
-    wonLostGrid->addWidget(lblGameTotPercLost, 1, 2);
-    wonLostGrid->addWidget(new QLabel("Total:", wonLost), 2, 0);
-    wonLostGrid->addWidget(lblGameTotTotal, 2, 1, Qt::AlignRight);
-    wonLostGrid->addWidget(pieGameWonLost, 0, 3, 4, 1);
-    wonLostGrid->addWidget(imgGameWonLost, 0, 3, 4, 1);
-    wonLostGrid->setColumnMinimumWidth(2, 60);
-    wonLostGrid->setRowStretch(3, 1);
+    const WonLostControls game = FillWonLostBox(wonLost, "Game");
+    lblGameTotWon = game.Won;
+    lblGameTotLost = game.Lost;
+    lblGameTotTotal = game.Total;
+    lblGameTotPercWon = game.PercentWon;
+    lblGameTotPercLost = game.PercentLost;
+    pieGameWonLost = game.Pie;
+    imgGameWonLost = game.NoValues;
 
     auto* chance = new QGroupBox("Chance of Winning ", page);
     lblWonChanceOfWinning = NamedLabel("lblWonChanceOfWinning", chance);
@@ -362,11 +388,7 @@ void TfrmStatistics::BuildGameTab(QWidget* page) {
     chanceGrid->setColumnStretch(1, 1);
 
     auto* progression = new QGroupBox("Progression % Won ", page);
-    GraphProgressionGame = new ProgressionChart(progression);
-    GraphProgressionGame->setObjectName("GraphProgressionGame");
-    GraphProgressionGame->setMinimumHeight(170);
-    auto* progressionLayout = new QVBoxLayout(progression);
-    progressionLayout->addWidget(GraphProgressionGame);
+    GraphProgressionGame = FillProgressionBox(progression, "GraphProgressionGame");
 
     btnProgWonZoom = NamedButton("btnProgWonZoom", "Zoom...", page);
     auto* btnSequences = NamedButton("btnSequences", "Se&quences...", page);
@@ -403,31 +425,14 @@ void TfrmStatistics::BuildGameTab(QWidget* page) {
 
 void TfrmStatistics::BuildTotalTab(QWidget* page) {
     auto* wonLost = new QGroupBox("Total played Games - Won / Lost ", page);
-    lblTotalTotWon = NamedLabel("lblTotalTotWon", wonLost);
-    lblTotalTotLost = NamedLabel("lblTotalTotLost", wonLost);
-    lblTotalTotTotal = NamedLabel("lblTotalTotTotal", wonLost);
-    lblTotalTotPercWon = NamedLabel("lblTotalTotPercWon", wonLost);
-    lblTotalTotPercLost = NamedLabel("lblTotalTotPercLost", wonLost);
-    pieTotalWonLost = new C_TPieChart(wonLost);
-    pieTotalWonLost->setMinimumSize(135, 75);
-    StyleWonLostPie(pieTotalWonLost);
-    pieTotalWonLost->setObjectName("pieTotalWonLost");
-    imgTotalWonLost = NamedLabel("imgTotalWonLost", wonLost);
-    imgTotalWonLost->setPixmap(NoValuesPicture(QSize(135, 75)));
-    imgTotalWonLost->setAlignment(Qt::AlignCenter);
-    auto* grid = new QGridLayout(wonLost);
-    grid->addWidget(new QLabel("Won:", wonLost), 0, 0);
-    grid->addWidget(lblTotalTotWon, 0, 1, Qt::AlignRight);
-    grid->addWidget(lblTotalTotPercWon, 0, 2);
-    grid->addWidget(new QLabel("Lost:", wonLost), 1, 0);
-    grid->addWidget(lblTotalTotLost, 1, 1, Qt::AlignRight);
-    grid->addWidget(lblTotalTotPercLost, 1, 2);
-    grid->addWidget(new QLabel("Total:", wonLost), 2, 0);
-    grid->addWidget(lblTotalTotTotal, 2, 1, Qt::AlignRight);
-    grid->addWidget(pieTotalWonLost, 0, 3, 4, 1);
-    grid->addWidget(imgTotalWonLost, 0, 3, 4, 1);
-    grid->setColumnMinimumWidth(2, 60);
-    grid->setRowStretch(3, 1);
+    const WonLostControls total = FillWonLostBox(wonLost, "Total");
+    lblTotalTotWon = total.Won;
+    lblTotalTotLost = total.Lost;
+    lblTotalTotTotal = total.Total;
+    lblTotalTotPercWon = total.PercentWon;
+    lblTotalTotPercLost = total.PercentLost;
+    pieTotalWonLost = total.Pie;
+    imgTotalWonLost = total.NoValues;
 
     auto* chance = new QGroupBox("Total played Games - Chance of Winning ", page);
     lblAverageTotalAverage = NamedLabel("lblAverageTotalAverage", chance);
@@ -444,11 +449,7 @@ void TfrmStatistics::BuildTotalTab(QWidget* page) {
     chanceGrid->setColumnStretch(1, 1);
 
     auto* progression = new QGroupBox("Total played Games - Progression % Won ", page);
-    GraphProgressionTotal = new ProgressionChart(progression);
-    GraphProgressionTotal->setObjectName("GraphProgressionTotal");
-    GraphProgressionTotal->setMinimumHeight(170);
-    auto* progressionLayout = new QVBoxLayout(progression);
-    progressionLayout->addWidget(GraphProgressionTotal);
+    GraphProgressionTotal = FillProgressionBox(progression, "GraphProgressionTotal");
 
     auto* btnLog = NamedButton("btnLog", "&Log...", page);
     btnProgTotalZoom = NamedButton("btnProgTotalZoom", "Zoom...", page);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,8 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
-#include "core/standin_layout.h"
 #include "core/wait_service.h"
+#include "tests/core/standin_table.h"
 #include "tests/core/test_painter.h"
 #include "tests/core/test_services.h"
 
@@ -20,50 +19,18 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-struct Card {
-    CardId id;
-    bool up;
-};
-
-void Put(const std::string& pile, std::initializer_list<Card> cards) {
-    std::string* line = PileLineByName(pile);
-    ASSERT_NE(line, nullptr) << pile;
-    for (const Card& card : cards) {
-        AppendCardCell(*line, card.id);
-        if (card.id > 0) SetCardTail(MasterCardList, card.id, card.up ? "1" : "0");
-    }
-}
-
-// The stand-in table of a Klondike-like game: stock (10, 10), waste (91, 10), foundations
-// from x 172 on y 10 (kind 3), reserves at (943, 10) and (943, 116), tableau piles from x
-// 10 in steps of 81 on y 116; face-up step 20, face-down step 6.
+// The stand-in table of tests/core/standin_table.h, with animation and shadows off and the
+// card-down sound on.
 class CardLifting_ : public ::testing::Test {
 protected:
     void SetUp() override {
         SetWaitService(&waits);
-        ResetCoreGlobals();
-        SetCfg(CfgIrregularPiles, "N");
+        testing::SetUpStandInTable();
         SetCfg(CfgCardsAnimate, "N");
         SetCfg(CfgCardShadows, "N");
         ShadowWidth = 0;
         SetCfg(CfgSoundsEnabled, "Y");
         SetCfg(CfgSoundCardDown, "Y");
-        GameRules[373] = 2;
-        GameRules[374] = 4;
-        GameRules[375] = 7;
-        GameRules[376] = 2;
-        GameRules[3] = 1;
-        GameRules[4] = 3;
-        GameRules[5] = 1;
-        ApplyStandInLayout();
-        MainGame.FaceUpStepY = 20;
-        MainGame.FaceDownStepY = 6;
-        Put("Mazzo", {{30, false}, {31, false}});
-        Put("Mazzo_Vis", {{40, true}});
-        Put("Fila01", {{1, false}, {2, false}, {3, true}, {4, true}});
-        Put("Fila02", {{5, true}});
-        Put("Dest01", {{14, true}, {15, true}});
-        Put("Appogg01", {{20, true}, {21, true}});
     }
     void TearDown() override {
         ResetCoreGlobals();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,53 +12,21 @@
 #include "core/pile_jitter.h"
 #include "core/pile_lists.h"
 #include "core/standin_layout.h"
+#include "tests/core/standin_table.h"
 #include "tests/core/test_painter.h"
 
 namespace kel {
 namespace {
 
-// One card of a test pile: its id and whether it lies face up.
-struct Card {
-    CardId id;
-    bool up;
-};
-
-void Put(const std::string& pile, std::initializer_list<Card> cards) {
-    std::string* line = PileLineByName(pile);
-    ASSERT_NE(line, nullptr) << pile;
-    for (const Card& card : cards) {
-        AppendCardCell(*line, card.id);
-        if (card.id > 0) SetCardTail(MasterCardList, card.id, card.up ? "1" : "0");
-    }
-}
-
-// A Klondike-like table on the stand-in layout: stock (10, 10), waste (91, 10),
-// foundations at x 172, 253, 334, 415 on y 10 (kind 3), reserves at (943, 10) and
-// (943, 116) (kind 1), tableau piles from x 10 in steps of 81 on y 116 (kind 1).
+// The stand-in table of tests/core/standin_table.h (foundations at x 172, 253, 334, 415),
+// with sideways steps for the row layouts.
 class CardPositions_ : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCoreGlobals();
-        SetCfg(CfgIrregularPiles, "N");
-        GameRules[373] = 2;
-        GameRules[374] = 4;
-        GameRules[375] = 7;
-        GameRules[376] = 2;
-        GameRules[3] = 1;
-        GameRules[4] = 3;
-        GameRules[5] = 1;
-        ApplyStandInLayout();
-        MainGame.FaceUpStepY = 20;
-        MainGame.FaceDownStepY = 6;
+        testing::SetUpStandInTable();
         MainGame.FaceUpStepX = 15;
         MainGame.FaceDownStepX = 5;
         MainGame.RowCardGap = 4;
-        Put("Mazzo", {{30, false}, {31, false}});
-        Put("Mazzo_Vis", {{40, true}});
-        Put("Fila01", {{1, false}, {2, false}, {3, true}, {4, true}});
-        Put("Fila02", {{5, true}});
-        Put("Dest01", {{14, true}, {15, true}});
-        Put("Appogg01", {{20, true}, {21, true}});
     }
     void TearDown() override { ResetCoreGlobals(); }
 

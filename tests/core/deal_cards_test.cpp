@@ -9,6 +9,7 @@
 #include "core/pile_lists.h"
 #include "core/random_service.h"
 #include "core/special_deal_steps.h"
+#include "tests/core/deal_games.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,11 @@
 
 namespace kel {
 namespace {
+
+using testing::SetUpFreeCellLike;
+using testing::SetUpKlondikeLike;
+using testing::SetUpReserveGame;
+using testing::SomeDealNumber;
 
 // Foundations build up in suit from their base rank; records what it was asked.
 class SuitUpRules final : public BuildRuleService {
@@ -47,13 +53,6 @@ std::vector<int> Cells(const std::string& line) {
 
 bool FaceUp(int card) {
     return !IsCardFaceDown(card);
-}
-
-std::string SomeDealNumber(std::mt19937_64& gen) {
-    std::string number;
-    for (int i = 0; i < 13; ++i)
-        number.push_back(static_cast<char>('0' + gen() % 10));
-    return number;
 }
 
 class DealCardsTest : public ::testing::Test {
@@ -131,18 +130,6 @@ protected:
 
 // ---- whole deals over many deal numbers ----
 
-void SetUpKlondikeLike() {
-    GameRules[378] = 52;
-    GameRules[374] = 4;
-    GameRules[379] = 24;
-    GameRules[7] = 1;
-    GameRules[375] = 7;
-    for (int i = 0; i < 7; ++i) {
-        GameRules[382 + i] = static_cast<std::int16_t>(i + 1);
-        GameRules[422 + i] = 1;
-    }
-}
-
 TEST_F(DealCardsTest, KlondikeLikeDealsStockFirstThenPilesWithTopCardsUp) {
     SetUpKlondikeLike();
     std::mt19937_64 gen(1);
@@ -177,10 +164,7 @@ TEST_F(DealCardsTest, StockDealtFaceUpWhenTheGameSaysSo) {
 }
 
 TEST_F(DealCardsTest, FreeCellLikeDealsEveryCardFaceUp) {
-    GameRules[378] = 52;
-    GameRules[374] = 4;
-    GameRules[376] = 4;
-    SetTableau(8, {7, 7, 7, 7, 6, 6, 6, 6}, {7, 7, 7, 7, 6, 6, 6, 6});
+    SetUpFreeCellLike();
     std::mt19937_64 gen(2);
     for (int k = 0; k < 300; ++k) {
         const std::string number = SomeDealNumber(gen);
@@ -190,30 +174,6 @@ TEST_F(DealCardsTest, FreeCellLikeDealsEveryCardFaceUp) {
         for (int i = 0; i < 8; ++i)
             for (int card : Cells(PileLists.TableauPiles[static_cast<size_t>(i)]))
                 ASSERT_TRUE(FaceUp(card)) << number;
-    }
-}
-
-// Two decks: aces as starters, the rest by rule; waste, discard line, reserves and piles.
-void SetUpReserveGame() {
-    GameRules[378] = 104;
-    GameRules[374] = 8;
-    for (int f = 0; f < 8; ++f) {
-        GameRules[103 + f] = 93;
-        GameRules[55 + f] = 1;
-    }
-    GameRules[376] = 2;
-    GameRules[463] = 13;
-    GameRules[464] = 11;
-    GameRules[475] = 1;
-    GameRules[476] = -1;
-    GameRules[380] = 3;
-    GameRules[462] = 2;
-    GameRules[379] = 20;
-    GameRules[7] = 1;
-    GameRules[375] = 10;
-    for (int i = 0; i < 10; ++i) {
-        GameRules[382 + i] = 4;
-        GameRules[422 + i] = 2;
     }
 }
 

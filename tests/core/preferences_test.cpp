@@ -60,6 +60,12 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+    // Writes the preferences file with these lines as its [Preference] section.
+    void WritePreferenceKeys(const std::vector<std::string>& keys) {
+        std::vector<std::string> lines = {"[Preference]"};
+        lines.insert(lines.end(), keys.begin(), keys.end());
+        WritePrefs(lines);
+    }
     std::string Read(const char* section, const std::string& key) {
         return ProfileReadString(CfgPath(), section, key, "<missing>");
     }
@@ -237,9 +243,7 @@ TEST_F(PreferencesTest, StoredValuesAndRepairs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines[0]);
-        std::vector<std::string> lines = {"[Preference]"};
-        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
-        WritePrefs(lines);
+        WritePreferenceKeys(c.lines);
         CreateCfg();
         LoadStartupPreferences({});
         EXPECT_EQ(GetCfg(c.field), c.expected);
@@ -289,9 +293,7 @@ TEST_F(PreferencesTest, AutoplayAtStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.empty() ? "none" : c.lines[0]);
-        std::vector<std::string> lines = {"[Preference]"};
-        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
-        WritePrefs(lines);
+        WritePreferenceKeys(c.lines);
         EXPECT_EQ(LoadStartupPreferences({}).Autoplay, c.expected);
     }
 }

@@ -16,30 +16,9 @@
 #include "core/pile_lists.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
-#include "core/util1.h"
+#include "tests/core/card_piles.h"
 
 namespace kel::testing {
-
-enum ScoreSuit { Hearts = 0, Diamonds = 1, Clubs = 2, Spades = 3 };
-
-// The card of rank 1..13 and suit in the first deck.
-constexpr CardId C(int rank, int suit) {
-    return suit * 13 + rank;
-}
-
-// A pile written as its cards, bottom first; a negative id is that card face down, 0 the
-// empty cell "000".
-using Cards = std::vector<int>;
-
-inline std::string PileText(const Cards& cards) {
-    std::string line;
-    for (const int c : cards) {
-        const int id = c < 0 ? -c : c;
-        line += IntToStrZero(id, 3);
-        if (id > 0) SetCardTail(MasterCardList, id, c < 0 ? "0" : "1");
-    }
-    return line;
-}
 
 class ScoreShell : public ShellService {
 public:
@@ -63,7 +42,7 @@ public:
     int flips = 0;
 };
 
-class ScoreTableTest : public ::testing::Test {
+class ScoreTableTest : public ::testing::Test, public TablePiles {
 protected:
     void SetUp() override {
         SetShellService(&shell);
@@ -88,15 +67,6 @@ protected:
         painter = ScorePainter{};
     }
 
-public:
-    static void Stock(const Cards& c) { PileLists.StockAreaPiles[0] = PileText(c); }
-    static void Waste(const Cards& c) { PileLists.StockAreaPiles[1] = PileText(c); }
-    static void Discard(const Cards& c) { PileLists.StockAreaPiles[2] = PileText(c); }
-    static void Fnd(int i, const Cards& c) { PileLists.FoundationPiles[i] = PileText(c); }
-    static void Tab(int i, const Cards& c) { PileLists.TableauPiles[i] = PileText(c); }
-    static void Res(int i, const Cards& c) { PileLists.ReservePiles[i] = PileText(c); }
-
-protected:
     ScoreShell shell;
     ScorePainter painter;
 };

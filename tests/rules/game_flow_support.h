@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "rules/game_flow.h"
 #include "rules/move_card.h"
 #include "rules/table_input.h"
+#include "tests/rules/table_text.h"
 #include "tools/kel_table/headless_table.h"
 
 namespace kel::testing {
@@ -280,13 +282,20 @@ protected:
     }
 
     // The whole table with its face flags.
-    static std::string Table() {
-        LineList lines;
-        SnapshotPiles(lines);
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + "|";
-        return text;
+    static std::string Table() { return TableSnapshotText(); }
+
+    // Opens game 0 with the deal that keeps four group totals as its targets (two special
+    // states and two target sums), with cards left for it, and deals it.
+    void StartTargetsDeal() {
+        ASSERT_TRUE(Open(0, "0000000031415"));
+        GameRules[36] = 18;
+        GameRules[379] = 0;
+        StartGame(true, false, StartWithStoredDeal, false);
+    }
+    // The special values of the game now: two special states and two target sums.
+    static std::array<int, 4> SpecialValues() {
+        return {MainGame.SpecialState1, MainGame.SpecialState2, MainGame.TargetSum1,
+                MainGame.TargetSum2};
     }
 
     QTemporaryDir dataFolder;

@@ -330,23 +330,14 @@ TEST_F(GameFlowTest, OpeningAnotherGameAppliesItsAutoplayChoice) {
 // ---- the special values of a deal ----
 
 TEST_F(GameFlowTest, ARestartPlaysAgainstTheSpecialValuesOfTheDeal) {
-    ASSERT_TRUE(Open(0, "0000000031415"));
-    // The deal that keeps four group totals as its targets, with cards left for it.
-    GameRules[36] = 18;
-    GameRules[379] = 0;
-    StartGame(true, false, StartWithStoredDeal, false);
-    const std::array<int, 4> dealt{MainGame.SpecialState1, MainGame.SpecialState2,
-                                   MainGame.TargetSum1, MainGame.TargetSum2};
+    ASSERT_NO_FATAL_FAILURE(StartTargetsDeal());
+    const std::array<int, 4> dealt = SpecialValues();
     ASSERT_NE(dealt, (std::array<int, 4>{0, 0, 0, 0}));
-    const auto values = [] {
-        return std::array<int, 4>{MainGame.SpecialState1, MainGame.SpecialState2,
-                                  MainGame.TargetSum1, MainGame.TargetSum2};
-    };
 
     MainGame.SpecialState1 = MainGame.SpecialState2 = 0;
     MainGame.TargetSum1 = MainGame.TargetSum2 = 0;
     RestoreDealtSpecialState();
-    EXPECT_EQ(values(), dealt);
+    EXPECT_EQ(SpecialValues(), dealt);
 
     // A game loaded from a file brings no record of its deal: the deal is made again aside.
     DealtSpecialState = DealtSpecialValues{};
@@ -356,7 +347,7 @@ TEST_F(GameFlowTest, ARestartPlaysAgainstTheSpecialValuesOfTheDeal) {
     const std::string table = Table();
     const auto rules = GameRules;
     RestoreDealtSpecialState();
-    EXPECT_EQ(values(), dealt);
+    EXPECT_EQ(SpecialValues(), dealt);
     EXPECT_EQ(Table(), table);
     EXPECT_EQ(GameRules, rules);
     EXPECT_EQ(GetCfg(CfgScore), "42");

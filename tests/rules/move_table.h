@@ -19,15 +19,10 @@
 #include "core/undo_redo.h"
 #include "core/wait_service.h"
 #include "rules/move_card.h"
+#include "tests/core/card_piles.h"
 
 namespace kel::testing {
 
-enum MoveSuit { Hearts = 0, Diamonds = 1, Clubs = 2, Spades = 3 };
-
-// The card of rank 1..13 and suit in the first deck.
-constexpr CardId C(int rank, int suit) {
-    return suit * 13 + rank;
-}
 constexpr CardId FirstJoker = 209;
 
 // The card counter and the autoplay command as the executor sees them.
@@ -45,20 +40,6 @@ public:
     std::vector<std::array<int, 4>> counter;
     std::vector<int> marked;
 };
-
-// A pile written as its cards, bottom first; a negative id is that card face down, 0 the
-// empty cell "000".
-using Cards = std::vector<int>;
-
-inline std::string PileText(const Cards& cards) {
-    std::string line;
-    for (const int c : cards) {
-        const int id = c < 0 ? -c : c;
-        line += IntToStrZero(id, 3);
-        if (id > 0) SetCardTail(MasterCardList, id, c < 0 ? "0" : "1");
-    }
-    return line;
-}
 
 inline std::string Cells(const Cards& cards) {
     std::string line;
@@ -96,7 +77,7 @@ inline int RedoStepCount() {
     return static_cast<int>(RedoLists[0].size()) / 3;
 }
 
-class MoveTableTest : public ::testing::Test {
+class MoveTableTest : public ::testing::Test, public TablePiles {
 protected:
     void SetUp() override {
         ResetCoreGlobals();
@@ -143,16 +124,6 @@ protected:
         ResetCoreGlobals();
     }
 
-public:
-    // The piles of the table, written with their face flags.
-    static void Stock(const Cards& c) { PileLists.StockAreaPiles[0] = PileText(c); }
-    static void Waste(const Cards& c) { PileLists.StockAreaPiles[1] = PileText(c); }
-    static void Discard(const Cards& c) { PileLists.StockAreaPiles[2] = PileText(c); }
-    static void Fnd(int i, const Cards& c) { PileLists.FoundationPiles[i] = PileText(c); }
-    static void Tab(int i, const Cards& c) { PileLists.TableauPiles[i] = PileText(c); }
-    static void Res(int i, const Cards& c) { PileLists.ReservePiles[i] = PileText(c); }
-
-protected:
     FakeWaitService waits;
     RecordingShell shell;
 };

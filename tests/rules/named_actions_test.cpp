@@ -18,6 +18,7 @@
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
 #include "tests/core/test_services.h"
+#include "tests/rules/stock_table.h"
 
 namespace kel::testing {
 namespace {
@@ -37,59 +38,23 @@ public:
     std::vector<std::vector<int>> counter;
 };
 
-// A pile written bottom first; a negative id is that card face down.
-std::string Pile(const std::vector<int>& cards) {
-    std::string line;
-    for (const int c : cards) {
-        const int id = c < 0 ? -c : c;
-        AppendCardCell(line, id);
-        SetCardTail(MasterCardList, id, c < 0 ? "0" : "1");
-    }
-    return line;
-}
-
-// The cards of a line with their faces: a negative id is face down.
-std::vector<int> Faces(const std::string& line) {
-    std::vector<int> cards;
-    for (int i = 0; i < PileCellCount(line); ++i) {
-        const int id = PileCellCard(line, i);
-        cards.push_back(id > 0 && IsCardFaceDown(id) ? -id : id);
-    }
-    return cards;
-}
-
 std::string UndoLog() {
     std::string log;
     MoveLogGet(UndoSide, log);
     return log;
 }
 
-class NamedActionsTest : public ::testing::Test {
+class NamedActionsTest : public StockTableTest {
 protected:
     void SetUp() override {
-        ResetCoreGlobals();
-        SetWaitService(&waits);
+        SetUpStockGame(4, 2);
         SetShellService(&shell);
-        SetStateFlag(GameInProgress, 1);
-        GameRules[374] = 4;
-        GameRules[375] = 4;
-        GameRules[376] = 2;
-        GameRules[16] = -1;
-        GameRules[24] = 1;
-        MainGame.DealPass = 1;
-        MainGame.PlayerHasMoved = -1;
-        MainGame.FillState = 2;
     }
     void TearDown() override {
-        SetWaitService(nullptr);
+        StockTableTest::TearDown();
         SetShellService(nullptr);
         SetNamedActionHooks({});
     }
-
-    std::string& StockLine() { return PileLists.StockAreaPiles[0]; }
-    std::string& WasteLine() { return PileLists.StockAreaPiles[1]; }
-    std::string& TableauLine(int number) { return PileLists.TableauPiles[number - 1]; }
-    std::string& ReserveLine(int number) { return PileLists.ReservePiles[number - 1]; }
 
     // A press on the empty stock followed by its release, as the table input makes them.
     bool PressAndRelease(const char* destination) {
@@ -99,9 +64,7 @@ protected:
         return released;
     }
 
-    FakeWaitService waits{0, 50};
     StockShell shell;
-    InstalledMessages messages;
 };
 
 // ---- Dealing from the stock to the waste ----

@@ -18,6 +18,7 @@
 #include "core/undo_redo.h"
 #include "core/util1.h"
 #include "core/wait_service.h"
+#include "tests/rules/table_text.h"
 #include "tools/kel_table/headless_table.h"
 
 namespace kel::testing {
@@ -146,14 +147,7 @@ protected:
         return out;
     }
     // The whole table with its face flags.
-    static std::string Table() {
-        LineList lines;
-        SnapshotPiles(lines);
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + "|";
-        return text;
-    }
+    static std::string Table() { return TableSnapshotText(); }
     // Undo steps stored (each step adds three lines to the stock-area list).
     static int UndoSteps() { return static_cast<int>(UndoLists[0].size()) / StockAreaLineCount; }
     static int RedoSteps() { return static_cast<int>(RedoLists[0].size()) / StockAreaLineCount; }

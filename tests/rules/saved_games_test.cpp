@@ -12,6 +12,7 @@
 #include "core/preferences.h"
 #include "core/string_table.h"
 #include "rules/load_game.h"
+#include "tests/rules/table_text.h"
 
 namespace kel::testing {
 namespace {
@@ -35,10 +36,7 @@ struct GameState {
 
 GameState Capture() {
     GameState s;
-    LineList lines;
-    SnapshotPiles(lines);
-    for (const std::string& line : lines)
-        s.table += line + "|";
+    s.table = TableSnapshotText();
     s.undo = UndoLists;
     MoveLogGet(UndoSide, s.log);
     s.score = GetCfg(CfgScore);
@@ -433,19 +431,12 @@ TEST_F(SavedGamesTest, ARestartPutsTheFirstPositionBackWithTheClockAtZero) {
 }
 
 TEST_F(SavedGamesTest, ARestartPlaysAgainstTheTargetsOfTheDeal) {
-    ASSERT_TRUE(Open(0, "0000000031415"));
-    // The deal that keeps four group totals as its targets, with cards left for it.
-    GameRules[36] = 18;
-    GameRules[379] = 0;
-    StartGame(true, false, StartWithStoredDeal, false);
-    const std::array<int, 4> dealt{MainGame.SpecialState1, MainGame.SpecialState2,
-                                   MainGame.TargetSum1, MainGame.TargetSum2};
+    ASSERT_NO_FATAL_FAILURE(StartTargetsDeal());
+    const std::array<int, 4> dealt = SpecialValues();
     ASSERT_NE(dealt, (std::array<int, 4>{0, 0, 0, 0}));
     ClickStock();
     ASSERT_TRUE(LoadGame(RestartGame));
-    EXPECT_EQ((std::array<int, 4>{MainGame.SpecialState1, MainGame.SpecialState2,
-                                  MainGame.TargetSum1, MainGame.TargetSum2}),
-              dealt);
+    EXPECT_EQ(SpecialValues(), dealt);
 }
 
 } // namespace

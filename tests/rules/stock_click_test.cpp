@@ -18,20 +18,10 @@
 #include "rules/named_actions.h"
 #include "rules/stock_click.h"
 #include "tests/core/test_services.h"
+#include "tests/rules/stock_table.h"
 
 namespace kel::testing {
 namespace {
-
-// A pile written bottom first; a negative id is that card face down.
-std::string Pile(const std::vector<int>& cards) {
-    std::string line;
-    for (const int c : cards) {
-        const int id = c < 0 ? -c : c;
-        AppendCardCell(line, id);
-        SetCardTail(MasterCardList, id, c < 0 ? "0" : "1");
-    }
-    return line;
-}
 
 // n face-down cards from id first up.
 std::string FaceDownRun(int first, int n) {
@@ -39,15 +29,6 @@ std::string FaceDownRun(int first, int n) {
     for (int i = 0; i < n; ++i)
         cards.push_back(-(first + i));
     return Pile(cards);
-}
-
-std::vector<int> Faces(const std::string& line) {
-    std::vector<int> cards;
-    for (int i = 0; i < PileCellCount(line); ++i) {
-        const int id = PileCellCard(line, i);
-        cards.push_back(id > 0 && IsCardFaceDown(id) ? -id : id);
-    }
-    return cards;
 }
 
 // Every pile line with the face of each card.
@@ -60,39 +41,20 @@ std::vector<std::vector<int>> Table() {
     return table;
 }
 
-class StockClickTest : public ::testing::Test {
+class StockClickTest : public StockTableTest {
 protected:
-    void SetUp() override {
-        ResetCoreGlobals();
-        SetWaitService(&waits);
-        SetStateFlag(GameInProgress, 1);
-        GameRules[374] = 4;
-        GameRules[375] = 8;
-        GameRules[376] = 4;
-        GameRules[16] = -1;
-        GameRules[24] = 1;
-        MainGame.DealPass = 1;
-        MainGame.PlayerHasMoved = -1;
-        MainGame.FillState = 2;
-    }
+    void SetUp() override { SetUpStockGame(8, 4); }
     void TearDown() override {
-        SetWaitService(nullptr);
+        StockTableTest::TearDown();
         SetStockClickHooks({});
         SetMoveCardHooks({});
     }
 
 public:
-    std::string& StockLine() { return PileLists.StockAreaPiles[0]; }
-    std::string& WasteLine() { return PileLists.StockAreaPiles[1]; }
-    std::string& TableauLine(int number) { return PileLists.TableauPiles[number - 1]; }
-    std::string& ReserveLine(int number) { return PileLists.ReservePiles[number - 1]; }
     void FillTableau() {
         for (int p = 1; p <= GameRules[375]; ++p)
             TableauLine(p) = Pile({100 + p});
     }
-
-    FakeWaitService waits{0, 50};
-    InstalledMessages messages;
 };
 
 TEST_F(StockClickTest, ThreeCardsPerClickGoFaceUpOntoTheWaste) {

@@ -18,6 +18,7 @@
 #include "core/snapshot.h"
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
+#include "tests/rules/table_text.h"
 #include "tools/kel_table/headless_table.h"
 
 namespace kel::testing {
@@ -67,12 +68,7 @@ inline bool PlayCommand(const std::string& command) {
 // The position as the search tells positions apart: every pile with its face flags (the
 // pass through the stock is left out, since the stock may be turned without limit).
 inline std::string PositionKey() {
-    LineList lines;
-    SnapshotPiles(lines);
-    std::string key;
-    for (const std::string& line : lines)
-        key += line + '|';
-    return key;
+    return TableSnapshotText();
 }
 
 class WinSolver {
