@@ -5,6 +5,7 @@
 #include "render/game_setup.h"
 #include "render/table_background.h"
 #include "render/table_surfaces.h"
+#include "render/winning_animations.h"
 
 namespace kel {
 
@@ -43,6 +44,10 @@ void TablePainter::CopyBackgroundToBackBuffer(int left, int top, int right, int 
 
 void TablePainter::RedrawTableauColumn(int index) {
     RestoreTableauBaseCorners(index);
+}
+
+void TablePainter::PlayWinningAnimation(int /*mode*/, int /*flag*/) {
+    kel::PlayWinningAnimation(std::string(), 0);
 }
 
 } // namespace kel

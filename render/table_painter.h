@@ -64,6 +64,10 @@ public:
     // ---- the whole table and the sum captions (paint_table.h, addition_captions.h) ----
     void PaintTable(PaintCanvas canvas, bool animated) override;
     void DrawSumScoreOverlay() override;
+
+    // ---- the celebration of a won game (winning_animations.h) ----
+    // The preferences choose the animation and its time; the arguments are not used.
+    void PlayWinningAnimation(int mode, int flag) override;
 };
 
 } // namespace kel

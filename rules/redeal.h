@@ -3,11 +3,24 @@
 // marked in the move log so that undoing it takes the pass back.
 #pragma once
 
+#include <vector>
+
+#include "core/cards.h"
+
 namespace kel {
 
 // One redeal of the current game's kind. The caller has stored the undo step and raised
-// DealPass. The waste is turned back onto the stock; the kinds that gather the tableau,
-// mix and deal again are not carried out here yet.
+// DealPass; the whole redeal belongs to that one step.
 void Redeal();
+
+// The kinds that work without gathering.
+void RedealRotatePiles();    // kind 7: each pile's bottom card goes on top
+void RedealOnePile();        // kind 13: one pile per pass is dealt over the others
+void RedealShiftTopCards();  // kind 19: top cards shift along piles 1 to 8
+void RedealDrawToReserves(); // kind 20: the one-time draw of the waste to the reserves
+
+// The fixed mixing of gathered cards (no random number): the cards taken from the
+// middle on in steps of 2 and 5, wrapping to the start.
+std::vector<CardId> InterleaveCards(std::vector<CardId> gathered);
 
 } // namespace kel
