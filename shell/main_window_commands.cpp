@@ -3,6 +3,7 @@
 // the menu is detached in full screen.
 #include "core/string_table.h"
 #include "shell/main_window.h"
+#include "shell/web_site.h"
 
 #include "core/bookmarks.h"
 #include "core/cfg_record.h"
@@ -21,11 +22,15 @@
 #include "rules/game_flow.h"
 #include "rules/load_game.h"
 #include "rules/tableau_fill.h"
+#include "shell/about_box.h"
+#include "shell/select_number.h"
+#include "shell/tips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -34,9 +39,6 @@
 namespace kel {
 
 namespace {
-
-// The host of the maker's web pages; the Help menu adds the page's path.
-constexpr const char* MakerWebSite = "www.kelvaron.example";
 
 // True (after telling the player) when the statistics are switched off.
 bool StatisticsRefused() {
@@ -277,7 +279,6 @@ void TfrmMain::CreateMenus() {
 void TfrmMain::MarkUnavailableCommands() {
     // The commands whose dialogs or operations this program does not have yet.
     std::vector<const QAction*> missing = {mnuGamesFastSearch,
-                                           mnuSelect,
                                            mnuRandomFavorites,
                                            mnuRandomAll,
                                            mnuPlayers,
@@ -302,9 +303,7 @@ void TfrmMain::MarkUnavailableCommands() {
                                            mnuComments,
                                            mnuRules,
                                            mnuContents,
-                                           mnuTips,
                                            mnuNewsletter,
-                                           mnuAbout,
                                            mnuPopGameInformation,
                                            mnuPopFavoriteGames,
                                            mnuPopChangeCardSet,
@@ -427,7 +426,16 @@ void TfrmMain::mnuRestartGameClick() {
     LoadGame(RestartGame);
 }
 
-void TfrmMain::mnuSelectClick() {}
+void TfrmMain::mnuSelectClick() {
+    // Only while a game is current, also when run by its shortcut.
+    if (!mnuSelect->isEnabled()) return;
+    std::optional<TfrmSelectGameNumber> dialog;
+    {
+        Hourglass hourglass;
+        dialog.emplace(this);
+    }
+    dialog->exec();
+}
 void TfrmMain::mnuRandomFavoritesClick() {}
 void TfrmMain::mnuRandomAllClick() {}
 
@@ -535,7 +543,16 @@ void TfrmMain::mnuPopChangebackgroundClick() {}
 
 void TfrmMain::mnuRulesClick() {}
 void TfrmMain::mnuContentsClick() {}
-void TfrmMain::mnuTipsClick() {}
+void TfrmMain::mnuTipsClick() {
+    std::optional<TfrmTips> tips;
+    {
+        Hourglass hourglass;
+        tips.emplace(this);
+    }
+    tips->exec();
+    tips.reset();
+    repaint();
+}
 void TfrmMain::mnuNewsletterClick() {}
 
 void TfrmMain::mnuKelvaronHomePageClick() {
@@ -550,7 +567,16 @@ void TfrmMain::mnuUpdateClick() {
     OpenLink("HTTP", std::string(MakerWebSite) + "/download.htm");
 }
 
-void TfrmMain::mnuAboutClick() {}
+void TfrmMain::mnuAboutClick() {
+    std::optional<TfrmAbout> about;
+    {
+        Hourglass hourglass;
+        about.emplace(this);
+    }
+    about->OpenNewsletter = [this] { mnuNewsletterClick(); };
+    about->btnNewsletter->setEnabled(CommandAvailable(mnuNewsletter));
+    about->exec();
+}
 
 void TfrmMain::popFastSearchPopup() {
     mnuGamesFastSearchClick();
