@@ -58,7 +58,9 @@ TEST_F(AdvancedOptionsTest, AutoplayFlagsKeepEveryListedGamesTick) {
     options.AutoplayGames = std::string(20, 'Y');
     options.AutoplayGames[2] = 'N';
     for (const AutoplayListItem& item : AutoplayGameItems(options)) {
-        if (item.Number == 2) EXPECT_FALSE(item.Ticked);
+        if (item.Number == 2) {
+            EXPECT_FALSE(item.Ticked);
+        }
     }
 }
 

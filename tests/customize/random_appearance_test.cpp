@@ -92,7 +92,9 @@ TEST_F(RandomListsTest, ClearAllAnsweredNoChangesNothingAndYesExcludesEveryItem)
     EXPECT_EQ(ChoiceNodeImage(FindChoiceNode(dialog.trvDecks, 7)), ImageCardItem);
     dialog.SetAllRandom(dialog.trvDecks, "Decks", false);
     for (QTreeWidgetItem* node : ChoiceNodesInOrder(dialog.trvDecks)) {
-        if (IsChoiceItem(node)) EXPECT_EQ(ChoiceNodeImage(node), ImageCardItemExcluded);
+        if (IsChoiceItem(node)) {
+            EXPECT_EQ(ChoiceNodeImage(node), ImageCardItemExcluded);
+        }
     }
     EXPECT_EQ(ChoiceNodeImage(FindChoiceNode(dialog.trvDecks, CustomizedGroupId)), ImageGroup);
 }

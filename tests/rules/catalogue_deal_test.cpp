@@ -48,7 +48,9 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
         for (const auto& [card, count] : seen) {
             ASSERT_EQ(count, 1) << "card " << card;
             ASSERT_GE(card, 1);
-            if (!IsJoker(card)) ASSERT_LE(card, deck) << "card " << card;
+            if (!IsJoker(card)) {
+                ASSERT_LE(card, deck) << "card " << card;
+            }
         }
 
         // The stock lies as the game says.
