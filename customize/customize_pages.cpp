@@ -104,8 +104,7 @@ void TfrmCustomize::ConnectHandlers() {
     connect(chkIrregularPiles, &QCheckBox::clicked, this, [this] { ShowEffectPreview(2); });
     connect(cboWinningAnim, &QComboBox::currentTextChanged, this,
             &TfrmCustomize::cboWinningAnimChange);
-    connect(btnWinningPreview, &QPushButton::clicked, this,
-            &TfrmCustomize::btnWinningPreviewClick);
+    connect(btnWinningPreview, &QPushButton::clicked, this, &TfrmCustomize::btnWinningPreviewClick);
     connect(edtWinningTime, &QLineEdit::textChanged, this, &TfrmCustomize::edtWinningTimeChange);
     connect(spnWinningTimeUp, &QToolButton::clicked, this, [this] { StepWinningTime(10); });
     connect(spnWinningTimeDown, &QToolButton::clicked, this, [this] { StepWinningTime(-10); });
@@ -115,8 +114,7 @@ void TfrmCustomize::ConnectHandlers() {
     connect(btnSounds_Delete, &QPushButton::clicked, this, &TfrmCustomize::btnSounds_DeleteClick);
     connect(btnSounds_Go1, &QToolButton::clicked, this, &TfrmCustomize::btnSounds_Go1Click);
     connect(btnSounds_Stop1, &QToolButton::clicked, this, &TfrmCustomize::btnSounds_Stop1Click);
-    connect(trvSounds, &QTreeWidget::currentItemChanged, this,
-            &TfrmCustomize::UpdateSoundButtons);
+    connect(trvSounds, &QTreeWidget::currentItemChanged, this, &TfrmCustomize::UpdateSoundButtons);
     connect(trvSounds, &QTreeWidget::itemClicked, this, &TfrmCustomize::UpdateSoundButtons);
 
     // The player's own items.
@@ -259,8 +257,8 @@ void TfrmCustomize::ShowEffectPreview(int page) {
 
 void TfrmCustomize::cboWinningAnimChange() {
     const bool on = cboWinningAnim->currentText() != QStringLiteral("(None)");
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             btnWinningPreview, edtWinningTime, spnWinningTimeUp, spnWinningTimeDown})
+    for (QWidget* control : std::initializer_list<QWidget*>{btnWinningPreview, edtWinningTime,
+                                                            spnWinningTimeUp, spnWinningTimeDown})
         control->setEnabled(on);
 }
 
@@ -340,8 +338,8 @@ void TfrmCustomize::btnCustomizedBackgoundsClick() {
     const QString start = lastPictureFolder_.isEmpty()
                               ? QString::fromLatin1(ProgramFolderPath.c_str())
                               : lastPictureFolder_;
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open"), start, QString::fromLatin1(PictureFilter));
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), start,
+                                                        QString::fromLatin1(PictureFilter));
     if (chosen.isEmpty()) return;
     lastPictureFolder_ = QFileInfo(chosen).absolutePath();
     AddCustomBackground(chosen.toLatin1().toStdString());
@@ -370,11 +368,9 @@ void TfrmCustomize::trvBackGroundsDblClick() {
 void TfrmCustomize::mnuAddCustomizedDeckClick() {
     const CustomizeHooks& hooks = InstalledCustomizeHooks();
     if (!hooks.AddDeck) return;
-    std::string saved;
-    {
-        const HourglassGuard hourglass;
-        saved = hooks.AddDeck(this);
-    }
+    // The cropper keeps the hourglass to its own creation: the picture dialog and the
+    // cropper itself take the player's input.
+    const std::string saved = hooks.AddDeck(this);
     FillCustomDecks();
     if (!saved.empty()) SelectNamedItem(trvDecks, saved, true);
 }
