@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -67,19 +68,27 @@ PictureFault CheckBitmapHeader(const QByteArray& data) {
         return PictureFault::Invalid;
     const std::uint32_t pixelsAt = LittleEndian(data, 10, 4);
     const std::uint32_t infoSize = LittleEndian(data, fileHeader, 4);
-    long long width = 0, height = 0, bitsPerPixel = 0, compression = 0;
+    long long width = 0, height = 0, planes = 0, bitsPerPixel = 0, compression = 0;
     if (infoSize == 12) { // the old core header: 16-bit sizes
         width = LittleEndian(data, 18, 2);
         height = LittleEndian(data, 20, 2);
+        planes = LittleEndian(data, 22, 2);
         bitsPerPixel = LittleEndian(data, 24, 2);
     } else {
-        if (infoSize < 16 || data.size() < fileHeader + 16) return PictureFault::Invalid;
+        // The header sizes of the known versions (16 to 64: the OS/2 header).
+        const bool known = (infoSize >= 16 && infoSize <= 64) || infoSize == 108 || infoSize == 124;
+        if (!known || data.size() < fileHeader + 16) return PictureFault::Invalid;
         width = static_cast<std::int32_t>(LittleEndian(data, 18, 4));
         height = static_cast<std::int32_t>(LittleEndian(data, 22, 4));
+        planes = LittleEndian(data, 26, 2);
         bitsPerPixel = LittleEndian(data, 28, 2);
         if (infoSize >= 20 && data.size() >= fileHeader + 20)
             compression = LittleEndian(data, 30, 4);
     }
+    constexpr int validDepths[] = {1, 2, 4, 8, 16, 24, 32};
+    if (planes != 1 || std::find(std::begin(validDepths), std::end(validDepths), bitsPerPixel) ==
+                           std::end(validDepths))
+        return PictureFault::Invalid; // not a bitmap header at all
     if (height < 0) height = -height; // rows stored from the top
     if (width <= 0 || height <= 0) return PictureFault::Invalid;
     if (!PictureSizeAllowed(width, height)) return PictureFault::TooLarge;
@@ -98,21 +107,19 @@ PictureFault CheckBitmapHeader(const QByteArray& data) {
 struct JpegErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
-    bool pixelsComplete = false;
 };
 
 void JpegErrorExit(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
 }
 
-// Warnings tell of damaged data (libjpeg would fill what is missing with grey); a
-// damaged picture is refused, except for stray bytes between markers, which some
-// cameras write, and for anything after the last row of pixels (a missing end marker),
-// which lose nothing.
+// Warnings tell of damaged data (libjpeg would fill what is missing with grey, and
+// cannot tell a file cut in its last bytes from one cut in the middle); a damaged
+// picture is refused, except for stray bytes between markers, which some cameras write
+// and which lose nothing.
 void JpegWarningsFail(j_common_ptr info, int level) {
-    auto* error = reinterpret_cast<JpegErrorManager*>(info->err);
-    if (level == -1 && !error->pixelsComplete && info->err->msg_code != JWRN_EXTRANEOUS_DATA)
-        std::longjmp(error->jump, 1);
+    if (level == -1 && info->err->msg_code != JWRN_EXTRANEOUS_DATA)
+        std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
 }
 
 struct RawPicture {
@@ -153,7 +160,6 @@ PictureFault DecodeRaw(const unsigned char* data, unsigned long size, RawPicture
         JSAMPROW row = pixels + stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
-    error.pixelsComplete = true;
     jpeg_finish_decompress(&info);
     out.width = static_cast<int>(info.output_width);
     out.height = static_cast<int>(info.output_height);

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -252,6 +253,7 @@ TfrmCustomizeCardSingle::TfrmCustomizeCardSingle(QWidget* owner) : C_TAdvancedFo
     lblName->setBuddy(edtName);
     bottom->addWidget(lblName);
     bottom->addWidget(edtName, 1);
+    bottom->addStretch(0); // takes the name's room when the name is hidden
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -266,6 +268,8 @@ TfrmCustomizeCardSingle::TfrmCustomizeCardSingle(QWidget* owner) : C_TAdvancedFo
     connect(cboSize, &QComboBox::currentIndexChanged, this, [this] { cboSizeChange(); });
     connect(cboZoom, &QComboBox::textActivated, this, [this] { cboZoomChange(); });
     connect(cboZoom->lineEdit(), &QLineEdit::editingFinished, this, [this] { cboZoomChange(); });
+    // Enter in the zoom box applies the zoom; it does not press OK.
+    cboZoom->lineEdit()->installEventFilter(this);
     connect(chkTile, &QCheckBox::clicked, this, [this] { chkTileClick(); });
     connect(chkNoBorder, &QCheckBox::clicked, this, [this] { chkNoBorderClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
@@ -278,6 +282,17 @@ TfrmCustomizeCardSingle::TfrmCustomizeCardSingle(QWidget* owner) : C_TAdvancedFo
     edtName->setText(QString::fromLatin1(FirstDeckName));
     cboSize->setCurrentIndex(0);
     cboSizeChange();
+}
+
+bool TfrmCustomizeCardSingle::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == cboZoom->lineEdit() && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cboZoomChange();
+            return true;
+        }
+    }
+    return C_TAdvancedForm::eventFilter(watched, e);
 }
 
 void TfrmCustomizeCardSingle::showEvent(QShowEvent* e) {
@@ -507,7 +522,7 @@ void TfrmCustomizeCardSingle::imgPointerMouseMove(int x, int y) {
     QScrollBar* horizontal = scrBoxLoaded->horizontalScrollBar();
     QScrollBar* vertical = scrBoxLoaded->verticalScrollBar();
     const QWidget* view = scrBoxLoaded->viewport();
-    imgPointer->hide();
+    // The frame stays shown while it moves: hiding it would end its hold on the mouse.
     const QPoint frame = FramePosition();
     int left = frame.x() + x - FrameGrabX;
     int top = frame.y() + y - FrameGrabY;
@@ -536,7 +551,6 @@ void TfrmCustomizeCardSingle::imgPointerMouseMove(int x, int y) {
     left = std::max(0, std::min(left, view->width() - kFrameKeepVisible));
     top = std::max(0, std::min(top, view->height() - kFrameKeepVisible));
     MoveFrame(left, top);
-    imgPointer->show();
     UpdatePreview();
 }
 

@@ -331,6 +331,7 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* owner) : C_TAdvancedForm(own
     btnBack = AddButton(row, this, "< &Back", "btnBack");
     btnNext = AddButton(row, this, "&Next >", "btnNext");
     btnCancel = AddButton(row, this, "Cancel", "btnCancel");
+    btnNext->setDefault(true);
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
     connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });

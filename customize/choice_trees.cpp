@@ -61,7 +61,8 @@ void BuildDesigned(QTreeWidget* tree, const std::vector<DesignedGroup>& groups, 
 
 QTreeWidgetItem* CustomizedGroupOf(QTreeWidget* tree) {
     QTreeWidgetItem* group = FindChoiceNode(tree, CustomizedGroupId);
-    if (!group) ShowInfo(NodeNotFoundText);
+    if (!group)
+        ShowInfo(NodeNotFoundText);
     else
         while (group->childCount() > 0)
             delete group->child(group->childCount() - 1);
@@ -187,8 +188,8 @@ void SetChoiceNodeImages(QTreeWidgetItem* node, int image, int selectedImage,
     node->setIcon(0, icon);
     const bool excluded = image == ImageCardItemExcluded || image == ImageBackgroundItemExcluded;
     if (excluded)
-        node->setForeground(0, QGuiApplication::palette().brush(QPalette::Disabled,
-                                                                QPalette::WindowText));
+        node->setForeground(
+            0, QGuiApplication::palette().brush(QPalette::Disabled, QPalette::WindowText));
     else
         node->setData(0, Qt::ForegroundRole, QVariant());
 }
@@ -222,8 +223,7 @@ QTreeWidgetItem* FindChoiceNode(QTreeWidget* tree, int id) {
     return nullptr;
 }
 
-QTreeWidgetItem* FindChoiceNodeByText(QTreeWidget* tree, const std::string& text,
-                                      bool ignoreCase) {
+QTreeWidgetItem* FindChoiceNodeByText(QTreeWidget* tree, const std::string& text, bool ignoreCase) {
     const QString wanted = Latin1(text);
     const Qt::CaseSensitivity sensitivity = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (QTreeWidgetItem* node : ChoiceNodesInOrder(tree))
@@ -236,13 +236,14 @@ std::string ChoiceNodeText(const QTreeWidgetItem* node) {
 }
 
 void BuildCardSetTree(QTreeWidget* tree, const std::vector<QPixmap>& images) {
-    BuildDesigned(tree,
-                  {{"Large size", 0, {{"Classic large 1", 4}}},
-                   {"Normal size",
-                    0,
-                    {{"Default", 1}, {"Classic 1", 2}, {"Classic 2", 5}, {"Classic 3 (16 colors)", 3}}},
-                   {"Small size", 0, {{"Classic small 1", 6}}}},
-                  ImageCardItem, images);
+    BuildDesigned(
+        tree,
+        {{"Large size", 0, {{"Classic large 1", 4}}},
+         {"Normal size",
+          0,
+          {{"Default", 1}, {"Classic 1", 2}, {"Classic 2", 5}, {"Classic 3 (16 colors)", 3}}},
+         {"Small size", 0, {{"Classic small 1", 6}}}},
+        ImageCardItem, images);
 }
 
 void BuildDeckTree(QTreeWidget* tree, const std::vector<QPixmap>& images) {
@@ -274,92 +275,91 @@ void BuildDeckTree(QTreeWidget* tree, const std::vector<QPixmap>& images) {
 }
 
 void BuildBackgroundTree(QTreeWidget* tree, const std::vector<QPixmap>& images) {
-    BuildDesigned(tree,
-                  {{"Colors",
-                    0,
-                    {{"(Custom color)", CustomColourId},
-                     {"Blue", 16711680},
-                     {"Green", 32768},
-                     {"Navy", 8388608},
-                     {"Olive", 32896},
-                     {"Teal", 8421376},
-                     {"White", 16777215}}},
-                   {"Colors fantasy",
-                    0,
-                    {{"Fantasy", 279},
-                     {"Fantasy 02", 271},
-                     {"Fantasy 03", 283},
-                     {"Fantasy 04", 275},
-                     {"Puzzle", 316}}},
-                   {"Fractal", 0, {{"Fractal", 322}, {"Fractal 02", 286}}},
-                   {"Geometricals",
-                    0,
-                    {{"Cane-brake", 104},
-                     {"Cloth", 103},
-                     {"Labyrinth", 278},
-                     {"Moquette", 102},
-                     {"Parquet", 101},
-                     {"Thousand rows", 105},
-                     {"Zigzag", 276}}},
-                   {"Marbles",
-                    0,
-                    {{"Granite", 262}, {"Marble", 263}, {"Marble 02", 261}, {"Marble 03", 260}}},
-                   {"Metal", 0, {{"Metal blue", 272}, {"Metal gold", 287}, {"Ribbon", 301}}},
-                   {"Nature",
-                    0,
-                    {{"Clouds", 274},
-                     {"Meadow", 324},
-                     {"River's stones", 281},
-                     {"Starry sky", 282},
-                     {"Water", 257}}},
-                   {"Others",
-                    0,
-                    {{"Bubbles", 265},
-                     {"Reticular", 273},
-                     {"Floor", 285},
-                     {"Letters", 284},
-                     {"Spheres in the sky", 307},
-                     {"Wax", 299},
-                     {"Fantasy", 310}}},
-                   {"Paper", 0, {{"Fold paper", 303}, {"Wall-paper", 259}}},
-                   {"Patterns",
-                    0,
-                    {{"Pattern", 302}, {"Pattern 02", 318}, {"Pattern 03", 319}, {"Pattern 04", 320}}},
-                   {"Surfaces",
-                    0,
-                    {{"Glass", 297},
-                     {"Surface", 264},
-                     {"Surface 02", 293},
-                     {"Surface 03", 291},
-                     {"Surface 04", 290},
-                     {"Surface 05", 292},
-                     {"Surface 06", 288},
-                     {"Surface 07", 295},
-                     {"Surface 08", 306}}},
-                   {"Tissue",
-                    0,
-                    {{"Carpet", 267},
-                     {"Cloth", 317},
-                     {"Straw", 258},
-                     {"Linen", 268},
-                     {"Moquette", 296},
-                     {"Moquette 02", 321},
-                     {"Moquette 03", 266}}},
-                   {"Walls",
-                    0,
-                    {{"Brick wall", 304}, {"Brick wall 02", 305}, {"Stone wall", 308}}},
-                   {"Wood",
-                    0,
-                    {{"Carved wood", 270},
-                     {"Cork", 309},
-                     {"Dark brown", 315},
-                     {"Dark brown 02", 314},
-                     {"Light", 269},
-                     {"Light 02", 313},
-                     {"Light brown", 312},
-                     {"Parquet", 311},
-                     {"Ply-wood", 289}}}},
-                  ImageBackgroundItem, images);
+    BuildDesigned(
+        tree,
+        {{"Colors",
+          0,
+          {{"(Custom color)", CustomColourId},
+           {"Blue", 16711680},
+           {"Green", 32768},
+           {"Navy", 8388608},
+           {"Olive", 32896},
+           {"Teal", 8421376},
+           {"White", 16777215}}},
+         {"Colors fantasy",
+          0,
+          {{"Fantasy", 279},
+           {"Fantasy 02", 271},
+           {"Fantasy 03", 283},
+           {"Fantasy 04", 275},
+           {"Puzzle", 316}}},
+         {"Fractal", 0, {{"Fractal", 322}, {"Fractal 02", 286}}},
+         {"Geometricals",
+          0,
+          {{"Cane-brake", 104},
+           {"Cloth", 103},
+           {"Labyrinth", 278},
+           {"Moquette", 102},
+           {"Parquet", 101},
+           {"Thousand rows", 105},
+           {"Zigzag", 276}}},
+         {"Marbles",
+          0,
+          {{"Granite", 262}, {"Marble", 263}, {"Marble 02", 261}, {"Marble 03", 260}}},
+         {"Metal", 0, {{"Metal blue", 272}, {"Metal gold", 287}, {"Ribbon", 301}}},
+         {"Nature",
+          0,
+          {{"Clouds", 274},
+           {"Meadow", 324},
+           {"River's stones", 281},
+           {"Starry sky", 282},
+           {"Water", 257}}},
+         {"Others",
+          0,
+          {{"Bubbles", 265},
+           {"Reticular", 273},
+           {"Floor", 285},
+           {"Letters", 284},
+           {"Spheres in the sky", 307},
+           {"Wax", 299},
+           {"Fantasy", 310}}},
+         {"Paper", 0, {{"Fold paper", 303}, {"Wall-paper", 259}}},
+         {"Patterns",
+          0,
+          {{"Pattern", 302}, {"Pattern 02", 318}, {"Pattern 03", 319}, {"Pattern 04", 320}}},
+         {"Surfaces",
+          0,
+          {{"Glass", 297},
+           {"Surface", 264},
+           {"Surface 02", 293},
+           {"Surface 03", 291},
+           {"Surface 04", 290},
+           {"Surface 05", 292},
+           {"Surface 06", 288},
+           {"Surface 07", 295},
+           {"Surface 08", 306}}},
+         {"Tissue",
+          0,
+          {{"Carpet", 267},
+           {"Cloth", 317},
+           {"Straw", 258},
+           {"Linen", 268},
+           {"Moquette", 296},
+           {"Moquette 02", 321},
+           {"Moquette 03", 266}}},
+         {"Walls", 0, {{"Brick wall", 304}, {"Brick wall 02", 305}, {"Stone wall", 308}}},
+         {"Wood",
+          0,
+          {{"Carved wood", 270},
+           {"Cork", 309},
+           {"Dark brown", 315},
+           {"Dark brown 02", 314},
+           {"Light", 269},
+           {"Light 02", 313},
+           {"Light brown", 312},
+           {"Parquet", 311},
+           {"Ply-wood", 289}}}},
+        ImageBackgroundItem, images);
 }
 
 std::string BuiltInCardSetKey(int id) {

@@ -69,8 +69,7 @@ std::vector<QTreeWidgetItem*> ChoiceNodesInOrder(QTreeWidget* tree);
 bool IsChoiceItem(const QTreeWidgetItem* node);
 // The first node with that id, or whose text equals text; nullptr when none.
 QTreeWidgetItem* FindChoiceNode(QTreeWidget* tree, int id);
-QTreeWidgetItem* FindChoiceNodeByText(QTreeWidget* tree, const std::string& text,
-                                      bool ignoreCase);
+QTreeWidgetItem* FindChoiceNodeByText(QTreeWidget* tree, const std::string& text, bool ignoreCase);
 // The node's text in Latin-1.
 std::string ChoiceNodeText(const QTreeWidgetItem* node);
 
@@ -106,6 +105,7 @@ bool FillCustomCardSets(QTreeWidget* tree, const std::vector<QPixmap>& images);
 // per group, one key per item whose value is its text) to the tree: each section joins
 // the group of its name or becomes a new group in sorted place; each item goes in sorted
 // place among its group's children. A missing catalogue adds nothing.
-void AddAddOnItems(QTreeWidget* tree, const char* catalogueFile, const std::vector<QPixmap>& images);
+void AddAddOnItems(QTreeWidget* tree, const char* catalogueFile,
+                   const std::vector<QPixmap>& images);
 
 } // namespace kel

@@ -57,14 +57,14 @@ constexpr int DeckSampleTop = 76;
 
 // The fifteen appearance fields, in the order the snapshot is taken and put back.
 constexpr std::array<CfgField, 15> AppearanceFields = {
-    CfgCardSize,          CfgCardSet,        CfgFadeBackground,    CfgDeck,
+    CfgCardSize,          CfgCardSet,         CfgFadeBackground,       CfgDeck,
     CfgBackgroundPicture, CfgBackgroundColor, CfgPlainBackgroundColor, CfgStandardBackground,
-    CfgCustomBackground,  CfgAddOnBackground, CfgCustomDeck,         CfgAddOnDeck,
+    CfgCustomBackground,  CfgAddOnBackground, CfgCustomDeck,           CfgAddOnDeck,
     CfgCustomCardSet,     CfgAddOnCardSet,    CfgIrregularPiles};
 
 constexpr std::array<const char*, 8> WinningAnimationItems = {
-    "(Random)", "Festoons", "Circles", "Lines", "Open order", "Left to right", "Up to down",
-    "(None)"};
+    "(Random)",   "Festoons",      "Circles",    "Lines",
+    "Open order", "Left to right", "Up to down", "(None)"};
 
 QString Latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -211,7 +211,8 @@ QWidget* TfrmCustomize::BuildGeneralPage() {
     auto add = [](QGroupBox* box, QWidget* control) { box->layout()->addWidget(control); };
 
     QGroupBox* toolbar = group("Toolbar ");
-    add(toolbar, chkShowToolTips = Check(toolbar, "chkShowToolTips", "Sho&w ScreenTips on toolbar"));
+    add(toolbar,
+        chkShowToolTips = Check(toolbar, "chkShowToolTips", "Sho&w ScreenTips on toolbar"));
     add(toolbar, chkTBLargeIcons = Check(toolbar, "chkTBLargeIcons", "&Large buttons"));
     add(toolbar, chkTBFlatBtn = Check(toolbar, "chkTBFlatBtn", "&Flat buttons"));
 
@@ -224,15 +225,15 @@ QWidget* TfrmCustomize::BuildGeneralPage() {
     QGroupBox* twice = group("Double click ");
     add(twice, chkDoubleFoundations =
                    Check(twice, "chkDoubleFoundations", "Move cards to the fou&ndations"));
-    add(twice, chkDoubleTableaus =
-                   Check(twice, "chkDoubleTableaus", "Move cards to the tablea&u piles"));
+    add(twice,
+        chkDoubleTableaus = Check(twice, "chkDoubleTableaus", "Move cards to the tablea&u piles"));
 
     QGroupBox* options = group("Options ");
-    add(options, chkMainPopupMenu =
-                     Check(options, "chkMainPopupMenu", "Popup menu in main play a&rea"));
+    add(options,
+        chkMainPopupMenu = Check(options, "chkMainPopupMenu", "Popup menu in main play a&rea"));
     add(options, new QLabel(QStringLiteral("      (Ctrl + Right click on the area)"), options));
-    add(options, chkPartialHiddenCard = Check(options, "chkPartialHiddenCard",
-                                              "Reveal a partially hidden card"));
+    add(options, chkPartialHiddenCard =
+                     Check(options, "chkPartialHiddenCard", "Reveal a partially hidden card"));
     add(options, new QLabel(QStringLiteral("      (Ctrl + Right click on the card)"), options));
 
     QGroupBox* show = group("Show ");
@@ -257,8 +258,7 @@ QWidget* TfrmCustomize::BuildCardsPage() {
     grid->addWidget(new QLabel(QStringLiteral("Select a card type:"), page), 0, 0);
     trvCards = ChoiceTree(page, "trvCards");
     grid->addWidget(trvCards, 1, 0);
-    pnlRandomCards =
-        RandomPanel(page, "pnlRandomCards", btnCardInclude, btnCardAll, btnCardClear);
+    pnlRandomCards = RandomPanel(page, "pnlRandomCards", btnCardInclude, btnCardAll, btnCardClear);
     grid->addWidget(pnlRandomCards, 2, 0);
     chkRandomCard = Check(page, "chkRandomCard", "&Random cards");
     grid->addWidget(chkRandomCard, 3, 0);
@@ -281,8 +281,7 @@ QWidget* TfrmCustomize::BuildDecksPage() {
     grid->addWidget(new QLabel(QStringLiteral("Select a card back:"), page), 0, 0);
     trvDecks = ChoiceTree(page, "trvDecks");
     grid->addWidget(trvDecks, 1, 0);
-    pnlRandomDecks =
-        RandomPanel(page, "pnlRandomDecks", btnDeckInclude, btnDeckAll, btnDeckClear);
+    pnlRandomDecks = RandomPanel(page, "pnlRandomDecks", btnDeckInclude, btnDeckAll, btnDeckClear);
     grid->addWidget(pnlRandomDecks, 2, 0);
     chkRandomDeck = Check(page, "chkRandomDeck", "Random &decks");
     grid->addWidget(chkRandomDeck, 3, 0);
@@ -393,8 +392,8 @@ QWidget* TfrmCustomize::BuildAnimationsPage() {
     moreLayout->addWidget(chkDealAnimation = Check(more, "chkDealAnimation", "D&eal animation"));
     moreLayout->addWidget(chkRedealAnimation =
                               Check(more, "chkRedealAnimation", "&Redeal animation"));
-    moreLayout->addWidget(chkAutomaticFaceUp = Check(more, "chkAutomaticFaceUp",
-                                                     "&Automatic face-up tableau cards"));
+    moreLayout->addWidget(
+        chkAutomaticFaceUp = Check(more, "chkAutomaticFaceUp", "&Automatic face-up tableau cards"));
 
     auto* winning = new QGroupBox(QStringLiteral("Winning animations "), page);
     auto* winningLayout = new QHBoxLayout(winning);
@@ -689,8 +688,7 @@ void TfrmCustomize::WritePreferences() {
         {pref::VertScrollBar, CfgVertScrollBar, chkVertScrollBar->isChecked()},
         {pref::ShowPilesSize, CfgShowPilesSize, chkPilesSize->isChecked()},
         {pref::ShowMainPopupMenuAsWritten, CfgShowMainPopupMenu, chkMainPopupMenu->isChecked()},
-        {pref::ShowPartialHiddenCard, CfgShowPartialHiddenCard,
-         chkPartialHiddenCard->isChecked()},
+        {pref::ShowPartialHiddenCard, CfgShowPartialHiddenCard, chkPartialHiddenCard->isChecked()},
         {pref::ShowTime, CfgShowTime, chkShowTime->isChecked()},
         {pref::ShowScore, CfgShowScore, chkShowScore->isChecked()},
     };

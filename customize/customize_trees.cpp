@@ -128,15 +128,15 @@ void TfrmCustomize::SelectCurrentBackground() {
     Background.BackgroundDef = GetCfg(CfgStandardBackground);
     Background.CustomizedBackgroundFlag = GetCfg(CfgCustomBackground);
     Background.AdditionalBackgroundFlag = GetCfg(CfgAddOnBackground);
-    CustomColor = Background.BackgroundCol != 0 ? Background.BackgroundCol
-                                                : prefdefault::ButtonFaceColor;
+    CustomColor =
+        Background.BackgroundCol != 0 ? Background.BackgroundCol : prefdefault::ButtonFaceColor;
     FillCustomBackgrounds();
 
     if (Background.CustomizedBackgroundFlag == "Y") {
         SelectNode(trvBackGrounds,
-                   FindChoiceNodeByText(trvBackGrounds,
-                                        BackgroundDisplayText(PreferenceText(pref::CustomizedBackground)),
-                                        false));
+                   FindChoiceNodeByText(
+                       trvBackGrounds,
+                       BackgroundDisplayText(PreferenceText(pref::CustomizedBackground)), false));
         return;
     }
     if (Background.AdditionalBackgroundFlag == "Y") {
@@ -302,7 +302,8 @@ void TfrmCustomize::ShowCardSetSample() {
             SetIncludeButton(trvCards, btnCardInclude, btnCardAll, btnCardClear, "Cards");
             SelectedCardSetKey = "000B";
             const std::string text = ChoiceNodeText(node);
-            const char* key = id == CustomItemId ? pref::CustomizedCardsSet : pref::AdditionalCardsSet;
+            const char* key =
+                id == CustomItemId ? pref::CustomizedCardsSet : pref::AdditionalCardsSet;
             const KeptPreference kept = KeepPreference(key);
             std::string name;
             if (id == CustomItemId) {
@@ -327,8 +328,8 @@ void TfrmCustomize::ShowCardSetSample() {
             pictureCut = LoadCustomCardSet(name, false) && usable;
             customSize = true;
         } else {
-            for (QWidget* button : std::initializer_list<QWidget*>{btnCardInclude, btnCardAll,
-                                                                   btnCardClear})
+            for (QWidget* button :
+                 std::initializer_list<QWidget*>{btnCardInclude, btnCardAll, btnCardClear})
                 button->setEnabled(false);
         }
     }
@@ -401,7 +402,8 @@ void TfrmCustomize::ShowDeckSample() {
         }
         QImage card(w, h, QImage::Format_RGB32);
         card.fill(Qt::white);
-        if (!picture.isNull()) card = picture.convertToFormat(QImage::Format_RGB32).copy(0, 0, w, h);
+        if (!picture.isNull())
+            card = picture.convertToFormat(QImage::Format_RGB32).copy(0, 0, w, h);
         card = WithSampleCorners(card, decksSample_, QRect(DeckLeft, DeckTop, w, h));
         imgDeck->setPixmap(QPixmap::fromImage(card));
         imgDeck->resize(w, h);
@@ -494,10 +496,9 @@ void TfrmCustomize::StoreBackgroundChoice(bool forApply) {
     SetCfg(CfgCustomBackground, Background.CustomizedBackgroundFlag);
     SetCfg(CfgAddOnBackground, Background.AdditionalBackgroundFlag);
     if (forApply) {
-        WriteName(pref::CustomizedBackground,
-                  Background.CustomizedBackgroundFlag == "Y"
-                      ? DisplayTextToKey(ChoiceNodeText(node))
-                      : std::string());
+        WriteName(pref::CustomizedBackground, Background.CustomizedBackgroundFlag == "Y"
+                                                  ? DisplayTextToKey(ChoiceNodeText(node))
+                                                  : std::string());
         WriteName(pref::AdditionalBackground,
                   Background.AdditionalBackgroundFlag == "Y"
                       ? ReadAddOnCatalogue(ChoiceNodeText(node), "Backgrounds")

@@ -48,7 +48,7 @@ constexpr int FirstCustomGame = 8000;
 // The index of the "Store Folder" page.
 constexpr int StoreFolderPage = 6;
 
-constexpr std::array<const char*, 6> MarkNames = {"None",  "Dots",  "Solid",
+constexpr std::array<const char*, 6> MarkNames = {"None",     "Dots",  "Solid",
                                                   "Diagonal", "Cross", "Diagonal Cross"};
 
 struct FoundationColour {
@@ -72,8 +72,8 @@ constexpr std::array<FoundationColour, 15> FoundationColours = {{{"Black", 0, 0,
                                                                  {"Maroon", 128, 0, 0},
                                                                  {"Silver", 192, 192, 192}}};
 
-constexpr std::array<const char*, 6> PointerNames = {
-    "Arrow small", "Arrow large", "Right-hand 1", "Right-hand 2", "Left-hand 1", "Left-hand 2"};
+constexpr std::array<const char*, 6> PointerNames = {"Arrow small",  "Arrow large", "Right-hand 1",
+                                                     "Right-hand 2", "Left-hand 1", "Left-hand 2"};
 
 QString Latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -100,9 +100,8 @@ public:
         DrawFoundationMarkSample(0, 0, 18, height, sample, index.row(), 0, true);
         painter->drawImage(option.rect.topLeft() + QPoint(2, 2), sample);
         painter->save();
-        painter->setPen(option.palette.color((option.state & QStyle::State_Selected)
-                                                 ? QPalette::HighlightedText
-                                                 : QPalette::Text));
+        painter->setPen(option.palette.color(
+            (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(option.rect.adjusted(23, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                           text);
         painter->restore();
@@ -215,7 +214,8 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner) : C_TAdvancedForm(owner
         undoLayout->addWidget(button);
     }
     (new QVBoxLayout(undoPage))->addWidget(undoBox);
-    undoPage->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    undoPage->layout()->addItem(
+        new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     PageControl1->addTab(undoPage, QStringLiteral("&Undo and Redo"));
 
     // Dialog boxes.
@@ -225,8 +225,8 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner) : C_TAdvancedForm(owner
                                 Check(dialogPage, "chkConfirmOnExit", "Confirm on e&xit"));
     dialogLayout->addWidget(chkConfirmQuitGame =
                                 Check(dialogPage, "chkConfirmQuitGame", "C&onfirm quit game"));
-    dialogLayout->addWidget(chkConfirmEnterHiScores = Check(dialogPage, "chkConfirmEnterHiScores",
-                                                            "Enter &Hi-Scores"));
+    dialogLayout->addWidget(chkConfirmEnterHiScores =
+                                Check(dialogPage, "chkConfirmEnterHiScores", "Enter &Hi-Scores"));
     dialogLayout->addWidget(chkShowTipsOfTheDay = Check(dialogPage, "chkShowTipsOfTheDay",
                                                         "Sho&w the Tip of the Day at startup"));
     dialogLayout->addStretch();
@@ -266,9 +266,9 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner) : C_TAdvancedForm(owner
                                   Radio(autoplayBox, "rbAutoPlayAll", "For all solitaire games"));
     autoplayLayout->addWidget(rbAutoplayEachGame = Radio(autoplayBox, "rbAutoplayEachGame",
                                                          "Customize for each solitaire game"));
-    autoplayLayout->addWidget(rbAutoplayOffAtBeginning =
-                                  Radio(autoplayBox, "rbAutoplayOffAtBeginning",
-                                        "\"Off\" at beginning of game"));
+    autoplayLayout->addWidget(
+        rbAutoplayOffAtBeginning =
+            Radio(autoplayBox, "rbAutoplayOffAtBeginning", "\"Off\" at beginning of game"));
     lbAutoplayGames = new QListWidget(autoplayBox);
     lbAutoplayGames->setObjectName(QStringLiteral("lbAutoplayGames"));
     lbAutoplayGames->setFlow(QListView::TopToBottom);
@@ -281,21 +281,22 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner) : C_TAdvancedForm(owner
 
     // Hold and exit.
     auto* holdPage = new QWidget;
-    auto* holdBox = new QGroupBox(QStringLiteral("What would you like to do upon exiting? "),
-                                  holdPage);
+    auto* holdBox =
+        new QGroupBox(QStringLiteral("What would you like to do upon exiting? "), holdPage);
     auto* holdLayout = new QVBoxLayout(holdBox);
-    holdLayout->addWidget(rbSaveAndExitSignal =
-                              Radio(holdBox, "rbSaveAndExitSignal",
-                                    "&Display a message for any unfinished games"));
-    holdLayout->addWidget(rbSaveAndExitNone = Radio(holdBox, "rbSaveAndExitNone",
-                                                    "&Never display a message and:"));
+    holdLayout->addWidget(
+        rbSaveAndExitSignal =
+            Radio(holdBox, "rbSaveAndExitSignal", "&Display a message for any unfinished games"));
+    holdLayout->addWidget(rbSaveAndExitNone =
+                              Radio(holdBox, "rbSaveAndExitNone", "&Never display a message and:"));
     cboSaveAndExitNone = new QComboBox(holdBox);
     cboSaveAndExitNone->setObjectName(QStringLiteral("cboSaveAndExitNone"));
     cboSaveAndExitNone->addItems({QStringLiteral("abandon the game (1 loss)"),
                                   QStringLiteral("finish the game later (no loss)")});
     holdLayout->addWidget(cboSaveAndExitNone);
     (new QVBoxLayout(holdPage))->addWidget(holdBox);
-    holdPage->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    holdPage->layout()->addItem(
+        new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     PageControl1->addTab(holdPage, QStringLiteral("&Hold and exit"));
 
     // Statistics.
@@ -318,8 +319,8 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner) : C_TAdvancedForm(owner
     // Store folder.
     auto* folderPage = new QWidget;
     auto* folderLayout = new QVBoxLayout(folderPage);
-    folderLayout->addWidget(chkFolderDefault = Radio(folderPage, "chkFolderDefault",
-                                                     "Kelvaron default Folder"));
+    folderLayout->addWidget(chkFolderDefault =
+                                Radio(folderPage, "chkFolderDefault", "Kelvaron default Folder"));
     folderLayout->addWidget(chkFolderOther = Radio(folderPage, "chkFolderOther", "Other Folder"));
     grbFolder = new QGroupBox(folderPage);
     grbFolder->setObjectName(QStringLiteral("grbFolder"));
@@ -410,7 +411,8 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner) : C_TAdvancedForm(owner
     connect(btnClearValues, &QPushButton::clicked, this, &TfrmOptionsAdvanced::btnClearValuesClick);
     connect(chkFolderDefault, &QRadioButton::clicked, this,
             &TfrmOptionsAdvanced::chkFolderDefaultClick);
-    connect(chkFolderOther, &QRadioButton::clicked, this, &TfrmOptionsAdvanced::chkFolderOtherClick);
+    connect(chkFolderOther, &QRadioButton::clicked, this,
+            &TfrmOptionsAdvanced::chkFolderOtherClick);
     connect(btnBrowseFolder, &QPushButton::clicked, this,
             &TfrmOptionsAdvanced::btnBrowseFolderClick);
 
@@ -613,7 +615,8 @@ void TfrmOptionsAdvanced::btnOKClick() {
     }
     Confirmed = true;
     for (int i = 0; i < lbAutoplayGames->count() && i < int(autoplayItems_.size()); ++i)
-        autoplayItems_[std::size_t(i)].Ticked = lbAutoplayGames->item(i)->checkState() == Qt::Checked;
+        autoplayItems_[std::size_t(i)].Ticked =
+            lbAutoplayGames->item(i)->checkState() == Qt::Checked;
     AutoplayFlagsFromItems(autoplayItems_, AutoplayGameFlags, AutoplayCustomFlags);
     const QList<QListWidgetItem*> selected = lvCursors->selectedItems();
     ChosenCursor = selected.isEmpty() ? 0 : 10 + lvCursors->row(selected.front());

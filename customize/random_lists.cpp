@@ -81,7 +81,8 @@ std::string RandomListValue(const QTreeWidgetItem* node, const std::string& sect
 void WriteRandomList(QTreeWidget* tree, const std::string& section) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (QTreeWidgetItem* node : ChoiceNodesInOrder(tree))
-        if (IsChoiceItem(node)) entries.emplace_back(ChoiceNodeText(node), RandomListValue(node, section));
+        if (IsChoiceItem(node))
+            entries.emplace_back(ChoiceNodeText(node), RandomListValue(node, section));
     ProfileReplaceSection(ResolveDataFile(RandomListsFileName), section, entries);
     const std::string marker = ResolveDataFile(RandomListsMarkerName);
     if (!FileExists(marker)) {

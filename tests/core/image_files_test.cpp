@@ -199,7 +199,7 @@ TEST_F(ImageFilesTest, DamagedOrHugePicturesAreRefusedBeforeDecoding) {
         {"20000 x 20000 JPEG", WithJpegSize(jpeg, 20000, 20000), true, PictureFault::TooLarge},
         {"JPEG 60000 wide", WithJpegSize(jpeg, 60000, 10), true, PictureFault::TooLarge},
         {"JPEG cut in its scan", jpeg.left(jpeg.size() - 40), true, PictureFault::Invalid},
-        {"JPEG without its end", jpeg.left(jpeg.size() - 2), true, PictureFault::None},
+        {"JPEG without its end marker", jpeg.left(jpeg.size() - 2), true, PictureFault::Invalid},
         {"whole bitmap", bitmap, false, PictureFault::None},
         {"bitmap cut short", bitmap.left(bitmap.size() - 10), false, PictureFault::Invalid},
         {"20000 x 20000 bitmap", WithBitmapSize(bitmap, 20000, 20000), false,
@@ -208,6 +208,8 @@ TEST_F(ImageFilesTest, DamagedOrHugePicturesAreRefusedBeforeDecoding) {
          PictureFault::TooLarge},
         {"bitmap of no width", WithBitmapSize(bitmap, 0, 5), false, PictureFault::Invalid},
         {"bitmap header only", bitmap.left(20), false, PictureFault::Invalid},
+        {"text behind \"BM\"", QByteArray("BM this is not a picture at all, only text"), false,
+         PictureFault::Invalid},
     };
     for (const Case& c : cases) {
         QImage picture = Untouched();

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace kel::testing {
 namespace {
@@ -137,6 +138,33 @@ TEST_F(CardPicturesTest, ZoomScalesThePictureAsLoadedUpToFourHundredPercent) {
     cropper.cboZoomChange();
     EXPECT_EQ(cropper.Loaded.size(), QSize(5000, 4000));
     EXPECT_EQ(messages.Texts().back(), ZoomTooLargeText);
+}
+
+TEST_F(CardPicturesTest, DraggingMovesTheFrameAndTheCutWithinThePicture) {
+    TfrmCustomizeCardSingle cropper;
+    cropper.resize(700, 500);
+    cropper.show();
+    QCoreApplication::processEvents();
+    cropper.PastePicture(TwoColourPicture(QSize(2000, 1500)));
+    const QSize view = cropper.scrBoxLoaded->viewport()->size();
+    ASSERT_GT(view.width(), 200);
+    cropper.imgPointerMouseDown(10, 10);
+    cropper.imgPointerMouseMove(60, 40); // the pointer, within the frame, moved by (50, 30)
+    EXPECT_EQ(cropper.FramePosition(), QPoint(50, 30));
+    cropper.imgPointerMouseMove(10, 10); // no movement relative to where it took hold
+    EXPECT_EQ(cropper.FramePosition(), QPoint(50, 30));
+    cropper.imgPointerMouseMove(-500, 10); // past the left edge: held at 0, nothing to scroll
+    EXPECT_EQ(cropper.FramePosition(), QPoint(0, 30));
+    EXPECT_EQ(cropper.scrBoxLoaded->horizontalScrollBar()->value(), 0);
+    // Against the right edge the picture scrolls by 20 under the frame.
+    cropper.imgPointerMouseMove(10 + view.width(), 10);
+    EXPECT_EQ(cropper.scrBoxLoaded->horizontalScrollBar()->value(), 20);
+    EXPECT_EQ(cropper.FramePosition().x(), view.width() - 25);
+    cropper.imgPointerMouseUp();
+    cropper.imgPointerMouseMove(40, 40); // released: the frame stays
+    EXPECT_EQ(cropper.FramePosition().x(), view.width() - 25);
+    // The cut follows the frame over the scrolled picture (still its red half).
+    EXPECT_EQ(cropper.CardPicture.pixel(30, 50), qRgb(255, 0, 0));
 }
 
 TEST_F(CardPicturesTest, TileOnlyForPicturesNotLargerThanTheFrame) {
