@@ -269,6 +269,7 @@ TfrmCustomizeCardSingle::TfrmCustomizeCardSingle(QWidget* owner) : C_TAdvancedFo
     connect(cboZoom, &QComboBox::textActivated, this, [this] { cboZoomChange(); });
     connect(cboZoom->lineEdit(), &QLineEdit::editingFinished, this, [this] { cboZoomChange(); });
     // Enter in the zoom box applies the zoom; it does not press OK.
+    cboZoom->installEventFilter(this);
     cboZoom->lineEdit()->installEventFilter(this);
     connect(chkTile, &QCheckBox::clicked, this, [this] { chkTileClick(); });
     connect(chkNoBorder, &QCheckBox::clicked, this, [this] { chkNoBorderClick(); });
@@ -285,7 +286,7 @@ TfrmCustomizeCardSingle::TfrmCustomizeCardSingle(QWidget* owner) : C_TAdvancedFo
 }
 
 bool TfrmCustomizeCardSingle::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == cboZoom->lineEdit() && e->type() == QEvent::KeyPress) {
+    if ((watched == cboZoom || watched == cboZoom->lineEdit()) && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cboZoomChange();

@@ -10,8 +10,10 @@
 #include "render/card_set_choice.h"
 #include "render/card_sets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -163,6 +165,13 @@ TEST_F(CardPicturesTest, DraggingMovesTheFrameAndTheCutWithinThePicture) {
     cropper.imgPointerMouseUp();
     cropper.imgPointerMouseMove(40, 40); // released: the frame stays
     EXPECT_EQ(cropper.FramePosition().x(), view.width() - 25);
+    // Enter in the zoom box zooms and leaves the window open (OK is the default button).
+    cropper.cboZoom->setCurrentText(QStringLiteral("50%"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(cropper.cboZoom, &enter);
+    EXPECT_TRUE(cropper.isVisible());
+    EXPECT_FALSE(cropper.Saved);
+    EXPECT_EQ(cropper.Loaded.size(), QSize(1000, 750));
     // The cut follows the frame over the scrolled picture (still its red half).
     EXPECT_EQ(cropper.CardPicture.pixel(30, 50), qRgb(255, 0, 0));
 }
