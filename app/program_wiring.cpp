@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/open_game.h"
 #include "stats/about_game.h"
+#include "stats/custom_game_deletion.h"
 #include "stats/players.h"
 #include "stats/series_commands.h"
 #include "stats/statistics_dialog.h"
@@ -18,6 +19,9 @@ void CreateLongLivedWindows(TfrmMain& window) {
         ShowStatisticsDialogFor(chooser, gameNumber, player);
     };
     chooserOperations.ShowPlayers = [chooser] { ShowPlayersDialog(chooser); };
+    chooserOperations.DeleteCustomGame = [](int gameNumber, const std::string& name) {
+        DeleteCustomGame(gameNumber, DeleteFromChooser, name);
+    };
     chooser->SetOperations(chooserOperations);
     // Added to what the window was given at its creation (the Customize commands).
     MainWindowOperations operations = window.Operations();

@@ -1,13 +1,16 @@
 #include "customize/customize_command.h"
 
 #include "core/cfg_record.h"
+#include "core/data_folder.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "customize/customize_dialog.h"
 #include "render/winning_animations.h"
 #include "shell/main_window.h"
+#include "shell/random_appearance.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTimer>
@@ -59,7 +62,11 @@ void ShowCustomizeDialog(TfrmMain& window, int page) {
 }
 
 void RebuildRandomLists(TfrmMain* owner) {
+    // The dialog has read what it could of the old lists (the player's exclusions); the
+    // file is then written afresh, so nothing a damaged file held outside its three
+    // sections stays behind.
     TfrmCustomize dialog(owner);
+    QFile::remove(QString::fromStdString(ResolveDataFile(RandomListsFileName)));
     dialog.SaveRandomLists();
 }
 

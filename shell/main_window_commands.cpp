@@ -33,6 +33,7 @@
 #include "shell/random_game.h"
 #include "shell/select_number.h"
 #include "shell/tips.h"
+#include "shell/wizard_rules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -287,8 +288,8 @@ void TfrmMain::CreateMenus() {
 void TfrmMain::MarkUnavailableCommands() {
     // The commands whose dialogs or operations this program does not have yet.
     std::vector<const QAction*> missing = {
-        mnuHiScores,       mnuLogStatistics, mnuOverallScore, mnuSingleGame,
-        mnuCustomizeRules, mnuCardCounter,   mnuNewsletter,   mnuPopCardCounter,
+        mnuHiScores,    mnuLogStatistics, mnuOverallScore,   mnuSingleGame,
+        mnuCardCounter, mnuNewsletter,    mnuPopCardCounter,
     };
     if (!operations_.ShowStatistics) missing.push_back(mnuGameStatistics);
     if (!operations_.ChooseGame) missing.push_back(mnuOpen);
@@ -579,7 +580,11 @@ void TfrmMain::mnuCustomizeClick() {
     if (!operations_.ShowCustomizeDialog || !mnuCustomize->isEnabled()) return;
     operations_.ShowCustomizeDialog(0);
 }
-void TfrmMain::mnuCustomizeRulesClick() {}
+void TfrmMain::mnuCustomizeRulesClick() {
+    // Only while a game is current, also when run by its shortcut.
+    if (!mnuCustomizeRules->isEnabled()) return;
+    ShowRulesWizard(this);
+}
 void TfrmMain::mnuCardCounterClick() {}
 void TfrmMain::mnuCommentsClick() {
     std::optional<TfrmComments> dialog;

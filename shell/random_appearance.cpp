@@ -140,8 +140,7 @@ QDate PlusDateFromText(const std::string& text) {
 }
 
 bool RandomListsReadable() {
-    for (const char* section :
-         {RandomCardsSection, RandomDecksSection, RandomBackgroundsSection}) {
+    for (const char* section : {RandomCardsSection, RandomDecksSection, RandomBackgroundsSection}) {
         LineList lines;
         ProfileReadSectionValues(ListsPath(), section, lines);
         if (lines.empty()) return false;

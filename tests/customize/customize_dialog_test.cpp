@@ -40,11 +40,11 @@ protected:
     // The appearance fields as the dialog snapshots them.
     std::vector<std::string> Appearance() {
         std::vector<std::string> fields;
-        for (CfgField field : {CfgCardSize, CfgCardSet, CfgFadeBackground, CfgDeck,
-                               CfgBackgroundPicture, CfgBackgroundColor, CfgPlainBackgroundColor,
-                               CfgStandardBackground, CfgCustomBackground, CfgAddOnBackground,
-                               CfgCustomDeck, CfgAddOnDeck, CfgCustomCardSet, CfgAddOnCardSet,
-                               CfgIrregularPiles})
+        for (CfgField field :
+             {CfgCardSize, CfgCardSet, CfgFadeBackground, CfgDeck, CfgBackgroundPicture,
+              CfgBackgroundColor, CfgPlainBackgroundColor, CfgStandardBackground,
+              CfgCustomBackground, CfgAddOnBackground, CfgCustomDeck, CfgAddOnDeck,
+              CfgCustomCardSet, CfgAddOnCardSet, CfgIrregularPiles})
             fields.push_back(GetCfg(field));
         return fields;
     }
@@ -72,28 +72,61 @@ TEST_F(CustomizeDialogTest, ItOpensOnTheStoredChoicesAndOkStoresThemAsKeys) {
         const char* value;
     };
     const Key keys[] = {
-        {pref::Card, "3"},           {pref::CardSize, "M"},
-        {pref::BackCard, "24"},      {pref::BackgroundDefAsWritten, "N"},
-        {pref::BackgroundFixedCol, "32768"}, {pref::BackgroundBmp, "0"},
-        {pref::CustomizedCardsSet, ""},      {pref::AdditionalDeck, ""},
-        {pref::RandomBackground, "N"}, {pref::RandomCard, "N"}, {pref::RandomDeck, "N"},
-        {pref::WinningAnimations, "(Random)"}, {pref::WinningAnimationsTime, "30"},
+        {pref::Card, "3"},
+        {pref::CardSize, "M"},
+        {pref::BackCard, "24"},
+        {pref::BackgroundDefAsWritten, "N"},
+        {pref::BackgroundFixedCol, "32768"},
+        {pref::BackgroundBmp, "0"},
+        {pref::CustomizedCardsSet, ""},
+        {pref::AdditionalDeck, ""},
+        {pref::RandomBackground, "N"},
+        {pref::RandomCard, "N"},
+        {pref::RandomDeck, "N"},
+        {pref::WinningAnimations, "(Random)"},
+        {pref::WinningAnimationsTime, "30"},
     };
     for (const Key& k : keys)
         EXPECT_EQ(Preference(k.key), k.value) << k.key;
     // Every key of the dialog's table exists after OK.
-    for (const char* key :
-         {pref::ShowToolTips, pref::ToolBarLarge, pref::ToolBarFlat, pref::RightClickToFoundations,
-          pref::RightClickToTableaus, pref::DoubleClickToFoundations, pref::DoubleClickToTableaus,
-          pref::ShowMainPopupMenuAsWritten, pref::ShowPartialHiddenCard, pref::ShowTime,
-          pref::ShowScore, pref::Statusbar, pref::VertScrollBar, pref::ShowPilesSize,
-          pref::CardsShadowed, pref::CardsAnimate, pref::PilesTT, pref::SpeedMoveCard,
-          pref::DealAnimation, pref::RedealAnimation, pref::AutomaticFaceUp, pref::SoundsEnabled,
-          pref::FadeBackground, pref::CustomizedBackground, pref::AdditionalBackground,
-          pref::ConfirmQuit, pref::ConfirmQuitGame, pref::ConfirmEnterHiScores, pref::TipsStartUp,
-          pref::UndoEnabled, pref::ConfirmSaveAndExit, pref::ConfirmSaveAndExitType,
-          pref::DisableStatistics, pref::MoveCardsDragAndDrop, pref::AutoPlayAllGames,
-          pref::HighLightsFoundationsMark, pref::HighLightsFoundationsColor, pref::Cursor})
+    for (const char* key : {pref::ShowToolTips,
+                            pref::ToolBarLarge,
+                            pref::ToolBarFlat,
+                            pref::RightClickToFoundations,
+                            pref::RightClickToTableaus,
+                            pref::DoubleClickToFoundations,
+                            pref::DoubleClickToTableaus,
+                            pref::ShowMainPopupMenuAsWritten,
+                            pref::ShowPartialHiddenCard,
+                            pref::ShowTime,
+                            pref::ShowScore,
+                            pref::Statusbar,
+                            pref::VertScrollBar,
+                            pref::ShowPilesSize,
+                            pref::CardsShadowed,
+                            pref::CardsAnimate,
+                            pref::PilesTT,
+                            pref::SpeedMoveCard,
+                            pref::DealAnimation,
+                            pref::RedealAnimation,
+                            pref::AutomaticFaceUp,
+                            pref::SoundsEnabled,
+                            pref::FadeBackground,
+                            pref::CustomizedBackground,
+                            pref::AdditionalBackground,
+                            pref::ConfirmQuit,
+                            pref::ConfirmQuitGame,
+                            pref::ConfirmEnterHiScores,
+                            pref::TipsStartUp,
+                            pref::UndoEnabled,
+                            pref::ConfirmSaveAndExit,
+                            pref::ConfirmSaveAndExitType,
+                            pref::DisableStatistics,
+                            pref::MoveCardsDragAndDrop,
+                            pref::AutoPlayAllGames,
+                            pref::HighLightsFoundationsMark,
+                            pref::HighLightsFoundationsColor,
+                            pref::Cursor})
         EXPECT_NE(Preference(key), "(missing)") << key;
     for (const SoundEvent& event : SoundEvents())
         EXPECT_NE(Preference(event.Key), "(missing)") << event.Key;

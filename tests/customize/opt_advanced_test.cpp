@@ -8,6 +8,7 @@
 #include "customize_support.h"
 #include "shell/color_combo_box.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QApplication>
 #include <QTimer>
 
 #include <unistd.h>
@@ -41,9 +41,10 @@ protected:
 };
 
 TEST_F(AdvancedOptionsTest, AutoplayFlagsKeepEveryListedGamesTick) {
-    std::vector<AutoplayListItem> items = {
-        {"Klondike", 1, true}, {"Big one", 400, false}, {"Mine", 8123, false},
-        {"Other", 8200, true}};
+    std::vector<AutoplayListItem> items = {{"Klondike", 1, true},
+                                           {"Big one", 400, false},
+                                           {"Mine", 8123, false},
+                                           {"Other", 8200, true}};
     std::string games, custom;
     AutoplayFlagsFromItems(items, games, custom);
     EXPECT_EQ(games.size(), 410u) << "grown to the number + 10";
@@ -56,8 +57,9 @@ TEST_F(AdvancedOptionsTest, AutoplayFlagsKeepEveryListedGamesTick) {
     AdvancedOptions options;
     options.AutoplayGames = std::string(20, 'Y');
     options.AutoplayGames[2] = 'N';
-    for (const AutoplayListItem& item : AutoplayGameItems(options))
+    for (const AutoplayListItem& item : AutoplayGameItems(options)) {
         if (item.Number == 2) EXPECT_FALSE(item.Ticked);
+    }
 }
 
 TEST_F(AdvancedOptionsTest, ConfirmedOptionsReachTheFileTheRecordAndTheGame) {
@@ -119,8 +121,8 @@ TEST_F(AdvancedOptionsTest, TheStoreFolderMustBeAnAbsoluteFolderThatTakesFiles) 
     QDir().mkpath(QString::fromStdString(DataPath("locked")));
     QFile::setPermissions(QString::fromStdString(DataPath("locked")),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    cases.push_back({geteuid() == 0 ? std::string("/proc/self/") : DataPath("locked/"),
-                     "read-only"});
+    cases.push_back(
+        {geteuid() == 0 ? std::string("/proc/self/") : DataPath("locked/"), "read-only"});
     for (const Case& c : cases) {
         messages.boxes.clear();
         auto dialog = OtherFolder(c.folder);

@@ -2,16 +2,17 @@
 // into them; the random draw of a background, a deck and a card set from them at a new
 // game; and their rebuild when the marker is missing, the lists are damaged or a newer
 // add-on library has been installed.
+#include "core/random_service.h"
+#include "customize/choice_trees.h"
 #include "customize/customize_command.h"
 #include "customize/customize_dialog.h"
-#include "customize/choice_trees.h"
 #include "customize/random_lists.h"
 #include "customize_support.h"
-#include "core/random_service.h"
 #include "render/card_sets.h"
 #include "shell/random_appearance.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QTreeWidget>
 
 namespace kel {
@@ -23,9 +24,13 @@ protected:
     std::string Stored(const char* section, const std::string& key) {
         return ProfileReadString(Lists(), section, key, "(missing)");
     }
-    void WriteLists(const std::string& text) { WriteFile(Lists(), QByteArray::fromStdString(text)); }
+    void WriteLists(const std::string& text) {
+        WriteFile(Lists(), QByteArray::fromStdString(text));
+    }
     void WriteMarker() { WriteFile(DataPath(RandomListsMarkerName), QByteArray()); }
-    bool MarkerExists() const { return QFile::exists(QString::fromStdString(DataPath(RandomListsMarkerName))); }
+    bool MarkerExists() const {
+        return QFile::exists(QString::fromStdString(DataPath(RandomListsMarkerName)));
+    }
 };
 
 TEST_F(RandomListsTest, TheDialogWritesEveryItemWithItsFlagSizeAndNumber) {
@@ -46,17 +51,17 @@ TEST_F(RandomListsTest, TheDialogWritesEveryItemWithItsFlagSizeAndNumber) {
         const char* value;
     };
     const Case cases[] = {
-        {"Cards", "Classic large 1", "yS001"},    // the large size takes part only in size S
+        {"Cards", "Classic large 1", "yS001"}, // the large size takes part only in size S
         {"Cards", "Classic small 1", "yM003"},
         {"Cards", "Classic 1", "yB002"},
-        {"Cards", "Big mine", "yS-102"},          // a custom set: its picture's size
-        {"Cards", "Odd", "y -102"},               // a picture of no card-set size
+        {"Cards", "Big mine", "yS-102"}, // a custom set: its picture's size
+        {"Cards", "Odd", "y -102"},      // a picture of no card-set size
         {"Decks", "Classic blue", "n 7"},
         {"Decks", "Eagle", "y 18"},
         {"Backgrounds", "Granite", "n 262"},
         {"Backgrounds", "Blue", "y 16711680"},
         {"Backgrounds", "(Custom color)", "y 1"},
-        {"Backgrounds", "Cloth", "y 317"},         // the same text twice: the later item wins
+        {"Backgrounds", "Cloth", "y 317"},          // the same text twice: the later item wins
         {"Backgrounds", "Customized", "(missing)"}, // groups and placeholders are no items
         {"Backgrounds", "(Double click to add a background)", "(missing)"},
     };
@@ -86,8 +91,9 @@ TEST_F(RandomListsTest, ClearAllAnsweredNoChangesNothingAndYesExcludesEveryItem)
     EXPECT_EQ(messages.questions.back(), "ask: Clear all?");
     EXPECT_EQ(ChoiceNodeImage(FindChoiceNode(dialog.trvDecks, 7)), ImageCardItem);
     dialog.SetAllRandom(dialog.trvDecks, "Decks", false);
-    for (QTreeWidgetItem* node : ChoiceNodesInOrder(dialog.trvDecks))
+    for (QTreeWidgetItem* node : ChoiceNodesInOrder(dialog.trvDecks)) {
         if (IsChoiceItem(node)) EXPECT_EQ(ChoiceNodeImage(node), ImageCardItemExcluded);
+    }
     EXPECT_EQ(ChoiceNodeImage(FindChoiceNode(dialog.trvDecks, CustomizedGroupId)), ImageGroup);
 }
 
@@ -116,7 +122,7 @@ TEST_F(RandomListsTest, ADrawnNumberThatNamesNoDeckOrCardSetTakesTheDefault) {
         int number;
     };
     const Case cases[] = {
-        {"[Decks]\r\nA=y abc\r\n", "Decks", 11},  // not a number: never a blank back
+        {"[Decks]\r\nA=y abc\r\n", "Decks", 11}, // not a number: never a blank back
         {"[Decks]\r\nA=y 0\r\n", "Decks", 11},
         {"[Decks]\r\nA=y 24\r\n", "Decks", 24},
         {"[Decks]\r\nA=y -102\r\n", "Decks", -102},
@@ -204,14 +210,24 @@ TEST_F(RandomListsTest, MissingOrDamagedListsAreWrittenAnewBeforeTheDraw) {
     EXPECT_FALSE(RandomListsNeedRebuild());
 
     // Damaged lists behind a marker: garbage, a lost section, a value that is no number.
+    // The rebuilt file holds the three sections only, with the exclusions still readable.
     for (const char* damage :
-         {"\x01\x02garbage\xff\r\n[Cards\r\n=", "[Cards]\r\nA=yB001\r\n[Decks]\r\nB=y 7\r\n",
-          "[Cards]\r\nA=yB001\r\n[Decks]\r\nB=y 7\r\n[Backgrounds]\r\nC=y twelve\r\n"}) {
+         {"\x01\x02garbage\xff\r\n[Cards\r\n=", "[Cards]\r\nA=yB001\r\n[Decks]\r\nEagle=n 18\r\n",
+          "[Cards]\r\nA=yB001\r\n[Decks]\r\nEagle=n 18\r\n[Backgrounds]\r\nC=y twelve\r\n"}) {
         WriteLists(damage);
         EXPECT_FALSE(RandomListsReadable()) << damage;
         ApplyRandomAppearance(rebuild);
+        EXPECT_TRUE(RandomListsReadable()) << damage;
         EXPECT_EQ(Stored("Backgrounds", "Granite"), "y 262") << damage;
         EXPECT_EQ(Stored("Cards", "Default"), "yB001") << damage;
+        EXPECT_EQ(Stored("Decks", "Eagle"),
+                  std::string(damage).find("Eagle") != std::string::npos ? "n 18" : "y 18")
+            << damage;
+        QFile file(QString::fromStdString(Lists()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        for (const char* gone : {"garbage", "twelve", "A=", "C="})
+            EXPECT_FALSE(written.contains(gone)) << gone;
     }
 }
 
