@@ -78,6 +78,19 @@ QHBoxLayout* ButtonRow(QVBoxLayout* layout) {
     return row;
 }
 
+// The "< Back", "Next >" and "Cancel" buttons of a step, wired to its handlers.
+template <typename Step> void AddStepButtons(Step* step, QVBoxLayout* layout) {
+    QHBoxLayout* row = ButtonRow(layout);
+    step->btnBack = AddButton(row, step, "< &Back", "btnBack");
+    step->btnNext = AddButton(row, step, "&Next >", "btnNext");
+    step->btnCancel = AddButton(row, step, "Cancel", "btnCancel");
+    step->btnNext->setDefault(true);
+    QObject::connect(step->btnBack, &QPushButton::clicked, step, [step] { step->btnBackClick(); });
+    QObject::connect(step->btnNext, &QPushButton::clicked, step, [step] { step->btnNextClick(); });
+    QObject::connect(step->btnCancel, &QPushButton::clicked, step,
+                     [step] { step->btnCancelClick(); });
+}
+
 void SetUpStep(C_TAdvancedForm* step, const char* name, const char* caption) {
     step->setObjectName(QString::fromLatin1(name));
     step->setWindowTitle(QString::fromLatin1(caption));
@@ -182,14 +195,7 @@ TfrmCustomizeCardSetAdd1::TfrmCustomizeCardSetAdd1(QWidget* owner) : C_TAdvanced
     rgAddMod->setObjectName(QStringLiteral("rgAddMod"));
     rgStartFrom->setObjectName(QStringLiteral("rgStartFrom"));
 
-    QHBoxLayout* row = ButtonRow(layout);
-    btnBack = AddButton(row, this, "< &Back", "btnBack");
-    btnNext = AddButton(row, this, "&Next >", "btnNext");
-    btnCancel = AddButton(row, this, "Cancel", "btnCancel");
-    btnNext->setDefault(true);
-    connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
-    connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    AddStepButtons(this, layout);
 
     btnBack->setVisible(false);
     Notebook1->setCurrentIndex(0);
@@ -266,13 +272,7 @@ TfrmCustomizeCardSetAdd2::TfrmCustomizeCardSetAdd2(QWidget* owner) : C_TAdvanced
     imgSample = new QLabel(this);
     imgSample->setMinimumSize(110, 140);
     body->addWidget(imgSample);
-    QHBoxLayout* row = ButtonRow(layout);
-    btnBack = AddButton(row, this, "< &Back", "btnBack");
-    btnNext = AddButton(row, this, "&Next >", "btnNext");
-    btnCancel = AddButton(row, this, "Cancel", "btnCancel");
-    connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
-    connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    AddStepButtons(this, layout);
 }
 
 void TfrmCustomizeCardSetAdd2::showEvent(QShowEvent* e) {
@@ -327,14 +327,7 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* owner) : C_TAdvancedForm(own
     groupLayout->addWidget(scrBox);
     layout->addWidget(grpCardSet, 1);
     layout->addWidget(new QLabel(QStringLiteral("To edit a Card, click on it."), this));
-    QHBoxLayout* row = ButtonRow(layout);
-    btnBack = AddButton(row, this, "< &Back", "btnBack");
-    btnNext = AddButton(row, this, "&Next >", "btnNext");
-    btnCancel = AddButton(row, this, "Cancel", "btnCancel");
-    btnNext->setDefault(true);
-    connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
-    connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    AddStepButtons(this, layout);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize available = screen->availableSize();
