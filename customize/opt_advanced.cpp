@@ -200,6 +200,9 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner) : C_TAdvancedForm(owner
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // Every page's caption in sight at once, as the tabs of a page control that wraps
+    // would show them, rather than behind scroll arrows.
+    PageControl1->setUsesScrollButtons(false);
     layout->addWidget(PageControl1);
 
     // Undo and redo.
