@@ -1,5 +1,6 @@
 #include "app/program_wiring.h"
 
+#include "customize/card_set_wizard.h"
 #include "customize/customize_command.h"
 #include "shell/main_window.h"
 #include "shell/open_game.h"
@@ -34,6 +35,7 @@ void CreateLongLivedWindows(TfrmMain& window) {
 
 void InstallCustomization(TfrmMain& window) {
     InstallCustomizeOperations(window);
+    InstallCardPictureDialogs();
 }
 
 } // namespace kel

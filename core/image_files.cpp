@@ -7,13 +7,17 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include <jpeglib.h>
+// jerror.h needs jpeglib.h before it.
+#include <jerror.h>
 
 namespace kel {
 
@@ -38,18 +42,63 @@ bool IsJpegName(const std::string& name) {
     return EndsWith(lower, "jpg") || EndsWith(lower, "jpe") || EndsWith(lower, "jpeg");
 }
 
-bool ReadWholeFile(const std::string& path, QByteArray& data) {
+enum class ReadResult { Read, Missing, TooLarge };
+
+// A file larger than any picture we accept is not read into memory at all.
+ReadResult ReadWholeFile(const std::string& path, QByteArray& data) {
     QFile file(ToQString(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    data = file.readAll();
-    return true;
+    if (!file.open(QIODevice::ReadOnly)) return ReadResult::Missing;
+    if (file.size() > MaxPictureFileBytes) return ReadResult::TooLarge;
+    data = file.read(MaxPictureFileBytes);
+    return ReadResult::Read;
 }
 
-bool DecodeBitmap(const QByteArray& data, QImage& image) {
-    QImage decoded;
-    if (!decoded.loadFromData(data, "BMP") || decoded.isNull()) return false;
-    image = decoded;
-    return true;
+std::uint32_t LittleEndian(const QByteArray& data, qsizetype at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(data[at + i]);
+    return value;
+}
+
+// The bitmap's header, checked before any pixel memory is taken: the size it claims and,
+// for the plain pixel layouts, that the file holds every row it announces.
+PictureFault CheckBitmapHeader(const QByteArray& data) {
+    constexpr qsizetype fileHeader = 14;
+    if (data.size() < fileHeader + 12 || data[0] != 'B' || data[1] != 'M')
+        return PictureFault::Invalid;
+    const std::uint32_t pixelsAt = LittleEndian(data, 10, 4);
+    const std::uint32_t infoSize = LittleEndian(data, fileHeader, 4);
+    long long width = 0, height = 0, planes = 0, bitsPerPixel = 0, compression = 0;
+    if (infoSize == 12) { // the old core header: 16-bit sizes
+        width = LittleEndian(data, 18, 2);
+        height = LittleEndian(data, 20, 2);
+        planes = LittleEndian(data, 22, 2);
+        bitsPerPixel = LittleEndian(data, 24, 2);
+    } else {
+        // The header sizes of the known versions (16 to 64: the OS/2 header).
+        const bool known = (infoSize >= 16 && infoSize <= 64) || infoSize == 108 || infoSize == 124;
+        if (!known || data.size() < fileHeader + 16) return PictureFault::Invalid;
+        width = static_cast<std::int32_t>(LittleEndian(data, 18, 4));
+        height = static_cast<std::int32_t>(LittleEndian(data, 22, 4));
+        planes = LittleEndian(data, 26, 2);
+        bitsPerPixel = LittleEndian(data, 28, 2);
+        if (infoSize >= 20 && data.size() >= fileHeader + 20)
+            compression = LittleEndian(data, 30, 4);
+    }
+    constexpr int validDepths[] = {1, 2, 4, 8, 16, 24, 32};
+    if (planes != 1 || std::find(std::begin(validDepths), std::end(validDepths), bitsPerPixel) ==
+                           std::end(validDepths))
+        return PictureFault::Invalid; // not a bitmap header at all
+    if (height < 0) height = -height; // rows stored from the top
+    if (width <= 0 || height <= 0) return PictureFault::Invalid;
+    if (!PictureSizeAllowed(width, height)) return PictureFault::TooLarge;
+    const bool plainRows = compression == 0 || compression == 3; // BI_RGB, BI_BITFIELDS
+    if (plainRows && bitsPerPixel > 0) {
+        const long long rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+        if (static_cast<long long>(pixelsAt) + rowBytes * height > data.size())
+            return PictureFault::Invalid; // cut short
+    }
+    return PictureFault::None;
 }
 
 // libjpeg reports a fatal error by calling error_exit, which must not return: it
@@ -64,7 +113,14 @@ void JpegErrorExit(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
 }
 
-void JpegSilentMessage(j_common_ptr) {}
+// Warnings tell of damaged data (libjpeg would fill what is missing with grey, and
+// cannot tell a file cut in its last bytes from one cut in the middle); a damaged
+// picture is refused, except for stray bytes between markers, which some cameras write
+// and which lose nothing.
+void JpegWarningsFail(j_common_ptr info, int level) {
+    if (level == -1 && info->err->msg_code != JWRN_EXTRANEOUS_DATA)
+        std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
+}
 
 struct RawPicture {
     unsigned char* pixels = nullptr; // RGB, 3 bytes a pixel, malloc'ed
@@ -72,28 +128,33 @@ struct RawPicture {
     int height = 0;
 };
 
-bool DecodeRaw(const unsigned char* data, unsigned long size, RawPicture& out) {
+PictureFault DecodeRaw(const unsigned char* data, unsigned long size, RawPicture& out) {
     jpeg_decompress_struct info;
     JpegErrorManager error;
     unsigned char* volatile pixels = nullptr;
     info.err = jpeg_std_error(&error.base);
     error.base.error_exit = JpegErrorExit;
-    error.base.output_message = JpegSilentMessage;
+    error.base.emit_message = JpegWarningsFail;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         std::free(pixels);
-        return false;
+        return PictureFault::Invalid;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    // The header's size decides before any pixel memory is taken.
+    if (!PictureSizeAllowed(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return PictureFault::TooLarge;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     const size_t stride = static_cast<size_t>(info.output_width) * 3;
     pixels = static_cast<unsigned char*>(std::malloc(stride * info.output_height));
     if (!pixels) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return PictureFault::TooLarge;
     }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + stride * info.output_scanline;
@@ -104,7 +165,7 @@ bool DecodeRaw(const unsigned char* data, unsigned long size, RawPicture& out) {
     out.height = static_cast<int>(info.output_height);
     jpeg_destroy_decompress(&info);
     out.pixels = pixels;
-    return true;
+    return PictureFault::None;
 }
 
 // The add-on libraries that LoadLibraryBitmap keeps loaded, by file.
@@ -115,16 +176,30 @@ std::map<std::string, ResourceHandle>& AddOnLibraries() {
 
 } // namespace
 
-bool DecodeJpeg(const QByteArray& data, QImage& image) {
-    if (data.isEmpty()) return false;
+bool PictureSizeAllowed(long long width, long long height) {
+    return width <= MaxPictureSide && height <= MaxPictureSide &&
+           width * height <= MaxPicturePixels;
+}
+
+PictureFault DecodeBitmapChecked(const QByteArray& data, QImage& image) {
+    const PictureFault fault = CheckBitmapHeader(data);
+    if (fault != PictureFault::None) return fault;
+    QImage decoded;
+    if (!decoded.loadFromData(data, "BMP") || decoded.isNull()) return PictureFault::Invalid;
+    image = decoded;
+    return PictureFault::None;
+}
+
+PictureFault DecodeJpegChecked(const QByteArray& data, QImage& image) {
+    if (data.isEmpty()) return PictureFault::Invalid;
     RawPicture raw;
-    if (!DecodeRaw(reinterpret_cast<const unsigned char*>(data.constData()),
-                   static_cast<unsigned long>(data.size()), raw))
-        return false;
+    const PictureFault fault = DecodeRaw(reinterpret_cast<const unsigned char*>(data.constData()),
+                                         static_cast<unsigned long>(data.size()), raw);
+    if (fault != PictureFault::None) return fault;
     QImage decoded(raw.width, raw.height, QImage::Format_RGB32);
     if (decoded.isNull()) {
         std::free(raw.pixels);
-        return false;
+        return PictureFault::TooLarge;
     }
     for (int y = 0; y < raw.height; ++y) {
         const unsigned char* from = raw.pixels + static_cast<size_t>(y) * raw.width * 3;
@@ -134,7 +209,36 @@ bool DecodeJpeg(const QByteArray& data, QImage& image) {
     }
     std::free(raw.pixels);
     image = decoded;
-    return true;
+    return PictureFault::None;
+}
+
+bool DecodeJpeg(const QByteArray& data, QImage& image) {
+    return DecodeJpegChecked(data, image) == PictureFault::None;
+}
+
+PictureFault ReadPictureFile(const std::string& path, bool jpeg, QImage& image) {
+    QByteArray data;
+    switch (ReadWholeFile(path, data)) {
+    case ReadResult::Missing:
+        return PictureFault::Invalid;
+    case ReadResult::TooLarge:
+        return PictureFault::TooLarge;
+    case ReadResult::Read:
+        break;
+    }
+    return jpeg ? DecodeJpegChecked(data, image) : DecodeBitmapChecked(data, image);
+}
+
+std::string PictureRefusal(PictureFault fault, const std::string& path) {
+    switch (fault) {
+    case PictureFault::None:
+        return std::string();
+    case PictureFault::TooLarge:
+        return PictureTooLargeText + path;
+    case PictureFault::Invalid:
+        break;
+    }
+    return ImageNotValidText + path;
 }
 
 std::string ImageFilePath(const std::string& name) {
@@ -145,31 +249,24 @@ std::string ImageFilePath(const std::string& name) {
 
 bool LoadImageFile(const std::string& name) {
     const std::string path = ImageFilePath(name);
-    QByteArray data;
-    if (!FileExists(path) || !ReadWholeFile(path, data)) return false;
+    if (!FileExists(path)) return false;
     QImage picture;
-    return IsJpegName(name) ? DecodeJpeg(data, picture) : DecodeBitmap(data, picture);
+    return ReadPictureFile(path, IsJpegName(name), picture) == PictureFault::None;
 }
 
 bool LoadBitmapChecked(QImage& destination, const std::string& name) {
     const std::string path = ImageFilePath(name);
     if (!FileExists(path)) return false;
-    QByteArray data;
-    if (!ReadWholeFile(path, data) || !DecodeBitmap(data, destination)) {
-        ShowInfo(ImageNotValidText + path);
-        return false;
-    }
-    return true;
+    const PictureFault fault = ReadPictureFile(path, false, destination);
+    if (fault != PictureFault::None) ShowInfo(PictureRefusal(fault, path));
+    return fault == PictureFault::None;
 }
 
 bool LoadJpegChecked(QImage& destination, const std::string& path) {
     if (!FileExists(path)) return false;
-    QByteArray data;
-    if (!ReadWholeFile(path, data) || !DecodeJpeg(data, destination)) {
-        ShowInfo(ImageNotValidText + path);
-        return false;
-    }
-    return true;
+    const PictureFault fault = ReadPictureFile(path, true, destination);
+    if (fault != PictureFault::None) ShowInfo(PictureRefusal(fault, path));
+    return fault == PictureFault::None;
 }
 
 bool LoadLibraryBitmap(QImage& destination, const std::string& name,

@@ -12,6 +12,31 @@ namespace kel {
 // The text before the path when a checked loader cannot decode a picture.
 inline constexpr const char* ImageNotValidText = "Image is not valid: ";
 
+// The text before the path when a picture is refused for its size.
+inline constexpr const char* PictureTooLargeText =
+    "The picture is too large (at most 16384 pixels a side and 50 million pixels): ";
+
+// The largest picture any reader decodes, checked from the file's header before pixel
+// memory is taken, and the largest picture file read at all.
+inline constexpr long long MaxPictureSide = 16384;
+inline constexpr long long MaxPicturePixels = 50'000'000;
+inline constexpr long long MaxPictureFileBytes = 256LL * 1024 * 1024;
+
+// Why a picture was not decoded.
+enum class PictureFault { None, Invalid, TooLarge };
+
+bool PictureSizeAllowed(long long width, long long height);
+
+// Decodes a Windows bitmap or a JPEG picture from memory. A damaged picture (cut short,
+// corrupt data) is Invalid, one larger than the limits above TooLarge; image is then
+// untouched.
+PictureFault DecodeBitmapChecked(const QByteArray& data, QImage& image);
+PictureFault DecodeJpegChecked(const QByteArray& data, QImage& image);
+// Reads and decodes the picture file at path, as JPEG or as a bitmap.
+PictureFault ReadPictureFile(const std::string& path, bool jpeg, QImage& image);
+// The message that tells the player why the picture at path was refused; empty for None.
+std::string PictureRefusal(PictureFault fault, const std::string& path);
+
 // The file a picture name stands for: the name unchanged when it holds a folder, else
 // the name + ".bmp" in the data folder.
 std::string ImageFilePath(const std::string& name);

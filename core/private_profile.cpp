@@ -305,8 +305,10 @@ bool ProfileReplaceSection(const std::string& fileName, const std::string& secti
     std::vector<std::pair<std::string, std::string>> kept;
     for (const auto& [key, value] : entries) {
         if (!WritableNames(section, key) || HasLineBreak(value)) continue;
+        // A named copy of the binding: clang before 16 cannot capture a structured binding.
+        const std::string& name = key;
         auto same = std::find_if(kept.begin(), kept.end(),
-                                 [&](const auto& entry) { return SameName(entry.first, key); });
+                                 [&](const auto& entry) { return SameName(entry.first, name); });
         if (same == kept.end())
             kept.emplace_back(key, value);
         else

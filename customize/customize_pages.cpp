@@ -368,11 +368,9 @@ void TfrmCustomize::trvBackGroundsDblClick() {
 void TfrmCustomize::mnuAddCustomizedDeckClick() {
     const CustomizeHooks& hooks = InstalledCustomizeHooks();
     if (!hooks.AddDeck) return;
-    std::string saved;
-    {
-        const HourglassGuard hourglass;
-        saved = hooks.AddDeck(this);
-    }
+    // The cropper keeps the hourglass to its own creation: the picture dialog and the
+    // cropper itself take the player's input.
+    const std::string saved = hooks.AddDeck(this);
     FillCustomDecks();
     if (!saved.empty()) SelectNamedItem(trvDecks, saved, true);
 }

@@ -155,5 +155,85 @@ TEST_F(ImageFilesTest, PicturesFromAnAddOnLibrary) {
     EXPECT_TRUE(messages.service.boxes.empty());
 }
 
+QByteArray FixtureBytes(const std::string& name) {
+    QFile file(QString::fromStdString(kImages + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The picture's size written into its frame header (SOF0 to SOF2).
+QByteArray WithJpegSize(QByteArray data, int width, int height) {
+    for (qsizetype i = 0; i + 8 < data.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(data[i + 1]);
+        if (static_cast<unsigned char>(data[i]) != 0xFF || marker < 0xC0 || marker > 0xC2) continue;
+        data[i + 5] = char(height >> 8);
+        data[i + 6] = char(height & 0xFF);
+        data[i + 7] = char(width >> 8);
+        data[i + 8] = char(width & 0xFF);
+        return data;
+    }
+    return QByteArray();
+}
+
+QByteArray WithBitmapSize(QByteArray data, qint32 width, qint32 height) {
+    for (int i = 0; i < 4; ++i) {
+        data[18 + i] = char((width >> (8 * i)) & 0xFF);
+        data[22 + i] = char((height >> (8 * i)) & 0xFF);
+    }
+    return data;
+}
+
+// Damaged pictures and pictures too large to hold are refused from what their headers
+// say, before any pixel memory is taken; the picture passed in stays as it was.
+TEST_F(ImageFilesTest, DamagedOrHugePicturesAreRefusedBeforeDecoding) {
+    const QByteArray jpeg = FixtureBytes("PHOTO.JPEG");
+    const QByteArray bitmap = FixtureBytes("Green.bmp");
+    ASSERT_FALSE(jpeg.isEmpty());
+    ASSERT_FALSE(bitmap.isEmpty());
+    struct Case {
+        const char* what;
+        QByteArray data;
+        bool isJpeg;
+        PictureFault fault;
+    } cases[] = {
+        {"whole JPEG", jpeg, true, PictureFault::None},
+        {"20000 x 20000 JPEG", WithJpegSize(jpeg, 20000, 20000), true, PictureFault::TooLarge},
+        {"JPEG 60000 wide", WithJpegSize(jpeg, 60000, 10), true, PictureFault::TooLarge},
+        {"JPEG cut in its scan", jpeg.left(jpeg.size() - 40), true, PictureFault::Invalid},
+        {"JPEG without its end marker", jpeg.left(jpeg.size() - 2), true, PictureFault::Invalid},
+        {"whole bitmap", bitmap, false, PictureFault::None},
+        {"bitmap cut short", bitmap.left(bitmap.size() - 10), false, PictureFault::Invalid},
+        {"20000 x 20000 bitmap", WithBitmapSize(bitmap, 20000, 20000), false,
+         PictureFault::TooLarge},
+        {"bitmap stored top-down, huge", WithBitmapSize(bitmap, 9000, -9000), false,
+         PictureFault::TooLarge},
+        {"bitmap of no width", WithBitmapSize(bitmap, 0, 5), false, PictureFault::Invalid},
+        {"bitmap header only", bitmap.left(20), false, PictureFault::Invalid},
+        {"text behind \"BM\"", QByteArray("BM this is not a picture at all, only text"), false,
+         PictureFault::Invalid},
+    };
+    for (const Case& c : cases) {
+        QImage picture = Untouched();
+        const PictureFault fault =
+            c.isJpeg ? DecodeJpegChecked(c.data, picture) : DecodeBitmapChecked(c.data, picture);
+        EXPECT_EQ(fault, c.fault) << c.what;
+        if (fault != PictureFault::None) {
+            EXPECT_EQ(picture, Untouched()) << c.what;
+        }
+    }
+}
+
+TEST_F(ImageFilesTest, AHugePictureFileIsToldAsTooLarge) {
+    const std::string path = folder.path().toStdString() + "/huge.jpg";
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(WithJpegSize(FixtureBytes("PHOTO.JPEG"), 20000, 20000));
+    file.close();
+    QImage picture = Untouched();
+    EXPECT_FALSE(LoadJpegChecked(picture, path));
+    EXPECT_FALSE(LoadImageFile(path));
+    EXPECT_EQ(picture, Untouched());
+    EXPECT_EQ(messages.service.Texts(), std::vector<std::string>{PictureTooLargeText + path});
+}
+
 } // namespace
 } // namespace kel
