@@ -9,6 +9,7 @@
 #include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "shell/main_window.h"
+#include "shell/menu_images.h"
 #include "shell/shell_services.h"
 
 #include <QAction>
@@ -140,9 +141,11 @@ TfrmCardCounter* CreateCardCounterForm(TfrmMain* owner) {
 
 // ---- the grid ----
 
-void TfrmCardCounter::DrawBitmap(const char* name, int x, int y) {
-    // A picture the library lacks leaves its place undrawn.
-    const QImage bitmap = LoadResourceBitmap(name);
+void TfrmCardCounter::DrawBitmap(const char* name, int x, int y, bool seeThroughCorner) {
+    // A picture the library lacks leaves its place undrawn. The suit icons are drawn on
+    // magenta, which lets the window's colour through; the cells are opaque.
+    const QImage loaded = LoadResourceBitmap(name);
+    const QImage bitmap = seeThroughCorner ? WithCornerColourTransparent(loaded) : loaded;
     if (bitmap.isNull() || Picture.isNull()) return;
     QPainter p(&Picture);
     p.drawImage(x, y, bitmap);
@@ -183,7 +186,7 @@ void TfrmCardCounter::LayoutCardCounter() {
     for (int row = 1; row <= CardCounterRows; ++row) {
         const int deck = (row - 1) / 4; // rows of the second deck and on need its cards
         if (deck > 0 && cards <= 52 * deck) continue;
-        DrawBitmap(SuitIcons[(row - 1) % 4], 0, RowY[static_cast<std::size_t>(row - 1)]);
+        DrawBitmap(SuitIcons[(row - 1) % 4], 0, RowY[static_cast<std::size_t>(row - 1)], true);
     }
     for (int card = 1; card <= cards; ++card)
         DrawCardCounterCell(card, false, CardCounterBlank);
@@ -207,8 +210,7 @@ void TfrmCardCounter::DrawCardCounterCell(int card, bool faceUp, int mode) {
         const bool up = mnuInverted->isChecked() ? !faceUp : faceUp;
         name = "Card_" + std::to_string(rank) + (up ? "_Up" : "_Down");
     }
-    DrawBitmap(name.c_str(), CardCounterColumnStep * rank + 2,
-               RowY[static_cast<std::size_t>(row)]);
+    DrawBitmap(name.c_str(), CardCounterColumnStep * rank + 2, RowY[static_cast<std::size_t>(row)]);
 }
 
 bool TfrmCardCounter::StockSideCounted() const {
@@ -308,8 +310,8 @@ void TfrmCardCounter::RestoreCardCounterWindow() {
         y = top;
     }
     // At least a third of the window stays on the screen.
-    const QScreen* screen = main_ && main_->screen() ? main_->screen()
-                                                     : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        main_ && main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->geometry();
         if (x + width() / 3 > area.width()) x = area.width() - width() / 3;
@@ -321,7 +323,8 @@ void TfrmCardCounter::RestoreCardCounterWindow() {
     const bool tableau = PreferenceYes(pref::CardCounterTableau, prefdefault::CardCounterTableau);
     mnuStock->setChecked(stock);
     mnuTableau->setChecked(!stock && tableau);
-    mnuInverted->setChecked(PreferenceYes(pref::CardCounterInverse, prefdefault::CardCounterInverse));
+    mnuInverted->setChecked(
+        PreferenceYes(pref::CardCounterInverse, prefdefault::CardCounterInverse));
     if (PreferenceYes(pref::CardCounterVisible, prefdefault::CardCounterVisible) && main_ &&
         !isVisible())
         main_->mnuCardCounterClick();

@@ -88,7 +88,7 @@ private:
     bool StockSideCounted() const;
     bool TableSideCounted() const;
     void ShowPicture();
-    void DrawBitmap(const char* name, int x, int y);
+    void DrawBitmap(const char* name, int x, int y, bool seeThroughCorner = false);
 
     TfrmMain* main_;
 };

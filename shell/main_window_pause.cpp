@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
@@ -187,6 +188,13 @@ void TfrmMain::QuitGame() {
     Shell().HideCribbagePanel();
     // The table is left empty: no card of the ended game comes back with a repaint.
     ClearTable(true, true);
+    // Nor do the ended game's score and time stay in their panels.
+    lblScore->setText(QString());
+    lblTempo->setText(QStringLiteral("0:00:00"));
+    // The commands that act on the ended game have nothing left to act on.
+    SetUndoRedoEnabled(false);
+    SetRestartEnabled(false);
+    SetSaveEnabled(false);
     mnuOpenClick();
 }
 

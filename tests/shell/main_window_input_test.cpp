@@ -68,6 +68,13 @@ public:
         if (window) window->UpdateMainCaption();
     }
     int ToolbarHeight() override { return window ? window->ToolbarHeight() : 0; }
+    void EnableGameCommands(bool enabled, bool tutorEnabled) override {
+        if (window) window->EnableGameMenus(enabled, tutorEnabled);
+    }
+    bool NewGameCommandEnabled() override { return window && window->mnuNew->isEnabled(); }
+    void SetUndoRedoEnabled(bool on) override {
+        if (window) window->SetUndoRedoEnabled(on);
+    }
     long long DisplayColorCount() override { return colours; }
     std::vector<std::string> hints;
     long long colours = 16777216;
@@ -346,8 +353,17 @@ TEST_F(MainWindowInputTest, OnFewColoursThePauseScreenIsPlainGreen) {
 }
 
 TEST_F(MainWindowInputTest, QuitGameEmptiesTheTableAndLeavesNoGame) {
+    window->lblScore->setText(QStringLiteral("-32"));
     window->mnuQuitGameClick();
     EXPECT_EQ(GetStateFlag(GameInProgress), 0);
+    // The panels drop the ended game's score and time.
+    EXPECT_TRUE(window->lblScore->text().isEmpty());
+    EXPECT_EQ(window->lblTempo->text(), "0:00:00");
+    // Nor do the commands that act on a game in progress stay on.
+    for (QAction* action :
+         {window->mnuUndo, window->mnuRedo, window->mnuRestartGame, window->mnuSave})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(window->mnuNew->isEnabled()) << "a new deal of the game is still at hand";
     EXPECT_TRUE(PileLists.TableauPiles[0].empty());
     // Nothing of the ended game comes back when the table is painted again.
     const QImage empty = window->imgSfondo->Canvas().copy();
@@ -453,6 +469,11 @@ TEST_F(MainWindowInputTest, OnlyUndoPolicyTwoDisablesUndo) {
         window->UpdateUndoMenu();
         EXPECT_EQ(window->mnuUndo->isEnabled(), std::string(policy) != "2") << policy;
     }
+    // With no game on the table, no policy turns undo on.
+    window->CloseGame();
+    SetCfg(CfgUndoPolicy, "0");
+    window->UpdateUndoMenu();
+    EXPECT_FALSE(window->mnuUndo->isEnabled());
 }
 
 TEST_F(MainWindowInputTest, ThePopupMenuOpensOnlyWhenThePreferenceAllowsIt) {
