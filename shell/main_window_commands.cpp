@@ -52,6 +52,9 @@ namespace kel {
 
 namespace {
 
+// The property of a checkable command whose handler sets the check mark itself.
+constexpr const char* HandlerTurnsMark = "kelHandlerTurnsMark";
+
 // True (after telling the player) when the statistics are switched off.
 bool StatisticsRefused() {
     if (MainGame.StatisticsDisabled != 1) return false;
@@ -102,7 +105,13 @@ void TfrmMain::CreateMenus() {
         action->setObjectName(QString::fromLatin1(name));
         if (shortcut && *shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this, [this, action, handler] {
+                // A handler that turns its own mark over (it also runs from a tool button or
+                // a key) gets it as it was before the click turned it.
+                if (action->property(HandlerTurnsMark).toBool())
+                    action->setChecked(!action->isChecked());
+                (this->*handler)();
+            });
         return action;
     };
 
@@ -145,6 +154,7 @@ void TfrmMain::CreateMenus() {
     mnuGame->addSeparator();
     mnuAutoPlay = item(mnuGame, "mnuAutoPlay", "Auto&play", "F7", &TfrmMain::mnuAutoPlayClick);
     mnuAutoPlay->setCheckable(true);
+    mnuAutoPlay->setProperty(HandlerTurnsMark, true);
     mnuTutor = menu(mnuGame, "mnuTutor", "Tut&or");
     mnuTutorSuggestMove = item(mnuTutor, "mnuTutorSuggestMove", "Show a legal &move", "M",
                                &TfrmMain::mnuTutorSuggestMoveClick);
@@ -154,6 +164,7 @@ void TfrmMain::CreateMenus() {
     mnuFullScreen =
         item(mnuGame, "mnuFullScreen", "Full Screen", "F11", &TfrmMain::mnuFullScreenClick);
     mnuFullScreen->setCheckable(true);
+    mnuFullScreen->setProperty(HandlerTurnsMark, true);
 
     mnuSeries = menu(MainMenu1, "mnuSeries", "S&eries");
     mnuSeriesManager = item(mnuSeries, "mnuSeriesManager", "Series &Manager...", nullptr,
