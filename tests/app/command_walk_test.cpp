@@ -6,10 +6,14 @@
 #include "app/program_wiring.h"
 
 #include "core/cfg_record.h"
+#include "core/clock_service.h"
+#include "core/game_clock.h"
 #include "core/game_end.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/preferences.h"
 #include "core/private_profile.h"
+#include "core/saved_games.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
 #include "core/wait_service.h"
@@ -18,6 +22,7 @@
 #include "render/table_window.h"
 #include "rules/build_rules.h"
 #include "rules/game_flow.h"
+#include "rules/load_game.h"
 #include "rules/tutor.h"
 #include "shell/card_counter.h"
 #include "shell/demo_window.h"
@@ -35,10 +40,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -271,6 +279,70 @@ TEST_F(CommandWalkTest, EveryEnabledCommandShowsOrChangesSomething) {
             Try(button->objectName().toStdString(), [button] { button->click(); });
         }
     }
+}
+
+// The player saves the game into a folder of his choice through the save dialog and opens it
+// again through the open dialog, which starts in that folder and lists saved games.
+TEST_F(CommandWalkTest, AGameSavedThroughTheFileDialogsLoadsBackIdentical) {
+    FakeClockService clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0))};
+    SetClockService(&clock);
+    Prepare();
+    clock.Advance(75);
+    closer.stop();
+    QTemporaryDir chosen;
+    ASSERT_TRUE(chosen.isValid());
+    const QString file = chosen.path() + QStringLiteral("/kept.gam");
+
+    // Answers the next file dialog with name, after noting where it opened.
+    QString shownFolder;
+    QStringList shownFilters;
+    auto answer = [&](const QString& name) {
+        QTimer::singleShot(0, [&, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shownFolder = dialog->directory().absolutePath();
+            shownFilters = dialog->nameFilters();
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+
+    const PileListSet piles = PileLists;
+    const UndoListSet undo = UndoLists;
+    const std::string score = GetCfg(CfgScore);
+    answer(file);
+    window->mnuSave->trigger(); // Shift+Ctrl+F12
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(ReadPreference(prefsection::Preference, pref::DirSave, ""),
+              QDir::toNativeSeparators(chosen.path() + "/").toStdString());
+
+    // Play on, then open the saved game again.
+    window->FormKeyPress(QLatin1Char(' '));
+    window->FormKeyPress(QLatin1Char(' '));
+    clock.Advance(300);
+    ASSERT_NE(PileLists.StockAreaPiles, piles.StockAreaPiles);
+    answer(QStringLiteral("kept.gam"));
+    LoadGame(LoadChosenFile); // the chooser's "Open a saved game..."
+    EXPECT_EQ(shownFolder, QDir(chosen.path()).absolutePath()) << "the folder is remembered";
+    ASSERT_FALSE(shownFilters.isEmpty());
+    EXPECT_TRUE(shownFilters.front().contains(QStringLiteral("*.gam")));
+    EXPECT_EQ(PileLists.StockAreaPiles, piles.StockAreaPiles);
+    EXPECT_EQ(PileLists.TableauPiles, piles.TableauPiles);
+    EXPECT_EQ(PileLists.FoundationPiles, piles.FoundationPiles);
+    EXPECT_EQ(UndoLists, undo);
+    EXPECT_EQ(GetCfg(CfgScore), score);
+    EXPECT_EQ(ElapsedSeconds(), 75);
+    EXPECT_EQ(GetStateFlag(GameInProgress), 1);
+    EXPECT_TRUE(window->mnuNew->isEnabled());
+
+    // A name that is not there is reported and loads nothing.
+    const std::size_t boxes = messages.boxes.size();
+    answer(QStringLiteral("missing.gam"));
+    LoadGame(LoadChosenFile);
+    ASSERT_EQ(messages.boxes.size(), boxes + 1);
+    EXPECT_EQ(messages.boxes.back().text.rfind("File not found: ", 0), 0u);
+    EXPECT_EQ(PileLists.StockAreaPiles, piles.StockAreaPiles);
+    SetClockService(nullptr);
 }
 
 } // namespace
