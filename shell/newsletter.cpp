@@ -114,18 +114,18 @@ TfrmNews2::TfrmNews2(QWidget* owner) : C_TAdvancedForm(owner) {
     bold.setBold(true);
     lblEmail->setFont(bold);
     lblEmail->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1 = WrappedLabel(
-        this, "and make sure the word \"News\" shows up in \"Subject\". Thank you.",
-        QRect(16, 110, 348, 34));
+    Label1 =
+        WrappedLabel(this, "and make sure the word \"News\" shows up in \"Subject\". Thank you.",
+                     QRect(16, 110, 348, 34));
     lblWhere = new QLabel(QStringLiteral("Downloaded from:"), this);
     lblWhere->setGeometry(16, 152, 110, 22);
     edtWhere = new QLineEdit(this);
     edtWhere->setObjectName(QStringLiteral("edtWhere"));
     edtWhere->setGeometry(128, 152, 236, 22);
     lblWhere->setBuddy(edtWhere);
-    Label4 = WrappedLabel(
-        this, "You can also sign up for Kelvaron NewsLetter linking at this Web page: ",
-        QRect(16, 186, 348, 34));
+    Label4 = WrappedLabel(this,
+                          "You can also sign up for Kelvaron NewsLetter linking at this Web page: ",
+                          QRect(16, 186, 348, 34));
     lblWWW = new C_TLabel_Link(this);
     lblWWW->setObjectName(QStringLiteral("lblWWW"));
     lblWWW->setGeometry(16, 222, 348, 18);

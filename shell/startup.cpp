@@ -294,8 +294,7 @@ void RunFirstActivationWork(TfrmMain& window) {
     BuildFavoritesMenu();
     if (Hooks().UpgradeHiScoreFile) Hooks().UpgradeHiScoreFile();
     ShowNewsletterPromptAtStartup(&window);
-    if (ReadPreference(prefsection::Preference, pref::TipsStartUp, prefdefault::TipsStartUp) !=
-        "N")
+    if (ReadPreference(prefsection::Preference, pref::TipsStartUp, prefdefault::TipsStartUp) != "N")
         window.mnuTipsClick();
     if (Hooks().CheckPlayerNames) Hooks().CheckPlayerNames();
     const bool resumed = Hooks().ResumeHeldGames && Hooks().ResumeHeldGames();
