@@ -10,6 +10,7 @@
 #include "core/game_clock.h"
 #include "core/game_end.h"
 #include "core/globals.h"
+#include "core/held_games.h"
 #include "core/main_game.h"
 #include "core/preferences.h"
 #include "core/private_profile.h"
@@ -343,6 +344,27 @@ TEST_F(CommandWalkTest, AGameSavedThroughTheFileDialogsLoadsBackIdentical) {
     EXPECT_EQ(messages.boxes.back().text.rfind("File not found: ", 0), 0u);
     EXPECT_EQ(PileLists.StockAreaPiles, piles.StockAreaPiles);
     SetClockService(nullptr);
+}
+
+// A held game resumed at start-up, when no game has turned the commands on yet, plays with
+// every game command at hand.
+TEST_F(CommandWalkTest, AResumedHeldGameTurnsTheGameCommandsOn) {
+    Prepare();
+    const PileListSet piles = PileLists;
+    HoldAndEndGame();
+    const std::string held = HeldGameFileName(FirstHeldGameNumber);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(held)));
+    // As the window stands at start-up.
+    window->EnableGameMenus(false, false);
+    window->SetUndoRedoEnabled(false);
+    ASSERT_TRUE(LoadGame(LoadHeldGame, held));
+    EXPECT_EQ(PileLists.TableauPiles, piles.TableauPiles);
+    for (QAction* action :
+         {window->mnuNew, window->mnuRestartGame, window->mnuSave, window->mnuUndo, window->mnuRedo,
+          window->mnuPause, window->mnuQuitGame, window->mnuAutoPlay, window->mnuRules})
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+    for (QToolButton* button : {window->tbNew_Small, window->tbRestart_Small, window->tbUndo_Small})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
 }
 
 } // namespace
