@@ -7,6 +7,7 @@
 #include "core/data_folder.h"
 #include "core/game_clock.h"
 #include "core/game_end.h"
+#include "core/game_rules.h"
 #include "core/globals.h"
 #include "core/held_games.h"
 #include "core/main_game.h"
@@ -169,6 +170,10 @@ bool LoadFile(int mode, const std::string& fileName) {
 
     ApplySavedPosition(file);
     StartGameClockAt(file.ElapsedSeconds);
+    // A game loaded with none on the table before (a held game resumed at start-up) turns
+    // the game commands on, as opening a game does; the setup then switches those the
+    // game's rules forbid.
+    if (!shell.NewGameCommandEnabled()) EnableGameMenus(true);
     Painter().SelectCardSet();
     Painter().SetupGame();
 

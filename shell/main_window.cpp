@@ -17,6 +17,7 @@
 #include "core/state_banks.h"
 #include "render/table_scroll.h"
 #include "rules/tutor.h"
+#include "shell/card_counter.h"
 #include "shell/fast_search.h"
 #include "shell/full_screen.h"
 #include "shell/hold_and_exit.h"
@@ -226,6 +227,10 @@ void TfrmMain::FormClose() {
     for (QAction* action : {mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation, mnuSeriesEnd})
         SetCommandEnabled(action, false);
     EndGame();
+    if (frmCardCounter) {
+        frmCardCounter->SaveCardCounterOptions();
+        frmCardCounter->hide();
+    }
     HideFastSearchWindow();
     UpdateAllWindows();
     hide();

@@ -379,9 +379,12 @@ public:
     void pnlPilesSizeMouseMove();
     // The one-second tick: clock, pile-size hint, timed special games, tutor hint.
     void Timer1Timer();
-    // Game "P&ause" and the popup's "Pause"; PauseGame sets the pause on or off.
+    // Game "P&ause" and the popup's "Pause"; PauseGame sets the pause on or off. A pause
+    // hides the table behind the pause screen and runs until a click or key ends it.
     void mnuPauseClick();
     void PauseGame(bool pause);
+    // Ends the game, empties the table and opens the game chooser (main_window_pause.cpp).
+    void QuitGame();
     // The application's input filters; Saved is the normal handling (SavedOnMessage).
     enum class MessageFilter {
         Saved,

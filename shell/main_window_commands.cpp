@@ -24,12 +24,14 @@
 #include "rules/tableau_fill.h"
 #include "rules/tutor.h"
 #include "shell/about_box.h"
+#include "shell/card_counter.h"
 #include "shell/comments.h"
 #include "shell/demo_window.h"
 #include "shell/fast_search.h"
 #include "shell/favorite_add.h"
 #include "shell/favorite_organizer.h"
 #include "shell/help_viewer.h"
+#include "shell/newsletter.h"
 #include "shell/random_game.h"
 #include "shell/select_number.h"
 #include "shell/tips.h"
@@ -37,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,6 +51,9 @@
 namespace kel {
 
 namespace {
+
+// The property of a checkable command whose handler sets the check mark itself.
+constexpr const char* HandlerTurnsMark = "kelHandlerTurnsMark";
 
 // True (after telling the player) when the statistics are switched off.
 bool StatisticsRefused() {
@@ -99,7 +105,13 @@ void TfrmMain::CreateMenus() {
         action->setObjectName(QString::fromLatin1(name));
         if (shortcut && *shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this, [this, action, handler] {
+                // A handler that turns its own mark over (it also runs from a tool button or
+                // a key) gets it as it was before the click turned it.
+                if (action->property(HandlerTurnsMark).toBool())
+                    action->setChecked(!action->isChecked());
+                (this->*handler)();
+            });
         return action;
     };
 
@@ -142,6 +154,7 @@ void TfrmMain::CreateMenus() {
     mnuGame->addSeparator();
     mnuAutoPlay = item(mnuGame, "mnuAutoPlay", "Auto&play", "F7", &TfrmMain::mnuAutoPlayClick);
     mnuAutoPlay->setCheckable(true);
+    mnuAutoPlay->setProperty(HandlerTurnsMark, true);
     mnuTutor = menu(mnuGame, "mnuTutor", "Tut&or");
     mnuTutorSuggestMove = item(mnuTutor, "mnuTutorSuggestMove", "Show a legal &move", "M",
                                &TfrmMain::mnuTutorSuggestMoveClick);
@@ -151,6 +164,7 @@ void TfrmMain::CreateMenus() {
     mnuFullScreen =
         item(mnuGame, "mnuFullScreen", "Full Screen", "F11", &TfrmMain::mnuFullScreenClick);
     mnuFullScreen->setCheckable(true);
+    mnuFullScreen->setProperty(HandlerTurnsMark, true);
 
     mnuSeries = menu(MainMenu1, "mnuSeries", "S&eries");
     mnuSeriesManager = item(mnuSeries, "mnuSeriesManager", "Series &Manager...", nullptr,
@@ -288,8 +302,10 @@ void TfrmMain::CreateMenus() {
 void TfrmMain::MarkUnavailableCommands() {
     // The commands whose dialogs or operations this program does not have yet.
     std::vector<const QAction*> missing = {
-        mnuHiScores,    mnuLogStatistics, mnuOverallScore,   mnuSingleGame,
-        mnuCardCounter, mnuNewsletter,    mnuPopCardCounter,
+        mnuHiScores,
+        mnuLogStatistics,
+        mnuOverallScore,
+        mnuSingleGame,
     };
     if (!operations_.ShowStatistics) missing.push_back(mnuGameStatistics);
     if (!operations_.ChooseGame) missing.push_back(mnuOpen);
@@ -450,6 +466,8 @@ void TfrmMain::mnuRandomAllClick() {
 }
 
 void TfrmMain::mnuSaveClick() {
+    // An ended game has left an empty table: there is nothing to save.
+    if (GetStateFlag(GameInProgress) == 0) return;
     SaveGame(SaveToChosenFile);
 }
 
@@ -477,10 +495,7 @@ void TfrmMain::mnuUndoToSnapshotClick() {
 
 void TfrmMain::mnuQuitGameClick() {
     if (!AskQuitGame()) return;
-    // The game ends, the table is cleared and the player chooses the next game.
-    EndGame();
-    ClearTable(true, true);
-    if (operations_.ChooseGame) mnuOpenClick();
+    QuitGame();
 }
 
 void TfrmMain::mnuAutoPlayClick() {
@@ -585,7 +600,16 @@ void TfrmMain::mnuCustomizeRulesClick() {
     if (!mnuCustomizeRules->isEnabled()) return;
     ShowRulesWizard(this);
 }
-void TfrmMain::mnuCardCounterClick() {}
+void TfrmMain::mnuCardCounterClick() {
+    TfrmCardCounter* counter = CreateCardCounterForm(this);
+    const bool wasVisible = counter->isVisible();
+    counter->hide();
+    repaint();
+    counter->LayoutCardCounter();
+    counter->RefreshCardCounterIfPlaying();
+    counter->setVisible(!wasVisible);
+    mnuCardCounter->setChecked(!wasVisible);
+}
 void TfrmMain::mnuCommentsClick() {
     std::optional<TfrmComments> dialog;
     {
@@ -627,7 +651,16 @@ void TfrmMain::mnuTipsClick() {
     tips.reset();
     repaint();
 }
-void TfrmMain::mnuNewsletterClick() {}
+void TfrmMain::mnuNewsletterClick() {
+    std::optional<TfrmNews> prompt;
+    {
+        Hourglass hourglass;
+        prompt.emplace(this);
+    }
+    // Asked for by the player: the prompt offers no "don't show again" here.
+    prompt->chkNotDisplay->hide();
+    prompt->exec();
+}
 
 void TfrmMain::mnuKelvaronHomePageClick() {
     OpenLink("HTTP", MakerWebSite);
@@ -648,7 +681,6 @@ void TfrmMain::mnuAboutClick() {
         about.emplace(this);
     }
     about->OpenNewsletter = [this] { mnuNewsletterClick(); };
-    about->btnNewsletter->setEnabled(CommandAvailable(mnuNewsletter));
     about->exec();
 }
 

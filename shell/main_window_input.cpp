@@ -9,7 +9,6 @@
 #include "core/game_clock.h"
 #include "core/game_rules.h"
 #include "core/globals.h"
-#include "core/image_files.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
@@ -27,7 +26,6 @@
 #include "rules/table_input.h"
 #include "rules/tutor.h"
 #include "shell/fast_search.h"
-#include "shell/menu_images.h"
 #include "shell/pointers.h"
 #include "shell/table_view.h"
 
@@ -37,7 +35,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -165,24 +162,6 @@ private:
 
     TfrmMain& window_;
 };
-
-// The pause picture over the middle of the table while the game is paused.
-void ShowPausePicture() {
-    TableWindow* table = MainTableWindow();
-    if (!table) return;
-    QImage& canvas = table->Canvas();
-    if (canvas.isNull()) return;
-    const QImage symbol = WithCornerColourTransparent(LoadResourceBitmap("BMP_PAUSE_1"));
-    const QImage words = WithCornerColourTransparent(LoadResourceBitmap("BMP_PAUSE_2"));
-    const int height = symbol.height() + 10 + words.height();
-    int y = (canvas.height() - height) / 2;
-    QPainter p(&canvas);
-    if (!symbol.isNull()) p.drawImage((canvas.width() - symbol.width()) / 2, y, symbol);
-    y += symbol.height() + 10;
-    if (!words.isNull()) p.drawImage((canvas.width() - words.width()) / 2, y, words);
-    p.end();
-    table->Update(canvas.rect());
-}
 
 // Draws a stock marker on the window at the empty stock's place; true when it did.
 void DrawEmptyStockMarker(const std::string& marker) {
@@ -362,20 +341,6 @@ void TfrmMain::mnuPauseClick() {
     // The pause state, not the check mark: a click on the menu item has already turned
     // the mark over by the time this runs.
     PauseGame(!paused_);
-}
-
-void TfrmMain::PauseGame(bool pause) {
-    paused_ = pause;
-    if (mnuPause) mnuPause->setChecked(pause);
-    if (pause) {
-        PauseGameClock();
-        SetMessageFilter(MessageFilter::ResumeOnInputWhilePaused);
-        ShowPausePicture();
-    } else {
-        ResumeGameClock();
-        SetMessageFilter(MessageFilter::Saved);
-        RelayoutAndRedrawTable();
-    }
 }
 
 void TfrmMain::SetMessageFilter(MessageFilter filter) {

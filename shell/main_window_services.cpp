@@ -9,6 +9,7 @@
 #include "core/painter_service.h"
 #include "core/preferences.h"
 #include "core/shell_service.h"
+#include "core/state_banks.h"
 #include "render/globals.h"
 #include "render/table_surfaces.h"
 #include "shell/shell_services.h"
@@ -42,7 +43,8 @@ void TfrmMain::UpdateMainCaption() {
 }
 
 void TfrmMain::UpdateUndoMenu() {
-    SetUndoRedoEnabled(GetCfg(CfgUndoPolicy) != "2");
+    // Without a game on the table there is nothing to undo, whatever the switch says.
+    SetUndoRedoEnabled(GetCfg(CfgUndoPolicy) != "2" && GetStateFlag(GameInProgress) != 0);
 }
 
 void TfrmMain::ResizeTable() {

@@ -1,6 +1,7 @@
 // The shell service of the main window.
 #include "shell/main_window_shell.h"
 
+#include "shell/card_counter.h"
 #include "shell/custom_help.h"
 #include "shell/fast_search.h"
 #include "shell/help_viewer.h"
@@ -9,6 +10,7 @@
 #include "shell/random_appearance.h"
 #include "shell/random_game.h"
 #include "shell/recent_games.h"
+#include "shell/saved_game_dialogs.h"
 #include "shell/status_hints.h"
 
 #include "core/cfg_record.h"
@@ -404,6 +406,68 @@ void MainWindowShell::PlayRandomGame(int kind) {
 
 void MainWindowShell::RemoveFastSearchNode(const std::string& gameName) {
     kel::RemoveFastSearchNode(gameName);
+}
+
+// ---- the card counter ----
+
+bool MainWindowShell::CardCounterVisible() {
+    return frmCardCounter && frmCardCounter->isVisible();
+}
+
+void MainWindowShell::RefreshCardCounter() {
+    if (frmCardCounter) frmCardCounter->RefreshCardCounter();
+}
+
+void MainWindowShell::UpdateCardCounter(int card, int pileKind, int flag, int mode) {
+    if (frmCardCounter) frmCardCounter->UpdateCardCounter(card, pileKind, mode, flag != 0);
+}
+
+void MainWindowShell::CardCounterMarkCard(int pileKind) {
+    if (frmCardCounter) frmCardCounter->CardCounterMarkCard(pileKind);
+}
+
+void MainWindowShell::LayoutCardCounter() {
+    if (!frmCardCounter) return;
+    frmCardCounter->LayoutCardCounter();
+    frmCardCounter->repaint();
+}
+
+void MainWindowShell::ShowCardCounter() {
+    if (frmCardCounter) frmCardCounter->RefreshCardCounterIfPlaying();
+}
+
+// ---- saved games ----
+
+std::string MainWindowShell::SaveDialogFileName() {
+    return kel::SaveDialogFileName();
+}
+
+void MainWindowShell::SetSaveDialogFileName(const std::string& name) {
+    kel::SetSaveDialogFileName(name);
+}
+
+void MainWindowShell::ClearSaveFileName() {
+    kel::SetSaveDialogFileName(std::string());
+}
+
+std::string MainWindowShell::AskSaveFileName(const std::string& title, const std::string& fileName,
+                                             const std::string& folder) {
+    return AskSaveGameFileName(&window_, title, fileName, folder);
+}
+
+std::string MainWindowShell::AskOpenFileName(const std::string& title, const std::string& folder) {
+    return AskOpenGameFileName(&window_, title, folder);
+}
+
+ShellService::YesNoCancel MainWindowShell::AskYesNoCancel(const std::string& text) {
+    switch (AskWarningYesNoCancel(&window_, text)) {
+    case YesNoCancelAnswer::Yes:
+        return YesNoCancel::Yes;
+    case YesNoCancelAnswer::No:
+        return YesNoCancel::No;
+    default:
+        return YesNoCancel::Cancel;
+    }
 }
 
 } // namespace kel

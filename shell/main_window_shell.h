@@ -104,6 +104,23 @@ public:
     void PlayRandomGame(int kind) override;
     void RemoveFastSearchNode(const std::string& gameName) override;
 
+    // ---- the card counter ----
+    bool CardCounterVisible() override;
+    void RefreshCardCounter() override;
+    void UpdateCardCounter(int card, int pileKind, int flag, int mode) override;
+    void CardCounterMarkCard(int pileKind) override;
+    void LayoutCardCounter() override;
+    void ShowCardCounter() override;
+
+    // ---- saved games: the file dialogs and the replace question ----
+    std::string SaveDialogFileName() override;
+    void SetSaveDialogFileName(const std::string& name) override;
+    void ClearSaveFileName() override;
+    std::string AskSaveFileName(const std::string& title, const std::string& fileName,
+                                const std::string& folder) override;
+    std::string AskOpenFileName(const std::string& title, const std::string& folder) override;
+    YesNoCancel AskYesNoCancel(const std::string& text) override;
+
 private:
     TfrmMain& window_;
 };

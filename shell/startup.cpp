@@ -18,11 +18,13 @@
 #include "render/globals.h"
 #include "render/table_window.h"
 #include "rules/game_flow.h"
+#include "shell/card_counter.h"
 #include "shell/demo_window.h"
 #include "shell/fast_search.h"
 #include "shell/favorites.h"
 #include "shell/main_window.h"
 #include "shell/menu_images.h"
+#include "shell/newsletter.h"
 #include "shell/pointers.h"
 #include "shell/splash.h"
 #include "shell/text_macros.h"
@@ -291,13 +293,19 @@ void RunFirstActivationWork(TfrmMain& window) {
     CreateFastSearchWindow(&window);
     BuildFavoritesMenu();
     if (Hooks().UpgradeHiScoreFile) Hooks().UpgradeHiScoreFile();
+    ShowNewsletterPromptAtStartup(&window);
+    if (ReadPreference(prefsection::Preference, pref::TipsStartUp, prefdefault::TipsStartUp) != "N")
+        window.mnuTipsClick();
     if (Hooks().CheckPlayerNames) Hooks().CheckPlayerNames();
-    if (Hooks().ResumeHeldGames && Hooks().ResumeHeldGames()) return;
-    if (window.Operations().ChooseGame) {
-        window.mnuOpenClick();
-        return;
+    const bool resumed = Hooks().ResumeHeldGames && Hooks().ResumeHeldGames();
+    if (!resumed) {
+        if (window.Operations().ChooseGame)
+            window.mnuOpenClick();
+        else
+            OpenDefaultGame();
     }
-    OpenDefaultGame();
+    // Last: the counter comes back as it was left, over the game now on the table.
+    CreateCardCounterForm(&window)->RestoreCardCounterWindow();
 }
 
 bool OpenDefaultGame() {
@@ -342,6 +350,7 @@ int RunProgram(QApplication& app, const std::function<void(TfrmMain&)>& windowCr
     }
     window->RestoreWindowState();
     CreateDemoForm(window);
+    CreateCardCounterForm(window);
     // The windows that live as long as the program (the game chooser ...) see the
     // catalogue and the preferences already loaded.
     if (longLivedWindows) longLivedWindows(*window);

@@ -61,8 +61,9 @@ struct FirstActivationHooks {
 void SetFirstActivationHooks(const FirstActivationHooks& hooks);
 
 // The first activation's one-time work after the caption: the hi-score upgrade, the
-// player-name check, then a held game resumed or else the game chooser; while the
-// chooser is not installed the current game (or the catalogue's first) is opened instead.
+// newsletter prompt, the tip of the day, the player-name check, then a held game resumed
+// or else the game chooser (while the chooser is not installed the current game, or the
+// catalogue's first, is opened instead), and last the card counter as it was left.
 void RunFirstActivationWork(TfrmMain& window);
 
 // Opens the current game with a new deal, or the catalogue's first game when there is

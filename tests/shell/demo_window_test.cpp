@@ -24,6 +24,7 @@
 #include "shell/main_window_shell.h"
 #include "shell/table_view.h"
 #include "startup_support.h"
+#include "steering_waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,30 +46,7 @@ namespace {
 using testing::StartupFolders;
 using testing::StartupMessages;
 
-// A clock that jumps past every pause at once; after a given number of message rounds
-// it runs the test's action (a press of a demo button, say), once.
-class SteeringWaits final : public WaitService {
-public:
-    std::uint32_t TickCount() override { return now += 250; }
-    void Sleep(int) override {}
-    void ProcessMessages() override {
-        ++rounds;
-        if (action && rounds == actAt) {
-            auto run = std::move(action);
-            action = nullptr;
-            run();
-        }
-    }
-    // The action runs at the round'th round of messages from now.
-    void ActAfter(int round, std::function<void()> what) {
-        actAt = rounds + round;
-        action = std::move(what);
-    }
-    std::uint32_t now = 1000;
-    int rounds = 0;
-    int actAt = 0;
-    std::function<void()> action;
-};
+using testing::SteeringWaits;
 
 void PressKey(QWidget* widget, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

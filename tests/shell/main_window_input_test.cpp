@@ -8,6 +8,7 @@
 #include "core/clock_service.h"
 #include "core/game_clock.h"
 #include "core/game_rules.h"
+#include "core/image_files.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/shell_service.h"
@@ -19,6 +20,7 @@
 #include "shell/table_view.h"
 #include "shell/text_macros.h"
 #include "startup_support.h"
+#include "steering_waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +39,7 @@ namespace {
 
 using testing::StartupFolders;
 using testing::StartupMessages;
+using testing::SteeringWaits;
 
 // Mouse and key events sent the way the window system delivers them: through the
 // application, so that its input filter sees them first.
@@ -65,7 +68,16 @@ public:
         if (window) window->UpdateMainCaption();
     }
     int ToolbarHeight() override { return window ? window->ToolbarHeight() : 0; }
+    void EnableGameCommands(bool enabled, bool tutorEnabled) override {
+        if (window) window->EnableGameMenus(enabled, tutorEnabled);
+    }
+    bool NewGameCommandEnabled() override { return window && window->mnuNew->isEnabled(); }
+    void SetUndoRedoEnabled(bool on) override {
+        if (window) window->SetUndoRedoEnabled(on);
+    }
+    long long DisplayColorCount() override { return colours; }
     std::vector<std::string> hints;
+    long long colours = 16777216;
     TfrmMain* window = nullptr;
 };
 
@@ -221,38 +233,142 @@ TEST_F(MainWindowInputTest, TheClockCountsOnAcrossMidnight) {
     EXPECT_EQ(ClockLabel(), "25:01:00");
 }
 
-TEST_F(MainWindowInputTest, APauseStopsTheClockAndTheFirstKeyEndsItUnseen) {
+// ---- the pause ----
+
+// The leftmost white pixel on row y of the table window, -1 when there is none.
+int LeftmostWhite(const QImage& canvas, int y) {
+    for (int x = 0; x < canvas.width(); ++x)
+        if ((canvas.pixel(x, y) & 0xffffff) == 0xffffff) return x;
+    return -1;
+}
+
+TEST_F(MainWindowInputTest, APauseHidesTheTableStopsTheClockAndTheFirstKeyEndsItUnseen) {
     clock.Advance(10);
     window->Timer1Timer();
-    EXPECT_EQ(ClockLabel(), "0:00:10");
-
-    window->mnuPauseClick();
-    EXPECT_TRUE(window->mnuPause->isChecked());
-    EXPECT_EQ(window->CurrentMessageFilter(), TfrmMain::MessageFilter::ResumeOnInputWhilePaused);
-    EXPECT_EQ(GetStateFlag(ClockRunning), 0);
-    clock.Advance(100);
-    window->Timer1Timer();
-    EXPECT_EQ(ClockLabel(), "0:00:10");
-
-    // The key ends the pause and is lost: Space does not reach the table.
+    ASSERT_EQ(ClockLabel(), "0:00:10");
     const PileListSet before = PileLists;
-    PressKey(window.get(), Qt::Key_Space, QStringLiteral(" "));
+    const QImage table = window->imgSfondo->Canvas().copy();
+
+    SteeringWaits steering;
+    bool seen = false;
+    steering.EveryRound = [&](int round) {
+        // The table's repaint at the end of the pause lets messages in as well.
+        if (round != 3 || !window->mnuPause->isChecked()) return;
+        seen = true;
+        EXPECT_TRUE(window->mnuPause->isChecked());
+        EXPECT_EQ(window->CurrentMessageFilter(),
+                  TfrmMain::MessageFilter::ResumeOnInputWhilePaused);
+        EXPECT_EQ(GetStateFlag(ClockRunning), 0);
+        // Ten minutes of pause are not playing time.
+        clock.Advance(600);
+        window->Timer1Timer();
+        EXPECT_EQ(ClockLabel(), "0:00:10");
+        // No card shows: the screen runs from the table green at the top to black.
+        const QImage& canvas = window->imgSfondo->Canvas();
+        EXPECT_EQ(canvas.pixel(1, 1) & 0xff00ff, 0u);
+        EXPECT_GT(qGreen(canvas.pixel(1, 1)), 120);
+        EXPECT_LT(qGreen(canvas.pixel(1, canvas.height() - 2)), 8);
+        EXPECT_EQ(canvas.pixel(TopCardPoint(0)), canvas.pixel(1, TopCardPoint(0).y()));
+        // The key ends the pause and is lost: Space does not reach the stock.
+        PressKey(window.get(), Qt::Key_Space, QStringLiteral(" "));
+    };
+    SetWaitService(&steering);
+    window->mnuPauseClick(); // the pause runs in here until the key
+    SetWaitService(&waits);
+
+    EXPECT_TRUE(seen);
     EXPECT_FALSE(window->mnuPause->isChecked());
     EXPECT_EQ(window->CurrentMessageFilter(), TfrmMain::MessageFilter::Saved);
     EXPECT_EQ(GetStateFlag(ClockRunning), 1);
     EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles);
-
+    EXPECT_EQ(PileLists.StockAreaPiles, before.StockAreaPiles);
+    EXPECT_EQ(window->imgSfondo->Canvas(), table) << "the table is back as it was";
     clock.Advance(5);
     window->Timer1Timer();
     EXPECT_EQ(ClockLabel(), "0:00:15");
 }
 
-TEST_F(MainWindowInputTest, AClickOnTheTableEndsThePauseToo) {
-    window->PauseGame(true);
-    SendMouse(window->imgSfondo, QEvent::MouseButtonPress, TopCardPoint(0), Qt::LeftButton);
-    SendMouse(window->imgSfondo, QEvent::MouseButtonRelease, TopCardPoint(0), Qt::NoButton);
-    EXPECT_FALSE(window->mnuPause->isChecked());
+TEST_F(MainWindowInputTest, TheUpperPausePictureSwingsThreePixelsAStepBetweenItsLimits) {
+    const QImage upper = LoadResourceBitmap("BMP_PAUSE_1");
+    const QImage lower = LoadResourceBitmap("BMP_PAUSE_2");
+    ASSERT_FALSE(upper.isNull());
+    ASSERT_FALSE(lower.isNull());
+    const int width = window->imgSfondo->width();
+    const int height = window->imgSfondo->height();
+    const int x1 = std::max(5, (width - upper.width()) / 2);
+    const int y1 = std::max(100, (height - upper.height() - 45 - lower.height()) / 2);
+    const int x2 = std::max(5, (width - lower.width()) / 2);
+    const int d = x1 - x2 + 2;
+    const int middle = y1 + upper.height() / 2;
+
+    SteeringWaits steering;
+    std::vector<int> offsets;
+    steering.EveryRound = [&](int round) {
+        if (!window->mnuPause->isChecked()) return;
+        offsets.push_back(LeftmostWhite(window->imgSfondo->Canvas(), middle));
+        if (round == 150)
+            SendMouse(window->imgSfondo, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton);
+    };
+    SetWaitService(&steering);
+    window->mnuPauseClick();
+    SetWaitService(&waits);
+
+    ASSERT_EQ(offsets.size(), 150u);
+    ASSERT_GE(offsets.front(), 0);
+    // The picture's ring starts a few pixels into it: offsets count from where it started.
+    const int ring = offsets.front() - (x1 + 3);
+    int least = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const int p = offsets[i] - ring - x1;
+        least = std::min(least, p);
+        most = std::max(most, p);
+        if (i > 0) {
+            const int step = offsets[i] - offsets[i - 1];
+            EXPECT_TRUE(step == 3 || step == -3 || step == 0) << i << ": " << step;
+        }
+    }
+    EXPECT_EQ(most, d - d % 3);
+    EXPECT_EQ(least, -(d - d % 3));
+    EXPECT_FALSE(window->mnuPause->isChecked()) << "the click ended it";
     EXPECT_EQ(MainGame.DragCard, 0);
+}
+
+TEST_F(MainWindowInputTest, OnFewColoursThePauseScreenIsPlainGreen) {
+    shell.colours = 256;
+    SteeringWaits steering;
+    int pausedRounds = 0;
+    steering.EveryRound = [&](int) {
+        if (!window->mnuPause->isChecked()) return;
+        ++pausedRounds;
+        const QImage& canvas = window->imgSfondo->Canvas();
+        EXPECT_EQ(canvas.pixel(1, canvas.height() - 2) & 0xffffff, 0x008000u);
+        PressKey(window.get(), Qt::Key_A, QStringLiteral("a"));
+    };
+    SetWaitService(&steering);
+    window->PauseGame(true);
+    SetWaitService(&waits);
+    EXPECT_EQ(pausedRounds, 1);
+    EXPECT_FALSE(window->mnuPause->isChecked());
+}
+
+TEST_F(MainWindowInputTest, QuitGameEmptiesTheTableAndLeavesNoGame) {
+    window->lblScore->setText(QStringLiteral("-32"));
+    window->mnuQuitGameClick();
+    EXPECT_EQ(GetStateFlag(GameInProgress), 0);
+    // The panels drop the ended game's score and time.
+    EXPECT_TRUE(window->lblScore->text().isEmpty());
+    EXPECT_EQ(window->lblTempo->text(), "0:00:00");
+    // Nor do the commands that act on a game in progress stay on.
+    for (QAction* action :
+         {window->mnuUndo, window->mnuRedo, window->mnuRestartGame, window->mnuSave})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(window->mnuNew->isEnabled()) << "a new deal of the game is still at hand";
+    EXPECT_TRUE(PileLists.TableauPiles[0].empty());
+    // Nothing of the ended game comes back when the table is painted again.
+    const QImage empty = window->imgSfondo->Canvas().copy();
+    window->RelayoutAndRedrawTable();
+    EXPECT_EQ(window->imgSfondo->Canvas(), empty);
 }
 
 TEST_F(MainWindowInputTest, TheFiltersSwallowInputOrStopTheAnimation) {
@@ -353,6 +469,11 @@ TEST_F(MainWindowInputTest, OnlyUndoPolicyTwoDisablesUndo) {
         window->UpdateUndoMenu();
         EXPECT_EQ(window->mnuUndo->isEnabled(), std::string(policy) != "2") << policy;
     }
+    // With no game on the table, no policy turns undo on.
+    window->CloseGame();
+    SetCfg(CfgUndoPolicy, "0");
+    window->UpdateUndoMenu();
+    EXPECT_FALSE(window->mnuUndo->isEnabled());
 }
 
 TEST_F(MainWindowInputTest, ThePopupMenuOpensOnlyWhenThePreferenceAllowsIt) {

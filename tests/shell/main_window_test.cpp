@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -243,17 +244,19 @@ TEST_F(MainWindowTest, CommandsAreEnabledByGameStateAndByWhatTheProgramHas) {
         {&TfrmMain::mnuOrganizeFavorite, "Organize favourites", true, true},
         {&TfrmMain::mnuCustomize, "Customize", false, false},
         {&TfrmMain::mnuCustomizeRules, "Rules wizard", false, true},
-        {&TfrmMain::mnuCardCounter, "Card counter", false, false},
+        {&TfrmMain::mnuCardCounter, "Card counter", true, true},
         {&TfrmMain::mnuComments, "Comments", true, true},
         {&TfrmMain::mnuRules, "Rules", false, true},
         {&TfrmMain::mnuContents, "Contents", true, true},
         {&TfrmMain::mnuTips, "Tip of the day", true, true},
+        {&TfrmMain::mnuNewsletter, "Newsletter", true, true},
         {&TfrmMain::mnuAbout, "About", true, true},
         {&TfrmMain::mnuKelvaronHomePage, "Home page", true, true},
         {&TfrmMain::mnuProductNews, "Product news", true, true},
         {&TfrmMain::mnuUpdate, "Update", true, true},
         {&TfrmMain::mnuPopPause, "Popup pause", false, true},
         {&TfrmMain::mnuPopQuitGame, "Popup quit", false, true},
+        {&TfrmMain::mnuPopCardCounter, "Popup card counter", true, true},
         {&TfrmMain::mnuPopChangeCardSet, "Popup card set", false, false},
     };
     for (const Row& row : rows)
@@ -417,8 +420,17 @@ TEST_F(MainWindowTest, ShortcutKeysActOnlyInFullScreenAndHonourTheButtons) {
     EXPECT_EQ(statisticsShown, 1);
     window->HandleShortcutKey(Qt::Key_F12, Qt::ControlModifier);
     EXPECT_EQ(chooserShown, 1);
+    // Ctrl+Shift+F12 is Save, not Open: the save dialog comes up (and is cancelled).
+    bool saveDialog = false;
+    QTimer::singleShot(0, [&saveDialog] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        saveDialog = dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->reject();
+    });
     window->HandleShortcutKey(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(chooserShown, 1) << "Ctrl+Shift+F12 is Save, not Open";
+    EXPECT_TRUE(saveDialog);
+    EXPECT_EQ(chooserShown, 1);
 
     // F7 runs autoplay only while its tool button is enabled.
     window->HandleShortcutKey(Qt::Key_F7, Qt::NoModifier);

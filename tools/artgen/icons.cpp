@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kel::art {
@@ -620,6 +621,27 @@ QImage NamedPicture(const QString& what, QSize size) {
             DrawSuit(p, Suit::Hearts, QPointF(h * 0.5, h / 2), h * 0.5, QColor(230, 60, 60));
             DrawSuit(p, Suit::Spades, QPointF(w - h * 0.5, h / 2), h * 0.5, QColor(255, 255, 255));
         }
+        return img;
+    }
+    if (what == "BMP_NEWSLETTER") {
+        // An envelope beside "NEWS" in our lettering, on white.
+        img.fill(QColor(255, 255, 255));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF envelope(4, h * 0.14, h * 1.3, h * 0.72);
+        p.setPen(QPen(QColor(0, 90, 0), 2));
+        p.setBrush(QColor(255, 250, 225));
+        p.drawRect(envelope);
+        p.drawPolyline(QPolygonF({envelope.topLeft(),
+                                  QPointF(envelope.center().x(), envelope.center().y() + 2),
+                                  envelope.topRight()}));
+        DrawSuit(p, Suit::Hearts, QPointF(envelope.center().x(), envelope.bottom() - h * 0.16),
+                 h * 0.22, QColor(210, 40, 40));
+        const double th = h * 0.5;
+        const double left = envelope.right() + 8;
+        const double tw = std::min(StrokeTextWidth("NEWS") * th, w - left - 4);
+        DrawStrokeText(p, "NEWS", QPointF(left + (w - left - 4 - tw) / 2, (h - th) / 2), th,
+                       QColor(0, 110, 0), 0.14);
         return img;
     }
     if (what == "Panel_pk") {

@@ -232,7 +232,7 @@ int Sheets(const QString& outDir, const QString& sheetDir) {
         {"icons_tree.png", "KEL/BITMAP", "*TREE*.bmp;STATUSBAR_*.bmp;SUIT_*.bmp;card_*.bmp", 3, 16},
         {"icons_misc.png", "KEL/BITMAP", "PROG_*.bmp;Card_*.bmp;COMMENT_YES.bmp;SOUND_ENABLED.bmp",
          3, 12},
-        {"pictures.png", "KEL/BITMAP", "BMP_PAUSE_*.bmp;Panel_pk.bmp;CARD_*.bmp;ANIMATED_*.bmp;JOKER_*.bmp", 1, 4},
+        {"pictures.png", "KEL/BITMAP", "BMP_*.bmp;Panel_pk.bmp;CARD_*.bmp;ANIMATED_*.bmp;JOKER_*.bmp", 1, 4},
         {"pointers.png", "KEL/CURSOR", "*.png", 2, 6},
         {"previews.png", "KEL/BITMAP", "Tab_*.bmp", 2, 12},
         {"depth_shadow.png", "KEL/BITMAP", "[3S][DH]*B?.bmp", 3, 4},

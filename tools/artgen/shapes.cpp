@@ -228,6 +228,14 @@ Glyph MakeGlyph(QChar c) {
         p.lineTo(0.57, 1);
         p.lineTo(0.57, 0);
         break;
+    case 'W':
+        w = 0.84;
+        p.moveTo(0.02, 0);
+        p.lineTo(0.22, 1);
+        p.lineTo(0.42, 0.3);
+        p.lineTo(0.62, 1);
+        p.lineTo(0.82, 0);
+        break;
     case '?':
         p.moveTo(0.05, 0.22);
         p.cubicTo(0.1, -0.06, 0.57, -0.06, 0.57, 0.24);

@@ -25,8 +25,9 @@ QPainterPath SuitPath(Suit suit);
 void DrawSuit(QPainter& p, Suit suit, QPointF centre, double height, const QColor& colour,
               bool upsideDown = false);
 
-// The stroke lettering: a text of the characters A-Z, 0-9 and "10" as one glyph
-// (write it as "T"). Glyphs are one unit high; StrokeTextWidth gives the width in units.
+// The stroke lettering: a text of the digits, "10" as one glyph (write it as "T") and the
+// letters our art writes (others leave a gap). Glyphs are one unit high; StrokeTextWidth
+// gives the width in units.
 QPainterPath StrokeText(const QString& text);
 double StrokeTextWidth(const QString& text);
 
