@@ -96,6 +96,9 @@ void AnimateCardFlight(int card, int startX, int startY, int targetX, int target
     if (targetMajor < originMajor) step = -step;
 
     if (newImage) {
+        // The picture last drawn may be a lifted run with its shadow: the composed card is
+        // one card high, so the run's shadow is taken off before the picture changes.
+        EraseDragShadow();
         MainGame.DragCard = static_cast<std::int16_t>(card);
         DragHeight = CardHeight;
         SetDragRects(startX, startY, startX + CardWidth, startY + CardHeight);

@@ -7,6 +7,7 @@
 #include "core/util1.h"
 #include "core/wait_service.h"
 #include "drag_test_support.h"
+#include "render/drag_image.h"
 
 #include <string>
 #include <vector>
@@ -168,6 +169,20 @@ TEST_F(CardFlightTest, OnlyTheDemoAndAKeptPaceFlyWithShadows) {
             EXPECT_EQ(p.shadows, c.during);
         EXPECT_EQ(GetCfg(CfgCardShadows), "Y");
     }
+}
+
+TEST_F(CardFlightTest, AComposedFlightTakesOffTheShadowOfTheRunLiftedBeforeIt) {
+    // The demo lifts a run with its chequered shadow, then flies its first card composed
+    // afresh: the run's shadow below and to the right must not stay on the window.
+    ShadowsOn();
+    MainGame.TutorState = 3;
+    ShowBackBuffer();
+    LiftAt(50, 60, 3 * CardHeight);
+    RedrawDragShadow();
+    const QRect run(DragRect.left, DragRect.top, CardWidth, 3 * CardHeight);
+    ASSERT_GT(WindowDifferences({run}), 0);
+    AnimateCardFlight(7, DragRect.left, DragRect.top, 200, 200, true, false, true, true);
+    EXPECT_EQ(WindowDifferences({run}), 0);
 }
 
 TEST_F(CardFlightTest, NoDistanceMeansNoStepAndTheImageIsLeftWhereItIs) {
