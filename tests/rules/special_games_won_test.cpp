@@ -1,7 +1,8 @@
 // The special games played by clicks, each dealt, played and won through the table input:
 // recorded winning lines (fixtures/special-wins/GGG-DEAL.txt, one table-driver command a
-// line) are replayed on games opened by the game flow, and the last press ends the game
-// as won by itself.
+// line) are replayed on games opened by the game flow and laid out as on a real 1024 x 768
+// table (the piles of the fans around the Black Hole lie apart there, so every press
+// finds its card), and the last press ends the game as won by itself.
 //
 // The lines were found by the search of click_solver.h with the move makers below; set
 // KEL_FIND_SPECIAL_WINS=1 to search again and rewrite them (KEL_FIND_SPECIAL_WINS_GAME
@@ -336,6 +337,7 @@ TEST_P(SpecialGameWonTest, IsWonThroughTheTableInput) {
     const std::vector<std::string> line = ReadLine(fixture.file.string());
     ASSERT_FALSE(line.empty()) << fixture.file;
     ASSERT_TRUE(Open(fixture.game, fixture.deal));
+    table::LayOutHeadlessTable();
     ASSERT_EQ(GetStateFlag(GameInProgress), 1);
     for (std::size_t i = 0; i < line.size(); ++i) {
         ASSERT_EQ(GetStateFlag(GameInProgress), 1) << "the game ended before press " << i + 1;
@@ -381,6 +383,7 @@ TEST_F(GameFlowTest, FindSpecialWinningLines) {
             const std::string number = IntToStrZero(deal, 13);
             SetStateFlag(GameInProgress, 0); // the last deal is dropped unrecorded
             ASSERT_TRUE(Open(game, number));
+            table::LayOutHeadlessTable();
             SetTableInputHooks(TableInputHooks{});
             MoveCardHooks hooksNow = GetMoveCardHooks();
             hooksNow.EndGame = nullptr;
