@@ -183,6 +183,11 @@ std::vector<Move> ElevensMoves() {
         Tops());
 }
 
+std::vector<Move> ThirteensMoves() {
+    return Groups(
+        2, [](const auto& g) { return RankSum(g) == 13; }, Tops());
+}
+
 std::vector<Move> TensMoves() {
     return Groups(
         4,
@@ -301,11 +306,14 @@ std::vector<Move> RoyalMarriageMoves() {
 
 const std::map<int, std::function<std::vector<Move>()>>& MoveMakers() {
     static const std::map<int, std::function<std::vector<Move>()>> makers = {
-        {500, PyramidMoves},       {501, DiscardGameMoves}, {502, DiscardGameMoves},
-        {503, DiscardGameMoves},   {504, MonteCarloMoves},  {505, PairsOf14Moves},
-        {506, AcesSquareMoves},    {507, ElevensMoves},     {508, TensMoves},
-        {509, FifteensMoves},      {510, EighteensMoves},   {511, SimplePairsMoves},
-        {512, MontanaMoves},       {513, AccordionMoves},   {514, DecadeMoves},
+        {5, ElevensMoves},         {8, TensMoves},
+        {127, FifteensMoves},      {159, EighteensMoves},
+        {500, PyramidMoves},       {501, DiscardGameMoves},
+        {502, DiscardGameMoves},   {503, DiscardGameMoves},
+        {504, MonteCarloMoves},    {505, PairsOf14Moves},
+        {506, AcesSquareMoves},    {507, ThirteensMoves},
+        {511, SimplePairsMoves},   {512, MontanaMoves},
+        {513, AccordionMoves},     {514, DecadeMoves},
         {515, RoyalMarriageMoves},
     };
     return makers;
