@@ -156,6 +156,15 @@ void FannedRowPlace(const PilePlace& p, int position, int& x, int& y, int& card)
     Painter().FannedRowCardAt(x, y, card, std::max(0, position), p.index);
 }
 
+// The character position (from 1) by which the row geometry names the place of a card
+// with k cards above it (or, with nextSlot, the place k places back from the free one).
+// Kind 8 names a card by the position after its entry; kind 9 names a place by its own
+// position, so that the card itself is named and not the place after it.
+int FannedRowPosition(int kind, int n, int k, bool nextSlot) {
+    if (kind == 9) return 3 * (nextSlot ? n - k : n - 1 - k) + 1;
+    return 3 * n - 3 * k;
+}
+
 bool IrregularPiles() {
     return GetCfg(CfgIrregularPiles) != "N";
 }
@@ -194,7 +203,7 @@ int CardTopInPile(std::string_view pileName, int /*pileIndex*/, int k, bool next
     if (p.type == PileType::Tableau && IsOneOf(p.kind, {8, 9})) {
         int x = 0;
         int card = 0;
-        FannedRowPlace(p, 3 * n - 3 * k, x, y, card);
+        FannedRowPlace(p, FannedRowPosition(p.kind, n, k, nextSlot), x, y, card);
     }
 
     // A first card that the pile's rank rule does not want is covered by the next one.
@@ -226,7 +235,7 @@ int CardLeftInPile(std::string_view pileName, int pileIndex, int k, bool nextSlo
     if (p.type == PileType::Tableau && IsOneOf(p.kind, {8, 9})) {
         int y = 0;
         int card = 0;
-        FannedRowPlace(p, 3 * n - 3 * k, x, y, card);
+        FannedRowPlace(p, FannedRowPosition(p.kind, n, k, nextSlot), x, y, card);
     }
 
     if (IrregularPiles() && p.kind == 1 && p.type == PileType::Tableau) {

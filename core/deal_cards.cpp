@@ -494,13 +494,18 @@ void SpreadWithDistinctRanks() {
     }
 }
 
-void BlankRankInTableau(int rank) {
+// Every card of the rank leaves its cell empty. With toDiscard it goes out of play onto
+// "Mazzo_Waste", face up, and so stays on the table (a saved game must hold every card of
+// the deck to read back); without, the caller places it itself.
+void BlankRankInTableau(int rank, bool toDiscard) {
     for (int i = 0; i < TableausInGame(); ++i) {
         std::string& line = TableauLine(i);
         for (int c = 0; c < PileCellCount(line); ++c) {
             const int card = PileCellCard(line, c);
-            if (card > 0 && CardRank(card) == rank)
+            if (card > 0 && CardRank(card) == rank) {
                 line.replace(static_cast<std::size_t>(c) * 3, 3, "000");
+                if (toDiscard) AppendCardToPileLine(PileLists.StockAreaPiles, 2, card, "1");
+            }
         }
     }
 }
@@ -587,7 +592,7 @@ void KingsToEmptyFoundations() {
 }
 
 void SetFoundationsToCourtAndAces() {
-    BlankRankInTableau(1);
+    BlankRankInTableau(1, false);
     static constexpr std::array<const char*, 4> lines{"014027040001", "024037050011",
                                                       "025038051012", "026039052013"};
     for (int f = 0; f < 4; ++f) {
@@ -644,7 +649,7 @@ void AfterDealByKind(DeckList& deck, int kind) {
         }
         break;
     case 8:
-        BlankRankInTableau(1);
+        BlankRankInTableau(1, true);
         break;
     case 9: {
         const int target = R(375) > 13 ? R(375) + 13 : R(375);
@@ -666,7 +671,7 @@ void AfterDealByKind(DeckList& deck, int kind) {
             SetLineToCard(PileLists.FoundationPiles, f, deck[static_cast<std::size_t>(f)], "1");
         break;
     case 15:
-        BlankRankInTableau(13);
+        BlankRankInTableau(13, true);
         for (int i = 0; i < TableausInGame(); ++i) {
             std::string& line = TableauLine(i);
             if (line.size() < 27) line.append(27 - line.size(), '0');
@@ -695,14 +700,16 @@ void AfterDealByKind(DeckList& deck, int kind) {
     }
 }
 
-// Tableau layout kind 8 lays the first pile out with a gap after every card.
+// Tableau layout kind 8 lays the first pile out with an empty cell between each two
+// cards. The last card has none after it: the deals onto the row put the empty cell
+// before the card they add, and the row's top card is its last cell.
 void SpaceOutFirstLine() {
     std::string& line = TableauLine(0);
     std::string spaced;
     spaced.reserve(line.size() * 2);
     for (std::size_t pos = 0; pos + 3 <= line.size(); pos += 3) {
+        if (pos > 0) spaced.append("000");
         spaced.append(line, pos, 3);
-        spaced.append("000");
     }
     line = std::move(spaced);
 }

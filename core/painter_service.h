@@ -113,6 +113,11 @@ public:
     // The column sums of the four-row grid of the sum-of-30 game, each in its box; drawn
     // after the score of that game.
     virtual void DrawSumScoreOverlay() {}
+    // The count of the moves of the game counted in blocks of twenty, in its box below the
+    // waste.
+    virtual void DrawStockCountOverlay() {}
+    // The "Ascending" marks over the reversible columns that build up.
+    virtual void DrawBuildDirection() {}
 
     // ---- horizontally fanned rows (tableau layout kinds 8 and 9) ----
     // The place and card of the row cell at a character position of the row's line; the

@@ -234,7 +234,8 @@ std::vector<int> DeckOfGame(int gameNumber, const std::string& dealNumber) {
 
 // Why the lines of one table (the position or a step of the history) cannot be a table
 // of the game: every card of its deck lies on it exactly once and no other card, and
-// no pile has more places than the deck has cards. Empty when they can.
+// no pile has more places than a row of the deck's cards with an empty cell between each
+// two of them (the row games' line). Empty when they can.
 std::string TableProblem(const std::vector<const std::string*>& table,
                          const std::vector<int>& deck) {
     std::vector<int> expected(MaxCardId + 1, 0);
@@ -243,7 +244,7 @@ std::string TableProblem(const std::vector<const std::string*>& table,
     std::vector<int> found(MaxCardId + 1, 0);
     for (const std::string* line : table) {
         const std::size_t cells = line->size() / SnapshotCellWidth;
-        if (cells > deck.size()) return "A pile holds more cards than the game's deck.";
+        if (cells > 2 * deck.size()) return "A pile holds more cards than the game's deck.";
         for (std::size_t c = 0; c < cells; ++c) {
             const int id = CellValueAt(*line, c * SnapshotCellWidth);
             if (id > 0 && id <= MaxCardId) ++found[static_cast<std::size_t>(id)];

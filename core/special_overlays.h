@@ -1,10 +1,17 @@
-// The captions and marks some special games draw over the table. Only the call the score
-// refresh makes exists so far, and it draws nothing yet.
+// The captions and marks some special games draw over the table, and the counts behind
+// them. The labels over the piles draw nothing yet.
 #pragma once
 
 namespace kel {
 
 // The labels over the piles of the games whose first foundation's suit rule is 72 or 75.
 void DrawPileLabels();
+
+// The counting game played in blocks of twenty moves: how many moves of the current
+// block are left to count, min(cards on the waste, 20 - counted moves mod 20); atBoundary
+// is set when a block has just been completed or the waste is empty.
+int StockStepCount(bool& atBoundary);
+// A tableau card may go to a foundation: a block is complete or the waste is empty.
+bool StockCountSatisfied();
 
 } // namespace kel

@@ -91,12 +91,17 @@ void DrawCaptionText(const std::string& text, int boxX, int boxY, int boxWidth, 
     });
 }
 
+} // namespace
+
 void DrawCaptionBox(const std::string& text, int x, int y, int width, int height) {
     DrawCaptionFrame(x, y, x + width, y + height);
     DrawCaptionText(text, x, y, width, height);
 }
 
-} // namespace
+void EraseCaptionBox(int x, int y, int width, int height) {
+    OnWindowAndBackBuffer(
+        [&](QImage& surface) { CopyBackgroundRect(surface, x, y, width, height); });
+}
 
 int TargetDigitsTotal() {
     int total = 0;
@@ -159,9 +164,7 @@ void DrawSumScoreOverlay() {
         if (sum == 30) {
             DrawCaptionBox("30", x, y, ColumnBoxWidth, ColumnBoxHeight);
         } else {
-            OnWindowAndBackBuffer([&](QImage& surface) {
-                CopyBackgroundRect(surface, x, y, ColumnBoxWidth, ColumnBoxHeight);
-            });
+            EraseCaptionBox(x, y, ColumnBoxWidth, ColumnBoxHeight);
         }
     }
 }

@@ -8,6 +8,12 @@
 
 namespace kel {
 
+// A white box with a one-pixel shadow and the text centred in it, in the captions' font,
+// on the window and on the back buffer (window coordinates).
+void DrawCaptionBox(const std::string& text, int x, int y, int width, int height);
+// The bare table over a caption box's place, on the window and on the back buffer.
+void EraseCaptionBox(int x, int y, int width, int height);
+
 // The total to reach in code 58: the sum of the five target digits of the deal number,
 // a 0 counting as 10.
 int TargetDigitsTotal();

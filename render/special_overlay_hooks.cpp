@@ -8,6 +8,7 @@
 #include "core/rule_params.h"
 #include "core/special_overlays.h"
 #include "render/addition_captions.h"
+#include "render/special_captions.h"
 
 namespace kel {
 
@@ -40,7 +41,7 @@ void DrawSpecialOverlay(PaintCanvas canvas) {
     } else if (code == 10 || code == 50) {
         DrawPairsOverlay();
     } else if (code == 23) {
-        if (h.DrawStockCountOverlay) h.DrawStockCountOverlay();
+        DrawStockCountOverlay();
     } else if (GameRules[RuleFoundationSuitRule] == JokerLabelsSuitRule) {
         MainGame.SelectedSuit = -1;
         DrawPileLabels();
@@ -72,7 +73,7 @@ void DrawSpecialOverlay(PaintCanvas canvas) {
     } else if (code == 76) {
         if (h.DrawCribbageCaptions) h.DrawCribbageCaptions(canvas);
     } else if (code == 79) {
-        if (h.DrawBuildDirection) h.DrawBuildDirection();
+        DrawBuildDirection();
     }
 }
 

@@ -12,8 +12,6 @@ namespace kel {
 struct SpecialOverlayHooks {
     // The poker-square score panel on the window (codes 9 and 59).
     void (*DrawPokerPanel)(PaintCanvas canvas) = nullptr;
-    // The stock counter of code 23.
-    void (*DrawStockCountOverlay)() = nullptr;
     // The pile numbers of codes 40 and 56 (pile kind 4: the tableau).
     void (*DrawPileNumbers)(int pileKind) = nullptr;
     // The chain step code 40 runs after its numbers.
@@ -30,8 +28,6 @@ struct SpecialOverlayHooks {
     void (*DrawArrow)(int x1, int y, int x2, int fourth) = nullptr;
     // The "Hand", "Crib" and "Starter" captions of code 76.
     void (*DrawCribbageCaptions)(PaintCanvas canvas) = nullptr;
-    // The build-direction captions of code 79.
-    void (*DrawBuildDirection)() = nullptr;
 };
 
 // The installed overlays (all unset at start).

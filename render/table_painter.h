@@ -64,6 +64,8 @@ public:
     // ---- the whole table and the sum captions (paint_table.h, addition_captions.h) ----
     void PaintTable(PaintCanvas canvas, bool animated) override;
     void DrawSumScoreOverlay() override;
+    void DrawStockCountOverlay() override;
+    void DrawBuildDirection() override;
 
     // ---- the tutor's hint arrow (tutor_arrow.h) ----
     void DrawTutorArrow(bool solid, int fromX, int fromY, int toX, int toY) override;

@@ -14,6 +14,8 @@
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
+#include "core/special_codes.h"
+#include "core/special_overlays.h"
 #include "core/undo_redo.h"
 #include "rules/build_rules.h"
 #include "rules/face_up.h"
@@ -443,6 +445,8 @@ bool TryMoveToPile(CardId card, int left, int top, int right, int bottom, bool c
     default:
         return false;
     }
+    if (moved && Rule(RuleScoringScheme) == special::CountInTwenties)
+        Painter().DrawStockCountOverlay();
     return moved;
 }
 
@@ -460,6 +464,10 @@ bool CanDropOnPile(CardId card, const std::string& pileName) {
 
 bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
     if (i < 0 || i >= FoundationLineCount) return false;
+    // The counting game: a tableau card goes up only at the end of a block of moves.
+    if (Rule(RuleScoringScheme) == special::CountInTwenties && FindCardPile(card) >= 1 &&
+        FindCardPile(card) <= TableauLineCount && !StockCountSatisfied())
+        return false;
     if (!SingleCard()) return false;
     const std::string_view line = LineAt(list, i);
     const int count = PileCellCount(line);

@@ -20,6 +20,8 @@
 #include "core/win_detection.h"
 #include "rules/face_up.h"
 #include "rules/named_actions.h"
+#include "rules/selection_actions.h"
+#include "rules/timed_games.h"
 
 namespace kel {
 
@@ -95,8 +97,7 @@ Destination ClassifyDestination(std::string_view d) {
         dest.road = Road::StockDeal;
         return dest;
     }
-    if (d == "Selezionate_Dest" || d == "Selezionate_Dest_Deck" || d == "Selezionate_Fila" ||
-        d == "Stock_To_Pile_Monte_Carlo") {
+    if (IsSelectionAction(d)) {
         dest.road = Road::Selection;
         return dest;
     }
@@ -371,7 +372,7 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
     if (suitRule == 71) RemoveJumpedCard(sourceCode, index);
     switch (code) {
     case 38:
-        if (hooks.CheckTwinsComplete) hooks.CheckTwinsComplete();
+        CheckTwinsComplete();
         break;
     case 40:
         if (hooks.RedrawFilaAfterSpecialMove) hooks.RedrawFilaAfterSpecialMove(index);
@@ -549,6 +550,10 @@ const MoveCardHooks& GetMoveCardHooks() {
     return hooks;
 }
 
+void EndGameIfWon() {
+    if (GetStateFlag(GameWonFlag) != 0 && hooks.EndGame) hooks.EndGame();
+}
+
 bool MoveCard(int card, std::string_view destination) {
     if (GameRules[42] != 0 && MainGame.FillState == 0 && !FirstMoveAllowed(card, destination))
         return false;
@@ -586,13 +591,12 @@ bool MoveCard(int card, std::string_view destination) {
         TakeActionOutcome(run, outcome);
         break;
     }
-    case Road::Selection:
-        if (hooks.SelectionAction) {
-            int lastCard = 0;
-            run.result = hooks.SelectionAction(card, destination, run.landingY, lastCard);
-            if (lastCard > 0) run.card = lastCard;
-        }
+    case Road::Selection: {
+        const SelectionActionOutcome outcome = SelectionAction(card, destination);
+        run.result = outcome.Result;
+        if (outcome.FromTableau) run.fromTableau = true;
         break;
+    }
     case Road::None:
         break;
     }

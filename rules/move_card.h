@@ -38,8 +38,6 @@ struct MoveCardHooks {
     void (*SpecialWasteRule)(int tableauIndex) = nullptr;
     // Tableau suit rule 69: a card from the waste follows the move.
     void (*SpecialDealFromWaste)() = nullptr;
-    // Special code 38: the twins test after a tableau move.
-    void (*CheckTwinsComplete)() = nullptr;
     // Special code 40: the pile index is redrawn after the move.
     void (*RedrawFilaAfterSpecialMove)(int tableauIndex) = nullptr;
     // Special code 42: the overlay of the completed piles.
@@ -60,13 +58,11 @@ struct MoveCardHooks {
     void (*UpdateTutorMoveHistory)(bool clear) = nullptr;
     // While the tutor is active: the hint that the card at (x, y) should be turned up.
     void (*ShowTurnUpHint)(int card, int x, int y) = nullptr;
-    // The selection and close-up actions ("Selezionate_Dest", "Selezionate_Dest_Deck",
-    // "Selezionate_Fila", "Stock_To_Pile_Monte_Carlo"): true when carried out; landingY
-    // and lastCard as the stock actions give them (0 when none).
-    bool (*SelectionAction)(int card, std::string_view destination, int& landingY,
-                            int& lastCard) = nullptr;
 };
 void SetMoveCardHooks(const MoveCardHooks& hooks);
+// Ends the running game through the installed game end when the last move set
+// GameWonFlag (the special games' clicks end a won game this way).
+void EndGameIfWon();
 const MoveCardHooks& GetMoveCardHooks();
 
 } // namespace kel

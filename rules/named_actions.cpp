@@ -538,7 +538,8 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         }
         const CardId dealt = PileTopCard(stock);
         const int sourceKind = RemoveCard(dealt);
-        if (Rule(RuleTableauLayoutKind) == FannedRowLayout)
+        // The row of that layout holds an empty cell between each two of its cards.
+        if (Rule(RuleTableauLayoutKind) == FannedRowLayout && !PileLists.TableauPiles[0].empty())
             AppendCardCell(PileLists.TableauPiles[0], 0);
         AppendCardToPileLine(lines, i - 1, dealt, "1");
 

@@ -293,9 +293,10 @@ std::vector<CardId> DealBack(const std::vector<CardId>& cards, int kind,
             if (kind == KindWasteAndAces) break;
             pile = 0;
         }
+        // A row of that layout holds an empty cell between each two of its cards.
+        if (gaps && !Tableau(pile).empty()) Tableau(pile) += "000";
         placed.push_back({cards[next], pile, PileCellCount(Tableau(pile))});
         AppendCardToPileLine(PileLists.TableauPiles, pile, cards[next], flag);
-        if (gaps) Tableau(pile) += "000";
         if (!fill || CardCount(Tableau(pile)) >= perPile) ++pile;
     }
     return {cards.begin() + static_cast<std::ptrdiff_t>(next), cards.end()};

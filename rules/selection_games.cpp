@@ -1,9 +1,691 @@
 #include "rules/selection_games.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/message_service.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/piles_in_play.h"
+#include "core/rule_params.h"
+#include "core/scoring.h"
+#include "core/sequence_selection.h"
+#include "core/shell_service.h"
+#include "core/special_codes.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/util1.h"
+#include "core/win_detection.h"
+#include "rules/face_up.h"
+#include "rules/grid_moves.h"
+#include "rules/move_card.h"
+#include "rules/named_actions.h"
+#include "rules/selection_actions.h"
+#include "rules/sum_selection.h"
+#include "rules/tableau_fill.h"
+
 namespace kel {
 
-// The selection rules are not played yet: a selection press changes nothing.
-void SelectionPress(int /*button*/, const std::string& /*pileName*/, CardId /*card*/, int /*left*/,
-                    int /*top*/, int /*right*/, int /*bottom*/) {}
+namespace {
+
+constexpr int RowMovePauseMs = 200;
+constexpr int ExchangePauseMs = 50;
+
+std::string& Tableau(int i) {
+    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
+}
+std::string& SelectionLine() {
+    return PileLists.FoundationPiles[0];
+}
+std::string& StockLine() {
+    return PileLists.StockAreaPiles[0];
+}
+std::string& Row() {
+    return Tableau(0);
+}
+
+int Selected() {
+    return PileCellCount(SelectionLine());
+}
+CardId SelectedAt(int i) {
+    return PileCellCard(SelectionLine(), i);
+}
+bool IsSelected(CardId card) {
+    return card > 0 && FindCardCell(SelectionLine(), card) >= 0;
+}
+void Deselect(CardId card) {
+    EditCardInPileLine(PileLists.FoundationPiles, 0, card, 1);
+}
+void RecordWinTest() {
+    SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
+}
+
+// The tableau pile (0-based) holding a card, looked up with the selection line set aside
+// so that the line itself is not found; -1 when the card lies on no tableau pile.
+int TableauPileOf(CardId card) {
+    std::string selection = std::move(SelectionLine());
+    SelectionLine().clear();
+    const int code = FindCardPile(card);
+    SelectionLine() = std::move(selection);
+    return code >= 1 && code <= TableauLineCount ? code - 1 : -1;
+}
+
+// The tableau pile whose bottom card is the card; -1 when none.
+int PileWithBottomCard(CardId card) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        if (!Tableau(i).empty() && PileCellCard(Tableau(i), 0) == card) return i;
+    return -1;
+}
+
+// ---- counting the selection ----
+
+struct Counts {
+    int cards = 0;
+    int pipTotal = 0; // ranks up to the code's highest pip, added up
+    int pipCards = 0; // cards counted as pips
+    int courtCards = 0;
+    int ranks[14] = {};
+};
+
+Counts CountSelection(int highestPip) {
+    Counts c;
+    for (int i = 0; i < Selected(); ++i) {
+        const int rank = CardRank(SelectedAt(i));
+        if (rank < 1 || rank > 13) continue;
+        ++c.cards;
+        ++c.ranks[rank];
+        if (rank <= highestPip) {
+            c.pipTotal += rank;
+            ++c.pipCards;
+        } else {
+            ++c.courtCards;
+        }
+    }
+    return c;
+}
+
+struct Verdict {
+    bool valid = true;
+    bool complete = false;
+};
+
+// Pips A..9 and four 10s, Jacks, Queens or Kings (code 1).
+Verdict CodeOne(CardId pressed, bool added, int total) {
+    Verdict v;
+    const Counts c = CountSelection(9);
+    const int rank = CardRank(pressed);
+    if (added) {
+        if (rank <= 9 && c.courtCards > 0) v.valid = false;
+        if (rank >= 10)
+            for (int r = 10; r <= 13; ++r)
+                if (r != rank && c.ranks[r] > 0) v.valid = false;
+        if (rank >= 10 && c.pipCards > 0) v.valid = false;
+    }
+    if (total == 10 && c.cards > 2 && c.pipCards > 0) v.valid = false;
+    for (int r = 10; r <= 13; ++r)
+        if (c.ranks[r] == 4 && c.cards == 4) v.complete = true;
+    if (total == 15 && c.pipCards == c.cards && c.pipTotal == 15) v.complete = true;
+    if (total == 10 && c.cards == 2 && c.pipCards == 2 && c.pipTotal == 10) v.complete = true;
+    return v;
+}
+
+// Pips A..10 totalling eleven in pairs, or one Jack, Queen and King (codes 17 and 26).
+Verdict PairsOfElevenOrCourts(CardId pressed, bool added) {
+    Verdict v;
+    const Counts c = CountSelection(10);
+    const int rank = CardRank(pressed);
+    if (added) {
+        if (rank <= 10 && c.courtCards > 0) v.valid = false;
+        if (rank > 10 && (c.pipCards > 0 || c.ranks[rank] > 1)) v.valid = false;
+    }
+    if (c.cards > 2 && c.pipCards > 0) v.valid = false;
+    v.complete = (c.cards == 2 && c.pipCards == 2 && c.pipTotal == 11) ||
+                 (c.cards == 3 && c.ranks[11] == 1 && c.ranks[12] == 1 && c.ranks[13] == 1);
+    return v;
+}
+
+// A lone Ace, or one court card with three other cards of different ranks whose pips
+// total 18 (code 18).
+Verdict Eighteens() {
+    Verdict v;
+    int aces = 0;
+    int courts = 0;
+    int others = 0;
+    int pips = 0;
+    for (int i = 0; i < Selected(); ++i) {
+        const int rank = CardRank(SelectedAt(i));
+        if (rank == 1)
+            ++aces;
+        else if (rank >= 11)
+            ++courts;
+        else {
+            pips += rank;
+        }
+        if (rank < 11) ++others;
+    }
+    const int cards = Selected();
+    if (cards > 4 || courts > 1 || others > 3 || (aces > 0 && cards > 1) ||
+        !AllRanksDistinct(SelectionLine()))
+        v.valid = false;
+    v.complete = (cards == 1 && aces == 1) || (cards == 4 && courts == 1 && pips == 18);
+    return v;
+}
+
+// Pips A..9 in pairs totalling nine (a lone 9), or one each of 10, J, Q, K (code 24).
+Verdict NinesOrTenToKing(CardId pressed, bool added) {
+    Verdict v;
+    const Counts c = CountSelection(9);
+    const int rank = CardRank(pressed);
+    if (added) {
+        if (rank <= 9 && c.courtCards > 0) v.valid = false;
+        if (rank >= 10 && (c.pipCards > 0 || c.ranks[rank] > 1)) v.valid = false;
+    }
+    if (c.cards > 2 && c.pipCards > 0) v.valid = false;
+    v.complete = (c.cards <= 2 && c.courtCards == 0 && c.pipTotal == 9) ||
+                 (c.cards == 4 && c.ranks[10] == 1 && c.ranks[11] == 1 && c.ranks[12] == 1 &&
+                  c.ranks[13] == 1);
+    return v;
+}
+
+// Decade's points: A..10 at face value, courts 10 each.
+int DecadePoints() {
+    int points = 0;
+    for (int i = 0; i < Selected(); ++i)
+        points += std::min(10, CardRank(SelectedAt(i)));
+    return points;
+}
+
+int RankTotal() {
+    int total = 0;
+    for (int i = 0; i < Selected(); ++i)
+        total += CardRank(SelectedAt(i));
+    return total;
+}
+
+bool TwoOfEqualRank() {
+    return Selected() == 2 && CardRank(SelectedAt(0)) == CardRank(SelectedAt(1));
+}
+
+// ---- the verdict of each code ----
+
+Verdict Judge(int code, CardId pressed, int pressedPile, bool added) {
+    Verdict v;
+    const int n = Selected();
+    switch (code) {
+    case special::HandRowSelection:
+        return CodeOne(pressed, added, Rule(RuleSelectionTotal));
+    case special::GridNeighbourPairs:
+        if (n > 2) v.valid = false;
+        if (n == 2)
+            v.valid = TwoOfEqualRank() &&
+                      AreGridNeighbours(PileWithBottomCard(SelectedAt(0)), pressedPile);
+        v.complete = v.valid && n == 2;
+        return v;
+    case special::SelectionClick14:
+    case special::SelectionClick16:
+        if (n > 2) v.valid = false;
+        if (n == 2) v.valid = TwoOfEqualRank();
+        v.complete = v.valid && n == 2;
+        return v;
+    case special::SelectionClick17:
+        return PairsOfElevenOrCourts(pressed, added);
+    case special::SelectionClick18:
+        return Eighteens();
+    case special::OwnPairing20:
+        v.complete = SelectionContiguousInRow() && n >= 2 &&
+                     (DecadePoints() == 10 || DecadePoints() == 20 || DecadePoints() == 30);
+        return v;
+    case special::OwnPairing21:
+    case special::OwnPairing22:
+        v.valid = SelectionContiguousInRow() && n <= 2;
+        if (code == special::OwnPairing22 && added && (pressed == 12 || pressed == 13))
+            v.valid = false;
+        v.complete = v.valid && n > 0 && SelectionFlanksMatch();
+        return v;
+    case special::CountInTwenties:
+        v.valid = SelectionContiguousInRow();
+        v.complete = v.valid && RankTotal() > 0 && RankTotal() % 7 == 0;
+        return v;
+    case special::SelectionClick24:
+        return NinesOrTenToKing(pressed, added);
+    case special::TurnByClick25:
+        if (n > 2) v.valid = false;
+        if (n == 2) v.valid = TwoOfEqualRank();
+        v.complete = v.valid && n == 2;
+        return v;
+    case special::TurnByClick26:
+        v = PairsOfElevenOrCourts(pressed, added);
+        if (n > 3) v.valid = false;
+        return v;
+    case special::EmptyFoundations: {
+        int pips = 0;
+        int courts = 0;
+        int courtRank = 0;
+        for (int i = 0; i < n; ++i) {
+            const int rank = CardRank(SelectedAt(i));
+            if (rank <= 10) {
+                pips += rank;
+            } else {
+                courts += rank;
+                courtRank = rank;
+            }
+        }
+        if (courts > 13) v.valid = false;
+        v.complete = v.valid && SelectionContiguousInRow() && pips != 0 && pips == courtRank;
+        return v;
+    }
+    case special::FourPilesLeft:
+        if (added && CardRank(pressed) == 1) v.valid = false;
+        if (n > 2) v.valid = false;
+        if (v.valid && n == 2)
+            v.valid = CardSuit(SelectedAt(0)) == CardSuit(SelectedAt(1)) &&
+                      GridSameLine(PileWithBottomCard(SelectedAt(0)), pressedPile, 4);
+        v.complete = v.valid && n == 2;
+        return v;
+    case special::RowsOfSeven:
+        if (added && IsCardFaceDown(pressed)) v.valid = false;
+        if (n > 2) v.valid = false;
+        if (v.valid && n == 2) {
+            const int a = TableauPileOf(SelectedAt(0));
+            const int b = TableauPileOf(SelectedAt(1));
+            v.valid = TwoOfEqualRank() && a >= 0 && b >= 0 && a < 21 && b < 21 && a / 7 == b / 7 &&
+                      std::abs(a - b) == 2;
+        }
+        v.complete = v.valid && n == 2;
+        return v;
+    case special::SecondFoundation:
+        if (n > 2) v.valid = false;
+        if (v.valid && n == 2) v.valid = SpecialDealRow48(false);
+        v.complete = v.valid && n == 2;
+        return v;
+    case special::OwnClick70:
+        if (n > 1) v.valid = false;
+        v.complete = v.valid && n == 1 && SelectionFlanksMatch();
+        return v;
+    case special::OwnClick71:
+        if (n > 2) v.valid = false;
+        if (v.valid && n == 2)
+            v.valid = GridSameLine(TableauPileOf(SelectedAt(0)), TableauPileOf(SelectedAt(1)), 5) &&
+                      RankTotal() == 14;
+        v.complete = v.valid && n == 2;
+        return v;
+    case special::SelectionClick75:
+        if (n == 2)
+            v.valid = CrossSameLine(TableauPileOf(SelectedAt(0)), TableauPileOf(SelectedAt(1))) &&
+                      RankTotal() == 13;
+        if (n > 2) v.valid = false;
+        v.complete = v.valid && ((n == 1 && CardRank(SelectedAt(0)) == 13) || n == 2);
+        return v;
+    case special::SelectionToDiscard:
+        if (n > 2) v.valid = false;
+        v.complete = v.valid && RankTotal() == Rule(RuleSelectionTotal);
+        return v;
+    default:
+        v.complete = RankTotal() == Rule(RuleSelectionTotal);
+        return v;
+    }
+}
+
+// ---- which presses select ----
+
+bool IsStockAreaPile(int code, const std::string& pileName) {
+    if (code == special::RowsOfSeven) return pileName == StockPileName;
+    return pileName.rfind("Mazzo", 0) == 0;
+}
+
+// The codes whose selecting press must be on a tableau card.
+bool SelectsTableauOnly(int code) {
+    switch (code) {
+    case special::GridNeighbourPairs:
+    case special::OwnPairing20:
+    case special::OwnPairing21:
+    case special::OwnPairing22:
+    case special::CountInTwenties:
+    case special::TurnByClick25:
+    case special::TurnByClick26:
+    case special::FourPilesLeft:
+    case special::RowsOfSeven:
+    case special::SecondFoundation:
+    case special::StockSpent:
+    case special::GroupTotals:
+    case special::OwnClick70:
+    case special::OwnClick71:
+    case special::SelectionClick75:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a press on the stock area does in place of a selection. True when the press ends
+// here.
+bool StockAreaPress(int code, const std::string& pileName) {
+    const bool onWaste = pileName == WastePileName;
+    if ((code == special::SelectionClick14 || code == special::SelectionClick16) && onWaste)
+        return false;
+    if (!IsStockAreaPile(code, pileName)) return false;
+    switch (code) {
+    case special::GridNeighbourPairs:
+    case special::FourPilesLeft:
+        MoveCard(0, ActionCloseUpAndRefill);
+        break;
+    case special::SelectionClick16:
+        if (pileName == StockPileName && PileLists.StockAreaPiles[1].empty())
+            MoveCard(0, ActionStockToWaste);
+        break;
+    case special::OwnPairing20:
+    case special::OwnPairing21:
+    case special::OwnPairing22:
+    case special::CountInTwenties:
+    case special::EmptyFoundations:
+    case special::SecondFoundation:
+        MoveCard(1, ActionAddTableaus);
+        break;
+    case special::RowsOfSeven:
+        SelectionLine().clear();
+        MoveCard(1, ActionAddTableaus);
+        break;
+    case special::OwnClick70:
+        MoveCard(0, ActionStockRedeal);
+        break;
+    case special::OwnClick71:
+        if (StockLine().empty()) FillGapsFromLastPile();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Complete(int code) {
+    ShellService& shell = Shell();
+    shell.SetInputFilter(ShellService::InputFilter::SwallowInputMessages);
+    if (code == special::SecondFoundation)
+        SpecialDealRow48(true);
+    else
+        MoveCard(0, ActionDiscardSelection);
+    if (MainGame.ClosingProgram != 1 && code != special::GridNeighbourPairs &&
+        code != special::RowsOfSeven) {
+        MoveCard(0, ActionRefillFromStock);
+        if (code == special::SelectionClick75) CloseTableauGaps();
+    }
+    EndGameIfWon();
+    shell.SetInputFilter(ShellService::InputFilter::None);
+}
+
+// Code 55: the selected cards share one suit.
+void SameSuitSelection(CardId card, const TableRect& rect) {
+    const bool added = !EditCardInPileLine(PileLists.FoundationPiles, 0, card, 1);
+    if (added) SelectionLine() += IntToStrZero(card, 3);
+    if (Selected() > 0 && CardSuit(card) != CardSuit(SelectedAt(0)) && added) {
+        Beep();
+        Deselect(card);
+    } else {
+        InvertSelectionMark(rect);
+    }
+    if (Selected() == 0) return;
+    AutoFillEmptyTableaus();
+    RecordWinTest();
+    EndGameIfWon();
+}
+
+// Code 57: two selected bottom cards of the first sixteen piles change places.
+void ExchangeSelection(CardId card, const TableRect& rect) {
+    const bool added = !EditCardInPileLine(PileLists.FoundationPiles, 0, card, 1);
+    if (added) SelectionLine() += IntToStrZero(card, 3);
+    if (Selected() > 2) {
+        Beep();
+        Deselect(card);
+        return;
+    }
+    InvertSelectionMark(rect);
+    if (Selected() == 2) {
+        const CardId a = SelectedAt(0);
+        const CardId b = SelectedAt(1);
+        int pa = -1;
+        int pb = -1;
+        for (int i = 0; i < 16 && i < TableauPilesInPlay(); ++i) {
+            const CardId bottom = Tableau(i).empty() ? 0 : PileCellCard(Tableau(i), 0);
+            if (bottom == a) pa = i;
+            if (bottom == b) pb = i;
+        }
+        int ax = 0;
+        int ay = 0;
+        int right = 0;
+        int bottom = 0;
+        FindCardPosition(a, ax, ay, right, bottom);
+        if (pa >= 0 && pb >= 0) {
+            Tableau(pa).clear();
+            Tableau(pb).clear();
+            AppendCardToPileLine(PileLists.TableauPiles, pa, b, "1");
+            AppendCardToPileLine(PileLists.TableauPiles, pb, a, "1");
+        }
+        SelectionLine().clear();
+        PainterService& painter = Painter();
+        painter.AnimateCardFlight(b, rect.left, rect.top, ax, ay, 1, 0, 1, 1);
+        BusyWait(ExchangePauseMs);
+        painter.AnimateCardFlight(a, ax, ay, rect.left, rect.top, 1, 0, 1, 1);
+    }
+    UpdateScore();
+    RecordWinTest();
+    EndGameIfWon();
+}
+
+// Code 71: the two cards of a refused pair may change places once in a game.
+void OfferOneTimeExchange(CardId card, const TableRect& rect) {
+    const std::string question = std::string(ExchangeQuestionText) + "\r" + ExchangeOnceText;
+    InvertSelectionMark(rect);
+    if (!Messages().AskYesNo(question, true)) {
+        InvertSelectionMark(rect);
+        return;
+    }
+    MainGame.SpecialState1 = 1;
+    for (int i = 0; i < 2; ++i) {
+        const int pile = TableauPileOf(SelectedAt(i));
+        if (pile < 0) continue;
+        const int x = GetTableauX(pile);
+        const int y = GetTableauY(pile);
+        InvertSelectionMark(TableRect{x, y, x + CardWidth, y + CardHeight});
+    }
+    const int a = TableauPileOf(SelectedAt(0));
+    const int b = TableauPileOf(SelectedAt(1));
+    SwapTableauCards(a, b);
+    MoveLogSetLastEntry(MoveCodeOneTime);
+    SelectionLine().clear();
+    (void)card;
+}
+
+} // namespace
+
+void SelectionPress(int button, const std::string& pileName, CardId card, int left, int top,
+                    int right, int bottom) {
+    const int code = ScoringScheme();
+    if (StockAreaPress(code, pileName)) return;
+    if (card <= 0) return;
+    const int tableauPile = PileNumberFromName(pileName, TableauPrefix) - 1;
+    const bool onFoundation = PileNumberFromName(pileName, FoundationPrefix) > 0;
+    const bool onWaste = pileName == WastePileName;
+    if (SelectsTableauOnly(code) && tableauPile < 0) return;
+    if (code == special::EmptyFoundations && tableauPile < 0 && !onFoundation) return;
+    if ((code == special::SelectionClick14 || code == special::SelectionClick16) &&
+        tableauPile < 0 && !onWaste) {
+        // A press on another pile turns a card from the stock while the waste is empty.
+        if (PileLists.StockAreaPiles[1].empty()) MoveCard(0, ActionStockToWaste);
+        return;
+    }
+    const TableRect rect{left, top, right, bottom};
+
+    if ((code == special::TurnByClick25 || code == special::TurnByClick26) &&
+        IsCardFaceDown(card)) {
+        if (button == 0 && tableauPile >= 0 && PileTopCard(Tableau(tableauPile)) == card)
+            TurnCardFaceUp(card, left, top, tableauPile);
+        return;
+    }
+    if (code == special::StockSpent) {
+        SameSuitSelection(card, rect);
+        return;
+    }
+    if (code == special::GroupTotals) {
+        ExchangeSelection(card, rect);
+        return;
+    }
+
+    const bool added = !IsSelected(card);
+    if (added)
+        SelectionLine() += IntToStrZero(card, 3);
+    else
+        Deselect(card);
+
+    Verdict v = Judge(code, card, tableauPile, added);
+    if ((code == special::SelectionClick14 || code == special::SelectionClick16) && added &&
+        tableauPile >= 0 && PileTopCard(Tableau(tableauPile)) != card)
+        v.valid = false;
+    if (!v.valid) {
+        if (code == special::OwnClick71 && added && Selected() == 2 &&
+            MainGame.SpecialState1 != 1) {
+            OfferOneTimeExchange(card, rect);
+            if (SelectionLine().empty()) {
+                Beep();
+                return;
+            }
+        }
+        Beep();
+        Deselect(card);
+        return;
+    }
+    InvertSelectionMark(rect);
+    if (v.complete) Complete(code);
+}
+
+bool SelectionContiguousInRow() {
+    const std::string& row = Row();
+    const int n = Selected();
+    int counted = 0;
+    bool started = false;
+    for (int cell = 0; cell < PileCellCount(row) && (!started || counted < n); ++cell) {
+        const CardId card = PileCellCard(row, cell);
+        if (!started) {
+            if (IsSelected(card)) {
+                started = true;
+                counted = 1;
+            }
+            continue;
+        }
+        if (card == 0) continue;
+        if (!IsSelected(card)) return false;
+        ++counted;
+    }
+    return true;
+}
+
+bool SelectionFlanksMatch() {
+    const int code = ScoringScheme();
+    if (code != special::OwnPairing21 && code != special::OwnPairing22 &&
+        code != special::OwnClick70)
+        return false;
+    const int n = Selected();
+    if (n == 0) return false;
+    const std::string& row = Row();
+    int first = -1;
+    int last = -1;
+    int counted = 0;
+    for (int cell = 0; cell < PileCellCount(row) && (first < 0 || counted < n); ++cell) {
+        const CardId card = PileCellCard(row, cell);
+        if (first < 0) {
+            if (IsSelected(card)) {
+                first = last = cell;
+                counted = 1;
+            }
+            continue;
+        }
+        if (card == 0) continue;
+        if (!IsSelected(card)) return false;
+        last = cell;
+        ++counted;
+    }
+    if (first < 0) return false;
+    const int leftCell = first - 2;
+    const int rightCell = (n == 1 ? first : last) + 2;
+    if (leftCell < 0 || rightCell >= PileCellCount(row)) return false;
+    const CardId l = PileCellCard(row, leftCell);
+    const CardId r = PileCellCard(row, rightCell);
+    if (l <= 0 || r <= 0) return false;
+    return CardRank(l) == CardRank(r) || CardSuit(l) == CardSuit(r);
+}
+
+bool SpecialDealRow48(bool act) {
+    if (Selected() != 2) return false;
+    const CardId a = SelectedAt(0);
+    const CardId b = SelectedAt(1);
+    const std::string& row = Row();
+    const int cells = PileCellCount(row);
+    const int at = FindCardCell(row, a);
+    if (at < 0) return false;
+    int distance = 0;
+    CardId leftCard = 0;
+    CardId rightCard = 0;
+    for (int cell = at + 1, count = 0; cell < cells; ++cell) {
+        const CardId card = PileCellCard(row, cell);
+        if (card == 0) continue;
+        ++count;
+        if (card == b) {
+            distance = count;
+            leftCard = a;
+            rightCard = b;
+            break;
+        }
+    }
+    if (distance == 0)
+        for (int cell = at - 1, count = 0; cell >= 0; --cell) {
+            const CardId card = PileCellCard(row, cell);
+            if (card == 0) continue;
+            ++count;
+            if (card == b) {
+                distance = count;
+                leftCard = b;
+                rightCard = a;
+                break;
+            }
+        }
+    const bool valid = (distance == 1 || distance == 3) &&
+                       (CardRank(a) == CardRank(b) || CardSuit(a) == CardSuit(b));
+    if (!act || !valid) return valid;
+
+    PainterService& painter = Painter();
+    int lx = 0;
+    int ly = 0;
+    int rx = 0;
+    int ry = 0;
+    painter.FindCardInFannedRow(0, leftCard, lx, ly);
+    painter.FindCardInFannedRow(0, rightCard, rx, ry);
+    PushUndoState(UndoSide, false);
+    BusyWait(RowMovePauseMs);
+    DrawPileWithoutCard(rightCard, true);
+    painter.AnimateCardFlight(rightCard, rx, ry, lx, ly, 1, 0, 0, 1);
+    EditCardInPileLine(PileLists.TableauPiles, 0, rightCard, 3);
+    const int leftAt = FindCardCell(Row(), leftCard);
+    if (leftAt >= 0)
+        Row().replace(static_cast<std::size_t>(leftAt) * CellWidth, CellWidth,
+                      IntToStrZero(rightCard, 3));
+    SelectionLine().clear();
+    AppendCardToPileLine(PileLists.FoundationPiles, 1, leftCard, "1");
+    painter.BlitBackground(PaintCanvas::BackBuffer);
+    painter.PaintTable(PaintCanvas::BackBuffer, false);
+    InvalidateTable();
+    UpdateScore();
+    RecordWinTest();
+    // The covered card is discarded as the pairs of the other selection games are, so the
+    // move counts as the player's own as their discard does; without it a game played
+    // only by such moves would stay "not moved", and a later hint would leave it uncounted.
+    if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3) MainGame.PlayerHasMoved = 1;
+    return valid;
+}
 
 } // namespace kel

@@ -1,28 +1,581 @@
 #include "rules/special_table_actions.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/memory_games.h"
+#include "core/message_boxes.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/piles_in_play.h"
+#include "core/rule_params.h"
+#include "core/scoring.h"
+#include "core/shell_service.h"
+#include "core/sounds.h"
+#include "core/special_codes.h"
+#include "core/state_banks.h"
+#include "core/undo_redo.h"
+#include "core/util1.h"
+#include "core/win_detection.h"
+#include "rules/auto_moves.h"
+#include "rules/build_rules.h"
+#include "rules/face_up.h"
+#include "rules/move_card.h"
+#include "rules/selection_actions.h"
+#include "rules/special_predicates.h"
+#include "rules/stock_click.h"
+#include "rules/sum_selection.h"
+#include "rules/tableau_fill.h"
+#include "rules/tutor.h"
+
 namespace kel {
 
-// The special games' click actions are not played yet: a press ends without a change and
-// no gap takes a card.
+namespace {
 
-SpecialClickOutcome SpecialTableauClick(int /*button*/, const std::string& /*pileName*/,
-                                        CardId /*card*/, const TableRect& /*cardRect*/) {
+constexpr int GuessingWrongPauseMs = 50;
+constexpr int ChainPauseMs = 400;
+constexpr int StockMarker = 1;
+constexpr int InvalidateMargin = 15;
+
+std::string& Tableau(int i) {
+    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
+}
+std::string& Foundation(int i) {
+    return PileLists.FoundationPiles[static_cast<std::size_t>(i)];
+}
+std::string& StockPile() {
+    return PileLists.StockAreaPiles[0];
+}
+std::string& DiscardLine() {
+    return PileLists.StockAreaPiles[2];
+}
+bool SwitchOn(CfgField field) {
+    return GetCfg(field) == "Y";
+}
+void RecordWinTest() {
+    SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
+}
+
+// ---- the discard games (codes 2, 12, 15) ----
+
+// Whether the tableau top card may go onto the discard pile's top card d.
+bool PlayableOnDiscard(int code, CardId card, CardId d) {
+    if (card <= 0 || d <= 0) return false;
+    const int rank = CardRank(card);
+    const int top = CardRank(d);
+    if (code == special::NeighbourAnyButton)
+        return rank == top + 1 || rank == top - 1 || (rank == 1 && top == 13) ||
+               (rank == 13 && top == 1);
+    const bool oneApart = CanPlaceCard(d, card, -1, -1, 1, 2, false, false, 0, false) ||
+                          CanPlaceCard(card, d, -1, -1, 1, 2, false, false, 0, false);
+    if (!oneApart) return false;
+    const bool kingAndAce = (top == 13 && rank == 1) || (top == 1 && rank == 13);
+    return code == special::NeighbourLeftButton || !kingAndAce;
+}
+
+SpecialClickOutcome DiscardGameClick(CardId card, const TableRect& rect) {
+    const int code = ScoringScheme();
+    const CardId d = PileTopCard(DiscardLine());
+    const bool playable = IsCardOnTableauTop(card) && PlayableOnDiscard(code, card, d);
+    const int state = MainGame.TutorState;
+    if (playable && state != 0) {
+        const int wx = MainGame.GetStockPileX(2);
+        const int wy = MainGame.GetStockPileY(2);
+        ShowDragHint(card, PileKindDiscard, 0, TableRect{wx, wy, wx + CardWidth, wy + CardHeight},
+                     rect);
+    }
+    if (state != 0 && state != 3) return SpecialClickOutcome::Done;
+    if (playable) return SpecialClickOutcome::PickUp;
+    if (state == 0) Beep();
     return SpecialClickOutcome::Done;
 }
 
-void GuessingGameClick(const std::string& /*pileName*/, CardId /*card*/,
-                       const TableRect& /*cardRect*/) {}
+// ---- the memory games (codes 36, 37, 39) ----
 
-void SpecialWasteClick(CardId /*card*/, const TableRect& /*cardRect*/) {}
+bool FaceUpCell(CardId id) {
+    return id > 0 && !IsCardFaceDown(id);
+}
 
-void DiscardPileClick() {}
+void AfterMemoryTurn() {
+    UpdateScore();
+    RecordWinTest();
+    if (!AllTableauCardsFaceUp()) return;
+    if (const auto endGame = GetMoveCardHooks().EndGame) endGame();
+    if (GetStateFlag(GameWonFlag) == 0) {
+        Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
+        Painter().FlipTableToScreen();
+    }
+}
 
-void ToggleBuildDirection(int /*k*/) {}
+// ---- the guessing game (code 61) ----
 
-void SpecialAutoAction(const std::string& /*pileName*/, CardId /*card*/) {}
+// The rank foundation 1 wants next: that of the card one above its top card (after a
+// King of one suit, the Ace of the next); 0 while the foundation is empty.
+int NextGuessRank() {
+    const CardId top = PileTopCard(Foundation(0));
+    if (top <= 0) return 0;
+    return CardRank(top + 1);
+}
 
-bool MoveCardIntoGap(CardId /*card*/, int /*pile*/, int /*cell*/, int /*fromTable*/) {
+void PlayGuessToFoundation(CardId card, const TableRect& rect) {
+    TryMoveToAnyPile(card, rect.left, rect.top, MainGame.GetFoundationX(0),
+                     MainGame.GetFoundationY(0), true, false, false, true, true, false);
+    if (FindCardCell(Foundation(0), card) < 0) MoveCard(card, "Dest01");
+}
+
+// ---- the grid games with gaps (codes 32, 46, 74) ----
+
+std::string CellText(const std::string& line, int cell) {
+    const std::size_t at = static_cast<std::size_t>(cell - 1) * CellWidth;
+    return at + CellWidth <= line.size() ? line.substr(at, CellWidth) : std::string();
+}
+
+CardId CellCard(int pile, int cell) {
+    const std::string text = CellText(Tableau(pile), cell);
+    return text.size() == CellWidth ? CellValueAt(text, 0) : 0;
+}
+
+bool NextInSuit(CardId card, CardId before) {
+    return before > 0 && CardSuit(before) == CardSuit(card) &&
+           CardRank(before) == CardRank(card) - 1;
+}
+
+// Game 32: cell 1 takes only a 2; another cell the card one above its left neighbour in
+// suit.
+bool FitsSuitRowFromTwo(CardId card, int p, int c) {
+    if (c == 1) return CardRank(card) == 2;
+    return NextInSuit(card, CellCard(p, c - 1));
+}
+
+bool CardFitsGap(CardId card, int p, int c) {
+    if (CellText(Tableau(p), c) != "000") return false;
+    switch (ScoringScheme()) {
+    case special::SuitRowsFromTwo:
+        return FitsSuitRowFromTwo(card, p, c);
+    case special::SuitRowsFromAce:
+        return GapAcceptsInRing(card, p, c);
+    case special::ColumnsOf30:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- the build-direction marks (code 79) ----
+
+std::string FourDigits(int value) {
+    return IntToStrZero(std::clamp(value, 0, 9999), 4);
+}
+
+} // namespace
+
+// ---- the click actions of the table input ----
+
+SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName, CardId card,
+                                        const TableRect& rect) {
+    const int code = ScoringScheme();
+    const bool left = button == 0;
+    const int n = PileNumberFromName(pileName, TableauPrefix);
+    switch (code) {
+    case special::NeighbourToDiscard:
+    case special::NeighbourLeftButton:
+        if (left) return DiscardGameClick(card, rect);
+        break;
+    case special::NeighbourAnyButton:
+        return DiscardGameClick(card, rect);
+    case special::PairsOf14:
+        if (left && PileTopCard(Tableau(n - 1)) == card) SelectCardForSum(card, rect);
+        return SpecialClickOutcome::Done;
+    case special::PyramidPairsOf13:
+    case special::PyramidCovering:
+        if (left && IsCardUncovered(card)) SelectCardForSum(card, rect);
+        return SpecialClickOutcome::Done;
+    case special::SequenceSelection:
+        SelectCardForSum(card, rect);
+        return SpecialClickOutcome::Done;
+    case special::SuitRowsFromTwo:
+    case special::SuitRowsFromAce:
+    case special::ColumnsOf30:
+        if (button == 1) {
+            SpecialAutoAction(pileName, card);
+            EndGameIfWon();
+            return SpecialClickOutcome::Done;
+        }
+        break;
+    case special::MemoryAceToKing:
+        if (IsCardFaceDown(card)) {
+            TurnCardFaceUp(card, rect.left, rect.top, n - 1);
+            UpdateAscendingRun(IntToStrZero(card, 3));
+        }
+        AfterMemoryTurn();
+        return SpecialClickOutcome::Done;
+    case special::MemoryPairs:
+    case special::MemoryConcentration:
+        if (IsCardFaceDown(card)) TurnUpMemoryCard(card, rect.left, rect.top, n - 1);
+        AfterMemoryTurn();
+        return SpecialClickOutcome::Done;
+    case special::PilePerRank:
+        return !IsCardFaceDown(card) && PileTopCard(Tableau(n - 1)) == card
+                   ? SpecialClickOutcome::PickUp
+                   : SpecialClickOutcome::Done;
+    case special::FixedBackPiles:
+        return n >= 9 && n <= 16 ? SpecialClickOutcome::Done : SpecialClickOutcome::PickUp;
+    case special::CoveredPickUp: {
+        const auto empty = [](int number) {
+            return number >= 1 && number <= TableauLineCount && Tableau(number - 1).empty();
+        };
+        bool free = false;
+        if (n <= 8)
+            free = (n <= ReserveLineCount &&
+                    PileLists.ReservePiles[static_cast<std::size_t>(n - 1)].empty()) ||
+                   empty(n + 8);
+        else if (n >= 33 && n <= 40)
+            free = true;
+        else
+            free = empty(n - 8) || empty(n + 8);
+        return free ? SpecialClickOutcome::PickUp : SpecialClickOutcome::Done;
+    }
+    default:
+        break;
+    }
+    // Not a press these games act on: nothing is lifted.
+    return SpecialClickOutcome::Done;
+}
+
+void GuessingGameClick(const std::string& pileName, CardId card, const TableRect& rect) {
+    const int n = PileNumberFromName(pileName, TableauPrefix);
+    if (IsCardFaceDown(card)) TurnCardFaceUp(card, rect.left, rect.top, n - 1);
+    const int wanted = NextGuessRank();
+    const bool right = wanted > 0 && CardRank(card) == wanted;
+    if (StockPile().empty() && MainGame.DealPass >= Rule(RuleDealsAllowed) && !right) {
+        ShowInfo(GuessingGameOverText);
+        Shell().UpdateAllWindows();
+        if (const auto endGame = GetMoveCardHooks().EndGame) endGame();
+        return;
+    }
+    if (right) {
+        PlayGuessToFoundation(card, rect);
+    } else {
+        DelayProcessMessages(GuessingWrongPauseMs);
+        TurnTableauCardsDown();
+        MoveCard(card, "Mazzo_Vis");
+        MoveCard(card, "Mazzo_Vis");
+        DropNewestUndoSteps(1);
+    }
+    RecordWinTest();
+    EndGameIfWon();
+}
+
+void SpecialWasteClick(CardId card, const TableRect& rect) {
+    const int code = ScoringScheme();
+    if (code == special::PyramidPairsOf13 || code == special::PyramidCovering) {
+        SelectCardForSum(card, rect);
+    } else if (code == special::TimedGuessing) {
+        const int wanted = NextGuessRank();
+        if (wanted > 0 && CardRank(card) == wanted) {
+            PlayGuessToFoundation(card, rect);
+            RecordWinTest();
+            EndGameIfWon();
+        }
+    }
+}
+
+void DiscardPileClick() {
+    if (Tableau(0).empty() && Tableau(1).empty()) return;
+    MoveCard(0, ActionDiscardSelectionFaceDown);
+    if (const auto draw = GetStockClickHooks().DrawPartialScore) draw(std::string());
+    EndGameIfWon();
+}
+
+// ---- the grid games with gaps ----
+
+void SpecialAutoAction(const std::string& /*pileName*/, CardId card) {
+    if (ScoringScheme() == special::ColumnsOf30) return;
+    for (int p = 0; p < TableauPilesInPlay(); ++p) {
+        const int cells = PileCellCount(Tableau(p));
+        for (int c = 1; c <= cells; ++c)
+            if (CardFitsGap(card, p, c)) {
+                MoveCardIntoGap(card, p, c, 1);
+                return;
+            }
+    }
+}
+
+bool GapAcceptsInRing(CardId card, int p, int c) {
+    if (CellText(Tableau(p), c) != "000") return false;
+    const int n = TableauPilesInPlay();
+    CardId before = 0;
+    CardId after = 0;
+    if (c > 1) {
+        before = CellCard(p, c - 1);
+    } else if (n > 0) {
+        const int q = p == 0 ? n - 1 : p - 1;
+        before = CellCard(q, PileCellCount(Tableau(q)));
+    }
+    if (c < PileCellCount(Tableau(p))) {
+        after = CellCard(p, c + 1);
+    } else if (n > 0) {
+        after = CellCard((p + 1) % n, 1);
+    }
+    if (NextInSuit(card, before)) return true;
+    if (after > 0 && CardSuit(after) == CardSuit(card) && CardRank(after) == CardRank(card) + 1)
+        return true;
+    return CardRank(card) == 1 && before > 0 && CardRank(before) == 12;
+}
+
+bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
+    if (p < 0 || p >= TableauPilesInPlay() || !CardFitsGap(card, p, c)) return false;
+    PushUndoState(UndoSide, false);
+    PainterService& painter = Painter();
+    const int toX = painter.FannedCardX(c - 1, p);
+    const int toY = GetTableauY(p);
+
+    const std::string id = IntToStrZero(card, 3);
+    int q = -1;
+    int k = 0;
+    for (int i = 0; i < TableauPilesInPlay() && q < 0; ++i) {
+        const std::string& line = Tableau(i);
+        for (std::size_t at = 0; at + CellWidth <= line.size(); at += CellWidth)
+            if (line.compare(at, CellWidth, id) == 0) {
+                q = i;
+                k = static_cast<int>(at / CellWidth) + 1;
+                break;
+            }
+    }
+    if (fromTable != 0) {
+        DrawPileWithoutCard(card, true);
+        PlaySoundIfEnabled("card_up", SwitchOn(CfgSoundCardUp));
+        if (q >= 0)
+            painter.AnimateCardFlight(card, painter.FannedCardX(k - 1, q), GetTableauY(q), toX, toY,
+                                      1, 0, 0, 1);
+    }
+    if (MainGame.ClickToMoveMode == 1 && MainGame.SelectedCard != 0) {
+        MainGame.SelectedCard = 0;
+        MainGame.ClickCount = 0;
+        DrawPileWithoutCard(card, true);
+    }
+    std::string& target = Tableau(p);
+    target.replace(static_cast<std::size_t>(c - 1) * CellWidth, CellWidth, id);
+    if (q >= 0) Tableau(q).replace(static_cast<std::size_t>(k - 1) * CellWidth, CellWidth, "000");
+    RecordWinTest();
+    if (fromTable == 0)
+        painter.AnimateCardFlight(card, DragRect.left, DragRect.top, toX, toY, 1, 0, 0, 1);
+    PlaySoundIfEnabled("card_down", SwitchOn(CfgSoundCardDown));
+    UpdateScore();
+    return true;
+}
+
+// ---- the memory games ----
+
+bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
+    if (!IsCardFaceDown(card)) return true;
+    const auto faceUpCards = [] {
+        std::vector<std::pair<int, int>> cells;
+        for (int p = 0; p < TableauPilesInPlay(); ++p)
+            for (int c = 0; c < PileCellCount(Tableau(p)); ++c)
+                if (FaceUpCell(PileCellCard(Tableau(p), c))) cells.emplace_back(p, c);
+        return cells;
+    };
+    if (faceUpCards().size() < 2) TurnCardFaceUp(card, x, y, pile);
+    const auto up = faceUpCards();
+    if (up.size() != 2) return true;
+    const CardId a = PileCellCard(Tableau(up.front().first), up.front().second);
+    const CardId b = PileCellCard(Tableau(up.back().first), up.back().second);
+    bool match = CardRank(a) == CardRank(b);
+    if (ScoringScheme() == special::MemoryPairs)
+        match = match && (a + TwinOffset == b || b + TwinOffset == a);
+    if (!match) {
+        TurnTableauCardsDown();
+        return true;
+    }
+    PainterService& painter = Painter();
+    for (const auto& [p, c] : up) {
+        const CardId id = PileCellCard(Tableau(p), c);
+        const std::string name = PileName(TableauPrefix, p + 1);
+        DrawPileWithoutCard(id, true);
+        painter.AnimateCardFlight(id, painter.FannedCardX(c, p), CardTopInPile(name, p, 0, false),
+                                  MainGame.GetStockPileX(2), MainGame.GetStockPileY(2), 1, 0, 0, 1);
+        const std::string before = Tableau(p);
+        MoveCard(id, "Waste");
+        // The taken card leaves its empty cell behind.
+        std::string line = before;
+        line.replace(static_cast<std::size_t>(c) * CellWidth, CellWidth, "000");
+        Tableau(p) = line;
+        DropNewestUndoSteps(1);
+    }
+    return true;
+}
+
+bool AllTableauCardsFaceUp() {
+    for (int p = 0; p < TableauPilesInPlay(); ++p)
+        for (int c = 0; c < PileCellCount(Tableau(p)); ++c) {
+            const CardId id = PileCellCard(Tableau(p), c);
+            if (id > 0 && IsCardFaceDown(id)) return false;
+        }
+    return true;
+}
+
+// ---- the redeal of the tableau by the stock (code 56) ----
+
+bool TryCardToFoundations(CardId card, int source, int x, int y) {
+    if (card <= 0) return false;
+    for (int i = 0; i < FoundationPilesInPlay(); ++i) {
+        const CardId t = PileTopCard(Foundation(i));
+        if (!CanPlaceCard(t > 0 ? t : -1, card, Rule(RuleFoundationBase + i),
+                          Rule(RuleFoundationBase), Rule(RuleFoundationDirection + i),
+                          Rule(RuleFoundationSuitRule + i), true, Rule(RuleTableauWrapRule + i) > 0,
+                          i, false))
+            continue;
+        PainterService& painter = Painter();
+        if (source >= 0) {
+            BusyWait(ChainPauseMs);
+            const std::string& line = Tableau(source);
+            const CardId below =
+                PileCellCount(line) >= 2 ? PileCellCard(line, PileCellCount(line) - 2) : 0;
+            if (below > 0) {
+                painter.DrawCardFace(below, x, y, false, PaintCanvas::Window, source,
+                                     PileKindTableau);
+                painter.DrawCardFace(below, x, y, false, PaintCanvas::BackBuffer, source,
+                                     PileKindTableau);
+            }
+        }
+        painter.AnimateCardFlight(card, x, y, MainGame.GetFoundationX(i),
+                                  MainGame.GetFoundationY(i), 1, 0, 0, 1);
+        MoveCard(card, "Dest" + std::to_string(i + 1));
+        return true;
+    }
     return false;
+}
+
+void SpecialRedealTableau() {
+    const int state = MainGame.TutorState;
+    if (state != 0) ShowStockHint(0);
+    if (state != 0 && state != 3) return;
+    if (StockPile().empty()) return;
+    // The chain is shown at a third of the flight speed, so that the player can follow it.
+    const std::string savedSpeed = GetCfg(CfgCardFlightDelay);
+    if (state == 0) {
+        int delay = 0;
+        for (char ch : savedSpeed)
+            if (ch >= '0' && ch <= '9') delay = delay * 10 + (ch - '0');
+        SetCfg(CfgCardFlightDelay, IntToStrZero(std::min(delay * 3, 99), 2));
+    }
+    PainterService& painter = Painter();
+    CardId card = PileTopCard(StockPile());
+    int s = -1;
+    int x = MainGame.GetStockPileX(0);
+    int y = MainGame.GetStockPileY(0);
+    CardId under = -1;
+    bool first = true;
+    for (;;) {
+        bool ends = TryCardToFoundations(card, s, x, y);
+        if (!ends) {
+            const int r = CardRank(card);
+            int tx = 0;
+            int ty = 0;
+            std::string target;
+            if (r <= 12) {
+                tx = TableauX[static_cast<std::size_t>(r - 1)];
+                ty = TableauY[static_cast<std::size_t>(r - 1)];
+                target = "Fila" + std::to_string(r);
+            } else {
+                tx = CardLeftInPile("Appogg1", 0, 0, false);
+                ty = CardTopInPile("Appogg1", 0, 0, false);
+                target = "Appogg1";
+            }
+            if (!first) {
+                BusyWait(ChainPauseMs);
+                if (under > 0) {
+                    painter.DrawCardFace(under, x, y, false, PaintCanvas::Window, s,
+                                         PileKindTableau);
+                    painter.DrawCardFace(under, x, y, false, PaintCanvas::BackBuffer, s,
+                                         PileKindTableau);
+                }
+            }
+            painter.AnimateCardFlight(card, x, y, tx, ty, 1, 0, 0, 1);
+            MoveCard(card, target);
+            if (!first) DropNewestUndoSteps(1);
+            if (r == 13) {
+                TryCardToFoundations(under, s, x, y);
+                ends = true;
+            } else {
+                std::string& pile = Tableau(r - 1);
+                // The card just added goes to the bottom of its pile.
+                pile =
+                    pile.substr(pile.size() - CellWidth) + pile.substr(0, pile.size() - CellWidth);
+                card = PileTopCard(pile);
+                if (!first) {
+                    painter.DrawCardFace(card, tx, ty, false, PaintCanvas::Window, r - 1,
+                                         PileKindTableau);
+                    painter.DrawCardFace(card, tx, ty, false, PaintCanvas::BackBuffer, r - 1,
+                                         PileKindTableau);
+                }
+                if (TryCardToFoundations(under, s, x, y)) {
+                    ends = true;
+                } else if (PileCellCount(pile) > 1) {
+                    s = r - 1;
+                    x = tx;
+                    y = ty;
+                    under = PileCellCard(pile, PileCellCount(pile) - 2);
+                    if (CardRank(card) == r) {
+                        BusyWait(ChainPauseMs);
+                        FlashCard(card, r - 1, tx, ty);
+                        ends = true;
+                    }
+                } else {
+                    ends = true;
+                }
+            }
+        }
+        // The stock is drawn again after every pass.
+        const std::string& stock = StockPile();
+        painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0, static_cast<int>(stock.size()));
+        const int sx = MainGame.GetStockPileX(0);
+        const int sy = MainGame.GetStockPileY(0);
+        if (stock.empty())
+            painter.DrawEmptyPileMarker(StockMarker, sx, sy, PaintCanvas::BackBuffer, -1);
+        else
+            painter.DrawCardBack(sx, sy, CardHeight, PileCellCount(stock) > 1 ? 1 : 0,
+                                 PaintCanvas::BackBuffer);
+        InvalidateTableRect(sx - InvalidateMargin, sy - InvalidateMargin,
+                            sx + CardWidth + InvalidateMargin, sy + CardHeight + InvalidateMargin);
+        first = false;
+        if (ends) break;
+    }
+    SetCfg(CfgCardFlightDelay, savedSpeed);
+}
+
+// ---- the reversible columns (code 79) ----
+
+void ToggleBuildDirection(int k) {
+    if (k < 0 || k >= TableauLineCount || Tableau(k).empty()) return;
+    std::string& line = Tableau(k);
+    std::string reversed;
+    for (int c = PileCellCount(line) - 1; c >= 0; --c)
+        reversed += line.substr(static_cast<std::size_t>(c) * CellWidth, CellWidth);
+    line = reversed;
+    Painter().RedrawPileByName(PileName(TableauPrefix, k + 1), 0, 0, PaintCanvas::BackBuffer, 0);
+    Painter().RedrawPileByName(PileName(TableauPrefix, k + 1), 0, 0, PaintCanvas::Window, 0);
+    PushUndoState(UndoSide, false);
+    ToggleDirectionDigit(k - 2);
+    Painter().DrawBuildDirection();
+}
+
+void ToggleDirectionDigit(int d) {
+    if (d < 0 || d > 7) return;
+    std::int16_t& word = d < 4 ? MainGame.SpecialState1 : MainGame.SpecialState2;
+    std::string digits = FourDigits(word);
+    const std::size_t at = static_cast<std::size_t>(d < 4 ? d : d - 4);
+    digits[at] = BuildDirectionOf(d) == 2 ? '1' : '2';
+    word = static_cast<std::int16_t>(std::stoi(digits));
 }
 
 } // namespace kel

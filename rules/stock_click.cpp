@@ -14,6 +14,8 @@
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
 #include "rules/redeal.h"
+#include "rules/special_table_actions.h"
+#include "rules/sum_selection.h"
 
 namespace kel {
 
@@ -98,14 +100,16 @@ bool SpecialStockClick() {
         return false;
     case 56:
         if (!Stock().empty()) {
-            if (Hooks.SpecialRedealTableau) Hooks.SpecialRedealTableau();
+            SpecialRedealTableau();
             return true;
         }
         return !PassesRemain();
     case 4:
     case 67:
         if (!Stock().empty() && !PileLists.FoundationPiles[0].empty()) {
-            if (Hooks.SelectCardForSum) Hooks.SelectCardForSum(StockTop());
+            const int x = MainGame.GetStockPileX(0);
+            const int y = MainGame.GetStockPileY(0);
+            SelectCardForSum(StockTop(), TableRect{x, y, x + CardWidth, y + CardHeight});
             return true;
         }
         return false;
@@ -289,6 +293,10 @@ bool DealToPiles() {
 
 void SetStockClickHooks(const StockClickHooks& hooks) {
     Hooks = hooks;
+}
+
+const StockClickHooks& GetStockClickHooks() {
+    return Hooks;
 }
 
 void StockClick() {

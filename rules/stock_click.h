@@ -22,15 +22,12 @@ void StockClick();
 // Installed by the modules that own them; an unset one does nothing. The game end is the
 // one the move executor calls (MoveCardHooks).
 struct StockClickHooks {
-    // Game 56, a stock that holds cards: the tableau is redealt instead.
-    void (*SpecialRedealTableau)() = nullptr;
-    // Games 4 and 67: the card offered to the sum selection.
-    void (*SelectCardForSum)(int card) = nullptr;
     // Game 76: the prompt to lay away the hand.
     void (*CribbageLayAwayPrompt)() = nullptr;
     // The partial score of a pile line (game of tableau kind 13).
     void (*DrawPartialScore)(const std::string& pileLine) = nullptr;
 };
 void SetStockClickHooks(const StockClickHooks& hooks);
+const StockClickHooks& GetStockClickHooks();
 
 } // namespace kel

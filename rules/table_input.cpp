@@ -222,7 +222,9 @@ void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) 
     if (game == 2 || game == 12 || game == 15) {
         Painter().AnimateCardFlight(card, DragRect.left, DragRect.top, MainGame.GetStockPileX(2),
                                     MainGame.GetStockPileY(2), 1, 0, 1, 1);
-        MoveCard(card, "Waste");
+        // A card played by the player's own click is a move of theirs, as a drop is.
+        if (MoveCard(card, "Waste") && MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3)
+            MainGame.PlayerHasMoved = 1;
         EndWonGame();
     }
     if (pointAndClick) MainGame.DragCard = 0;

@@ -398,10 +398,6 @@ public:
     bool StopWinAnimation();
     void DrawEmptyStockPressed();
     void DrawEmptyStockReleased();
-    // The two steps of the timed special game 38, in a module not built yet; installed by
-    // whoever builds it, skipped while unset.
-    std::function<void(bool down)> SetTableauFaceFlags;
-    std::function<void()> DealTwinCardsAtRandom;
     // Whether the game is paused (the check mark of "P&ause" follows it).
     bool paused_ = false;
     MessageFilter messageFilter_ = MessageFilter::Saved;

@@ -24,6 +24,7 @@
 #include "render/table_surfaces.h"
 #include "render/table_window.h"
 #include "rules/table_input.h"
+#include "rules/timed_games.h"
 #include "rules/tutor.h"
 #include "shell/fast_search.h"
 #include "shell/pointers.h"
@@ -46,14 +47,8 @@ namespace {
 constexpr int WheelScrollStep = 60;
 // The pointer must rest this long before the pile-size hint shows.
 constexpr std::uint32_t PileSizeHintDelayMs = 500;
-// Game 38 acts after this many seconds of clock time, game 61 after this many.
-constexpr long long TwinDealSeconds = 10;
-constexpr long long TurnDownSeconds = 3;
 // A tutor hint goes by itself on this tick.
 constexpr int HintLifetimeTicks = 3;
-// The scoring schemes of the two timed special games.
-constexpr int TwinDealScheme = 38;
-constexpr int TurnDownScheme = 61;
 // The rule parameters that say where the stock is drawn.
 
 int EngineButton(Qt::MouseButton button) {
@@ -309,24 +304,7 @@ void TfrmMain::Timer1Timer() {
         }
     }
 
-    switch (GameRules[RuleScoringScheme]) {
-    case TwinDealScheme: {
-        const std::string& firstFoundation = PileLists.FoundationPiles[0];
-        const CardId bottom = PileCellCard(firstFoundation, 0);
-        if (ElapsedSeconds() > TwinDealSeconds && bottom > 0 && !IsCardFaceDown(bottom) &&
-            PileLists.TableauPiles[0].empty()) {
-            PushUndoState(1, false);
-            if (SetTableauFaceFlags) SetTableauFaceFlags(true);
-            if (DealTwinCardsAtRandom) DealTwinCardsAtRandom();
-        }
-        break;
-    }
-    case TurnDownScheme:
-        if (ElapsedSeconds() > TurnDownSeconds) TurnTableauCardsDown();
-        break;
-    default:
-        break;
-    }
+    RunTimedSpecialSteps();
 
     if (MainGame.TutorState == 1 || MainGame.TutorState == 2) {
         ++MainGame.HintTicks;

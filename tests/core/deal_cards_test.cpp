@@ -858,20 +858,27 @@ TEST_F(DealKindTest, Kind7TriesEachBottomCardOnItsFoundation) {
 }
 
 TEST_F(DealKindTest, Kinds8And15And21BlankCells) {
+    // The blanked cards leave the game onto "Mazzo_Waste", face up, and stay on the table.
     Kind(8, 4, {13, 13, 13, 13}, {13, 13, 13, 13});
     Deal("3030303030303");
-    EXPECT_EQ(TableCards().size(), 48u);
+    ExpectWholeDeckOnTable(52, 0, "k8");
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(PileCellCount(PileLists.TableauPiles[static_cast<size_t>(i)]), 13);
         for (int card : Cells(PileLists.TableauPiles[static_cast<size_t>(i)]))
             EXPECT_NE(CardRank(card), 1);
+    }
+    EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 4);
+    for (int card : Cells(PileLists.StockAreaPiles[2])) {
+        EXPECT_EQ(CardRank(card), 1);
+        EXPECT_TRUE(FaceUp(card));
     }
 
     GameRules.fill(0);
     saved = false;
     Kind(15, 8, {7, 7, 7, 7, 6, 6, 6, 6}, {7, 7, 7, 7, 6, 6, 6, 6});
     Deal("3030303030303");
-    EXPECT_EQ(TableCards().size(), 48u);
+    ExpectWholeDeckOnTable(52, 0, "k15");
+    EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 4);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(PileCellCount(PileLists.TableauPiles[static_cast<size_t>(i)]), 9);
 
@@ -1147,7 +1154,7 @@ TEST_F(DealKindTest, TableauLayoutKind8SpacesOutTheFirstPile) {
     const DeckList order = Order("0000000000000");
     Deal("0000000000000");
     EXPECT_EQ(Cells(PileLists.TableauPiles[0]),
-              (std::vector<int>{order[0], 0, order[1], 0, order[2], 0}));
+              (std::vector<int>{order[0], 0, order[1], 0, order[2]}));
 }
 
 TEST(PileJitter, RowsStayCloseToTheirPile) {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 using namespace kel;
@@ -332,6 +333,8 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // lay out the rest of the deck by themselves, in piles headed by Kings or Queens,
         // and the kinds 5 and 6 in piles by rank.
         int dealt = v[379] + v[380] + v[462];
+        // A card named for the discard pile (the Black Hole's Ace of Spades).
+        if (v[359] != 0) ++dealt;
         // A pile count above 1000 names one card (a card of a rank, or a joker).
         for (int i = 0; i < v[375]; ++i)
             dealt += v[382 + i] > 1000 ? 1 : v[382 + i];
@@ -362,9 +365,17 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         }
         // The standard score; 66 scores the same and keeps the one-time Draw of La Belle
         // Lucie in saved games; 49 and 63 score the cards in the rows of the parade games,
-        // whose rows are their foundations.
-        EXPECT_TRUE(v[54] == 0 || v[54] == 66 || v[54] == 49 || v[54] == 63)
+        // whose rows are their foundations. The special games played by pressing cards
+        // name their rule by the code: the discard games (2, 12, 15), the pairs of 14 and
+        // the pyramid (3, 4), the games played by choosing cards (1, 7, 8, 17, 18, 20, 22, 25,
+        // 45, 48), and the rows with gaps (32).
+        const std::set<int> pressGames = {1, 2, 3, 4, 7, 8, 12, 15, 17, 18, 20, 22, 25, 32, 45, 48};
+        EXPECT_TRUE(v[54] == 0 || v[54] == 66 || v[54] == 49 || v[54] == 63 ||
+                    pressGames.count(v[54]) == 1)
             << "standard scoring, not " << v[54];
+        // A game played by choosing cards names a total or marks the choice.
+        const std::set<int> choiceGames = {1, 7, 8, 17, 18, 20, 22, 25, 45, 48};
+        EXPECT_EQ(v[41] != 0, choiceGames.count(v[54]) == 1) << "choosing cards: " << v[41];
         EXPECT_EQ(v[52], -1) << "top score from the card count";
         // A foundation builds up, or down from a rank above the Ace that the record names:
         // a base rank, the start rule that takes the Kings of different suits, a starter

@@ -1,6 +1,7 @@
 // The whole-table repaint on a real dealt table: every pile painted, nothing without a
 // game, the animated deal card by card from its source in the game's deal order, the
 // choice of the deal source, and the one special-game overlay whose game it is.
+#include "paint_test_support.h"
 #include "table_paint_support.h"
 
 #include "../core/test_services.h"
@@ -227,9 +228,6 @@ TEST_F(PaintTableTest, TheDealSourceIsTheFirstPileThatIsThere) {
 
 // The overlay painters write down which of them ran.
 std::vector<std::string> overlaysDrawn;
-void NoteStockCount() {
-    overlaysDrawn.push_back("stock count");
-}
 void NotePileNumbers(int kind) {
     overlaysDrawn.push_back("pile numbers " + std::to_string(kind));
 }
@@ -254,13 +252,10 @@ void NoteArrow(int x1, int y, int x2, int fourth) {
 void NoteCribbage(PaintCanvas) {
     overlaysDrawn.push_back("cribbage");
 }
-void NoteDirection() {
-    overlaysDrawn.push_back("direction");
-}
 
 TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
+    EnsureGuiApplication();
     SpecialOverlayHooks hooks;
-    hooks.DrawStockCountOverlay = NoteStockCount;
     hooks.DrawPileNumbers = NotePileNumbers;
     hooks.SpecialChainMove = NoteChain;
     hooks.DrawCompletedOverlay = NoteCompleted;
@@ -269,7 +264,6 @@ TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
     hooks.DrawSuitOverlay = NoteSuitOverlay;
     hooks.DrawArrow = NoteArrow;
     hooks.DrawCribbageCaptions = NoteCribbage;
-    hooks.DrawBuildDirection = NoteDirection;
     SetSpecialOverlayHooks(hooks);
     struct Case {
         int code;
@@ -278,7 +272,7 @@ TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
         std::vector<std::string> drawn;
     };
     const Case cases[] = {
-        {23, 72, 0, {"stock count"}},
+        {23, 72, 0, {}}, // the stock count draws itself, and the pile labels stay away
         {40, 0, 0, {"pile numbers 4", "chain 12"}},
         {40, 72, 0, {}}, // the pile labels win (they draw nothing yet)
         {42, 0, 0, {"completed"}},
@@ -288,7 +282,7 @@ TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
         {68, 0, 172, {"suits -1"}},
         {0, 0, 172, {"arrow 20 5"}},
         {76, 0, 0, {"cribbage"}},
-        {79, 0, 0, {"direction"}},
+        {79, 0, 0, {}},
         {1, 0, 0, {}},
     };
     table->StartGame(Klondike);
@@ -305,7 +299,7 @@ TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
         MainGame.SelectedSuit = 5;
         PaintTable(TableBackBuffer, false);
         EXPECT_EQ(overlaysDrawn, c.drawn);
-        EXPECT_EQ(MainGame.SelectedSuit, c.suitRule == 72 && c.drawn.empty() ? -1 : 5);
+        EXPECT_EQ(MainGame.SelectedSuit, c.suitRule == 72 && c.code != 23 ? -1 : 5);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "render/globals.h"
 #include "render/table_surfaces.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -34,6 +35,17 @@ public:
     int scroll = 0;
     bool scrollBarVisible = false;
 };
+
+// Text is drawn only once a GUI application exists (its fonts): the captions' tests make
+// one the first time they need it.
+inline void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "kel_render_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
 
 // A pixel without its alpha byte.
 inline QRgb Px(const QImage& image, int x, int y) {

@@ -122,15 +122,6 @@ TEST_F(RowTableauTest, OtherKindsAreNotRows) {
 }
 
 // The captions need fonts, and fonts a GUI application; one is made for the rest of the run.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "kel_render_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
-
 class SumCaptionTest : public RowTableauTest {
 protected:
     void SetUp() override {

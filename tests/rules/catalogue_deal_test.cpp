@@ -66,12 +66,27 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
         const bool spreadsRest = kind == 2 || kind == 4 || kind == 5 || kind == 6;
         for (int p = 0; p < GameRules[375]; ++p) {
             const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
-            const int up = spreadsRest ? 208 : GameRules[422 + p];
+            // The marriage game lays its Queen of Hearts face up at the start of the row.
+            const bool marriageQueen = GameRules[54] == 22 && p == 0;
+            const int up = spreadsRest ? 208 : marriageQueen ? 1 : GameRules[422 + p];
             if (up < -2) continue; // the bottom-card pattern of the redealing games
             const int n = PileCellCount(line);
-            for (int i = 0; i < n; ++i) {
-                const bool shouldBeUp = up >= 0 ? i >= n - up : (i % 2 == 0) == (up == -1);
-                ASSERT_EQ(!IsCardFaceDown(PileCellCard(line, i)), shouldBeUp)
+            if (up < 0) {
+                for (int i = 0; i < n; ++i) {
+                    const bool shouldBeUp = (i % 2 == 0) == (up == -1);
+                    ASSERT_EQ(!IsCardFaceDown(PileCellCard(line, i)), shouldBeUp)
+                        << "Fila" << p + 1 << " cell " << i;
+                }
+                continue;
+            }
+            // Counted in cards from the top: an empty cell ("000", the gaps of a row) holds
+            // no card and shows no face.
+            int fromTop = 0;
+            for (int i = n - 1; i >= 0; --i) {
+                const CardId card = PileCellCard(line, i);
+                if (card <= 0) continue;
+                const bool shouldBeUp = fromTop++ < up;
+                ASSERT_EQ(!IsCardFaceDown(card), shouldBeUp)
                     << "Fila" << p + 1 << " cell " << i;
             }
         }

@@ -26,7 +26,13 @@ namespace kel::testing {
 class PlayMessages final : public MessageService {
 public:
     void Info(const std::string& text) override { texts.push_back(text); }
+    bool AskYesNo(const std::string& text, bool /*informationIcon*/) override {
+        questions.push_back(text);
+        return answer;
+    }
     std::vector<std::string> texts;
+    std::vector<std::string> questions;
+    bool answer = true; // the answer to every question
 };
 
 class PlayShell final : public ShellService {

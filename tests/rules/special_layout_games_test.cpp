@@ -1,7 +1,8 @@
 // The catalogue games laid out by the special codes 051 to 162, played at random through
 // the table input on the headless table: every move is a drag the build rules accept or a
-// click on the stock, and after each one every card of the deck lies on the table exactly
-// once; undoing all the moves gives the dealt table back.
+// click on the stock (in the games played by pressing cards, two presses on cards chosen
+// at random), and after each one every card of the deck lies on the table exactly once;
+// undoing all the moves gives the dealt table back.
 #include "play_support.h"
 
 #include "core/cards.h"
@@ -68,6 +69,49 @@ std::vector<std::string> TargetPiles() {
     return piles;
 }
 
+// The special games that are played by pressing cards rather than by dragging them:
+// the discard games, the pyramid and grid games and those played by choosing cards.
+bool PlayedByPresses() {
+    const int code = GameRules[54];
+    return GameRules[41] != 0 || code == 2 || code == 3 || code == 4 || code == 12 || code == 15 ||
+           code == 32 || code == 46 || code == 67;
+}
+
+// Presses two cards of the tableau or the waste chosen at random (a pair, or one card and
+// another), or the stock; a choice that completed nothing is dropped afterwards.
+template <typename Random> void PressPairAtRandom(Random& random) {
+    std::vector<std::pair<std::string, int>> cards;
+    for (int i = 1; i <= GameRules[375]; ++i) {
+        const std::string pile = PileName(TableauPrefix, i);
+        const std::string& line = *PileLineByName(pile);
+        for (int c = 0; c < PileCellCount(line); ++c)
+            if (PileCellCard(line, c) > 0) cards.emplace_back(pile, c);
+    }
+    if (!PileLists.StockAreaPiles[1].empty())
+        cards.emplace_back(std::string(WastePileName),
+                           PileCellCount(PileLists.StockAreaPiles[1]) - 1);
+    if (cards.empty() || random() % 5 == 0) {
+        table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
+    } else {
+        for (int press = 0; press < 2; ++press) {
+            const auto& [pile, index] = cards[random() % cards.size()];
+            int x = 0;
+            int y = 0;
+            table::PointOnCard(pile, index, x, y);
+            table::ClickAt(random() % 4 == 0 ? MouseRight : MouseLeft, x, y);
+        }
+    }
+    PileLists.FoundationPiles[0].clear();
+}
+
+// Random presses until one of them changes the table (a few dozen tries at most): most
+// random pairs are refused.
+template <typename Random> void PressAtRandom(Random& random) {
+    const std::string before = TableSnapshotText();
+    for (int attempt = 0; attempt < 60 && TableSnapshotText() == before; ++attempt)
+        PressPairAtRandom(random);
+}
+
 class SpecialLayoutGamesTest : public PlayTest {};
 
 TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDeal) {
@@ -75,6 +119,7 @@ TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDe
     ASSERT_FALSE(games.empty());
     std::mt19937 random(2112);
     for (const int game : games) {
+        int changedInGame = 0;
         for (int deal = 0; deal < 6; ++deal) {
             const std::string number =
                 IntToStrZero(static_cast<long long>(random() % 10000000000000ULL), 13);
@@ -94,7 +139,9 @@ TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDe
                         if (to != from && CanDropOnPile(card, to)) legal.emplace_back(from, to);
                 }
                 const bool hasStock = GameRules[373] > 0 && MainGame.GetStockPileX(0) > -10000;
-                if (!legal.empty() && (!hasStock || random() % 3 != 0)) {
+                if (PlayedByPresses()) {
+                    PressAtRandom(random);
+                } else if (!legal.empty() && (!hasStock || random() % 3 != 0)) {
                     const auto& [from, to] = legal[random() % legal.size()];
                     table::DragCardTo(from, -1, to);
                 } else if (hasStock) {
@@ -108,8 +155,11 @@ TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDe
                 ExpectEveryCardOnce("after move " + std::to_string(moves));
                 if (HasFatalFailure() || GetStateFlag(GameInProgress) == 0) break;
             }
-            // The moves the rules accepted changed the table.
-            EXPECT_GT(changed, 0);
+            // The moves the rules accepted changed the table. A deal of a game played by
+            // pressing cards may offer no move at all (nine cards without a pair), so those
+            // games answer for their deals together.
+            changedInGame += changed;
+            if (!PlayedByPresses()) EXPECT_GT(changed, 0);
             if (GetStateFlag(GameInProgress) == 0) continue;
             for (int left = UndoSteps(); left > 0; --left) {
                 UndoRedo(UndoSide);
@@ -117,6 +167,7 @@ TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDe
             }
             EXPECT_EQ(Table(), dealt);
         }
+        EXPECT_GT(changedInGame, 0) << "game " << game;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "render/fan_steps.h"
 #include "render/game_setup.h"
 #include "render/layout_engine.h"
+#include "render/row_tableaus.h"
 #include "rules/build_rules.h"
 #include "rules/table_input.h"
 
@@ -32,20 +33,35 @@ inline constexpr int HeadlessTableWidth = 1024;
 inline constexpr int HeadlessTableHeight = 768;
 
 // Draws nothing. The lifted picture's place is the drag rectangle, as the real painter
-// keeps it; the fanned-row cells are pure arithmetic on the layout globals.
+// keeps it; the cells of the rows laid side by side are the real layout's.
 class HeadlessPainter : public PainterService {
 public:
     void DrawCardBack(int, int, int, int, PaintCanvas) override {}
-    int FannedCardX(int cellIndex, int row) override {
-        const int x = row >= 0 && row < static_cast<int>(TableauX.size())
-                          ? TableauX[static_cast<std::size_t>(row)]
-                          : 0;
-        return x + cellIndex * (CardWidth + 2);
+    int FannedCardX(int cellIndex, int row) override { return kel::FannedCardX(cellIndex, row); }
+    void FannedRowCardAt(int& x, int& y, int& card, int position, int row) override {
+        kel::FannedRowCardAt(x, y, card, position, row);
+    }
+    bool FindCardInFannedRow(int row, int card, int& x, int& y) override {
+        return kel::FindCardInFannedRow(row, card, x, y);
     }
     void DrawDraggedCards(int x, int y, int /*final*/, int /*show*/) override {
         DragRect = TableRect{x, y, x + CardWidth, y + DragHeight};
     }
 };
+
+// Lays the loaded game out as the real layout does on a 1024 x 768 table with the normal
+// card size.
+inline void LayOutHeadlessTable() {
+    SetCfg(CfgCardSize, "B");
+    CardWidth = 71;
+    CardHeight = 96;
+    ComputeFanSteps();
+    // As the game set-up does: the piles a game lacks stay off the table, or an unused
+    // stock place at (0, 0) would swallow presses in that corner.
+    HideAllPiles();
+    ComputePilePositionsForClient(HeadlessTableWidth, HeadlessTableHeight);
+    MainGame.TableBottom = HeadlessTableHeight;
+}
 
 // Loads game number from the catalogue in ProgramFolderPath (GameList must be loaded),
 // deals deal (13 digits) and lays the table out; the game is then in progress with
@@ -66,16 +82,7 @@ inline bool SetUpHeadlessGame(int number, const std::string& deal) {
     MoveLog = {};
     SetCfg(CfgDealNumber, deal);
     DealCards();
-    // The real layout of a 1024 x 768 table with the normal card size.
-    SetCfg(CfgCardSize, "B");
-    CardWidth = 71;
-    CardHeight = 96;
-    ComputeFanSteps();
-    // As the game set-up does: the piles a game lacks stay off the table, or an unused
-    // stock place at (0, 0) would swallow presses in that corner.
-    HideAllPiles();
-    ComputePilePositionsForClient(HeadlessTableWidth, HeadlessTableHeight);
-    MainGame.TableBottom = HeadlessTableHeight;
+    LayOutHeadlessTable();
     MainGame.DealPass = 1;
     MainGame.FillState = 0;
     MainGame.PlayerHasMoved = -1;

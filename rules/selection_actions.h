@@ -1,0 +1,50 @@
+// The actions of the move executor that serve the pairing and close-up games: the
+// discard of the selected cards to "Mazzo_Waste", the refill of empty tableau piles from
+// the stock, and the closing up of the tableau row with its refill. MoveCard dispatches
+// these action texts here and runs its own entry and common tail around them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kel {
+
+// ---- Action texts ----
+// The selected cards go to "Mazzo_Waste" face up, or face down ("_Deck").
+inline constexpr std::string_view ActionDiscardSelection = "Selezionate_Dest";
+inline constexpr std::string_view ActionDiscardSelectionFaceDown = "Selezionate_Dest_Deck";
+// Every empty tableau pile gets a card from the stock.
+inline constexpr std::string_view ActionRefillFromStock = "Selezionate_Fila";
+// The occupied tableau piles close up towards the first, and the piles left empty at the
+// end are refilled from the stock.
+inline constexpr std::string_view ActionCloseUpAndRefill = "Stock_To_Pile_Monte_Carlo";
+
+bool IsSelectionAction(std::string_view destination);
+
+// What an action hands back to the executor's common tail.
+struct SelectionActionOutcome {
+    bool Result = false;
+    // The discard uncovered tableau cards that the tail turns face up (codes 25, 26).
+    bool FromTableau = false;
+};
+
+// Carries out one of the actions above (card only marks the caller). The discard stores
+// one undo step and tests the win; the refill and the close-up store none, so that they
+// fold into the step of the discard that came before them.
+SelectionActionOutcome SelectionAction(int card, std::string_view destination);
+
+// ---- the rows of seven (special code 47) ----
+// Exactly one tableau pile of the row of pile index (0-6, 7-13, 14-20) holds cards.
+bool IsLastPileOfRowGroup(int pile);
+// The occupied piles of the row of pile index slide towards the row's first pile, in
+// their order, so that the gaps end at its right.
+void CloseUpRowGroup(int pile);
+// Moves the cards of tableau pile source onto pile target one by one, bottom card first.
+void MovePileCardsOneByOne(int source, int target);
+
+// ---- the row of tableau layout kind 8 ----
+// After cards were deleted from the first tableau line, the cards from the 1-based
+// character position on fly to their new places further along the row.
+void CloseUpFirstRow(int position);
+
+} // namespace kel

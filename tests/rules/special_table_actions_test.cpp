@@ -1,0 +1,381 @@
+// The special games' own meanings of a press: a card played to the discard pile, a pair
+// chosen in the pyramid, a card placed into a gap of the grid, a memory card turned up,
+// a guess, the stock's chain of the pile-per-rank game, the reversible columns, and the
+// foundation gate of the game counted in blocks of twenty moves.
+#include "rules/special_table_actions.h"
+
+#include "core/special_codes.h"
+#include "core/special_overlays.h"
+#include "rules/drop_card.h"
+#include "rules/move_card.h"
+#include "rules/special_predicates.h"
+#include "rules/sum_selection.h"
+#include "rules/tutor.h"
+#include "tests/rules/play_support.h"
+
+namespace kel::testing {
+namespace {
+
+CardId C(int rank, int suit) {
+    return 13 * suit + rank;
+}
+std::string Cell(CardId card, bool up = true) {
+    return IntToStrZero(card, 3) + (up ? "1" : "0");
+}
+
+class SpecialActionTest : public PlayTest {
+protected:
+    static void Press(const std::string& pile, int index = -1, int button = MouseLeft) {
+        int x = 0;
+        int y = 0;
+        table::PointOnCard(pile, index, x, y);
+        table::ClickAt(button, x, y);
+    }
+    static int Discarded() { return PileCellCount(PileLists.StockAreaPiles[2]); }
+};
+
+// ---- the discard games ----
+
+TEST_F(SpecialActionTest, ATopCardOneRankAwayGoesToTheDiscardPile) {
+    struct Case {
+        int code;
+        CardId discard;
+        CardId card;
+        bool plays;
+    };
+    const Case cases[] = {
+        {special::NeighbourToDiscard, C(8, 0), C(7, 2), true},   // a 7 on an 8
+        {special::NeighbourToDiscard, C(8, 0), C(9, 3), true},   // a 9 on an 8
+        {special::NeighbourToDiscard, C(8, 0), C(10, 3), false}, // two ranks away
+        {special::NeighbourToDiscard, C(1, 0), C(13, 3), false}, // no King on an Ace in Golf
+        {special::NeighbourToDiscard, C(13, 0), C(1, 3), false}, // nor an Ace on a King
+        {special::NeighbourLeftButton, C(1, 0), C(13, 3), true}, // Putt Putt turns the corner
+        {special::NeighbourLeftButton, C(13, 1), C(1, 3), true},
+        {special::NeighbourAnyButton, C(13, 0), C(1, 2), true}, // Black Hole likewise
+        {special::NeighbourAnyButton, C(13, 0), C(12, 2), true},
+        {special::NeighbourAnyButton, C(13, 0), C(11, 2), false},
+        {special::NeighbourAnyButton, 0, C(11, 2), false}, // an empty hole takes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + ": " + std::to_string(c.card) + " on " +
+                     std::to_string(c.discard));
+        Start(501);
+        ClearTable();
+        GameRules[54] = static_cast<std::int16_t>(c.code);
+        if (c.discard > 0) SetPile("Mazzo_Waste", Cell(c.discard));
+        SetPile("Fila01", Cell(C(5, 1)) + Cell(c.card));
+        const int beeps = beepCount;
+        Press("Fila01");
+        EXPECT_EQ(PileTopCard(PileLists.StockAreaPiles[2]) == c.card, c.plays);
+        EXPECT_EQ(beepCount, beeps + (c.plays ? 0 : 1));
+    }
+}
+
+TEST_F(SpecialActionTest, OnlyTheTopCardOfAPileIsPlayed) {
+    Start(501);
+    ClearTable();
+    SetPile("Mazzo_Waste", Cell(C(8, 0)));
+    SetPile("Fila01", Cell(C(7, 1)) + Cell(C(2, 2)));
+    const int beeps = beepCount;
+    Press("Fila01", 0);
+    EXPECT_EQ(Discarded(), 1);
+    EXPECT_EQ(beepCount, beeps + 1);
+    Press("Fila01", 1); // the 2 goes nowhere either
+    Press("Mazzo");
+    EXPECT_EQ(Discarded(), 1) << "an empty stock deals nothing";
+}
+
+TEST_F(SpecialActionTest, APlayedCardIsOneUndoStepAndWinsAtTheLastCard) {
+    Start(502); // Black Hole
+    ClearTable();
+    SetPile("Mazzo_Waste", Cell(C(1, 3)));
+    SetPile("Fila01", Cell(C(2, 0)));
+    Press("Fila01");
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(GetStateFlag(GameWonFlag), 1);
+    EXPECT_EQ(MainGame.PlayerHasMoved, 1);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Pile("Fila01"), Cell(C(2, 0)));
+}
+
+TEST_F(SpecialActionTest, TheTutorShowsAPlayableCardAndMovesNothing) {
+    Start(501);
+    ClearTable();
+    SetPile("Mazzo_Waste", Cell(C(8, 0)));
+    SetPile("Fila01", Cell(C(7, 1)));
+    const std::string before = Table();
+    MainGame.TutorState = TutorHinting;
+    Press("Fila01");
+    MainGame.TutorState = TutorIdle;
+    EXPECT_EQ(Table(), before);
+    EXPECT_TRUE(std::any_of(painter.calls.begin(), painter.calls.end(),
+                            [](const std::string& c) { return c.rfind("arrow", 0) == 0; }));
+}
+
+// ---- the pyramid ----
+
+class PyramidTest : public SpecialActionTest {
+protected:
+    void SetUp() override {
+        SpecialActionTest::SetUp();
+        Start(500);
+        ClearTable();
+        // Three rows: 1 card, 2 cards, 3 cards.
+        SetPile("Fila01", Cell(C(5, 0)));
+        SetPile("Fila02", Cell(C(6, 1)) + Cell(C(7, 2)));
+        SetPile("Fila03", Cell(C(13, 3)) + Cell(C(8, 0)) + Cell(C(2, 1)));
+        UndoLists = UndoListSet{};
+    }
+};
+
+TEST_F(PyramidTest, OnlyCardsWithNothingBelowThemAreFree) {
+    EXPECT_TRUE(IsCardUncovered(C(13, 3))); // the bottom row
+    EXPECT_FALSE(IsCardUncovered(C(6, 1))); // covered by the King and the 8
+    EXPECT_FALSE(IsCardUncovered(C(5, 0))); // covered by the whole row below
+    EXPECT_FALSE(IsCardUncovered(C(9, 3))); // not on the table
+    PileLists.TableauPiles[2].replace(0, 6, "000000");
+    EXPECT_TRUE(IsCardUncovered(C(6, 1))) << "both cards below it are gone";
+    EXPECT_FALSE(IsCardUncovered(C(7, 2)));
+}
+
+TEST_F(PyramidTest, AKingAloneIsDiscardedAsOneUndoStep) {
+    const std::string before = Table();
+    Press("Fila03", 0);
+    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(C(13, 3)));
+    EXPECT_EQ(Pile("Fila03"), "0000 " + Cell(C(8, 0)) + " " + Cell(C(2, 1)));
+    EXPECT_EQ(UndoSteps(), 1);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), before);
+}
+
+TEST_F(PyramidTest, APairOfThirteenGoesAndAThirdCardIsRefused) {
+    SetPile("Mazzo_Vis", Cell(C(11, 1)));
+    Press("Fila03", 1); // the 8
+    Press("Fila03", 2); // the 2: ten, not thirteen
+    const int beeps = beepCount;
+    Press("Mazzo_Vis"); // a third card
+    EXPECT_EQ(beepCount, beeps + 1);
+    EXPECT_EQ(PileLists.FoundationPiles[0], IntToStrZero(C(8, 0), 3) + IntToStrZero(C(2, 1), 3));
+    Press("Fila03", 1); // the 8 taken back
+    Press("Mazzo_Vis"); // the Jack and the 2
+    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(C(2, 1)) + " " + Cell(C(11, 1)));
+    EXPECT_EQ(Pile("Mazzo_Vis"), "");
+}
+
+TEST_F(PyramidTest, TheStockCardPairsWithAChosenCard) {
+    SetPile("Mazzo", Cell(C(5, 3)));
+    Press("Fila03", 1); // the 8
+    Press("Mazzo");     // the 5 on the stock
+    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(C(8, 0)) + " " + Cell(C(5, 3)));
+    EXPECT_EQ(Pile("Mazzo"), "");
+}
+
+TEST_F(PyramidTest, TheCoveringGameLetsACardPairWithItsOnlyCoverer) {
+    GameRules[54] = special::PyramidCovering;
+    PileLists.TableauPiles[2].replace(0, 3, "000"); // the King is gone
+    EXPECT_FALSE(IsCardUncovered(C(6, 1))) << "covered by the 8, nothing chosen";
+    PileLists.FoundationPiles[0] = IntToStrZero(C(8, 0), 3);
+    EXPECT_TRUE(IsCardUncovered(C(6, 1))) << "the 8 that covers it is chosen first";
+    PileLists.FoundationPiles[0] = IntToStrZero(C(2, 1), 3);
+    EXPECT_FALSE(IsCardUncovered(C(6, 1)));
+}
+
+// ---- the grids with gaps ----
+
+class GapGridTest : public SpecialActionTest {
+protected:
+    void SetUp() override {
+        SpecialActionTest::SetUp();
+        Start(512); // Montana: four rows of thirteen
+        ClearTable();
+        UndoLists = UndoListSet{};
+    }
+};
+
+TEST_F(GapGridTest, AGapTakesTheNextCardOfItsLeftNeighboursSuit) {
+    SetPile("Fila01", "0000 " + Cell(C(3, 2)) + " 0000");
+    SetPile("Fila02", Cell(C(2, 2)) + " " + Cell(C(4, 2)) + " " + Cell(C(5, 1)));
+    Press("Fila02", 1, MouseRight); // the 4 of Clubs: after the 3 of Clubs
+    EXPECT_EQ(Pile("Fila01"), "0000 " + Cell(C(3, 2)) + " " + Cell(C(4, 2)));
+    EXPECT_EQ(Pile("Fila02"), Cell(C(2, 2)) + " 0000 " + Cell(C(5, 1)));
+    EXPECT_EQ(UndoSteps(), 1);
+    Press("Fila02", 0, MouseRight); // the 2 of Clubs: a gap at the start of a row
+    EXPECT_EQ(Pile("Fila01"), Cell(C(2, 2)) + " " + Cell(C(3, 2)) + " " + Cell(C(4, 2)));
+    const std::string before = Table();
+    Press("Fila02", 2, MouseRight); // the 5 of Diamonds fits no gap
+    EXPECT_EQ(Table(), before);
+}
+
+TEST_F(GapGridTest, ACardDroppedOnAGapCellMovesThere) {
+    GameRules[54] = special::ColumnsOf30;
+    SetPile("Fila01", Cell(C(9, 0)) + " 0000");
+    SetPile("Fila02", Cell(C(3, 1)));
+    const std::string before = Table();
+    Press("Fila02", 0, MouseRight); // code 74: the right press does nothing
+    EXPECT_EQ(Table(), before);
+    EXPECT_FALSE(MoveCardIntoGap(C(3, 1), 0, 1, 0)) << "a cell that holds a card";
+    EXPECT_TRUE(MoveCardIntoGap(C(3, 1), 0, 2, 0));
+    EXPECT_EQ(Pile("Fila01"), Cell(C(9, 0)) + " " + Cell(C(3, 1)));
+    EXPECT_EQ(Pile("Fila02"), "0000");
+}
+
+TEST_F(GapGridTest, TheRingOfRowsJoinsTheLastCellToTheFirst) {
+    GameRules[54] = special::SuitRowsFromAce;
+    SetPile("Fila01", "0000 " + Cell(C(5, 0)));
+    SetPile("Fila04", Cell(C(2, 3)) + " " + Cell(C(12, 1)));
+    EXPECT_TRUE(GapAcceptsInRing(C(1, 2), 0, 1)) << "an Ace after a Queen of another suit";
+    EXPECT_TRUE(GapAcceptsInRing(C(13, 1), 0, 1)) << "the Queen of Diamonds before it";
+    EXPECT_TRUE(GapAcceptsInRing(C(4, 0), 0, 1)) << "the 5 of Hearts after it";
+    EXPECT_FALSE(GapAcceptsInRing(C(4, 1), 0, 1));
+    EXPECT_FALSE(GapAcceptsInRing(C(6, 0), 0, 2)) << "a cell that holds a card";
+}
+
+// ---- the memory games ----
+
+TEST_F(SpecialActionTest, MemoryCardsMatchOnlyAsTwinsInThePairsGame) {
+    Start(504);
+    ClearTable();
+    GameRules[41] = 0; // not chosen, but turned up
+    GameRules[54] = special::MemoryPairs;
+    SetPile("Fila01", Cell(C(12, 0), false));
+    SetPile("Fila02", Cell(C(12, 1), false));
+    SetPile("Fila03", Cell(C(12, 0) + 52, false));
+    Press("Fila01");
+    Press("Fila02"); // two Queens, not the same card: turned down again
+    EXPECT_EQ(Pile("Fila01"), Cell(C(12, 0), false));
+    EXPECT_EQ(Pile("Fila02"), Cell(C(12, 1), false));
+    Press("Fila01");
+    Press("Fila03"); // the Queen of Hearts of both decks
+    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(C(12, 0)) + " " + Cell(C(12, 0) + 52));
+    EXPECT_EQ(Pile("Fila01"), "0000");
+    EXPECT_EQ(Pile("Fila03"), "0000");
+    EXPECT_EQ(Pile("Fila02"), Cell(C(12, 1), false));
+}
+
+// ---- the guessing game ----
+
+class GuessingTest : public SpecialActionTest {
+protected:
+    void SetUp() override {
+        SpecialActionTest::SetUp();
+        Start(504);
+        ClearTable();
+        GameRules[41] = 0;
+        GameRules[54] = special::TimedGuessing;
+        GameRules[374] = 1;
+        GameRules[16] = 1;
+        GameRules[10] = 1;
+        GameRules[11] = 1;
+        GameRules[24] = 1;
+        SetPile("Dest01", Cell(C(4, 0)));
+        SetPile("Fila01", Cell(C(5, 0), false));
+        SetPile("Fila02", Cell(C(9, 2), false));
+        UndoLists = UndoListSet{};
+    }
+};
+
+TEST_F(GuessingTest, ARightGuessGoesToTheFoundation) {
+    Press("Fila01");
+    EXPECT_EQ(Pile("Dest01"), Cell(C(4, 0)) + " " + Cell(C(5, 0)));
+}
+
+TEST_F(GuessingTest, AWrongGuessTurnsTheCardsDownAndTheStockTwiceAsOneStep) {
+    SetPile("Mazzo", "0300 0310 0320");
+    Press("Fila02");
+    EXPECT_EQ(Pile("Fila02"), Cell(C(9, 2), false));
+    EXPECT_EQ(Pile("Mazzo_Vis"), "0321 0311");
+    EXPECT_EQ(UndoSteps(), 2) << "the turn of the card, then both stock turns together";
+}
+
+TEST_F(GuessingTest, AWrongGuessWithTheStockSpentEndsTheGame) {
+    Press("Fila02");
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{GuessingGameOverText}));
+}
+
+// ---- the stock of the pile-per-rank game ----
+
+class PilePerRankTest : public SpecialActionTest {
+protected:
+    void SetUp() override {
+        SpecialActionTest::SetUp();
+        Start(504);
+        ClearTable();
+        GameRules[54] = special::PileNumbers56;
+        GameRules[375] = 12;
+        GameRules[376] = 1;
+        GameRules[374] = 4;
+        for (int f = 0; f < 4; ++f) {
+            GameRules[55 + f] = 1;
+            GameRules[71 + f] = 1;
+            GameRules[87 + f] = 0;
+        }
+        UndoLists = UndoListSet{};
+    }
+};
+
+TEST_F(PilePerRankTest, AKingGoesToTheReserveAndEndsTheChain) {
+    SetPile("Mazzo", "0020 0130");
+    SpecialRedealTableau();
+    EXPECT_EQ(Pile("Appogg01"), "0131");
+    EXPECT_EQ(Pile("Mazzo"), "0020");
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(PilePerRankTest, TheChainRunsThroughThePilesUntilACardIsHome) {
+    // A 3 goes under pile 3, whose top 5 goes under pile 5, whose top is a 5: a flash.
+    SetPile("Fila03", Cell(C(9, 1)) + Cell(C(5, 2)));
+    SetPile("Fila05", Cell(C(5, 3)));
+    SetPile("Mazzo", Cell(C(3, 0), false));
+    SpecialRedealTableau();
+    EXPECT_EQ(Pile("Fila03"), Cell(C(3, 0)) + " " + Cell(C(9, 1)));
+    EXPECT_EQ(Pile("Fila05"), Cell(C(5, 2)) + " " + Cell(C(5, 3)));
+    EXPECT_EQ(UndoSteps(), 1) << "the whole chain undoes as one step";
+}
+
+// ---- the reversible columns ----
+
+TEST_F(SpecialActionTest, AColumnIsReversedWithItsDirection) {
+    Start(504);
+    ClearTable();
+    GameRules[54] = special::AlternateKingRuns;
+    MainGame.SpecialState1 = 1111;
+    MainGame.SpecialState2 = 1111;
+    UndoLists = UndoListSet{};
+    ToggleBuildDirection(3); // an empty pile
+    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(MainGame.SpecialState1, 1111);
+    SetPile("Fila04", Cell(C(13, 0)) + Cell(C(12, 2)) + Cell(C(11, 1)));
+    ToggleBuildDirection(3);
+    EXPECT_EQ(Pile("Fila04"), Cell(C(11, 1)) + " " + Cell(C(12, 2)) + " " + Cell(C(13, 0)));
+    EXPECT_EQ(MainGame.SpecialState1, 1211);
+    EXPECT_EQ(BuildDirectionOf(1), 2);
+    EXPECT_EQ(UndoSteps(), 1);
+    ToggleDirectionDigit(5); // pile 8: the second digit of the second word
+    EXPECT_EQ(MainGame.SpecialState2, 1211);
+    ToggleDirectionDigit(1);
+    EXPECT_EQ(MainGame.SpecialState1, 1111);
+}
+
+// ---- the game counted in blocks of twenty moves ----
+
+TEST_F(SpecialActionTest, ATableauCardGoesUpOnlyAtTheEndOfABlock) {
+    Start(0);
+    ClearTable();
+    GameRules[54] = special::CountInTwenties;
+    SetPile("Fila01", Cell(C(1, 0)));
+    SetPile("Mazzo_Vis", Cell(C(9, 3)) + Cell(C(10, 3)));
+    DragHeight = CardHeight;
+    MoveLog = {"", ""};
+    MoveLogAppend(UndoSide, "001");
+    bool boundary = false;
+    EXPECT_EQ(StockStepCount(boundary), 2);
+    EXPECT_FALSE(boundary);
+    EXPECT_FALSE(CanDropOnPile(C(1, 0), "Dest1")) << "one move of the block counted";
+    PileLists.StockAreaPiles[1].clear();
+    EXPECT_EQ(StockStepCount(boundary), 0);
+    EXPECT_TRUE(boundary) << "an empty waste";
+    EXPECT_TRUE(CanDropOnPile(C(1, 0), "Dest1"));
+}
+
+} // namespace
+} // namespace kel::testing
