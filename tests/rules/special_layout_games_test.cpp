@@ -159,7 +159,9 @@ TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDe
             // pressing cards may offer no move at all (nine cards without a pair), so those
             // games answer for their deals together.
             changedInGame += changed;
-            if (!PlayedByPresses()) EXPECT_GT(changed, 0);
+            if (!PlayedByPresses()) {
+                EXPECT_GT(changed, 0);
+            }
             if (GetStateFlag(GameInProgress) == 0) continue;
             for (int left = UndoSteps(); left > 0; --left) {
                 UndoRedo(UndoSide);

@@ -539,11 +539,19 @@ TEST_F(MainWindowInputTest, TheTimerTurnsTheGuessingGamesCardsDownAfterThreeSeco
     window->Timer1Timer();
     EXPECT_EQ(faceUpCards(), 52) << "not before three seconds have passed";
 
+    // The pause runs until a key; the timer ticks while it shows.
+    SteeringWaits steering;
+    steering.EveryRound = [&](int) {
+        if (!window->mnuPause->isChecked()) return;
+        clock.Advance(5);
+        window->Timer1Timer();
+        EXPECT_EQ(faceUpCards(), 52) << "the paused clock runs no timed step";
+        PressKey(window.get(), Qt::Key_A, QStringLiteral("a"));
+    };
+    SetWaitService(&steering);
     window->PauseGame(true);
-    clock.Advance(5);
-    window->Timer1Timer();
-    EXPECT_EQ(faceUpCards(), 52) << "the paused clock runs no timed step";
-    window->PauseGame(false);
+    SetWaitService(&waits);
+    ASSERT_FALSE(window->mnuPause->isChecked());
 
     clock.Advance(1);
     window->Timer1Timer();
