@@ -52,6 +52,14 @@ struct MainWindowOperations {
     std::function<void()> ShowSeriesHiScores;
     // Statistics "Game &information..." (F5 and the table's popup menu).
     std::function<void()> ShowGameInformation;
+    // Statistics "&Hi-Scores..." (F9): the current game's table.
+    std::function<void()> ShowHiScores;
+    // Statistics "&Log statistics...": the log viewer.
+    std::function<void()> ShowLog;
+    // Statistics "Publish statistics on the &Web": the overall score champions and the
+    // single-game values.
+    std::function<void()> ShowOverallScore;
+    std::function<void()> ShowSingleGameValues;
 };
 
 class TfrmMain : public QMainWindow {

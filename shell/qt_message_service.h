@@ -15,6 +15,7 @@ public:
     bool Confirm(const std::string& text) override;
     bool ConfirmYesNo(const std::string& text) override;
     bool AskYesNo(const std::string& text, bool informationIcon) override;
+    bool WarnYesNo(const std::string& text) override;
 };
 
 } // namespace kel

@@ -15,7 +15,6 @@
 #include <QColor>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,35 +62,16 @@ public:
     explicit ComparisonChart(QWidget* parent = nullptr);
     void SetBars(const std::vector<StatBar>& bars);
     const std::vector<StatBar>& Bars() const { return bars_; }
+    // Counts rather than percentages: the value axis follows the largest bar.
+    void SetAutomaticRange(bool on) { automaticRange_ = on; }
 
 private:
     std::vector<StatBar> bars_;
+    bool automaticRange_ = false;
 };
 
 // The choices of the list tab's "Show:" group, in their order.
 enum class GameListFilter { AllGames, Won, NotWon, OverAverage, UnderAverage, NotPlayed };
-
-// What the dialog opens of the other records windows and of the shell. Each is set by
-// the module that owns the window; an unset one does nothing.
-struct StatisticsDialogHooks {
-    std::function<void(QWidget* owner, int gameNumber, const std::string& player)> ShowSession;
-    std::function<void(QWidget* owner, int gameNumber, const std::string& player)> ShowSequences;
-    std::function<void(QWidget* owner)> ShowPercentWon;
-    std::function<void(QWidget* owner, const std::string& player, const LineList& pairs)>
-        ShowPercentAverage;
-    // The log viewer preset to a player and a game (empty texts: all); true when a game
-    // was started from it.
-    std::function<bool(QWidget* owner, const std::string& player, const std::string& game)> ShowLog;
-    std::function<void(QWidget* owner, int gameNumber, const std::vector<std::string>& players)>
-        ShowPlayersRanking;
-    std::function<void(QWidget* owner)> ShowClearValues;
-    // Hides the game chooser and the game-won dialog; returns which were visible
-    // (bit 0 the chooser, bit 1 the game-won dialog).
-    std::function<int()> HideChooserAndGameWon;
-    std::function<void(int visible)> ShowChooserAndGameWon;
-    std::function<void(int visible)> CloseChooserAndGameWon;
-};
-void SetStatisticsDialogHooks(const StatisticsDialogHooks& hooks);
 
 class TfrmStatistics : public C_TAdvancedForm {
     Q_OBJECT
@@ -127,7 +107,10 @@ public:
     void btnHiScoreClick();
     void mnuClearstatisticsClick();
     void btnPlayClick();
-    void fnShowLogStatistics();
+    // The log viewer preset to a game and a player (empty texts: all), over ownerForm,
+    // which it hides while it starts a game; true when a game was started from it.
+    bool fnShowLogStatistics(const std::string& gameName, const std::string& playerName,
+                             QWidget* ownerForm);
 
     // ---- controls, named as the form names them ----
     QTabWidget* TabbedNotebook1 = nullptr;
@@ -195,5 +178,8 @@ void ShowStatisticsDialog(QWidget* parent);
 // The game chooser's statistics: the same, owned by the chooser, with the game (-1 none)
 // and the player chosen there selected.
 void ShowStatisticsDialogFor(QWidget* owner, int gameNumber, const std::string& player);
+// The main window's log command: the log viewer for all players and games, through a
+// statistics dialog that is never shown.
+void ShowStatisticsLog(QWidget* parent);
 
 } // namespace kel

@@ -1,0 +1,405 @@
+#include "stats/hi_score_dialogs.h"
+
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/shell_service.h"
+#include "shell/help_viewer.h"
+#include "shell/sort_grid.h"
+#include "stats/clear_values_dialogs.h"
+#include "stats/dialog_windows.h"
+#include "stats/hi_scores.h"
+#include "stats/record_pictures.h"
+#include "stats/series.h"
+#include "stats/stat_records.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace kel {
+
+namespace {
+
+constexpr int MaxBuiltInSeries = 1000;
+
+QString ToQ(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+std::string FromQ(const QString& s) {
+    const QByteArray bytes = s.toLatin1();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// The characters of an entry from column first (1-based), as far as it reaches.
+std::string Columns(const std::string& entry, int first, int width) {
+    if (entry.size() < std::size_t(first)) return std::string();
+    return entry.substr(std::size_t(first - 1), std::size_t(width));
+}
+
+// Score, time and date of an entry as the table shows them; empty for an empty entry.
+struct EntryCells {
+    QString Score;
+    QString Time;
+    QString Date;
+};
+
+EntryCells CellsOf(const std::string& entry) {
+    EntryCells cells;
+    if (IsEmptyHiScore(entry)) return cells;
+    long long value = 0;
+    if (ParseStatNumber(Columns(entry, 1, 6), value)) cells.Score = QString::number(value);
+    if (ParseStatNumber(Columns(entry, 8, 6), value)) cells.Time = ToQ(SecondsToHMS(value, 1));
+    const QDate date = QDate::fromString(ToQ(Columns(entry, 15, 8)), QStringLiteral("yyyyMMdd"));
+    if (date.isValid()) cells.Date = QLocale().toString(date, QLocale::ShortFormat);
+    return cells;
+}
+
+void SetHeadings(TSortGrid* grid, const std::vector<const char*>& headings,
+                 const std::vector<int>& widths) {
+    for (int c = 0; c < int(headings.size()); ++c) {
+        grid->SetCells(c, 0, QString::fromLatin1(headings[std::size_t(c)]));
+        grid->SetColWidths(c, widths[std::size_t(c)]);
+    }
+}
+
+// The list's item whose text (trailing blanks removed) is name; -1 when none.
+int FindListItem(const QListWidget* list, const std::string& name) {
+    for (int i = 0; i < list->count(); ++i)
+        if (TrimRightSpaces(FromQ(list->item(i)->text())) == name) return i;
+    return -1;
+}
+
+int CurrentGameNumber() {
+    long long number = -1;
+    return ParseStatNumber(GetCfg(CfgGameNumber), number) ? int(number) : -1;
+}
+
+} // namespace
+
+// ---- what both dialogs share ----
+
+HiScoreDialogBase::HiScoreDialogBase(QWidget* owner, const char* listCaption)
+    : C_TAdvancedForm(owner) {
+    List = new QListWidget(this);
+    List->setMinimumWidth(190);
+    auto* listLabel = new QLabel(QString::fromLatin1(listCaption), this);
+    listLabel->setBuddy(List);
+
+    slScores = new TSortGrid(this);
+    slScores->setObjectName(QStringLiteral("slScores"));
+    slScores->SetColCount(7);
+    slScores->SetRowCount(HiScoreTableSize + 1);
+    slScores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    slScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    slScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    slScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    slScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    slScores->verticalHeader()->setDefaultSectionSize(18);
+    slScores->setMinimumSize(400, 21 * 18 + 6);
+
+    auto* picture = new QFrame(this);
+    picture->setObjectName(QStringLiteral("pnlPicture"));
+    picture->setAutoFillBackground(true);
+    QPalette white = picture->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picture->setPalette(white);
+    picture->setFrameShape(QFrame::StyledPanel);
+    imgScore = new QLabel(picture);
+    imgScore->setObjectName(QStringLiteral("imgScore"));
+    imgScore->setPixmap(HiScorePicture(false));
+    imgNewScore = new QLabel(picture);
+    imgNewScore->setObjectName(QStringLiteral("imgNewScore"));
+    imgNewScore->setPixmap(HiScorePicture(true));
+    auto* pictures = new QVBoxLayout(picture);
+    pictures->addWidget(imgScore, 0, Qt::AlignCenter);
+    pictures->addWidget(imgNewScore, 0, Qt::AlignCenter);
+    picture->setFixedSize(112, 112);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    PopupMenu = new QMenu(this);
+    mnuDontShow = PopupMenu->addAction(QStringLiteral("&Don't show Hi-Scores dialog box again..."));
+    mnuDontShow->setObjectName(QStringLiteral("mnuDontShow"));
+    mnuSepDontShow = PopupMenu->addSeparator();
+    mnuSepDontShow->setObjectName(QStringLiteral("mnuSepDontShow"));
+    mnuClearScores = PopupMenu->addAction(QStringLiteral("Clear values..."));
+    mnuClearScores->setObjectName(QStringLiteral("mnuClearScores"));
+    connect(mnuDontShow, &QAction::triggered, this, [this] { mnuDontShowClick(); });
+    connect(mnuClearScores, &QAction::triggered, this, [this] { mnuClearScoresClick(); });
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(listLabel);
+    left->addWidget(List, 1);
+    left->addWidget(picture, 0, Qt::AlignHCenter);
+    auto* right = new QVBoxLayout;
+    right->addWidget(slScores, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    // A click or a key in the list shows that table.
+    connect(List, &QListWidget::itemClicked, this, [this] { FillHiScoreGrid(); });
+    connect(List, &QListWidget::currentRowChanged, this, [this] {
+        if (isVisible()) FillHiScoreGrid();
+    });
+    SetNewEntryMode(false);
+}
+
+void HiScoreDialogBase::SetNewEntryMode(bool newEntry) {
+    newEntry_ = newEntry;
+    imgScore->setVisible(!newEntry);
+    imgNewScore->setVisible(newEntry);
+    mnuDontShow->setVisible(newEntry);
+    mnuSepDontShow->setVisible(newEntry);
+}
+
+void HiScoreDialogBase::SelectRank(int rank) {
+    const int row = rank + 1;
+    if (row < 1 || row >= slScores->RowCount()) {
+        slScores->clearSelection();
+        return;
+    }
+    slScores->setCurrentCell(row - 1, 0);
+    slScores->selectRow(row - 1);
+}
+
+bool HiScoreDialogBase::ApplyCaption(const std::string& standard) {
+    if (!OneTimeMessage.empty()) {
+        setWindowTitle(ToQ(OneTimeMessage));
+        OneTimeMessage.clear();
+        return false;
+    }
+    setWindowTitle(ToQ(standard));
+    return true;
+}
+
+void HiScoreDialogBase::mnuDontShowClick() {
+    DisableEnterHiScoreDialog();
+}
+
+void HiScoreDialogBase::mnuClearScoresClick() {
+    ShowClearValuesForm(this);
+    FillHiScoreGrid();
+}
+
+void HiScoreDialogBase::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu->exec(event->globalPos());
+}
+
+void HiScoreDialogBase::done(int result) {
+    C_TAdvancedForm::done(result);
+    repaint();
+    Shell().UpdateAllWindows();
+}
+
+// ---- the game table ----
+
+TfrmHiScore::TfrmHiScore(QWidget* owner) : HiScoreDialogBase(owner, "&Game:") {
+    setObjectName(QStringLiteral("frmHiScore"));
+    setWindowTitle(QStringLiteral("Hi-Scores"));
+    setProperty(HelpContextProperty, HiScoreHelpContext);
+    lsbGames = List;
+    lsbGames->setObjectName(QStringLiteral("lsbGames"));
+    slScores->SetCellsAlignment(QStringLiteral("LLRLLLL"));
+    SetHeadings(slScores, {"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"},
+                {17, 105, 39, 43, 28, 61, 85});
+    GameNumber = CurrentGameNumber();
+}
+
+void TfrmHiScore::showEvent(QShowEvent* event) {
+    HiScoreDialogBase::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TfrmHiScore::FormShow() {
+    LineList names;
+    int selected = -1;
+    MainGame.FillGameNamesList(names, GameNumber, selected);
+    const QSignalBlocker block(lsbGames);
+    lsbGames->clear();
+    for (const std::string& name : names)
+        lsbGames->addItem(ToQ(TrimRightSpaces(name)));
+    lsbGames->setCurrentRow(selected);
+    if (selected >= 0) lsbGames->scrollToItem(lsbGames->item(selected));
+    FillHiScoreGrid();
+}
+
+void TfrmHiScore::FillHiScoreGrid() {
+    const QListWidgetItem* item = lsbGames->currentItem();
+    if (!item || lsbGames->currentRow() < 0) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string name = TrimRightSpaces(FromQ(item->text()));
+    if (ApplyCaption("Hi-Scores [" + name + "]")) SelectRank(0);
+    slScores->setCurrentCell(std::max(slScores->currentRow(), 0), 0);
+    const int number = MainGame.GameNumberFromName(name);
+    SetHeadings(slScores, {"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"},
+                {17, 105, 39, 43, 28, 61, 85});
+    LineList table;
+    if (number >= 0) ReadHiScores(true, number, GetCfg(CfgScoringSystem), table);
+    for (int r = 1; r <= HiScoreTableSize; ++r) {
+        const std::string entry =
+            r <= int(table.size()) ? table[std::size_t(r - 1)] : std::string();
+        const EntryCells cells = CellsOf(entry);
+        slScores->SetCells(0, r, ToQ(IntToStrZero(r, 2)));
+        slScores->SetCells(1, r, ToQ(Columns(entry, 33, 30)));
+        slScores->SetCells(2, r, cells.Score);
+        slScores->SetCells(3, r, cells.Time);
+        slScores->SetCells(4, r, ToQ(Columns(entry, 80, 4)));
+        slScores->SetCells(5, r, cells.Date);
+        slScores->SetCells(6, r, ToQ(Columns(entry, 64, 13)));
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- the series table ----
+
+TfrmSeriesHiScore::TfrmSeriesHiScore(QWidget* owner) : HiScoreDialogBase(owner, "&Series:") {
+    setObjectName(QStringLiteral("frmSeriesHiScore"));
+    setWindowTitle(QStringLiteral("Series Hi-Scores"));
+    setProperty(HelpContextProperty, SeriesHiScoreHelpContext);
+    lsbSeries = List;
+    lsbSeries->setObjectName(QStringLiteral("lsbSeries"));
+    slScores->SetCellsColor(3);
+    SetHeadings(slScores, {"N.", "Player", "Score", "Max", "Time", "W/L", "Date"},
+                {17, 105, 39, 25, 51, 28, 64});
+    SeriesId = GetSeriesInProgressNumber();
+}
+
+void TfrmSeriesHiScore::showEvent(QShowEvent* event) {
+    HiScoreDialogBase::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TfrmSeriesHiScore::FormShow() {
+    // The player's series and the built-in ones, by name (letter case ignored).
+    LineList entries;
+    LineList ids;
+    LineList names;
+    ListSeries(ids, names);
+    for (std::size_t i = 0; i < ids.size() && i < names.size(); ++i)
+        entries.push_back(PadRight(names[i], 50) + IntToStrZero(std::atoi(ids[i].c_str()), 4));
+    for (int id = 1; id <= MaxBuiltInSeries; ++id) {
+        const std::string name = GetSeriesName(id);
+        if (name.empty()) break;
+        entries.push_back(PadRight(name, 50) + IntToStrZero(id, 4));
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const std::string& a, const std::string& b) {
+                         return QString::compare(ToQ(a), ToQ(b), Qt::CaseInsensitive) < 0;
+                     });
+    const QSignalBlocker block(lsbSeries);
+    lsbSeries->clear();
+    ids_.clear();
+    for (const std::string& entry : entries) {
+        lsbSeries->addItem(ToQ(TrimRightSpaces(entry.substr(0, 50))));
+        ids_.push_back(std::atoi(entry.substr(50).c_str()));
+    }
+    if (lsbSeries->count() > 0) lsbSeries->setCurrentRow(0);
+    if (SeriesId > 0) {
+        const int at = FindListItem(lsbSeries, GetSeriesName(SeriesId));
+        if (at >= 0) lsbSeries->setCurrentRow(at);
+    }
+    if (lsbSeries->currentItem()) lsbSeries->scrollToItem(lsbSeries->currentItem());
+    FillHiScoreGrid();
+}
+
+void TfrmSeriesHiScore::FillHiScoreGrid() {
+    const int row = lsbSeries->currentRow();
+    if (row < 0 || row >= int(ids_.size())) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ApplyCaption("Series Hi-Scores [" + TrimRightSpaces(FromQ(lsbSeries->item(row)->text())) + "]");
+    LineList table;
+    ReadHiScores(false, ids_[std::size_t(row)], GetCfg(CfgScoringSystem), table);
+    for (int r = 1; r <= HiScoreTableSize; ++r) {
+        const std::string entry =
+            r <= int(table.size()) ? table[std::size_t(r - 1)] : std::string();
+        const EntryCells cells = CellsOf(entry);
+        slScores->SetCells(0, r, ToQ(IntToStrZero(r, 2)));
+        slScores->SetCells(1, r, ToQ(Columns(entry, 33, 30)));
+        slScores->SetCells(2, r, cells.Score);
+        slScores->SetCells(3, r, Columns(entry, 64, 1) == "Y" ? QStringLiteral("Yes") : QString());
+        slScores->SetCells(4, r, cells.Time);
+        slScores->SetCells(5, r, ToQ(Columns(entry, 80, 4)));
+        slScores->SetCells(6, r, cells.Date);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- the dialogs behind the records ----
+
+namespace {
+
+template <typename Dialog>
+void ShowTable(Dialog& dialog, bool newEntry, int rank, const std::string& message) {
+    dialog.OneTimeMessage = message;
+    dialog.SetNewEntryMode(newEntry);
+    dialog.show();
+    dialog.SelectRank(rank);
+    dialog.exec();
+}
+
+} // namespace
+
+void HiScoreDialogUi::ShowGameTable(bool newEntry, int rank, const std::string& message,
+                                    int gameNumber) {
+    std::optional<TfrmHiScore> dialog;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        dialog.emplace(RecordsDialogOwner());
+        QApplication::restoreOverrideCursor();
+    }
+    if (gameNumber >= 0) dialog->GameNumber = gameNumber;
+    ShowTable(*dialog, newEntry, rank, message);
+}
+
+void HiScoreDialogUi::ShowSeriesTable(bool newEntry, int rank, const std::string& message,
+                                      int seriesId) {
+    std::optional<TfrmSeriesHiScore> dialog;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        dialog.emplace(RecordsDialogOwner());
+        QApplication::restoreOverrideCursor();
+    }
+    if (seriesId >= 0) dialog->SeriesId = seriesId;
+    ShowTable(*dialog, newEntry, rank, message);
+}
+
+bool HiScoreDialogUi::ConfirmOkCancel(const std::string& text) {
+    QString shown = ToQ(text);
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), shown,
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    return box.exec() == QMessageBox::Ok;
+}
+
+void InstallHiScoreDialogs() {
+    static HiScoreDialogUi dialogs;
+    SetHiScoreUi(&dialogs);
+}
+
+} // namespace kel
