@@ -109,7 +109,7 @@ HiScoreDialogBase::HiScoreDialogBase(QWidget* owner, const char* listCaption)
     slScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     slScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     slScores->verticalHeader()->setDefaultSectionSize(18);
-    slScores->setMinimumSize(400, 21 * 18 + 6);
+    slScores->setMinimumSize(540, 21 * 18 + 6);
 
     auto* picture = new QFrame(this);
     picture->setObjectName(QStringLiteral("pnlPicture"));
@@ -203,6 +203,16 @@ void HiScoreDialogBase::mnuClearScoresClick() {
     FillHiScoreGrid();
 }
 
+void HiScoreDialogBase::showEvent(QShowEvent* event) {
+    C_TAdvancedForm::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+    SelectRank(InitialRank);
+    // The columns keep their proportions across the grid's whole width.
+    slScores->StretchColumnsToFit();
+}
+
 void HiScoreDialogBase::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu->exec(event->globalPos());
 }
@@ -225,13 +235,6 @@ TfrmHiScore::TfrmHiScore(QWidget* owner) : HiScoreDialogBase(owner, "&Game:") {
     SetHeadings(slScores, {"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"},
                 {17, 105, 39, 43, 28, 61, 85});
     GameNumber = CurrentGameNumber();
-}
-
-void TfrmHiScore::showEvent(QShowEvent* event) {
-    HiScoreDialogBase::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    FormShow();
 }
 
 void TfrmHiScore::FormShow() {
@@ -288,13 +291,6 @@ TfrmSeriesHiScore::TfrmSeriesHiScore(QWidget* owner) : HiScoreDialogBase(owner, 
     SeriesId = GetSeriesInProgressNumber();
 }
 
-void TfrmSeriesHiScore::showEvent(QShowEvent* event) {
-    HiScoreDialogBase::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    FormShow();
-}
-
 void TfrmSeriesHiScore::FormShow() {
     // The player's series and the built-in ones, by name (letter case ignored).
     LineList entries;
@@ -332,7 +328,9 @@ void TfrmSeriesHiScore::FillHiScoreGrid() {
     const int row = lsbSeries->currentRow();
     if (row < 0 || row >= int(ids_.size())) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ApplyCaption("Series Hi-Scores [" + TrimRightSpaces(FromQ(lsbSeries->item(row)->text())) + "]");
+    if (ApplyCaption("Series Hi-Scores [" +
+                     TrimRightSpaces(FromQ(lsbSeries->item(row)->text())) + "]"))
+        SelectRank(0);
     LineList table;
     ReadHiScores(false, ids_[std::size_t(row)], GetCfg(CfgScoringSystem), table);
     for (int r = 1; r <= HiScoreTableSize; ++r) {
@@ -358,8 +356,7 @@ template <typename Dialog>
 void ShowTable(Dialog& dialog, bool newEntry, int rank, const std::string& message) {
     dialog.OneTimeMessage = message;
     dialog.SetNewEntryMode(newEntry);
-    dialog.show();
-    dialog.SelectRank(rank);
+    dialog.InitialRank = rank;
     dialog.exec();
 }
 

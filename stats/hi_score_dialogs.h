@@ -40,11 +40,15 @@ public:
 
     // The caption shown once, at the next filling (the congratulation).
     std::string OneTimeMessage;
+    // The rank (0-based) whose row is selected when the dialog shows.
+    int InitialRank = 0;
     // Browsing (the cup) or a new entry (the cup with its star and the "don't show" entry).
     void SetNewEntryMode(bool newEntry);
     bool NewEntryMode() const { return newEntry_; }
     // Selects row rank + 1 across all columns.
     void SelectRank(int rank);
+    // At the first showing: the list with the dialog's choice, then its table.
+    virtual void FormShow() = 0;
     virtual void FillHiScoreGrid() = 0;
     void mnuDontShowClick();
     void mnuClearScoresClick();
@@ -56,9 +60,12 @@ protected:
     // The caption: the one-time message (cleared) or the standard one; true for the
     // standard one.
     bool ApplyCaption(const std::string& standard);
+    // At the first showing: FormShow, then the opener's row.
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool newEntry_ = false;
+    bool shown_ = false;
 };
 
 class TfrmHiScore : public HiScoreDialogBase {
@@ -68,14 +75,8 @@ public:
     QListWidget* lsbGames = nullptr;
     // The game to show: the current game unless the opener gives one.
     int GameNumber = -1;
-    void FormShow();
+    void FormShow() override;
     void FillHiScoreGrid() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool shown_ = false;
 };
 
 class TfrmSeriesHiScore : public HiScoreDialogBase {
@@ -87,15 +88,11 @@ public:
     int SeriesId = -1;
     // The ids of the list's entries, in list order.
     const std::vector<int>& SeriesIds() const { return ids_; }
-    void FormShow();
+    void FormShow() override;
     void FillHiScoreGrid() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::vector<int> ids_;
-    bool shown_ = false;
 };
 
 // The real dialogs behind ShowHiScoresForm and ShowSeriesHiScores, owned by the main

@@ -230,7 +230,10 @@ bool ReadOverallScores(std::vector<OverallPlayer>& players) {
     }
     for (OverallPlayer& player : read) {
         OverallGameValues games;
-        if (!ReadOverallGameValues(player.Name, games)) return true;
+        if (!ReadOverallGameValues(player.Name, games)) {
+            players.clear();
+            return true;
+        }
         if ((games.TotalScore != player.Score || games.TotalTime != player.Time) &&
             !StoreCarriesVersion()) {
             (changeNotice ? changeNotice : &DefaultChangeNotice)(player.Name, player.Score,

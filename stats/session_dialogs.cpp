@@ -175,8 +175,7 @@ void StreakChart::SetBars(const std::vector<StatBar>& bars) {
     }
     c->addSeries(series);
     auto* axis = new QValueAxis;
-    axis->setRange(0, std::max(largest, 1.0));
-    axis->applyNiceNumbers();
+    SetCountAxisRange(axis, largest);
     axis->setLabelFormat("%.0f");
     QPen grid = axis->gridLinePen();
     grid.setStyle(Qt::DotLine);

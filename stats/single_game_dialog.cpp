@@ -166,6 +166,11 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : C_TAdva
     infoLayout->addLayout(infoText, 1);
     Notebook1->addWidget(information);
     Notebook1->setMinimumHeight(170);
+    // Room for the whole address and a whole code.
+    edtWeb->setCursorPosition(0);
+    const int codeWidth = edtScore->fontMetrics().horizontalAdvance(QString(SingleGameCodeLength, 'm'));
+    edtScore->setMinimumWidth(codeWidth + 12);
+    edtWeb->setMinimumWidth(edtWeb->fontMetrics().horizontalAdvance(edtWeb->text()) + 12);
 
     auto* players = new QHBoxLayout;
     players->addWidget(playerLabel);
@@ -276,6 +281,7 @@ void TfrmStatInternetSingleGame::stgGamesSelectCell() {
             const SingleGameValues values =
                 ReadSingleGameValues(number, FromQ(cboPlayers->currentText()));
             edtScore->setText(ToQ(BuildSingleGameScore(number, values)));
+            edtScore->setCursorPosition(0);
             ++codesBuilt_;
         }
         return;

@@ -224,6 +224,23 @@ float ReferencePercent(long long referenceWon, long long referencePlayed) {
 
 // ---- the comparison chart ----
 
+void SetCountAxisRange(QValueAxis* axis, double largest) {
+    double step = 1;
+    while (largest / step > 5) {
+        if (largest / (step * 2) <= 5)
+            step *= 2;
+        else if (largest / (step * 5) <= 5)
+            step *= 5;
+        else
+            step *= 10;
+    }
+    const double top = std::max(step, std::ceil(largest / step) * step);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setRange(0, top);
+}
+
 ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(parent) {
     auto* chart = new QChart;
     chart->legend()->hide();
@@ -256,13 +273,12 @@ void ComparisonChart::SetBars(const std::vector<StatBar>& bars) {
     c->addSeries(series);
     auto* axis = new QValueAxis;
     if (automaticRange_) {
-        axis->setRange(0, std::max(largest, 1.0));
-        axis->applyNiceNumbers();
+        SetCountAxisRange(axis, largest);
     } else {
         axis->setRange(0, largest > 100 ? largest : 100);
+        axis->setTickCount(5);
     }
     axis->setLabelFormat("%.0f");
-    axis->setTickCount(5);
     QFont small = axis->labelsFont();
     small.setPointSize(7);
     axis->setLabelsFont(small);

@@ -24,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QValueAxis;
 
 namespace kel {
 
@@ -48,6 +49,9 @@ inline constexpr int ReferencePlayedRow = 502;
 // The reference chance of winning from the sample's games won and played; 0 when the
 // sample is empty or damaged.
 float ReferencePercent(long long referenceWon, long long referencePlayed);
+
+// A value axis of counts up to largest: whole-number ticks at a round step, at most five.
+void SetCountAxisRange(QValueAxis* axis, double largest);
 
 // One comparison bar: value and colour.
 struct StatBar {
