@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -85,6 +86,14 @@ QWidget* DescriptionPage(std::initializer_list<const char*> lines, int noteBefor
     layout->addStretch();
     return page;
 }
+
+// The number of records to keep, with its text field open to the dialog: the dialog
+// checks every edit of the text, also one that leaves no number at all.
+class KeepCountBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    using QSpinBox::lineEdit;
+};
 
 // After a clearing: the windows and the chooser's won and lost marks show what is left.
 void RefreshAfterClearing(QWidget* dialog) {
@@ -328,7 +337,8 @@ TfrmStatisDeleteLog::TfrmStatisDeleteLog(QWidget* owner) : C_TAdvancedForm(owner
 
     lblRecCount = new QLabel(this);
     lblRecCount->setObjectName(QStringLiteral("lblRecCount"));
-    edtNum = new QSpinBox(this);
+    auto* keep = new KeepCountBox(this);
+    edtNum = keep;
     edtNum->setObjectName(QStringLiteral("edtNum"));
     edtNum->setRange(0, MaxLogRecordsKept);
     edtNum->setSingleStep(100);
@@ -364,7 +374,7 @@ TfrmStatisDeleteLog::TfrmStatisDeleteLog(QWidget* owner) : C_TAdvancedForm(owner
 
     // Every edit is checked as it is typed: a field that holds no whole number (emptied,
     // letters) keeps OK disabled instead of reaching a conversion error.
-    connect(edtNum, &QSpinBox::textChanged, this, [this] { edtNumChange(); });
+    connect(keep->lineEdit(), &QLineEdit::textChanged, this, [this] { edtNumChange(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnClearAll, &QPushButton::clicked, this, [this] { btnClearAllClick(); });
