@@ -10,6 +10,7 @@
 #include "shell/help_viewer.h"
 #include "stats/players.h"
 #include "stats/record_pictures.h"
+#include "stats/series_widgets.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
@@ -36,15 +37,6 @@ namespace {
 
 constexpr const char* AllPlayersItem = "[All players]";
 constexpr const char* AllGamesItem = "[All games]";
-
-QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 QLabel* WrappedLabel(const char* text, QWidget* parent) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -91,8 +83,8 @@ QWidget* DescriptionPage(std::initializer_list<const char*> lines, int noteBefor
 // checks every edit of the text, also one that leaves no number at all.
 class KeepCountBox : public QSpinBox {
 public:
-    using QSpinBox::QSpinBox;
     using QSpinBox::lineEdit;
+    using QSpinBox::QSpinBox;
 };
 
 // After a clearing: the windows and the chooser's won and lost marks show what is left.
@@ -286,14 +278,15 @@ void TfrmStatisDelete::FormShow() {
     setWindowTitle(statistics ? QStringLiteral("Clear statistics")
                               : QStringLiteral("Clear Hi-Scores"));
     const QString kind = statistics ? QStringLiteral(" statistics") : QStringLiteral(" Hi-Scores");
-    grbClear->setTitle(ToQ(TrimRightSpaces(FromQ(grbClear->title()))) + kind);
-    lblClear->setText(ToQ(TrimRightSpaces(FromQ(lblClear->text()))) + kind + QStringLiteral("."));
+    grbClear->setTitle(Latin1Text(TrimRightSpaces(Latin1Bytes(grbClear->title()))) + kind);
+    lblClear->setText(Latin1Text(TrimRightSpaces(Latin1Bytes(lblClear->text()))) + kind +
+                      QStringLiteral("."));
 }
 
 void TfrmStatisDelete::btnOKClick() {
     const bool statistics = mode_ == ClearMode::Statistics;
-    const std::string playerText = FromQ(cboPlayers->currentText());
-    const std::string gameText = TrimRightSpaces(FromQ(cboGames->currentText()));
+    const std::string playerText = Latin1Bytes(cboPlayers->currentText());
+    const std::string gameText = TrimRightSpaces(Latin1Bytes(cboGames->currentText()));
     const std::string question =
         std::string(statistics ? "Are you sure you want to clear the statistics"
                                : "Are you sure you want to clear the Hi-Scores?") +
@@ -424,9 +417,8 @@ void TfrmStatisDeleteLog::done(int result) {
 void ShowClearValuesForm(QWidget* owner) {
     std::optional<TfrmClearValues> dialog;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const HourglassGuard hourglass;
         dialog.emplace(owner);
-        QApplication::restoreOverrideCursor();
     }
     dialog->exec();
 }
@@ -441,7 +433,7 @@ void ShowDeleteStatistics(QWidget* owner, ClearMode mode) {
     MainGame.FillGameNamesList(names, -1, selected);
     dialog.cboGames->addItem(QString::fromLatin1(AllGamesItem));
     for (const std::string& name : names)
-        dialog.cboGames->addItem(ToQ(TrimRightSpaces(name)));
+        dialog.cboGames->addItem(Latin1Text(TrimRightSpaces(name)));
     dialog.cboGames->setCurrentIndex(0);
     dialog.exec();
     Shell().UpdateAllWindows();

@@ -11,6 +11,7 @@
 #include "stats/hi_scores.h"
 #include "stats/record_pictures.h"
 #include "stats/series.h"
+#include "stats/series_widgets.h"
 #include "stats/stat_records.h"
 
 #include <QApplication>
@@ -35,15 +36,6 @@ namespace {
 
 constexpr int MaxBuiltInSeries = 1000;
 
-QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
 // The characters of an entry from column first (1-based), as far as it reaches.
 std::string Columns(const std::string& entry, int first, int width) {
     if (entry.size() < std::size_t(first)) return std::string();
@@ -62,8 +54,10 @@ EntryCells CellsOf(const std::string& entry) {
     if (IsEmptyHiScore(entry)) return cells;
     long long value = 0;
     if (ParseStatNumber(Columns(entry, 1, 6), value)) cells.Score = QString::number(value);
-    if (ParseStatNumber(Columns(entry, 8, 6), value)) cells.Time = ToQ(SecondsToHMS(value, 1));
-    const QDate date = QDate::fromString(ToQ(Columns(entry, 15, 8)), QStringLiteral("yyyyMMdd"));
+    if (ParseStatNumber(Columns(entry, 8, 6), value))
+        cells.Time = Latin1Text(SecondsToHMS(value, 1));
+    const QDate date =
+        QDate::fromString(Latin1Text(Columns(entry, 15, 8)), QStringLiteral("yyyyMMdd"));
     if (date.isValid()) cells.Date = QLocale().toString(date, QLocale::ShortFormat);
     return cells;
 }
@@ -79,7 +73,7 @@ void SetHeadings(TSortGrid* grid, const std::vector<const char*>& headings,
 // The list's item whose text (trailing blanks removed) is name; -1 when none.
 int FindListItem(const QListWidget* list, const std::string& name) {
     for (int i = 0; i < list->count(); ++i)
-        if (TrimRightSpaces(FromQ(list->item(i)->text())) == name) return i;
+        if (TrimRightSpaces(Latin1Bytes(list->item(i)->text())) == name) return i;
     return -1;
 }
 
@@ -186,11 +180,11 @@ void HiScoreDialogBase::SelectRank(int rank) {
 
 bool HiScoreDialogBase::ApplyCaption(const std::string& standard) {
     if (!OneTimeMessage.empty()) {
-        setWindowTitle(ToQ(OneTimeMessage));
+        setWindowTitle(Latin1Text(OneTimeMessage));
         OneTimeMessage.clear();
         return false;
     }
-    setWindowTitle(ToQ(standard));
+    setWindowTitle(Latin1Text(standard));
     return true;
 }
 
@@ -244,7 +238,7 @@ void TfrmHiScore::FormShow() {
     const QSignalBlocker block(lsbGames);
     lsbGames->clear();
     for (const std::string& name : names)
-        lsbGames->addItem(ToQ(TrimRightSpaces(name)));
+        lsbGames->addItem(Latin1Text(TrimRightSpaces(name)));
     lsbGames->setCurrentRow(selected);
     if (selected >= 0) lsbGames->scrollToItem(lsbGames->item(selected));
     FillHiScoreGrid();
@@ -253,8 +247,8 @@ void TfrmHiScore::FormShow() {
 void TfrmHiScore::FillHiScoreGrid() {
     const QListWidgetItem* item = lsbGames->currentItem();
     if (!item || lsbGames->currentRow() < 0) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string name = TrimRightSpaces(FromQ(item->text()));
+    const HourglassGuard hourglass;
+    const std::string name = TrimRightSpaces(Latin1Bytes(item->text()));
     if (ApplyCaption("Hi-Scores [" + name + "]")) SelectRank(0);
     slScores->setCurrentCell(std::max(slScores->currentRow(), 0), 0);
     const int number = MainGame.GameNumberFromName(name);
@@ -266,15 +260,14 @@ void TfrmHiScore::FillHiScoreGrid() {
         const std::string entry =
             r <= int(table.size()) ? table[std::size_t(r - 1)] : std::string();
         const EntryCells cells = CellsOf(entry);
-        slScores->SetCells(0, r, ToQ(IntToStrZero(r, 2)));
-        slScores->SetCells(1, r, ToQ(Columns(entry, 33, 30)));
+        slScores->SetCells(0, r, Latin1Text(IntToStrZero(r, 2)));
+        slScores->SetCells(1, r, Latin1Text(Columns(entry, 33, 30)));
         slScores->SetCells(2, r, cells.Score);
         slScores->SetCells(3, r, cells.Time);
-        slScores->SetCells(4, r, ToQ(Columns(entry, 80, 4)));
+        slScores->SetCells(4, r, Latin1Text(Columns(entry, 80, 4)));
         slScores->SetCells(5, r, cells.Date);
-        slScores->SetCells(6, r, ToQ(Columns(entry, 64, 13)));
+        slScores->SetCells(6, r, Latin1Text(Columns(entry, 64, 13)));
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- the series table ----
@@ -304,15 +297,15 @@ void TfrmSeriesHiScore::FormShow() {
         if (name.empty()) break;
         entries.push_back(PadRight(name, 50) + IntToStrZero(id, 4));
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const std::string& a, const std::string& b) {
-                         return QString::compare(ToQ(a), ToQ(b), Qt::CaseInsensitive) < 0;
-                     });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
+            return QString::compare(Latin1Text(a), Latin1Text(b), Qt::CaseInsensitive) < 0;
+        });
     const QSignalBlocker block(lsbSeries);
     lsbSeries->clear();
     ids_.clear();
     for (const std::string& entry : entries) {
-        lsbSeries->addItem(ToQ(TrimRightSpaces(entry.substr(0, 50))));
+        lsbSeries->addItem(Latin1Text(TrimRightSpaces(entry.substr(0, 50))));
         ids_.push_back(std::atoi(entry.substr(50).c_str()));
     }
     if (lsbSeries->count() > 0) lsbSeries->setCurrentRow(0);
@@ -327,9 +320,9 @@ void TfrmSeriesHiScore::FormShow() {
 void TfrmSeriesHiScore::FillHiScoreGrid() {
     const int row = lsbSeries->currentRow();
     if (row < 0 || row >= int(ids_.size())) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const HourglassGuard hourglass;
     if (ApplyCaption("Series Hi-Scores [" +
-                     TrimRightSpaces(FromQ(lsbSeries->item(row)->text())) + "]"))
+                     TrimRightSpaces(Latin1Bytes(lsbSeries->item(row)->text())) + "]"))
         SelectRank(0);
     LineList table;
     ReadHiScores(false, ids_[std::size_t(row)], GetCfg(CfgScoringSystem), table);
@@ -337,57 +330,54 @@ void TfrmSeriesHiScore::FillHiScoreGrid() {
         const std::string entry =
             r <= int(table.size()) ? table[std::size_t(r - 1)] : std::string();
         const EntryCells cells = CellsOf(entry);
-        slScores->SetCells(0, r, ToQ(IntToStrZero(r, 2)));
-        slScores->SetCells(1, r, ToQ(Columns(entry, 33, 30)));
+        slScores->SetCells(0, r, Latin1Text(IntToStrZero(r, 2)));
+        slScores->SetCells(1, r, Latin1Text(Columns(entry, 33, 30)));
         slScores->SetCells(2, r, cells.Score);
         slScores->SetCells(3, r, Columns(entry, 64, 1) == "Y" ? QStringLiteral("Yes") : QString());
         slScores->SetCells(4, r, cells.Time);
-        slScores->SetCells(5, r, ToQ(Columns(entry, 80, 4)));
+        slScores->SetCells(5, r, Latin1Text(Columns(entry, 80, 4)));
         slScores->SetCells(6, r, cells.Date);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- the dialogs behind the records ----
 
 namespace {
 
-template <typename Dialog>
-void ShowTable(Dialog& dialog, bool newEntry, int rank, const std::string& message) {
-    dialog.OneTimeMessage = message;
-    dialog.SetNewEntryMode(newEntry);
-    dialog.InitialRank = rank;
-    dialog.exec();
+// Made under the hourglass over the active dialog; choose gives the dialog the opener's
+// game or series.
+template <typename Dialog, typename Choose>
+void ShowTable(bool newEntry, int rank, const std::string& message, Choose&& choose) {
+    std::optional<Dialog> dialog;
+    {
+        const HourglassGuard hourglass;
+        dialog.emplace(RecordsDialogOwner());
+    }
+    choose(*dialog);
+    dialog->OneTimeMessage = message;
+    dialog->SetNewEntryMode(newEntry);
+    dialog->InitialRank = rank;
+    dialog->exec();
 }
 
 } // namespace
 
 void HiScoreDialogUi::ShowGameTable(bool newEntry, int rank, const std::string& message,
                                     int gameNumber) {
-    std::optional<TfrmHiScore> dialog;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        dialog.emplace(RecordsDialogOwner());
-        QApplication::restoreOverrideCursor();
-    }
-    if (gameNumber >= 0) dialog->GameNumber = gameNumber;
-    ShowTable(*dialog, newEntry, rank, message);
+    ShowTable<TfrmHiScore>(newEntry, rank, message, [gameNumber](TfrmHiScore& dialog) {
+        if (gameNumber >= 0) dialog.GameNumber = gameNumber;
+    });
 }
 
 void HiScoreDialogUi::ShowSeriesTable(bool newEntry, int rank, const std::string& message,
                                       int seriesId) {
-    std::optional<TfrmSeriesHiScore> dialog;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        dialog.emplace(RecordsDialogOwner());
-        QApplication::restoreOverrideCursor();
-    }
-    if (seriesId >= 0) dialog->SeriesId = seriesId;
-    ShowTable(*dialog, newEntry, rank, message);
+    ShowTable<TfrmSeriesHiScore>(newEntry, rank, message, [seriesId](TfrmSeriesHiScore& dialog) {
+        if (seriesId >= 0) dialog.SeriesId = seriesId;
+    });
 }
 
 bool HiScoreDialogUi::ConfirmOkCancel(const std::string& text) {
-    QString shown = ToQ(text);
+    QString shown = Latin1Text(text);
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), shown,
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());

@@ -13,6 +13,7 @@
 #include "shell/sort_grid.h"
 #include "stats/clear_values_dialogs.h"
 #include "stats/dialog_windows.h"
+#include "stats/series_widgets.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
 
@@ -49,15 +50,6 @@ constexpr int ScoreColumn = 121;
 constexpr int ScoreWidth = 6;
 const std::vector<int> ColumnWidths = {64, 35, 43, 111, 30, 36, 96, 92};
 
-QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
 // The characters at column (1-based) as far as the line reaches.
 std::string Field(const std::string& line, int column, int width) {
     if (line.size() < std::size_t(column)) return std::string();
@@ -80,21 +72,13 @@ bool Matches(const std::string& line, const std::string& game, const std::string
     return true;
 }
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
 LogRecords LoadLogRecords(const LogQuery& query, const std::function<void(long long)>& progress) {
     LogRecords records;
     // The log's name as this reader spells it; the data folder finds it in any case.
     const std::string path = ResolveDataFile("STAT_LOG.DAT");
-    QFile file(ToQ(path));
+    QFile file(Latin1Text(path));
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return records;
     records.Exists = true;
     const long long firstLength = qint64(WithoutLineEnd(file.readLine()).size());
@@ -126,23 +110,23 @@ LogRecords LoadLogRecords(const LogQuery& query, const std::function<void(long l
 
 std::vector<QString> LogLineCells(const std::string& line) {
     std::vector<QString> cells(8);
-    const QDate date =
-        QDate::fromString(ToQ(Field(line, StatLogDateColumn, 8)), QStringLiteral("yyyyMMdd"));
+    const QDate date = QDate::fromString(Latin1Text(Field(line, StatLogDateColumn, 8)),
+                                         QStringLiteral("yyyyMMdd"));
     if (date.isValid()) cells[0] = QLocale().toString(date, QLocale::ShortFormat);
-    cells[1] = ToQ(Field(line, StartColumn, 5));
+    cells[1] = Latin1Text(Field(line, StartColumn, 5));
     long long seconds = 0;
     const std::string secondsText = Field(line, SecondsColumn, 6);
     if (secondsText.size() == 6 && IsDigitsOnly(secondsText) &&
         ParseStatNumber(secondsText, seconds))
-        cells[2] = ToQ(SecondsToHMS(seconds, 1));
-    cells[3] = ToQ(TrimRightSpaces(Field(line, GameNameColumn, GameNameWidth)));
+        cells[2] = Latin1Text(SecondsToHMS(seconds, 1));
+    cells[3] = Latin1Text(TrimRightSpaces(Field(line, GameNameColumn, GameNameWidth)));
     // A line cut short before its result shows no result.
     if (line.size() >= std::size_t(StatLogResultColumn + 3))
-        cells[4] = ToQ(
+        cells[4] = Latin1Text(
             LanguageText(Field(line, StatLogResultColumn, 4) == "Won " ? LogWonText : LogLostText));
-    cells[5] = ToQ(TrimLeftSpaces(TrimRightSpaces(Field(line, ScoreColumn, ScoreWidth))));
-    cells[6] = ToQ(TrimRightSpaces(Field(line, StatLogPlayerColumn, StatLogPlayerWidth)));
-    cells[7] = ToQ(TrimRightSpaces(Field(line, StatLogDealColumn, StatLogDealWidth)));
+    cells[5] = Latin1Text(TrimLeftSpaces(TrimRightSpaces(Field(line, ScoreColumn, ScoreWidth))));
+    cells[6] = Latin1Text(TrimRightSpaces(Field(line, StatLogPlayerColumn, StatLogPlayerWidth)));
+    cells[7] = Latin1Text(TrimRightSpaces(Field(line, StatLogDealColumn, StatLogDealWidth)));
     return cells;
 }
 
@@ -186,7 +170,7 @@ TfrmStatisLog::TfrmStatisLog(QWidget* owner) : C_TAdvancedForm(owner) {
                             LogGameHeadingText,  LogResultHeadingText, LogScoreHeadingText,
                             LogPlayerHeadingText};
     for (int c = 0; c < 7; ++c)
-        stgLog->SetCells(c, 0, ToQ(LanguageText(headings[c])));
+        stgLog->SetCells(c, 0, Latin1Text(LanguageText(headings[c])));
     stgLog->SetCells(DealColumn, 0, QStringLiteral("Game number"));
     for (int c = 0; c < 8; ++c)
         stgLog->SetColWidths(c, ColumnWidths[std::size_t(c)]);
@@ -251,12 +235,12 @@ void TfrmStatisLog::showEvent(QShowEvent* event) {
 
 void TfrmStatisLog::FormShow() {
     if (!PresetPlayer.empty()) {
-        const int at = cboPlayers->findText(ToQ(PresetPlayer), Qt::MatchExactly);
+        const int at = cboPlayers->findText(Latin1Text(PresetPlayer), Qt::MatchExactly);
         if (at >= 0) cboPlayers->setCurrentIndex(at);
         PresetPlayer.clear();
     }
     if (!PresetGame.empty()) {
-        const int at = cboGames->findText(ToQ(PresetGame), Qt::MatchExactly);
+        const int at = cboGames->findText(Latin1Text(PresetGame), Qt::MatchExactly);
         if (at >= 0) cboGames->setCurrentIndex(at);
         PresetGame.clear();
     }
@@ -267,11 +251,11 @@ void TfrmStatisLog::FormShow() {
 }
 
 void TfrmStatisLog::LoadLogStatistics() {
-    const WaitCursor wait;
+    const HourglassGuard hourglass;
     LogQuery query;
     query.Fast = cboBrowse->currentIndex() == 0;
-    if (cboGames->currentIndex() > 0) query.Game = FromQ(cboGames->currentText());
-    if (cboPlayers->currentIndex() > 0) query.Player = FromQ(cboPlayers->currentText());
+    if (cboGames->currentIndex() > 0) query.Game = Latin1Bytes(cboGames->currentText());
+    if (cboPlayers->currentIndex() > 0) query.Player = Latin1Bytes(cboPlayers->currentText());
 
     lblRecCount->setVisible(false);
     lblRecCount2->setVisible(false);
@@ -287,7 +271,7 @@ void TfrmStatisLog::LoadLogStatistics() {
     // The estimate comes with the reading; the bar goes by it from the first step on.
     {
         const std::string path = ResolveDataFile("STAT_LOG.DAT");
-        QFile file(ToQ(path));
+        QFile file(Latin1Text(path));
         if (file.open(QIODevice::ReadOnly)) {
             const long long first = qint64(WithoutLineEnd(file.readLine()).size());
             const long long estimate = file.size() / (first + 2);
@@ -336,8 +320,9 @@ void TfrmStatisLog::stgLogSelectCell() {
 
 void TfrmStatisLog::btnPlayClick() {
     const int row = std::max(stgLog->Row(), 1);
-    const std::string name = TrimRightSpaces(FromQ(stgLog->Cells(GameColumn, row)));
-    const std::string deal = TrimLeftSpaces(TrimRightSpaces(FromQ(stgLog->Cells(DealColumn, row))));
+    const std::string name = TrimRightSpaces(Latin1Bytes(stgLog->Cells(GameColumn, row)));
+    const std::string deal =
+        TrimLeftSpaces(TrimRightSpaces(Latin1Bytes(stgLog->Cells(DealColumn, row))));
     if (name.empty()) return;
     PlayRequested = true;
     const HiddenGameWindows hidden = HideChooserAndGameWon();
@@ -386,15 +371,15 @@ bool ShowLogViewer(QWidget* owner, const std::vector<std::string>& players,
                    const std::string& presetPlayer, QWidget* ownerForm) {
     std::optional<TfrmStatisLog> window;
     {
-        const WaitCursor wait;
+        const HourglassGuard hourglass;
         window.emplace(owner);
         window->cboPlayers->addItem(QString::fromLatin1(AllPlayersText));
         for (const std::string& player : players)
-            window->cboPlayers->addItem(ToQ(player));
+            window->cboPlayers->addItem(Latin1Text(player));
         window->cboPlayers->setCurrentIndex(0);
         window->cboGames->addItem(QString::fromLatin1(AllGamesText));
         for (const std::string& game : games)
-            window->cboGames->addItem(ToQ(TrimRightSpaces(game)));
+            window->cboGames->addItem(Latin1Text(TrimRightSpaces(game)));
         window->cboGames->setCurrentIndex(0);
         window->PresetGame = presetGame;
         window->PresetPlayer = presetPlayer;

@@ -39,16 +39,9 @@ std::string GameKey(const char* prefix, int gameNumber) {
     return prefix + IntToStrZero(gameNumber, 4);
 }
 
-// The six digits of a value among fillers: at positions (1-based) of the three pairs.
+// A game's value among fillers, then the check of those ten characters.
 std::string GameValuePlain(int value, int firstPair) {
-    const std::string digits = IntToStrZero(std::clamp(value, 0, MaxGameValue), 6);
-    std::string plain(10, '0');
-    for (char& c : plain)
-        c = FillerDigit();
-    for (int pair = 0; pair < 3; ++pair) {
-        plain[std::size_t(firstPair - 1 + 3 * pair)] = digits[std::size_t(2 * pair)];
-        plain[std::size_t(firstPair + 3 * pair)] = digits[std::size_t(2 * pair + 1)];
-    }
+    const std::string plain = PairsAmongFillers(std::min(value, MaxGameValue), firstPair);
     return plain + IntToStrZero(StringChecksum(plain), 6);
 }
 

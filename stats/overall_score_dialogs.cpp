@@ -16,6 +16,7 @@
 #include "stats/dialog_windows.h"
 #include "stats/link_edit.h"
 #include "stats/record_pictures.h"
+#include "stats/series_widgets.h"
 #include "stats/stat_records.h"
 
 #include <QApplication>
@@ -43,15 +44,6 @@ constexpr std::size_t ScoreAt = 50;
 constexpr std::size_t TimeAt = 56;
 constexpr std::size_t MaxScoreAt = 62;
 constexpr std::size_t CardCountAt = 72;
-
-QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -126,9 +118,9 @@ TfrmStatisOverall::TfrmStatisOverall(QWidget* owner, QWidget* callingWindow)
     btnAiuto = Button("btnAiuto", "&?", this);
     btnDetails = Button("btnDetails", "&Details...", this);
     btnInternet = Button("btnInternet", "   &Publishing on the Web...", this);
-    lblChampionship = new QLabel(ToQ(ExpandProgramMacros("[Program_sw] Champions:")), this);
+    lblChampionship = new QLabel(Latin1Text(ExpandProgramMacros("[Program_sw] Champions:")), this);
     lblChampionship->setObjectName(QStringLiteral("lblChampionship"));
-    lblWWWChampion = new C_TLabel_Link(ToQ(MakerPageAddress(OverallChampionsPage)), this);
+    lblWWWChampion = new C_TLabel_Link(Latin1Text(MakerPageAddress(OverallChampionsPage)), this);
     lblWWWChampion->setObjectName(QStringLiteral("lblWWWChampion"));
 
     auto* picture = new QLabel(this);
@@ -170,9 +162,9 @@ void TfrmStatisOverall::FillOverallTable() {
         // Players without a score (the file's header among them) are not listed.
         if (player.Score <= 0) continue;
         slScores->SetCells(0, row, QString::number(row));
-        slScores->SetCells(1, row, ToQ(player.Name));
+        slScores->SetCells(1, row, Latin1Text(player.Name));
         slScores->SetCells(2, row, QString::number(player.Score));
-        slScores->SetCells(3, row, ToQ(SecondsToHMS(player.Time, 2)));
+        slScores->SetCells(3, row, Latin1Text(SecondsToHMS(player.Time, 2)));
         ++row;
     }
     for (; row < slScores->RowCount(); ++row)
@@ -190,7 +182,7 @@ void TfrmStatisOverall::showEvent(QShowEvent* event) {
 const OverallPlayer* TfrmStatisOverall::SelectedPlayer() const {
     const int row = slScores->Row();
     if (row < 1) return nullptr;
-    const std::string name = FromQ(slScores->Cells(1, row));
+    const std::string name = Latin1Bytes(slScores->Cells(1, row));
     if (name.empty()) return nullptr;
     for (const OverallPlayer& player : players_)
         if (player.Name == name) return &player;
@@ -208,9 +200,8 @@ void TfrmStatisOverall::btnDetailsClick() {
     if (!player) return;
     std::optional<TfrmStatisOverallDetails> details;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const HourglassGuard hourglass;
         details.emplace(player->Name, this, callingWindow_);
-        QApplication::restoreOverrideCursor();
     }
     details->exec();
     if (!details->GameStarted) return;
@@ -264,7 +255,7 @@ TfrmStatisOverallDetails::TfrmStatisOverallDetails(const std::string& player, QW
                                                    QWidget* callingWindow)
     : C_TAdvancedForm(owner), player_(player), callingWindow_(callingWindow) {
     setObjectName(QStringLiteral("frmStatisOverallDetails"));
-    setWindowTitle(ToQ("Overall score details [" + player + "]"));
+    setWindowTitle(Latin1Text("Overall score details [" + player + "]"));
 
     slDetails = new TSortGrid(this);
     slDetails->setObjectName(QStringLiteral("slDetails"));
@@ -322,7 +313,7 @@ TfrmStatisOverallDetails::TfrmStatisOverallDetails(const std::string& player, QW
 }
 
 void TfrmStatisOverallDetails::FillOverallDetails() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const HourglassGuard hourglass;
     OverallGameValues values;
     const bool read = ReadOverallGameValues(player_, values);
     const bool belowMaxOnly = rgbShow->checkedId() == 1;
@@ -335,10 +326,10 @@ void TfrmStatisOverallDetails::FillOverallDetails() {
             if (maximum == -1) maximum = 4 * NumberAt(line, CardCountAt, 10);
             const bool atMaximum = score > 0 && score >= maximum;
             if (belowMaxOnly && atMaximum) continue;
-            rows.push_back({ToQ(TrimRightSpaces(line.substr(0, NameWidth))),
+            rows.push_back({Latin1Text(TrimRightSpaces(line.substr(0, NameWidth))),
                             score == 0 ? QString() : QString::number(score),
                             atMaximum ? QStringLiteral("Yes") : QString(),
-                            time == 0 ? QString() : ToQ(SecondsToHMS(time, 1))});
+                            time == 0 ? QString() : Latin1Text(SecondsToHMS(time, 1))});
         }
     }
     slDetails->SetRowCount(int(rows.size()) + 1);
@@ -348,14 +339,13 @@ void TfrmStatisOverallDetails::FillOverallDetails() {
         for (int c = 0; c < int(rows[r].size()); ++c)
             slDetails->SetCells(c, int(r) + 1, rows[r][std::size_t(c)]);
     lblScore->setText(QString::number(values.TotalScore));
-    lblTime->setText(ToQ(SecondsToHMS(values.TotalTime, 2)));
+    lblTime->setText(Latin1Text(SecondsToHMS(values.TotalTime, 2)));
     btnPlay->setEnabled(!rows.empty());
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmStatisOverallDetails::btnPlayClick() {
     const int row = std::max(slDetails->Row(), 1);
-    const std::string name = TrimRightSpaces(FromQ(slDetails->Cells(0, row)));
+    const std::string name = TrimRightSpaces(Latin1Bytes(slDetails->Cells(0, row)));
     const int number = MainGame.GameNumberFromName(name);
     if (name.empty() || number < 0) return;
     const HiddenGameWindows hidden = HideChooserAndGameWon();
@@ -387,8 +377,8 @@ TfrmStatisOverallInternet1::TfrmStatisOverallInternet1(const std::string& code, 
     setWindowTitle(QStringLiteral("Publish your Overall Score on the Web"));
     edtWeb = new LinkLineEdit(this);
     edtWeb->setObjectName(QStringLiteral("edtWeb"));
-    edtWeb->setText(ToQ(MakerPageAddress(AddScorePage)));
-    edtScore = new QLineEdit(ToQ(code), this);
+    edtWeb->setText(Latin1Text(MakerPageAddress(AddScorePage)));
+    edtScore = new QLineEdit(Latin1Text(code), this);
     edtScore->setObjectName(QStringLiteral("edtScore"));
     edtScore->setReadOnly(true);
     edtScore->setMinimumWidth(edtScore->fontMetrics().horizontalAdvance(edtScore->text()) + 16);
@@ -442,7 +432,7 @@ TfrmStatisOverallChangeData::TfrmStatisOverallChangeData(const std::string& play
                        "the sum of all the values of each single game.",
                        this);
     text->setWordWrap(true);
-    grbPlayer = new QGroupBox(ToQ(" Player: " + player + " "), this);
+    grbPlayer = new QGroupBox(Latin1Text(" Player: " + player + " "), this);
     grbPlayer->setObjectName(QStringLiteral("grbPlayer"));
     lblOverallScore = new QLabel(QString::number(storedTotal), grbPlayer);
     lblOverallScore->setObjectName(QStringLiteral("lblOverallScore"));
@@ -488,9 +478,8 @@ TfrmStatisOverallChangeData::TfrmStatisOverallChangeData(const std::string& play
 void ShowOverallScore(QWidget* owner, QWidget* callingWindow) {
     std::optional<TfrmStatisOverall> dialog;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const HourglassGuard hourglass;
         dialog.emplace(owner, callingWindow);
-        QApplication::restoreOverrideCursor();
     }
     dialog->exec();
 }

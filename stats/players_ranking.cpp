@@ -6,6 +6,7 @@
 #include "core/util1.h"
 #include "shell/help_viewer.h"
 #include "stats/dialog_windows.h"
+#include "stats/series_widgets.h"
 #include "stats/stat_records.h"
 
 #include <QApplication>
@@ -33,15 +34,6 @@ namespace {
 const QColor RankColors[RankedBars] = {QColor(204, 255, 204), QColor(255, 219, 157),
                                        QColor(222, 255, 255), QColor(255, 204, 255),
                                        QColor(255, 255, 153)};
-
-QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 struct RankingKey {
     long long Value;
@@ -106,7 +98,7 @@ void RankingChart::SetBars(const std::vector<RankedPlayer>& bars) {
     long long low = 0;
     long long high = 1;
     for (const RankedPlayer& bar : bars) {
-        auto* set = new QBarSet(ToQ(bar.Label));
+        auto* set = new QBarSet(Latin1Text(bar.Label));
         set->append(double(bar.Value));
         set->setColor(bar.Color);
         set->setBorderColor(bar.Color.darker(150));
@@ -181,14 +173,13 @@ void TfrmStatisOperat::showEvent(QShowEvent* event) {
 
 void TfrmStatisOperat::ShowPlayersStatistics() {
     repaint();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const HourglassGuard hourglass;
     const QListWidgetItem* item = lsbGames->currentItem();
     const int number =
-        item ? MainGame.GameNumberFromName(TrimRightSpaces(FromQ(item->text()))) : -1;
+        item ? MainGame.GameNumberFromName(TrimRightSpaces(Latin1Bytes(item->text()))) : -1;
     const auto kind = RankingValue(std::max(rgbTypeVal->checkedId(), 0));
     grafPlayer->SetBars(number >= 0 ? RankPlayers(number, Players, kind)
                                     : std::vector<RankedPlayer>());
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmStatisOperat::done(int result) {
@@ -201,20 +192,19 @@ void ShowPlayersRanking(QWidget* owner, int createdGame, int gameIndex,
                         const std::vector<std::string>& players) {
     std::optional<TfrmStatisOperat> dialog;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const HourglassGuard hourglass;
         dialog.emplace(owner);
         LineList names;
         int selected = -1;
         MainGame.FillGameNamesList(names, createdGame, selected);
         for (const std::string& name : names)
-            dialog->lsbGames->addItem(ToQ(TrimRightSpaces(name)));
+            dialog->lsbGames->addItem(Latin1Text(TrimRightSpaces(name)));
         dialog->lsbGames->setCurrentRow(selected);
         dialog->Players = players;
         if (gameIndex >= 0 && gameIndex < dialog->lsbGames->count())
             dialog->lsbGames->setCurrentRow(gameIndex);
         if (dialog->lsbGames->currentItem())
             dialog->lsbGames->scrollToItem(dialog->lsbGames->currentItem());
-        QApplication::restoreOverrideCursor();
     }
     dialog->exec();
 }

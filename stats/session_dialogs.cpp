@@ -4,25 +4,23 @@
 #include "core/games_dat_format.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/shell_service.h"
 #include "shell/help_viewer.h"
 #include "shell/pie_chart.h"
 #include "stats/dialog_windows.h"
+#include "stats/series_widgets.h"
 #include "stats/stat_records.h"
 #include "stats/statistics_dialog.h"
 #include "stats/won_lost_summary.h"
 
 #include <QApplication>
-#include <QBarSet>
 #include <QFile>
-#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <cmath>
 #include <optional>
@@ -30,10 +28,6 @@
 namespace kel {
 
 namespace {
-
-QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 QLabel* NamedLabel(const char* name, QWidget* parent, const char* text = "") {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -121,9 +115,9 @@ void ShowTotals(const TotalCounts& counts, const TotalsControls& c) {
     c.Second->setText(QString::number(counts.Second));
     c.NotPlayed->setText(QString::number(counts.NotPlayed));
     c.Total->setText(QString::number(counts.First + counts.Second + counts.NotPlayed));
-    c.FirstPercent->setText(ToQ(counts.FirstPercent));
-    c.SecondPercent->setText(ToQ(counts.SecondPercent));
-    c.NotPlayedPercent->setText(ToQ(counts.NotPlayedPercent));
+    c.FirstPercent->setText(Latin1Text(counts.FirstPercent));
+    c.SecondPercent->setText(Latin1Text(counts.SecondPercent));
+    c.NotPlayedPercent->setText(Latin1Text(counts.NotPlayedPercent));
     c.Chart->SetBars({{double(counts.First), StatWonColor()},
                       {double(counts.Second), StatLostColor()},
                       {double(counts.NotPlayed), StatYoursColor()}});
@@ -132,9 +126,8 @@ void ShowTotals(const TotalCounts& counts, const TotalsControls& c) {
 template <typename Dialog, typename... Args> void ShowModal(QWidget* owner, Args&&... args) {
     std::optional<Dialog> dialog;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const HourglassGuard hourglass;
         dialog.emplace(std::forward<Args>(args)..., owner);
-        QApplication::restoreOverrideCursor();
     }
     dialog->adjustSize();
     CenterOnScreen(&*dialog);
@@ -142,47 +135,6 @@ template <typename Dialog, typename... Args> void ShowModal(QWidget* owner, Args
 }
 
 } // namespace
-
-// ---- the streak chart ----
-
-StreakChart::StreakChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    setChart(chart);
-    setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(220, 110);
-}
-
-void StreakChart::SetBars(const std::vector<StatBar>& bars) {
-    bars_ = bars;
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
-        c->removeAxis(axis);
-    auto* series = new QHorizontalBarSeries;
-    series->setLabelsVisible(false);
-    double largest = 0;
-    for (const StatBar& bar : bars) {
-        auto* set = new QBarSet(QString());
-        set->append(bar.Value);
-        set->setColor(bar.Color);
-        set->setBorderColor(bar.Color.darker(140));
-        series->append(set);
-        largest = std::max(largest, bar.Value);
-    }
-    c->addSeries(series);
-    auto* axis = new QValueAxis;
-    SetCountAxisRange(axis, largest);
-    axis->setLabelFormat("%.0f");
-    QPen grid = axis->gridLinePen();
-    grid.setStyle(Qt::DotLine);
-    axis->setGridLinePen(grid);
-    c->addAxis(axis, Qt::AlignBottom);
-    series->attachAxis(axis);
-}
 
 // ---- session ----
 
@@ -240,8 +192,10 @@ TfrmStatSequences::TfrmStatSequences(int gameNumber, const std::string& player, 
     lblGraphSerPercWon->setVisible(false);
     lblGraphSerPercLost = NamedLabel("lblGraphSerPercLost", group);
     lblGraphSerPercLost->setVisible(false);
-    GraphSer = new StreakChart(group);
+    GraphSer = new ComparisonChart(group);
     GraphSer->setObjectName(QStringLiteral("GraphSer"));
+    GraphSer->SetHorizontal(true);
+    GraphSer->setMinimumSize(220, 110);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Won:"), group), 0, 0);
     grid->addWidget(lblGraphSerWon, 0, 1, Qt::AlignRight);
@@ -267,13 +221,15 @@ void TfrmStatSequences::FormShow() {
         lblGraphSerPercLost->clear();
     } else {
         const float won = PercentWon(record.LongestWinStreak, record.LongestLossStreak);
-        lblGraphSerPercWon->setText(ToQ("(" + FormatPercentValue(won) + "%)"));
-        lblGraphSerPercLost->setText(ToQ("(" + FormatPercentValue(100.0 - won) + "%)"));
+        lblGraphSerPercWon->setText(Latin1Text("(" + FormatPercentValue(won) + "%)"));
+        lblGraphSerPercLost->setText(Latin1Text("(" + FormatPercentValue(100.0 - won) + "%)"));
     }
     if (record.CurrentWinStreak > 0)
-        lblSerCur->setText(ToQ("Current: " + std::to_string(record.CurrentWinStreak) + " Won"));
+        lblSerCur->setText(
+            Latin1Text("Current: " + std::to_string(record.CurrentWinStreak) + " Won"));
     else if (record.CurrentLossStreak > 0)
-        lblSerCur->setText(ToQ("Current: " + std::to_string(record.CurrentLossStreak) + " Lost"));
+        lblSerCur->setText(
+            Latin1Text("Current: " + std::to_string(record.CurrentLossStreak) + " Lost"));
 }
 
 // ---- the totals ----
@@ -317,7 +273,7 @@ TotalCounts CountGamesWon() {
 
 bool CountGamesOverAverage(const std::string& player, const LineList& pairs, TotalCounts& counts) {
     {
-        QFile store(ToQ(ResolveDataFile(StatFileName)));
+        QFile store(Latin1Text(ResolveDataFile(StatFileName)));
         if (!store.open(QIODevice::ReadOnly)) return false;
     }
     int over = 0;

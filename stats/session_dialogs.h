@@ -7,8 +7,6 @@
 #include "core/util1.h"
 #include "shell/advanced_form.h"
 
-#include <QChartView>
-
 #include <string>
 #include <vector>
 
@@ -22,18 +20,6 @@ class ComparisonChart;
 struct StatBar;
 
 inline constexpr int SessionDialogsHelpContext = 2005;
-
-// The horizontal bars of the streaks: the longest losing streak, then the winning one.
-class StreakChart : public QChartView {
-    Q_OBJECT
-public:
-    explicit StreakChart(QWidget* parent = nullptr);
-    void SetBars(const std::vector<StatBar>& bars);
-    const std::vector<StatBar>& Bars() const { return bars_; }
-
-private:
-    std::vector<StatBar> bars_;
-};
 
 class TfrmStatSession : public C_TAdvancedForm {
     Q_OBJECT
@@ -61,7 +47,7 @@ public:
     QLabel* lblSerCur = nullptr;
     QLabel* lblGraphSerPercWon = nullptr;
     QLabel* lblGraphSerPercLost = nullptr;
-    StreakChart* GraphSer = nullptr;
+    ComparisonChart* GraphSer = nullptr;
     void FormShow();
 
 private:

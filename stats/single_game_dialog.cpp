@@ -13,6 +13,7 @@
 #include "stats/dialog_windows.h"
 #include "stats/link_edit.h"
 #include "stats/record_pictures.h"
+#include "stats/series_widgets.h"
 #include "stats/single_game_values.h"
 #include "stats/stat_records.h"
 
@@ -35,15 +36,6 @@
 namespace kel {
 
 namespace {
-
-QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 QLabel* Label(const char* text, QWidget* parent) {
     return new QLabel(QString::fromLatin1(text), parent);
@@ -115,7 +107,7 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : C_TAdva
     publish->setObjectName(QStringLiteral("Default"));
     edtWeb = new LinkLineEdit(publish);
     edtWeb->setObjectName(QStringLiteral("edtWeb"));
-    edtWeb->setText(ToQ(MakerPageAddress(AddSingleGamePage)));
+    edtWeb->setText(Latin1Text(MakerPageAddress(AddSingleGamePage)));
     edtScore = new QLineEdit(publish);
     edtScore->setObjectName(QStringLiteral("edtScore"));
     edtScore->setReadOnly(true);
@@ -168,7 +160,8 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : C_TAdva
     Notebook1->setMinimumHeight(170);
     // Room for the whole address and a whole code.
     edtWeb->setCursorPosition(0);
-    const int codeWidth = edtScore->fontMetrics().horizontalAdvance(QString(SingleGameCodeLength, 'm'));
+    const int codeWidth =
+        edtScore->fontMetrics().horizontalAdvance(QString(SingleGameCodeLength, 'm'));
     edtScore->setMinimumWidth(codeWidth + 12);
     edtWeb->setMinimumWidth(edtWeb->fontMetrics().horizontalAdvance(edtWeb->text()) + 12);
 
@@ -196,10 +189,10 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : C_TAdva
     // Creation: the players, the current one chosen, the table, the current game's row.
     const std::string current = TrimRightSpaces(GetCfg(CfgPlayerName));
     for (const std::string& player : ReadPlayers())
-        cboPlayers->addItem(ToQ(player));
-    cboPlayers->setCurrentIndex(cboPlayers->findText(ToQ(current), Qt::MatchExactly));
+        cboPlayers->addItem(Latin1Text(player));
+    cboPlayers->setCurrentIndex(cboPlayers->findText(Latin1Text(current), Qt::MatchExactly));
     m_cboChange();
-    const QString currentGame = ToQ(TrimRightSpaces(TrimLeftSpaces(GetCfg(CfgGameName))));
+    const QString currentGame = Latin1Text(TrimRightSpaces(TrimLeftSpaces(GetCfg(CfgGameName))));
     for (int row = 1; row < stgGames->RowCount(); ++row) {
         if (currentGame.isEmpty() || stgGames->Cells(0, row) != currentGame) continue;
         stgGames->ShowCell(0, row);
@@ -224,8 +217,8 @@ void TfrmStatInternetSingleGame::showEvent(QShowEvent* event) {
 }
 
 void TfrmStatInternetSingleGame::m_cboChange() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string player = FromQ(cboPlayers->currentText());
+    const HourglassGuard hourglass;
+    const std::string player = Latin1Bytes(cboPlayers->currentText());
     const bool publishableOnly = rgbShow->checkedId() == 1;
     LineList names;
     MainGame.ListAllGameNames(names);
@@ -243,8 +236,8 @@ void TfrmStatInternetSingleGame::m_cboChange() {
                                                    : values.Won * 100.0 / double(total);
             percent = QLocale().toString(share, 'f', 2);
         }
-        rows.push_back(
-            {ToQ(name), percent, CountCell(total), CountCell(values.Won), CountCell(values.Lost)});
+        rows.push_back({Latin1Text(name), percent, CountCell(total), CountCell(values.Won),
+                        CountCell(values.Lost)});
     }
     stgGames->SetRowCount(int(rows.size()) + 1);
     for (int c = 0; c < stgGames->ColCount(); ++c)
@@ -262,39 +255,38 @@ void TfrmStatInternetSingleGame::m_cboChange() {
     edtScore->clear();
     stgGames->setCurrentCell(-1, -1);
     if (!rows.empty()) stgGames->setCurrentCell(0, 0);
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmStatInternetSingleGame::stgGamesSelectCell() {
     const int row = stgGames->Row();
     if (row < 1) return;
-    const std::string name = TrimRightSpaces(FromQ(stgGames->Cells(0, row)));
+    const std::string name = TrimRightSpaces(Latin1Bytes(stgGames->Cells(0, row)));
     long long total = 0;
     long long won = 0;
-    const bool counted = ParseStatNumber(FromQ(stgGames->Cells(2, row)), total) &&
-                         ParseStatNumber(FromQ(stgGames->Cells(3, row)), won);
+    const bool counted = ParseStatNumber(Latin1Bytes(stgGames->Cells(2, row)), total) &&
+                         ParseStatNumber(Latin1Bytes(stgGames->Cells(3, row)), won);
     if (counted && total >= PublishableGameCount && won > 0) {
         Notebook1->setCurrentIndex(SingleGamePublishPage);
-        if (ToQ(name) != lblGameName->text()) {
-            lblGameName->setText(ToQ(name));
+        if (Latin1Text(name) != lblGameName->text()) {
+            lblGameName->setText(Latin1Text(name));
             const int number = MainGame.GameNumberFromName(name);
             const SingleGameValues values =
-                ReadSingleGameValues(number, FromQ(cboPlayers->currentText()));
-            edtScore->setText(ToQ(BuildSingleGameScore(number, values)));
+                ReadSingleGameValues(number, Latin1Bytes(cboPlayers->currentText()));
+            edtScore->setText(Latin1Text(BuildSingleGameScore(number, values)));
             edtScore->setCursorPosition(0);
             ++codesBuilt_;
         }
         return;
     }
     Notebook1->setCurrentIndex(SingleGameInformationPage);
-    lblGame->setText(ToQ(name));
-    lblGame3->setText(ToQ(name + " " + "games"));
+    lblGame->setText(Latin1Text(name));
+    lblGame3->setText(Latin1Text(name + " " + "games"));
 }
 
 void TfrmStatInternetSingleGame::btnPlayClick() {
     const int row = stgGames->Row();
     if (row < 1) return;
-    const std::string name = TrimRightSpaces(FromQ(stgGames->Cells(0, row)));
+    const std::string name = TrimRightSpaces(Latin1Bytes(stgGames->Cells(0, row)));
     const int number = MainGame.GameNumberFromName(name);
     if (name.empty() || number < 0) return;
     long long current = -1;
@@ -323,9 +315,8 @@ void TfrmStatInternetSingleGame::done(int result) {
 void ShowSingleGameValues(QWidget* owner) {
     std::optional<TfrmStatInternetSingleGame> dialog;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const HourglassGuard hourglass;
         dialog.emplace(owner);
-        QApplication::restoreOverrideCursor();
     }
     dialog->exec();
 }

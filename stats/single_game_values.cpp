@@ -28,15 +28,10 @@ std::string Key(const char* prefix, int gameNumber) {
     return prefix + IntToStrZero(gameNumber, 4);
 }
 
+// A count among fillers, then the check of the key and those ten characters: a value
+// copied to another game's key fails it.
 std::string CountPlain(const std::string& key, int count, int firstPair) {
-    const std::string digits = IntToStrZero(std::clamp(count, 0, MaxCount), 6);
-    std::string plain(10, '0');
-    for (char& c : plain)
-        c = FillerDigit();
-    for (int pair = 0; pair < 3; ++pair) {
-        plain[std::size_t(firstPair - 1 + 3 * pair)] = digits[std::size_t(2 * pair)];
-        plain[std::size_t(firstPair + 3 * pair)] = digits[std::size_t(2 * pair + 1)];
-    }
+    const std::string plain = PairsAmongFillers(std::min(count, MaxCount), firstPair);
     return plain + IntToStrZero(StringChecksum(key + plain), 6);
 }
 

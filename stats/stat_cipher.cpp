@@ -1,4 +1,5 @@
 #include "stats/stat_cipher.h"
+#include "stats/series_widgets.h"
 
 #include "core/ini_engine.h"
 #include "core/random_service.h"
@@ -24,10 +25,6 @@ public:
 
 SystemRandom systemRandom;
 RandomService* cipherRandom = &systemRandom;
-
-QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 } // namespace
 
@@ -56,6 +53,18 @@ void SetStatCipherRandom(RandomService* service) {
     cipherRandom = service ? service : &systemRandom;
 }
 
+std::string PairsAmongFillers(int value, int firstPair) {
+    const std::string digits = IntToStrZero(std::clamp(value, 0, 999999), 6);
+    std::string plain(10, '0');
+    for (char& c : plain)
+        c = FillerDigit();
+    for (int pair = 0; pair < 3; ++pair) {
+        plain[std::size_t(firstPair - 1 + 3 * pair)] = digits[std::size_t(2 * pair)];
+        plain[std::size_t(firstPair + 3 * pair)] = digits[std::size_t(2 * pair + 1)];
+    }
+    return plain;
+}
+
 bool ParseStatDigits(const std::string& text, long long& value) {
     if (text.empty() || text.size() > 18 || !IsDigitsOnly(text)) return false;
     value = std::stoll(text);
@@ -67,7 +76,7 @@ bool ReadStatSection(const std::string& path, const std::string& section, LineLi
     keys.clear();
     values.clear();
     if (!FileExists(path)) return false;
-    QFile file(ToQ(path));
+    QFile file(Latin1Text(path));
     if (!file.open(QIODevice::ReadOnly)) throw FileOpenError(path);
     const std::string header = "[" + section + "]";
     bool inside = false;

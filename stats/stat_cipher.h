@@ -35,6 +35,10 @@ inline char FillerDigit() {
 // nullptr puts the default (seeded from the system, apart from the deals') back.
 void SetStatCipherRandom(RandomService* service);
 
+// Ten characters holding a six-digit value (0..999999) as three pairs among random
+// fillers: pairs at 2-3, 5-6, 8-9 (firstPair 2) or 3-4, 6-7, 9-10 (firstPair 3).
+std::string PairsAmongFillers(int value, int firstPair);
+
 // The number written by digits (all of them digits, at least one); false otherwise.
 bool ParseStatDigits(const std::string& text, long long& value);
 

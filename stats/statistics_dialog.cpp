@@ -35,6 +35,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -258,8 +259,10 @@ void ComparisonChart::SetBars(const std::vector<StatBar>& bars) {
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes())
         c->removeAxis(axis);
-    auto* series = new QBarSeries;
-    series->setBarWidth(1.0);
+    QAbstractBarSeries* series = horizontal_
+                                     ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                     : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    if (!horizontal_) series->setBarWidth(1.0);
     series->setLabelsVisible(false);
     double largest = 0;
     for (const StatBar& bar : bars) {
@@ -272,7 +275,7 @@ void ComparisonChart::SetBars(const std::vector<StatBar>& bars) {
     }
     c->addSeries(series);
     auto* axis = new QValueAxis;
-    if (automaticRange_) {
+    if (automaticRange_ || horizontal_) {
         SetCountAxisRange(axis, largest);
     } else {
         axis->setRange(0, largest > 100 ? largest : 100);
@@ -282,7 +285,12 @@ void ComparisonChart::SetBars(const std::vector<StatBar>& bars) {
     QFont small = axis->labelsFont();
     small.setPointSize(7);
     axis->setLabelsFont(small);
-    c->addAxis(axis, Qt::AlignLeft);
+    if (horizontal_) {
+        QPen grid = axis->gridLinePen();
+        grid.setStyle(Qt::DotLine);
+        axis->setGridLinePen(grid);
+    }
+    c->addAxis(axis, horizontal_ ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(axis);
 }
 

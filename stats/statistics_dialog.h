@@ -68,10 +68,13 @@ public:
     const std::vector<StatBar>& Bars() const { return bars_; }
     // Counts rather than percentages: the value axis follows the largest bar.
     void SetAutomaticRange(bool on) { automaticRange_ = on; }
+    // Bars lying along a value axis at the bottom with a dotted grid (the streaks).
+    void SetHorizontal(bool on) { horizontal_ = on; }
 
 private:
     std::vector<StatBar> bars_;
     bool automaticRange_ = false;
+    bool horizontal_ = false;
 };
 
 // The choices of the list tab's "Show:" group, in their order.

@@ -25,9 +25,9 @@
 #include "stats/single_game_values.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
-#include "tests/core/catalogue_test_support.h"
 #include "tests/shell/test_application.h"
 #include "tests/stats/modal_script.h"
+#include "tests/stats/reference_catalogue.h"
 #include "tests/stats/stat_test_folder.h"
 
 #include <QButtonGroup>
@@ -68,16 +68,7 @@ protected:
         SetWaitService(&waits_);
         ASSERT_TRUE(programDir_.isValid());
         ProgramFolderPath = programDir_.path().toStdString() + "/";
-        testing::WriteGamesFile(ProgramFolderPath, [](int p, int c, std::string value) {
-            if (p != ReferenceWonRow && p != ReferencePlayedRow) return value;
-            int v = 0;
-            if (c == 0) v = p == ReferenceWonRow ? 1 : 3;
-            if (c == 1) v = p == ReferenceWonRow ? 30 : 100;
-            if (c == 5) v = p == ReferenceWonRow ? 1 : 5;
-            std::string text = std::to_string(v);
-            text.resize(value.size(), ' ');
-            return text;
-        });
+        testing::WriteReferenceCatalogue(ProgramFolderPath);
         ASSERT_TRUE(MainGame.LoadGameList());
         Write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n");
         SetCfg(CfgGameNumber, "0001");
@@ -258,8 +249,8 @@ TEST_F(RecordsDialogsTest, TheRankingDrawsTheFiveBestOfAGame) {
         long long won, lost, total, value;
     };
     const Case cases[] = {
-        {RankingValue::PercentWon, 2, 1, 0, 67},   {RankingValue::PercentWon, 1, 7, 0, 13},
-        {RankingValue::PercentWon, 0, 0, 0, 0},    {RankingValue::GamesWon, 5, 9, 0, 5},
+        {RankingValue::PercentWon, 2, 1, 0, 67},     {RankingValue::PercentWon, 1, 7, 0, 13},
+        {RankingValue::PercentWon, 0, 0, 0, 0},      {RankingValue::GamesWon, 5, 9, 0, 5},
         {RankingValue::AverageScore, 1, 2, 100, 33}, {RankingValue::AverageScore, 1, 2, -100, -33},
         {RankingValue::AverageScore, 0, 0, 50, 0},
     };
@@ -285,8 +276,8 @@ TEST_F(RecordsDialogsTest, TheRankingDrawsTheFiveBestOfAGame) {
     EXPECT_EQ(ranked[2].Color, QColor(222, 255, 255));
 
     // Seven players: five bars; a long name is cut to ten characters.
-    const std::vector<std::string> seven = {"A", "B", "C", "D", "E", "F",
-                                            "A player with a long name"};
+    const std::vector<std::string> seven = {
+        "A", "B", "C", "D", "E", "F", "A player with a long name"};
     const auto five = RankPlayers(1, seven, RankingValue::GamesWon);
     ASSERT_EQ(five.size(), 5u);
     EXPECT_EQ(five[0].Label, "A player w");
