@@ -44,6 +44,8 @@ std::string Columns(const std::string& entry, int first, int width) {
 
 // Score, time and date of an entry as the table shows them; empty for an empty entry.
 struct EntryCells {
+    QString Player;
+    QString Result;
     QString Score;
     QString Time;
     QString Date;
@@ -51,6 +53,8 @@ struct EntryCells {
 
 EntryCells CellsOf(const std::string& entry) {
     EntryCells cells;
+    cells.Player = Latin1Text(Columns(entry, 33, 30));
+    cells.Result = Latin1Text(Columns(entry, 80, 4));
     if (IsEmptyHiScore(entry)) return cells;
     long long value = 0;
     if (ParseStatNumber(Columns(entry, 1, 6), value)) cells.Score = QString::number(value);
@@ -60,6 +64,19 @@ EntryCells CellsOf(const std::string& entry) {
         QDate::fromString(Latin1Text(Columns(entry, 15, 8)), QStringLiteral("yyyyMMdd"));
     if (date.isValid()) cells.Date = QLocale().toString(date, QLocale::ShortFormat);
     return cells;
+}
+
+// The twenty rows: the rank, then the cells the dialog makes of each entry.
+template <typename RowCells>
+void FillRows(TSortGrid* grid, const LineList& table, RowCells&& rowCells) {
+    for (int r = 1; r <= HiScoreTableSize; ++r) {
+        const std::string entry =
+            r <= int(table.size()) ? table[std::size_t(r - 1)] : std::string();
+        grid->SetCells(0, r, Latin1Text(IntToStrZero(r, 2)));
+        const std::vector<QString> cells = rowCells(entry, CellsOf(entry));
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            grid->SetCells(int(c) + 1, r, cells[c]);
+    }
 }
 
 void SetHeadings(TSortGrid* grid, const std::vector<const char*>& headings,
@@ -256,18 +273,10 @@ void TfrmHiScore::FillHiScoreGrid() {
                 {17, 105, 39, 43, 28, 61, 85});
     LineList table;
     if (number >= 0) ReadHiScores(true, number, GetCfg(CfgScoringSystem), table);
-    for (int r = 1; r <= HiScoreTableSize; ++r) {
-        const std::string entry =
-            r <= int(table.size()) ? table[std::size_t(r - 1)] : std::string();
-        const EntryCells cells = CellsOf(entry);
-        slScores->SetCells(0, r, Latin1Text(IntToStrZero(r, 2)));
-        slScores->SetCells(1, r, Latin1Text(Columns(entry, 33, 30)));
-        slScores->SetCells(2, r, cells.Score);
-        slScores->SetCells(3, r, cells.Time);
-        slScores->SetCells(4, r, Latin1Text(Columns(entry, 80, 4)));
-        slScores->SetCells(5, r, cells.Date);
-        slScores->SetCells(6, r, Latin1Text(Columns(entry, 64, 13)));
-    }
+    FillRows(slScores, table, [](const std::string& entry, const EntryCells& cells) {
+        return std::vector<QString>{cells.Player, cells.Score, cells.Time,
+                                    cells.Result, cells.Date,  Latin1Text(Columns(entry, 64, 13))};
+    });
 }
 
 // ---- the series table ----
@@ -326,18 +335,16 @@ void TfrmSeriesHiScore::FillHiScoreGrid() {
         SelectRank(0);
     LineList table;
     ReadHiScores(false, ids_[std::size_t(row)], GetCfg(CfgScoringSystem), table);
-    for (int r = 1; r <= HiScoreTableSize; ++r) {
-        const std::string entry =
-            r <= int(table.size()) ? table[std::size_t(r - 1)] : std::string();
-        const EntryCells cells = CellsOf(entry);
-        slScores->SetCells(0, r, Latin1Text(IntToStrZero(r, 2)));
-        slScores->SetCells(1, r, Latin1Text(Columns(entry, 33, 30)));
-        slScores->SetCells(2, r, cells.Score);
-        slScores->SetCells(3, r, Columns(entry, 64, 1) == "Y" ? QStringLiteral("Yes") : QString());
-        slScores->SetCells(4, r, cells.Time);
-        slScores->SetCells(5, r, Latin1Text(Columns(entry, 80, 4)));
-        slScores->SetCells(6, r, cells.Date);
-    }
+    // "Max": a series whose games all reached their maximum score.
+    FillRows(slScores, table, [](const std::string& entry, const EntryCells& cells) {
+        return std::vector<QString>{
+            cells.Player,
+            cells.Score,
+            Columns(entry, 64, 1) == "Y" ? QStringLiteral("Yes") : QString(),
+            cells.Time,
+            cells.Result,
+            cells.Date};
+    });
 }
 
 // ---- the dialogs behind the records ----

@@ -846,11 +846,19 @@ void TfrmStatistics::btnPlayClick() {
     ShowKeepingModal(this);
 }
 
+namespace {
+
+// The statistics are off: the player is told so and nothing opens.
+bool RefusedWhileDisabled() {
+    if (MainGame.StatisticsDisabled != 1) return false;
+    ShowInfo(StatisticsDisabledText);
+    return true;
+}
+
+} // namespace
+
 void ShowStatisticsDialog(QWidget* parent) {
-    if (MainGame.StatisticsDisabled == 1) {
-        ShowInfo(StatisticsDisabledText);
-        return;
-    }
+    if (RefusedWhileDisabled()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TfrmStatistics dialog(parent);
     QApplication::restoreOverrideCursor();
@@ -858,10 +866,7 @@ void ShowStatisticsDialog(QWidget* parent) {
 }
 
 void ShowStatisticsDialogFor(QWidget* owner, int gameNumber, const std::string& player) {
-    if (MainGame.StatisticsDisabled == 1) {
-        ShowInfo(StatisticsDisabledText);
-        return;
-    }
+    if (RefusedWhileDisabled()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TfrmStatistics dialog(owner);
     if (gameNumber >= 0) {
@@ -880,10 +885,7 @@ void ShowStatisticsDialogFor(QWidget* owner, int gameNumber, const std::string& 
 }
 
 void ShowStatisticsLog(QWidget* parent) {
-    if (MainGame.StatisticsDisabled == 1) {
-        ShowInfo(StatisticsDisabledText);
-        return;
-    }
+    if (RefusedWhileDisabled()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TfrmStatistics dialog(parent);
     QApplication::restoreOverrideCursor();
