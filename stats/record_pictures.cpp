@@ -80,13 +80,13 @@ QPixmap HiScorePicture(bool newEntry) {
     if (newEntry) {
         p.setPen(QPen(QColor(170, 20, 20), 1.5));
         p.setBrush(QColor(230, 40, 40));
-        p.drawPath(Star(QPointF(70, 22), 22, 11, 8));
+        p.drawPath(Star(QPointF(70, 25), 24, 15, 10));
         QFont font = p.font();
         font.setBold(true);
-        font.setPixelSize(11);
+        font.setPixelSize(10);
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(QRectF(48, 12, 44, 20), Qt::AlignCenter, QStringLiteral("New!"));
+        p.drawText(QRectF(46, 15, 48, 20), Qt::AlignCenter, QStringLiteral("New!"));
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 200));
