@@ -156,8 +156,8 @@ TEST_F(OverallScoreTest, TheFixtureRanksItsPlayersAndPublishesHandComputedCodes)
     ASSERT_TRUE(ReadOverallGameValues("Anna", anna));
     ASSERT_EQ(anna.Lines.size(), 6u) << "one line per catalogue line";
     // Sorted by name; FreeCell's maximum-score row 52 and card-count row 378.
-    EXPECT_EQ(anna.Lines[2], PadRight("FreeCell", 50) + "000052000300" +
-                                 IntToStrZero(52, 10) + IntToStrZero(378, 10));
+    EXPECT_EQ(anna.Lines[2], PadRight("FreeCell", 50) + "000052000300" + IntToStrZero(52, 10) +
+                                 IntToStrZero(378, 10));
     EXPECT_EQ(anna.Lines[4].substr(0, 62), PadRight("Spider", 50) + "000040000200");
 }
 
@@ -222,6 +222,27 @@ TEST_F(OverallScoreTest, AValueChangedByHandIsReportedAndTheStoreReset) {
         }
         EXPECT_FALSE(Exists(OverallScoreFileName));
         EXPECT_EQ(messages_.texts, std::vector<std::string>{CorruptOverallScoresText});
+    }
+}
+
+// Every cut and a few hundred garbled copies of the fixture: each read either passes its
+// checks or resets the store with the message, and never reads out of bounds.
+TEST_F(OverallScoreTest, DamagedStoresAreReadOrReset) {
+    const std::string fixture = testing::StatFixture("stat_glo_two_players.dat");
+    for (const std::string& copy : testing::DamagedCopies(fixture)) {
+        Write(OverallScoreFileName, copy);
+        messages_.texts.clear();
+        std::vector<OverallPlayer> players;
+        ReadOverallScores(players);
+        if (!Exists(OverallScoreFileName)) {
+            EXPECT_TRUE(players.empty());
+            EXPECT_EQ(messages_.texts, std::vector<std::string>{CorruptOverallScoresText});
+            continue;
+        }
+        for (const OverallPlayer& player : players)
+            EXPECT_EQ(player.Code.size(), std::size_t(OverallCodeLength));
+        Write(OverallScoreFileName, copy);
+        UpdateOverallGameScore(1, "Anna", 500, 5, false);
     }
 }
 

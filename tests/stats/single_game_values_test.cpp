@@ -127,5 +127,18 @@ TEST_F(SingleGameValuesTest, ACheckFieldThatIsNoNumberResetsTheStoreAndMakesNoCo
     EXPECT_EQ(messages_.texts, std::vector<std::string>{CorruptSingleGameValuesText});
 }
 
+TEST_F(SingleGameValuesTest, DamagedStoresAreReadOrReset) {
+    const std::string fixture = testing::StatFixture("stat_uni_anna.dat");
+    for (const std::string& copy : testing::DamagedCopies(fixture)) {
+        Write(SingleGameValuesFileName, copy);
+        const SingleGameValues values = ReadSingleGameValues(1, "Anna");
+        if (Exists(SingleGameValuesFileName) && values.Won + values.Lost > 0) {
+            EXPECT_EQ(BuildSingleGameScore(1, values).size(), std::size_t(SingleGameCodeLength));
+        }
+        Write(SingleGameValuesFileName, copy);
+        UpdateSingleGameValues(1, "Anna", true, false);
+    }
+}
+
 } // namespace
 } // namespace kel
