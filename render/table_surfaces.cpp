@@ -127,4 +127,11 @@ void FlipTableToScreen() {
     FlipTableToScreenResult();
 }
 
+void CopyBackBufferToWindowRect(const QRect& rect) {
+    TableWindow* window = MainTableWindow();
+    if (!window || TableBackBuffer.isNull() || window->Canvas().isNull()) return;
+    CopyImageRect(window->Canvas(), rect.left(), rect.top(), TableBackBuffer,
+                  rect.translated(0, TableScrollPosition()));
+}
+
 } // namespace kel

@@ -44,5 +44,8 @@ void BlitBackground(QImage& canvas);
 void FlipTableToScreen();
 // The same; false when there is no window or no back buffer to copy.
 bool FlipTableToScreenResult();
+// The back buffer under one rectangle of the window (window pixels) copied onto the
+// window's picture, as a repaint of that rectangle shows it; the window is not told.
+void CopyBackBufferToWindowRect(const QRect& rect);
 
 } // namespace kel

@@ -1,6 +1,7 @@
 // The shell service of the main window.
 #include "shell/main_window_shell.h"
 
+#include "shell/custom_help.h"
 #include "shell/fast_search.h"
 #include "shell/help_viewer.h"
 #include "shell/open_game.h"
@@ -12,6 +13,7 @@
 #include "core/cfg_record.h"
 #include "core/util1.h"
 #include "render/table_scroll.h"
+#include "render/table_surfaces.h"
 #include "shell/demo_window.h"
 #include "shell/main_window.h"
 #include "shell/status_bar_panels.h"
@@ -144,6 +146,12 @@ void MainWindowShell::ShowHelpTopic(const std::string& helpFile, const std::stri
     ::kel::ShowHelpTopic(helpFile, window, context);
 }
 
+void MainWindowShell::ShowCustomGameHelp(const CustomGameHelp& help) {
+    // Over the chooser when it asked, else over the main window.
+    QWidget* owner = QApplication::activeModalWidget();
+    ShowCustomGameHelpDialog(owner ? owner : &window_, help);
+}
+
 // ---- labels, pointer, repaint ----
 
 void MainWindowShell::SetScoreText(const std::string& text) {
@@ -167,12 +175,17 @@ void MainWindowShell::SetHourglassCursor(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
+// A repaint of the table shows the back buffer (the window's own paint copies it onto the
+// window): what was drawn on the window alone, a card shown jumping out say, goes.
 void MainWindowShell::InvalidateTable() {
+    FlipTableToScreenResult();
     window_.imgSfondo->repaint();
 }
 
 void MainWindowShell::InvalidateTableRect(int left, int top, int right, int bottom) {
-    window_.imgSfondo->repaint(QRect(QPoint(left, top), QPoint(right, bottom)));
+    const QRect rect(QPoint(left, top), QPoint(right, bottom));
+    CopyBackBufferToWindowRect(rect);
+    window_.imgSfondo->repaint(rect);
 }
 
 void MainWindowShell::UpdateAllWindows() {
