@@ -8,6 +8,7 @@
 #include "stats/dialog_windows.h"
 #include "stats/series_widgets.h"
 #include "stats/stat_records.h"
+#include "stats/statistics_dialog.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -115,8 +116,7 @@ void RankingChart::SetBars(const std::vector<RankedPlayer>& bars) {
     series->attachAxis(categories);
     auto* values = new QValueAxis;
     // Room above the bars for their values.
-    values->setRange(double(low), double(high) * 1.15);
-    values->applyNiceNumbers();
+    SetCountAxisRange(values, double(high) * 1.15, double(low));
     values->setLabelFormat("%.0f");
     c->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);

@@ -225,12 +225,13 @@ float ReferencePercent(long long referenceWon, long long referencePlayed) {
 
 // ---- the comparison chart ----
 
-void SetCountAxisRange(QValueAxis* axis, double largest) {
+void SetCountAxisRange(QValueAxis* axis, double largest, double lowest) {
+    const double span = largest - lowest;
     double step = 1;
-    while (largest / step > 5) {
-        if (largest / (step * 2) <= 5)
+    while (span / step > 5) {
+        if (span / (step * 2) <= 5)
             step *= 2;
-        else if (largest / (step * 5) <= 5)
+        else if (span / (step * 5) <= 5)
             step *= 5;
         else
             step *= 10;
@@ -239,7 +240,7 @@ void SetCountAxisRange(QValueAxis* axis, double largest) {
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);
-    axis->setRange(0, top);
+    axis->setRange(std::floor(lowest / step) * step, top);
 }
 
 ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(parent) {

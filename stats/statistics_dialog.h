@@ -50,8 +50,9 @@ inline constexpr int ReferencePlayedRow = 502;
 // sample is empty or damaged.
 float ReferencePercent(long long referenceWon, long long referencePlayed);
 
-// A value axis of counts up to largest: whole-number ticks at a round step, at most five.
-void SetCountAxisRange(QValueAxis* axis, double largest);
+// A value axis of counts from lowest (0 or below) up to largest: whole-number ticks at a
+// round step, at most five.
+void SetCountAxisRange(QValueAxis* axis, double largest, double lowest = 0);
 
 // One comparison bar: value and colour.
 struct StatBar {

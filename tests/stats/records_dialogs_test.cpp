@@ -40,8 +40,11 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kel {
 namespace {
@@ -281,6 +284,23 @@ TEST_F(RecordsDialogsTest, TheRankingDrawsTheFiveBestOfAGame) {
     const auto five = RankPlayers(1, seven, RankingValue::GamesWon);
     ASSERT_EQ(five.size(), 5u);
     EXPECT_EQ(five[0].Label, "A player w");
+
+    // The value axis of small or negative values ticks at whole numbers only, so no two
+    // ticks read alike, and reaches below a negative bar.
+    for (const std::pair<long long, long long>& values :
+         {std::pair<long long, long long>{0, 1}, {-33, 2}, {0, 75}}) {
+        RankingChart chart;
+        chart.SetBars({{values.first, "Anna", QColor(204, 255, 204)},
+                       {values.second, "Bruno", QColor(255, 219, 157)}});
+        const auto axes = chart.chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        const auto* axis = qobject_cast<const QValueAxis*>(axes[0]);
+        ASSERT_NE(axis, nullptr);
+        EXPECT_GE(axis->tickInterval(), 1.0);
+        EXPECT_EQ(axis->tickInterval(), std::floor(axis->tickInterval()));
+        EXPECT_LE(axis->min(), double(values.first));
+        EXPECT_GT(axis->max(), double(values.second));
+    }
 }
 
 TEST_F(RecordsDialogsTest, AShortLogShowsEveryLineNewestFirstWithoutTheFastMode) {
