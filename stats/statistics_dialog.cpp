@@ -889,6 +889,9 @@ void ShowStatisticsLog(QWidget* parent) {
     if (RefusedWhileDisabled()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TfrmStatistics dialog(parent);
+    // The dialog stays hidden; lying over the main window, it centres the log viewer there
+    // instead of in the screen's corner.
+    if (parent) dialog.setGeometry(parent->window()->geometry());
     QApplication::restoreOverrideCursor();
     dialog.fnShowLogStatistics(std::string(), std::string(), &dialog);
 }
