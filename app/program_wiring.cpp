@@ -6,8 +6,11 @@
 #include "shell/open_game.h"
 #include "stats/about_game.h"
 #include "stats/custom_game_deletion.h"
+#include "stats/hi_score_dialogs.h"
+#include "stats/overall_score_dialogs.h"
 #include "stats/players.h"
 #include "stats/series_commands.h"
+#include "stats/single_game_dialog.h"
 #include "stats/statistics_dialog.h"
 
 namespace kel {
@@ -28,6 +31,11 @@ void CreateLongLivedWindows(TfrmMain& window) {
     operations.ShowStatistics = [&window] { ShowStatisticsDialog(&window); };
     operations.ChooseGame = &kel::ChooseGame;
     operations.ShowGameInformation = [&window] { ShowGameInformation(&window); };
+    InstallHiScoreDialogs();
+    operations.ShowHiScores = [] { ShowHiScoresForm(true, 0, std::string(), -1); };
+    operations.ShowLog = [&window] { ShowStatisticsLog(&window); };
+    operations.ShowOverallScore = [&window] { ShowOverallScore(&window, nullptr); };
+    operations.ShowSingleGameValues = [&window] { ShowSingleGameValues(&window); };
     window.SetOperations(operations);
     // After the window's own operations: it adds the players and series commands to them.
     InstallPlayersAndSeries(window);

@@ -19,6 +19,15 @@ const std::map<int, std::string>& Table() {
          "Play all possible cards to the foundations?"},
         {EnglishLanguageBase + AddPlayerCaptionText, "Add a player"},
         {EnglishLanguageBase + EditPlayerCaptionText, "Edit a player"},
+        {EnglishLanguageBase + LogDateHeadingText, "Date"},
+        {EnglishLanguageBase + LogStartHeadingText, "Start"},
+        {EnglishLanguageBase + LogTimeHeadingText, "Time"},
+        {EnglishLanguageBase + LogGameHeadingText, "Game"},
+        {EnglishLanguageBase + LogResultHeadingText, "W/L"},
+        {EnglishLanguageBase + LogScoreHeadingText, "Score"},
+        {EnglishLanguageBase + LogPlayerHeadingText, "Player"},
+        {EnglishLanguageBase + LogWonText, "Won"},
+        {EnglishLanguageBase + LogLostText, "Lost"},
     };
     return table;
 }

@@ -23,6 +23,16 @@ inline constexpr int OpenGameTitleText = 1602;      // the open dialog's title
 inline constexpr int FinishGameQuestionText = 1603; // autoplay's question before it plays
 inline constexpr int AddPlayerCaptionText = 1803;   // the name-entry dialog for a new player
 inline constexpr int EditPlayerCaptionText = 1804;  // the same for a new name
+// The column headings and results of the log viewer.
+inline constexpr int LogDateHeadingText = 2001;
+inline constexpr int LogStartHeadingText = 2002;
+inline constexpr int LogTimeHeadingText = 2003;
+inline constexpr int LogGameHeadingText = 2004;
+inline constexpr int LogResultHeadingText = 2005;
+inline constexpr int LogScoreHeadingText = 2007;
+inline constexpr int LogPlayerHeadingText = 2008;
+inline constexpr int LogWonText = 2009;
+inline constexpr int LogLostText = 2010;
 
 // The entry with that number; empty when there is none.
 std::string StringTableEntry(int number);

@@ -58,6 +58,14 @@ struct MainWindowOperations {
     // Writes the random-appearance lists anew from the card sets, decks and backgrounds
     // there are (the random appearance asks for it when the lists are out of date).
     std::function<void()> RebuildRandomLists;
+    // Statistics "&Hi-Scores..." (F9): the current game's table.
+    std::function<void()> ShowHiScores;
+    // Statistics "&Log statistics...": the log viewer.
+    std::function<void()> ShowLog;
+    // Statistics "Publish statistics on the &Web": the overall score champions and the
+    // single-game values.
+    std::function<void()> ShowOverallScore;
+    std::function<void()> ShowSingleGameValues;
 };
 
 class TfrmMain : public QMainWindow {

@@ -300,13 +300,12 @@ void TfrmMain::CreateMenus() {
 // ---- availability and enabling ----
 
 void TfrmMain::MarkUnavailableCommands() {
-    // The commands whose dialogs or operations this program does not have yet.
-    std::vector<const QAction*> missing = {
-        mnuHiScores,
-        mnuLogStatistics,
-        mnuOverallScore,
-        mnuSingleGame,
-    };
+    // The commands whose dialogs or operations this program has not been given.
+    std::vector<const QAction*> missing;
+    if (!operations_.ShowHiScores) missing.push_back(mnuHiScores);
+    if (!operations_.ShowLog) missing.push_back(mnuLogStatistics);
+    if (!operations_.ShowOverallScore) missing.push_back(mnuOverallScore);
+    if (!operations_.ShowSingleGameValues) missing.push_back(mnuSingleGame);
     if (!operations_.ShowStatistics) missing.push_back(mnuGameStatistics);
     if (!operations_.ChooseGame) missing.push_back(mnuOpen);
     if (!operations_.ShowPlayers) missing.push_back(mnuPlayers);
@@ -335,6 +334,10 @@ void TfrmMain::MarkUnavailableCommands() {
         for (QAction* action :
              {mnuCustomize, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground})
             action->setEnabled(true);
+    if (operations_.ShowHiScores) mnuHiScores->setEnabled(true);
+    if (operations_.ShowLog) mnuLogStatistics->setEnabled(true);
+    if (operations_.ShowOverallScore) mnuOverallScore->setEnabled(true);
+    if (operations_.ShowSingleGameValues) mnuSingleGame->setEnabled(true);
     if (operations_.ShowGameInformation) {
         const bool inGame = mnuRules->isEnabled();
         mnuGameInformation->setEnabled(inGame);
@@ -557,16 +560,32 @@ void TfrmMain::mnuGameStatisticsClick() {
     UpdateAllWindows();
 }
 
-void TfrmMain::mnuHiScoresClick() {}
-void TfrmMain::mnuLogStatisticsClick() {}
+void TfrmMain::mnuHiScoresClick() {
+    if (!operations_.ShowHiScores || StatisticsRefused()) return;
+    operations_.ShowHiScores();
+}
+void TfrmMain::mnuLogStatisticsClick() {
+    if (!operations_.ShowLog || StatisticsRefused()) return;
+    operations_.ShowLog();
+    UpdateAllWindows();
+}
 void TfrmMain::mnuPopGameInformationClick() {
     if (!operations_.ShowGameInformation || !mnuGameInformation->isEnabled()) return;
     if (StatisticsRefused()) return;
     operations_.ShowGameInformation();
     UpdateAllWindows();
 }
-void TfrmMain::mnuOverallScoreClick() {}
-void TfrmMain::mnuSingleGameClick() {}
+void TfrmMain::mnuOverallScoreClick() {
+    if (!operations_.ShowOverallScore || StatisticsRefused()) return;
+    operations_.ShowOverallScore();
+    UpdateAllWindows();
+}
+// Not refused while statistics are off: the values stay to be published.
+void TfrmMain::mnuSingleGameClick() {
+    if (!operations_.ShowSingleGameValues) return;
+    operations_.ShowSingleGameValues();
+    UpdateAllWindows();
+}
 
 // ---- Favorites ----
 

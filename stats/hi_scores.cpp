@@ -14,6 +14,7 @@
 #include "core/record_service.h"
 #include "core/state_banks.h"
 #include "stats/hi_score_ui.h"
+#include "stats/overall_score.h"
 #include "stats/stat_files.h"
 #include "stats/stat_records.h"
 
@@ -310,7 +311,8 @@ bool CreateDefaultHiScores(const std::string& firstValue, LineList& values, int 
 
 int EnterHiScore(bool gameTable, int number, const std::string& player,
                  const std::string& scoringSystem, int score, int elapsedSeconds, const QDate& date,
-                 const QTime& time, bool seriesWon, bool seriesAllGames) {
+                 const QTime& time, bool seriesWon, bool seriesAllGames, bool* overallWritten) {
+    if (overallWritten) *overallWritten = true;
     EnsureHiScoreFile(gameTable);
     if (!GameCountsForRecords()) return -1;
     // The name goes into a fixed column of the table's lines: a name the records refuse
@@ -362,8 +364,10 @@ int EnterHiScore(bool gameTable, int number, const std::string& player,
         rank = HiScoreNotWritten;
     }
 
-    if (gameTable && hooks.UpdateOverallGameScore)
-        hooks.UpdateOverallGameScore(number, player, score, elapsedSeconds);
+    if (gameTable) {
+        const bool written = UpdateOverallGameScore(number, player, score, elapsedSeconds, false);
+        if (overallWritten) *overallWritten = written;
+    }
 
     if (rank >= 0 && GetCfg(CfgConfirmEnterHiScores) != "N") {
         if (gameTable) {
@@ -423,7 +427,7 @@ void DeletePlayerHiScores(const std::string& gameNumber, const std::string& play
             ++i;
             continue;
         }
-        if (!name.empty() && hooks.ResetOverallGameScore) hooks.ResetOverallGameScore(game, name);
+        if (!name.empty()) ResetOverallGameScore(game, name);
         values.erase(values.begin() + std::ptrdiff_t(i));
         ++deleted;
     }

@@ -53,11 +53,14 @@ bool CreateDefaultHiScores(const std::string& firstValue, LineList& values, int 
 // Enters a result; the 0-based rank it went in at, -1 when it did not go in, or
 // HiScoreNotWritten when the table could not be written. For a game table the result
 // is the game-won state flag and the deal column the settings record's deal number; the
-// two series flags count only for series tables. Shows the congratulation unless the
-// player switched it off ("ConfirmEnterHiScores").
+// two series flags count only for series tables. A game's result also reaches the
+// overall score, whether or not it entered the table (overallWritten, when given, tells
+// whether that store could be written). Shows the congratulation unless the player
+// switched it off ("ConfirmEnterHiScores").
 int EnterHiScore(bool gameTable, int number, const std::string& player,
                  const std::string& scoringSystem, int score, int elapsedSeconds, const QDate& date,
-                 const QTime& time, bool seriesWon, bool seriesAllGames);
+                 const QTime& time, bool seriesWon, bool seriesAllGames,
+                 bool* overallWritten = nullptr);
 // Rewrites the game's table of that system with 20 empty entries. True.
 bool ClearGameHiScores(int gameNumber, const std::string& scoringSystem);
 // The same for every scoring system the game's section holds a table of, and the current
@@ -75,14 +78,9 @@ void UpgradeHiScoreFile();
 // congratulation dialog off ("ConfirmEnterHiScores" = "N").
 void DisableEnterHiScoreDialog();
 
-// What the hi-score tables ask of the other records and the clock. The overall score
-// store and the series engine fill these in; until then they do nothing.
+// What the hi-score tables ask of the series engine and the clock. The series engine
+// fills these in; until then they do nothing.
 struct HiScoreHooks {
-    // The overall score of a game after a result (whether or not it entered a table).
-    void (*UpdateOverallGameScore)(int gameNumber, const std::string& player, int score,
-                                   int elapsedSeconds) = nullptr;
-    // Resets the player's overall value of the game when the player is in that store.
-    void (*ResetOverallGameScore)(int gameNumber, const std::string& player) = nullptr;
     // The placeholders of a series table (values holds the 20 entries).
     void (*BuildDefaultSeriesHiScores)(LineList& values, int seriesId) = nullptr;
     // The title of a series, for the congratulation.

@@ -3,14 +3,19 @@
 #include "core/cfg_record.h"
 #include "core/data_folder.h"
 #include "core/file_writes.h"
+#include "core/games_dat_format.h"
 #include "core/globals.h"
+#include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/message_service.h"
 #include "core/private_profile.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "stats/hi_scores.h"
+#include "stats/overall_score.h"
 #include "stats/player_names.h"
 #include "stats/progression.h"
+#include "stats/single_game_values.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
 
@@ -27,7 +32,10 @@ QString ToQ(const std::string& s) {
 }
 
 FileReplaceStep currentReplaceStep = &RenameFile;
-StatFileHooks currentHooks;
+
+constexpr const char* ClearedScoresText = "\r\n[Clear scores]\r\nCleared=Y\r\n";
+constexpr const char* ClearSeriesQuestion =
+    "Are you sure you want to clear all the Series statistics?";
 
 void CreateWithHeader(const std::string& name, const char* header) {
     const std::string path = ResolveDataFile(name);
@@ -78,8 +86,7 @@ void ZeroPlayerRecord(const std::string& statPath, const std::string& section,
                       const std::string& player) {
     WriteIniValue(statPath, section, player, ZeroStatRecord);
     long long number = 0;
-    if (currentHooks.ResetSingleGameValues && ParseStatNumber(section, number))
-        currentHooks.ResetSingleGameValues(int(number), player);
+    if (ParseStatNumber(section, number)) UpdateSingleGameValues(int(number), player, false, true);
 }
 
 // Only the sections of games: a damaged header line must not turn into a new section.
@@ -142,10 +149,6 @@ bool ReplaceFileAtomically(const std::string& fileName, const std::string& bytes
 
 void SetStatFileReplaceStep(FileReplaceStep step) {
     currentReplaceStep = step ? step : &RenameFile;
-}
-
-void SetStatFileHooks(const StatFileHooks& hooks) {
-    currentHooks = hooks;
 }
 
 bool EnsureStatFiles() {
@@ -233,6 +236,62 @@ void DeleteProgressFiles() {
         const std::string fileName = ProgressFileName(player);
         if (!fileName.empty()) DeleteFileQuiet(ResolveDataFile(fileName));
     }
+}
+
+void ClearHiScores(const std::string& folder, const std::string& gameNumber,
+                   const std::string& player, const std::string& scoringSystem, bool allGames,
+                   bool allPlayers) {
+    const std::string scores = ResolveFileInFolder(folder, HiScoreFileName);
+    if (!FileExists(scores)) return;
+    if (allGames && allPlayers) {
+        // Marked as cleared, so that no placeholder table comes back; a fresh file takes
+        // the old one's place in one step.
+        if (ReplaceFileAtomically(scores, std::string(StatFileHeader) + ClearedScoresText))
+            DeleteFileQuiet(ResolveFileInFolder(folder, OverallScoreFileName));
+        return;
+    }
+    const std::string name = TrimRightSpaces(player);
+    if (!allPlayers && name.empty()) return;
+    if (!allGames) {
+        DeletePlayerHiScores(gameNumber, name, scoringSystem, allPlayers);
+        return;
+    }
+    // Custom games are not visited: only the catalogue's.
+    for (const std::string& line : MainGame.GameList) {
+        int number = -1;
+        if (line.size() < std::size_t(gamesdat::kGameNumberCol + gamesdat::kGameNumberWidth - 1) ||
+            !gamesdat::ParseFieldInt(
+                line.substr(gamesdat::kGameNumberCol - 1, gamesdat::kGameNumberWidth), number))
+            continue;
+        DeletePlayerHiScores(IntToStrZero(number, 4), name, scoringSystem, false);
+    }
+}
+
+bool ClearSeriesScores(bool ask) {
+    if (ask && !Messages().ConfirmYesNo(ClearSeriesQuestion)) return false;
+    ReplaceFileAtomically(ResolveDataFile(SeriesHiScoreFileName),
+                          std::string(StatFileHeader) + ClearedScoresText);
+    return true;
+}
+
+bool KeepLastLogRecords(int keep, int count) {
+    const std::string logPath = ResolveDataFile(StatLogFileName);
+    if (!FileExists(logPath)) return true;
+    std::string kept;
+    const LineList lines = ReadLines(logPath);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (keep + int(i) + 1 > count) kept += lines[i] + "\r\n";
+    // The new log replaces the old one in one step: a failure keeps the whole old log.
+    if (!ReplaceFileAtomically(logPath, kept)) return false;
+    const std::string progressName = ProgressFileName();
+    if (!progressName.empty()) DeleteFileQuiet(ResolveDataFile(progressName));
+    return true;
+}
+
+void ClearWholeLog() {
+    DeleteFileQuiet(ResolveDataFile(StatLogFileName));
+    const std::string progressName = ProgressFileName();
+    if (!progressName.empty()) DeleteFileQuiet(ResolveDataFile(progressName));
 }
 
 bool RenamePlayerInStats(const std::string& folder, const std::string& oldName,

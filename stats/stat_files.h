@@ -43,12 +43,23 @@ void DeleteProgressFiles();
 bool RenamePlayerInStats(const std::string& folder, const std::string& oldName,
                          const std::string& newName, ColumnReplaceProgress* progress);
 
-// What the clearing needs of the single-game values; that store fills it in, and until
-// then it does nothing.
-struct StatFileHooks {
-    // Resets the player's won and lost counts of the game in the single-game values.
-    void (*ResetSingleGameValues)(int gameNumber, const std::string& player) = nullptr;
-};
-void SetStatFileHooks(const StatFileHooks& hooks);
+// Clears hi-scores in the folder for the scoring system: the player's entries of the game
+// (every game of the catalogue with allGames, every entry with allPlayers), each also
+// leaving the overall score; with both flags STAT_SCR.DAT starts afresh marked as
+// cleared (no placeholders again) and the overall score store goes. gameNumber is the
+// four-digit text.
+void ClearHiScores(const std::string& folder, const std::string& gameNumber,
+                   const std::string& player, const std::string& scoringSystem, bool allGames,
+                   bool allPlayers);
+// Empties the series hi-scores, marked as cleared; asks first when ask. True when they
+// were cleared, false when the player declined.
+bool ClearSeriesScores(bool ask);
+// Keeps the newest keep lines of the log (those of count lines read, counted from the
+// top), replacing the log in one step; the current player's progression file goes with
+// the old log. False (the player was told) when the log could not be replaced: it is
+// then as it was.
+bool KeepLastLogRecords(int keep, int count);
+// Deletes the log and the current player's progression file.
+void ClearWholeLog();
 
 } // namespace kel

@@ -13,8 +13,13 @@
 #include "rules/game_flow.h"
 #include "shell/pie_chart.h"
 #include "shell/sort_grid.h"
+#include "stats/clear_values_dialogs.h"
+#include "stats/dialog_windows.h"
 #include "stats/hi_score_ui.h"
+#include "stats/log_viewer.h"
+#include "stats/players_ranking.h"
 #include "stats/progression_chart.h"
+#include "stats/session_dialogs.h"
 #include "stats/stat_files.h"
 #include "stats/stat_records.h"
 
@@ -30,6 +35,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -48,11 +54,6 @@
 namespace kel {
 
 namespace {
-
-StatisticsDialogHooks& Hooks() {
-    static StatisticsDialogHooks hooks;
-    return hooks;
-}
 
 QString ToQ(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
@@ -216,10 +217,6 @@ QColor StatReferenceColor() {
     return ReferenceColor;
 }
 
-void SetStatisticsDialogHooks(const StatisticsDialogHooks& hooks) {
-    Hooks() = hooks;
-}
-
 float ReferencePercent(long long referenceWon, long long referencePlayed) {
     // A damaged sample (more won than played, negative counts) has no reference.
     if (referencePlayed <= 0 || referenceWon < 0 || referenceWon > referencePlayed) return 0.0f;
@@ -227,6 +224,24 @@ float ReferencePercent(long long referenceWon, long long referencePlayed) {
 }
 
 // ---- the comparison chart ----
+
+void SetCountAxisRange(QValueAxis* axis, double largest, double lowest) {
+    const double span = largest - lowest;
+    double step = 1;
+    while (span / step > 5) {
+        if (span / (step * 2) <= 5)
+            step *= 2;
+        else if (span / (step * 5) <= 5)
+            step *= 5;
+        else
+            step *= 10;
+    }
+    const double top = std::max(step, std::ceil(largest / step) * step);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setRange(std::floor(lowest / step) * step, top);
+}
 
 ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(parent) {
     auto* chart = new QChart;
@@ -245,8 +260,10 @@ void ComparisonChart::SetBars(const std::vector<StatBar>& bars) {
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes())
         c->removeAxis(axis);
-    auto* series = new QBarSeries;
-    series->setBarWidth(1.0);
+    QAbstractBarSeries* series = horizontal_
+                                     ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                     : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    if (!horizontal_) series->setBarWidth(1.0);
     series->setLabelsVisible(false);
     double largest = 0;
     for (const StatBar& bar : bars) {
@@ -259,13 +276,22 @@ void ComparisonChart::SetBars(const std::vector<StatBar>& bars) {
     }
     c->addSeries(series);
     auto* axis = new QValueAxis;
-    axis->setRange(0, largest > 100 ? largest : 100);
+    if (automaticRange_ || horizontal_) {
+        SetCountAxisRange(axis, largest);
+    } else {
+        axis->setRange(0, largest > 100 ? largest : 100);
+        axis->setTickCount(5);
+    }
     axis->setLabelFormat("%.0f");
-    axis->setTickCount(5);
     QFont small = axis->labelsFont();
     small.setPointSize(7);
     axis->setLabelsFont(small);
-    c->addAxis(axis, Qt::AlignLeft);
+    if (horizontal_) {
+        QPen grid = axis->gridLinePen();
+        grid.setStyle(Qt::DotLine);
+        axis->setGridLinePen(grid);
+    }
+    c->addAxis(axis, horizontal_ ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(axis);
 }
 
@@ -752,47 +778,50 @@ void TfrmStatistics::btnProgTotalZoomClick() {
 }
 
 void TfrmStatistics::btnSessionClick() {
-    if (Hooks().ShowSession) Hooks().ShowSession(this, ChosenGameNumber(), ChosenPlayer());
+    ShowSessionDialog(this, ChosenGameNumber(), ChosenPlayer());
 }
 
 void TfrmStatistics::btnSequencesClick() {
-    if (Hooks().ShowSequences) Hooks().ShowSequences(this, ChosenGameNumber(), ChosenPlayer());
+    ShowSequencesDialog(this, ChosenGameNumber(), ChosenPlayer());
 }
 
 void TfrmStatistics::btnTotWonClick() {
-    if (Hooks().ShowPercentWon) Hooks().ShowPercentWon(this);
+    ShowPercentWonDialog(this);
 }
 
 void TfrmStatistics::btnTotAverageClick() {
     EnsureReferencePairs();
-    if (Hooks().ShowPercentAverage)
-        Hooks().ShowPercentAverage(this, ChosenPlayer(), referencePairs_);
+    ShowPercentAverageDialog(this, ChosenPlayer(), referencePairs_);
 }
 
 void TfrmStatistics::btnListPlayedClick() {
-    if (Hooks().ShowLog && Hooks().ShowLog(this, ChosenPlayer(), ChosenGameName())) accept();
+    if (fnShowLogStatistics(ChosenGameName(), ChosenPlayer(), this)) accept();
 }
 
 void TfrmStatistics::btnLogClick() {
-    fnShowLogStatistics();
+    const bool started = fnShowLogStatistics(std::string(), std::string(), this);
+    Shell().UpdateAllWindows();
+    if (started) accept();
 }
 
-void TfrmStatistics::fnShowLogStatistics() {
-    const bool started = Hooks().ShowLog && Hooks().ShowLog(this, std::string(), std::string());
-    Shell().UpdateAllWindows();
-    if (started && isVisible()) accept();
+bool TfrmStatistics::fnShowLogStatistics(const std::string& gameName, const std::string& playerName,
+                                         QWidget* ownerForm) {
+    std::vector<std::string> games;
+    for (int i = 0; i < cboGames->count(); ++i)
+        games.push_back(FromQ(cboGames->itemText(i)));
+    return ShowLogViewer(this, players_, games, gameName, playerName, ownerForm);
 }
 
 void TfrmStatistics::btnPlayersClick() {
-    if (Hooks().ShowPlayersRanking) Hooks().ShowPlayersRanking(this, ChosenGameNumber(), players_);
+    ShowPlayersRanking(this, createdGame_, cboGames->currentIndex(), players_);
 }
 
 void TfrmStatistics::btnHiScoreClick() {
-    ShowHiScoresForm(true, -1, std::string(), shownGame_);
+    ShowHiScoresForm(true, 0, std::string(), shownGame_);
 }
 
 void TfrmStatistics::mnuClearstatisticsClick() {
-    if (Hooks().ShowClearValues) Hooks().ShowClearValues(this);
+    ShowClearValuesForm(this);
     repaint();
     ShowGameStatistics();
 }
@@ -800,31 +829,37 @@ void TfrmStatistics::mnuClearstatisticsClick() {
 void TfrmStatistics::btnPlayClick() {
     const int row = stgGames->Row();
     if (row < 1) return;
-    const std::string name = FromQ(stgGames->Cells(0, row)).empty()
-                                 ? std::string()
-                                 : TrimRightSpaces(FromQ(stgGames->Cells(0, row)));
+    const std::string name = TrimRightSpaces(FromQ(stgGames->Cells(0, row)));
     if (name.empty()) return;
     const int number = MainGame.GameNumberFromName(name);
     if (number < 0) return;
-    const int visible = Hooks().HideChooserAndGameWon ? Hooks().HideChooserAndGameWon() : 0;
-    hide();
+    const HiddenGameWindows hidden = HideChooserAndGameWon();
+    HideKeepingModal(this);
     Shell().InvalidateTable();
     if (AskQuitGame()) {
         if (!EndGame())
             OpenGameByNumber(number, name, GetCfg(CfgPlayerName), true, StartWithNewDeal);
-        if (Hooks().CloseChooserAndGameWon) Hooks().CloseChooserAndGameWon(visible);
+        CloseChooserAndGameWon(hidden);
         accept();
         return;
     }
-    if (Hooks().ShowChooserAndGameWon) Hooks().ShowChooserAndGameWon(visible);
-    show();
+    ShowChooserAndGameWonAgain(hidden);
+    ShowKeepingModal(this);
 }
 
+namespace {
+
+// The statistics are off: the player is told so and nothing opens.
+bool RefusedWhileDisabled() {
+    if (MainGame.StatisticsDisabled != 1) return false;
+    ShowInfo(StatisticsDisabledText);
+    return true;
+}
+
+} // namespace
+
 void ShowStatisticsDialog(QWidget* parent) {
-    if (MainGame.StatisticsDisabled == 1) {
-        ShowInfo(StatisticsDisabledText);
-        return;
-    }
+    if (RefusedWhileDisabled()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TfrmStatistics dialog(parent);
     QApplication::restoreOverrideCursor();
@@ -832,10 +867,7 @@ void ShowStatisticsDialog(QWidget* parent) {
 }
 
 void ShowStatisticsDialogFor(QWidget* owner, int gameNumber, const std::string& player) {
-    if (MainGame.StatisticsDisabled == 1) {
-        ShowInfo(StatisticsDisabledText);
-        return;
-    }
+    if (RefusedWhileDisabled()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TfrmStatistics dialog(owner);
     if (gameNumber >= 0) {
@@ -851,6 +883,17 @@ void ShowStatisticsDialogFor(QWidget* owner, int gameNumber, const std::string& 
     if (playerIndex >= 0) dialog.cboPlayers->setCurrentIndex(playerIndex);
     QApplication::restoreOverrideCursor();
     dialog.exec();
+}
+
+void ShowStatisticsLog(QWidget* parent) {
+    if (RefusedWhileDisabled()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TfrmStatistics dialog(parent);
+    // The dialog stays hidden; lying over the main window, it centres the log viewer there
+    // instead of in the screen's corner.
+    if (parent) dialog.setGeometry(parent->window()->geometry());
+    QApplication::restoreOverrideCursor();
+    dialog.fnShowLogStatistics(std::string(), std::string(), &dialog);
 }
 
 } // namespace kel

@@ -15,7 +15,6 @@
 #include <QColor>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QValueAxis;
 
 namespace kel {
 
@@ -50,6 +50,10 @@ inline constexpr int ReferencePlayedRow = 502;
 // sample is empty or damaged.
 float ReferencePercent(long long referenceWon, long long referencePlayed);
 
+// A value axis of counts from lowest (0 or below) up to largest: whole-number ticks at a
+// round step, at most five.
+void SetCountAxisRange(QValueAxis* axis, double largest, double lowest = 0);
+
 // One comparison bar: value and colour.
 struct StatBar {
     double Value = 0;
@@ -63,35 +67,19 @@ public:
     explicit ComparisonChart(QWidget* parent = nullptr);
     void SetBars(const std::vector<StatBar>& bars);
     const std::vector<StatBar>& Bars() const { return bars_; }
+    // Counts rather than percentages: the value axis follows the largest bar.
+    void SetAutomaticRange(bool on) { automaticRange_ = on; }
+    // Bars lying along a value axis at the bottom with a dotted grid (the streaks).
+    void SetHorizontal(bool on) { horizontal_ = on; }
 
 private:
     std::vector<StatBar> bars_;
+    bool automaticRange_ = false;
+    bool horizontal_ = false;
 };
 
 // The choices of the list tab's "Show:" group, in their order.
 enum class GameListFilter { AllGames, Won, NotWon, OverAverage, UnderAverage, NotPlayed };
-
-// What the dialog opens of the other records windows and of the shell. Each is set by
-// the module that owns the window; an unset one does nothing.
-struct StatisticsDialogHooks {
-    std::function<void(QWidget* owner, int gameNumber, const std::string& player)> ShowSession;
-    std::function<void(QWidget* owner, int gameNumber, const std::string& player)> ShowSequences;
-    std::function<void(QWidget* owner)> ShowPercentWon;
-    std::function<void(QWidget* owner, const std::string& player, const LineList& pairs)>
-        ShowPercentAverage;
-    // The log viewer preset to a player and a game (empty texts: all); true when a game
-    // was started from it.
-    std::function<bool(QWidget* owner, const std::string& player, const std::string& game)> ShowLog;
-    std::function<void(QWidget* owner, int gameNumber, const std::vector<std::string>& players)>
-        ShowPlayersRanking;
-    std::function<void(QWidget* owner)> ShowClearValues;
-    // Hides the game chooser and the game-won dialog; returns which were visible
-    // (bit 0 the chooser, bit 1 the game-won dialog).
-    std::function<int()> HideChooserAndGameWon;
-    std::function<void(int visible)> ShowChooserAndGameWon;
-    std::function<void(int visible)> CloseChooserAndGameWon;
-};
-void SetStatisticsDialogHooks(const StatisticsDialogHooks& hooks);
 
 class TfrmStatistics : public C_TAdvancedForm {
     Q_OBJECT
@@ -127,7 +115,10 @@ public:
     void btnHiScoreClick();
     void mnuClearstatisticsClick();
     void btnPlayClick();
-    void fnShowLogStatistics();
+    // The log viewer preset to a game and a player (empty texts: all), over ownerForm,
+    // which it hides while it starts a game; true when a game was started from it.
+    bool fnShowLogStatistics(const std::string& gameName, const std::string& playerName,
+                             QWidget* ownerForm);
 
     // ---- controls, named as the form names them ----
     QTabWidget* TabbedNotebook1 = nullptr;
@@ -195,5 +186,8 @@ void ShowStatisticsDialog(QWidget* parent);
 // The game chooser's statistics: the same, owned by the chooser, with the game (-1 none)
 // and the player chosen there selected.
 void ShowStatisticsDialogFor(QWidget* owner, int gameNumber, const std::string& player);
+// The main window's log command: the log viewer for all players and games, through a
+// statistics dialog that is never shown.
+void ShowStatisticsLog(QWidget* parent);
 
 } // namespace kel

@@ -9,6 +9,7 @@
 #include "stats/hi_scores.h"
 #include "stats/progression.h"
 #include "stats/series.h"
+#include "stats/single_game_values.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
@@ -104,7 +105,10 @@ void StatsRecordService::RecordFinishedGame(const FinishedGame& game) {
     const std::string progressFile = ProgressFileName();
     const std::string progressName = "the progression records (" + progressFile + ")";
     const std::string statsName = std::string("the statistics (") + StatFileName + ")";
+    const std::string valuesName =
+        std::string("the single-game values (") + SingleGameValuesFileName + ")";
     const std::string scoresName = std::string("the hi-scores (") + HiScoreFileName + ")";
+    const std::string overallName = std::string("the overall score (") + OverallScoreFileName + ")";
     std::vector<std::string> notWritten;
     std::vector<std::string> failures;
     bool recordsWritten = false;
@@ -126,7 +130,10 @@ void StatsRecordService::RecordFinishedGame(const FinishedGame& game) {
             // would make the files disagree: both go back to how they were.
             TakeBack(log, StatLogLineLength + 4, false);
             TakeBack(progress, ProgressRecordLength, true);
-            notWritten = {logName, progressName, statsName, scoresName};
+            notWritten = {logName, progressName, statsName};
+            if (GameCountsForSingleGameValues(game.GameNumber)) notWritten.push_back(valuesName);
+            notWritten.push_back(scoresName);
+            if (game.GameNumber >= 0 && game.GameNumber < 8000) notWritten.push_back(overallName);
         } else if (!progressWritten) {
             // The log holds the game: a progression file without it is removed and rebuilt
             // from the log when next needed.
@@ -143,27 +150,37 @@ void StatsRecordService::RecordFinishedGame(const FinishedGame& game) {
         failures.clear();
     }
     if (recordsWritten) {
-        UpdateSingleGameValues(game.GameNumber, game.Player, game.ScoringCode, game.Won, false);
-        bool scoresWritten = true;
-        std::vector<std::string> texts;
-        {
-            // Its own gathering: the congratulation of a new entry is no failure.
+        // The writers after the statistics: each gathers its messages, shown as notes
+        // when it wrote, kept for the one box when it did not.
+        const auto gatheredWriter = [&failures](auto&& writer) {
             GatheredInfos gathered;
+            const bool written = Written(writer);
+            if (written) {
+                for (const std::string& text : gathered.Texts())
+                    ShowInfo(text);
+            } else {
+                failures.insert(failures.end(), gathered.Texts().begin(), gathered.Texts().end());
+            }
+            return written;
+        };
+        if (!gatheredWriter([&] {
+                return kel::UpdateSingleGameValues(game.GameNumber, game.Player, game.Won, false);
+            }))
+            notWritten.push_back(valuesName);
+        bool scoresWritten = true;
+        bool overallWritten = true;
+        gatheredWriter([&] {
+            // The congratulation of a new entry is no failure: shown with the notes.
             scoresWritten = Written([&] {
                 return kel::EnterHiScore(true, game.GameNumber, game.Player,
                                          IntToStrZero(game.ScoringCode, 2), ToInt(game.Score),
-                                         ToInt(game.Seconds), game.Date, game.Time, false,
-                                         false) != HiScoreNotWritten;
+                                         ToInt(game.Seconds), game.Date, game.Time, false, false,
+                                         &overallWritten) != HiScoreNotWritten;
             });
-            texts = gathered.Texts();
-        }
-        if (scoresWritten) {
-            for (const std::string& text : texts)
-                ShowInfo(text);
-        } else {
-            notWritten.push_back(scoresName);
-            failures.insert(failures.end(), texts.begin(), texts.end());
-        }
+            return scoresWritten && overallWritten;
+        });
+        if (!scoresWritten) notWritten.push_back(scoresName);
+        if (!overallWritten) notWritten.push_back(overallName);
     }
     if (notWritten.empty()) return;
     std::string text = "Not every record of this game could be written.";
@@ -188,6 +205,11 @@ void StatsRecordService::AppendProgressRecord(bool won, const QDate& date) {
 
 void StatsRecordService::RecordGameResult(bool won) {
     Guarded([&] { kel::RecordGameResult(won); });
+}
+
+void StatsRecordService::UpdateSingleGameValues(int gameNumber, const std::string& player,
+                                                int /*scoringCode*/, bool won, bool reset) {
+    Guarded([&] { kel::UpdateSingleGameValues(gameNumber, player, won, reset); });
 }
 
 int StatsRecordService::EnterHiScore(bool isGame, int number, const std::string& player,

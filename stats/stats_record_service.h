@@ -1,9 +1,9 @@
 // The record writers the game end calls, installed in place of the engine's silent
-// service: the statistics files, the game log, the progression records and the
-// hi-score tables. A file that cannot be opened is reported and does not keep the
-// writers after it from recording the game. A finished game's records are written as
-// one unit: the log first, and when it or the statistics cannot be written the others
-// are taken back or not written, so that the files never disagree about the game; the
+// service: the statistics files, the game log, the progression records, the
+// single-game values, the hi-score tables and the overall score. A file that cannot be opened is
+// reported and does not keep the writers after it from recording the game. A finished game's
+// records are written as one unit: the log first, and when it or the statistics cannot be written
+// the others are taken back or not written, so that the files never disagree about the game; the
 // player is told in one box which records were not written.
 #pragma once
 
@@ -19,6 +19,8 @@ public:
                              const QTime& time) override;
     void AppendProgressRecord(bool won, const QDate& date) override;
     void RecordGameResult(bool won) override;
+    void UpdateSingleGameValues(int gameNumber, const std::string& player, int scoringCode,
+                                bool won, bool reset) override;
     int EnterHiScore(bool isGame, int number, const std::string& player, int scoringCode,
                      long long score, long long seconds, const QDate& date, const QTime& time,
                      bool seriesWon, bool seriesAllGames) override;

@@ -318,6 +318,40 @@ TEST_F(ProgramWiringTest, TheWinningPreviewPlaysAndTheDialogComesBackAsItWas) {
     EXPECT_EQ(window->CurrentMessageFilter(), TfrmMain::MessageFilter::Saved);
 }
 
+// The records commands of the Statistics and Series menus open their real dialogs: F9
+// the current game's hi-scores, the log viewer, the two publishing dialogs, the series
+// tables; all but "Single Game" refuse while statistics are off.
+TEST_F(ProgramWiringTest, TheRecordsCommandsOpenTheirRealDialogs) {
+    struct Command {
+        QAction* action;
+        const char* dialog;
+    };
+    const Command commands[] = {
+        {window->mnuHiScores, "kel::TfrmHiScore"},
+        {window->mnuLogStatistics, "kel::TfrmStatisLog"},
+        {window->mnuOverallScore, "kel::TfrmStatisOverall"},
+        {window->mnuSingleGame, "kel::TfrmStatInternetSingleGame"},
+        {window->mnuSeriesStatistics, "kel::TfrmSeriesHiScore"},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.dialog);
+        EXPECT_TRUE(command.action->isEnabled());
+        std::string opened;
+        EXPECT_TRUE(OnModal<QDialog>([&](QDialog& d) { opened = d.metaObject()->className(); },
+                                     [&] { command.action->trigger(); }));
+        EXPECT_EQ(opened, command.dialog);
+    }
+    EXPECT_EQ(window->mnuHiScores->shortcut(), QKeySequence(Qt::Key_F9));
+
+    MainGame.StatisticsDisabled = 1;
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.dialog);
+        const bool opens = std::string(command.dialog) == "kel::TfrmStatInternetSingleGame";
+        EXPECT_EQ(OnModal<QDialog>([](QDialog&) {}, [&] { command.action->trigger(); }), opens);
+    }
+    MainGame.StatisticsDisabled = 0;
+}
+
 TEST_F(ProgramWiringTest, ACustomGameIsMadePlayedRecordedSummarisedAndDeleted) {
     std::string klondike;
     MainGame.GameNameFromNumber(0, klondike);

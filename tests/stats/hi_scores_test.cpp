@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "core/state_banks.h"
 #include "stats/hi_score_ui.h"
+#include "stats/overall_score.h"
 #include "tests/core/catalogue_test_support.h"
 #include "tests/stats/stat_test_folder.h"
 
@@ -49,14 +50,12 @@ public:
     bool answerOk = true;
 };
 
-struct OverallCall {
-    int game;
-    std::string player;
-    int score;
-    int seconds;
-};
-std::vector<OverallCall> overallCalls;
-std::vector<std::pair<int, std::string>> overallResets;
+// The player's overall totals: the sums of the best score and its time over the games.
+std::pair<long long, long long> OverallTotals(const std::string& player = "Player 1") {
+    OverallGameValues values;
+    ReadOverallGameValues(player, values);
+    return {values.TotalScore, values.TotalTime};
+}
 
 QDateTime FixedNow() {
     return QDateTime(QDate(2002, 5, 3), QTime(9, 5, 3));
@@ -98,16 +97,8 @@ protected:
             return text;
         });
         ASSERT_TRUE(MainGame.LoadGameList());
-        overallCalls.clear();
-        overallResets.clear();
         HiScoreHooks hooks;
         hooks.Now = FixedNow;
-        hooks.UpdateOverallGameScore = [](int g, const std::string& p, int s, int t) {
-            overallCalls.push_back({g, p, s, t});
-        };
-        hooks.ResetOverallGameScore = [](int g, const std::string& p) {
-            overallResets.push_back({g, p});
-        };
         hooks.SeriesName = [](int) { return std::string("Grand Tour  "); };
         SetHiScoreHooks(hooks);
         SetHiScoreUi(&ui_);
@@ -207,9 +198,7 @@ TEST_F(HiScoreTest, FirstEntryOfA52CardGameGoesInAtItsRankAmongThePlaceholders) 
     EXPECT_EQ(ui_.shown[0].rank, 2);
     EXPECT_EQ(ui_.shown[0].message,
               "Congratulations! Your score has made the \"Klondike\" Hi-Scores list!");
-    ASSERT_EQ(overallCalls.size(), 1u);
-    EXPECT_EQ(overallCalls[0].score, 47);
-    EXPECT_EQ(overallCalls[0].seconds, 100);
+    EXPECT_EQ(OverallTotals(), std::make_pair(47LL, 100LL));
 }
 
 TEST_F(HiScoreTest, ResultsGoInBeforeTheFirstWorseEntry) {
@@ -250,7 +239,7 @@ TEST_F(HiScoreTest, AResultThatBeatsNothingChangesNothingButReachesTheOverallSco
     EXPECT_EQ(Enter(181, 11), -1);
     EXPECT_EQ(Read(HiScoreFileName), before);
     EXPECT_TRUE(ui_.shown.empty());
-    EXPECT_EQ(overallCalls.size(), 1u);
+    EXPECT_EQ(OverallTotals(), std::make_pair(181LL, 11LL));
 }
 
 TEST_F(HiScoreTest, TheCongratulationCanBeSwitchedOff) {
@@ -280,7 +269,7 @@ TEST_F(HiScoreTest, UncountedGamesLeaveTheTablesAlone) {
         MainGame.StatisticsDisabled = variant == 0 ? 0 : 1;
         EXPECT_EQ(Enter(47, 100), -1);
         EXPECT_EQ(Read(HiScoreFileName), "[Version]\r\nVersion=0300\r\n");
-        EXPECT_TRUE(overallCalls.empty());
+        EXPECT_EQ(OverallTotals(), std::make_pair(0LL, 0LL));
     }
     // With statistics off a read shows no placeholders and writes nothing.
     LineList values;
@@ -330,7 +319,7 @@ TEST_F(HiScoreTest, SeriesTablesCarryTheSeriesFlagsAndTheirOwnMessage) {
     EXPECT_TRUE(ui_.shown[0].series);
     EXPECT_EQ(ui_.shown[0].message,
               "Your score has made the \"Grand Tour\" Series Hi-Scores list!");
-    EXPECT_TRUE(overallCalls.empty());
+    EXPECT_EQ(OverallTotals(), std::make_pair(0LL, 0LL)) << "series stay out of the overall score";
 }
 
 TEST_F(HiScoreTest, DeletingAPlayersEntriesClosesTheGaps) {
@@ -339,6 +328,10 @@ TEST_F(HiScoreTest, DeletingAPlayersEntriesClosesTheGaps) {
     for (std::size_t i = 0; i < players.size(); ++i)
         text += HiScoreKey("01", int(i) + 1) + "=" + Entry(100 - int(i), 10, players[i]) + "\r\n";
     Write(HiScoreFileName, text);
+    // Their overall values: game 0 from this table, game 1 elsewhere.
+    UpdateOverallGameScore(0, "Player 1", 99, 10, false);
+    UpdateOverallGameScore(1, "Player 1", 20, 30, false);
+    UpdateOverallGameScore(0, "Anna", 100, 10, false);
 
     DeletePlayerHiScores("0000", "Player 1", "01", false);
     LineList table = Table(0);
@@ -346,11 +339,14 @@ TEST_F(HiScoreTest, DeletingAPlayersEntriesClosesTheGaps) {
     EXPECT_EQ(table[1], Entry(98, 10, "Anna"));
     EXPECT_EQ(table[2], Entry(97, 10, "player 1"));
     EXPECT_EQ(table[3], EmptyHiScoreValue());
-    EXPECT_EQ(overallResets.size(), 2u);
+    EXPECT_EQ(OverallTotals(), std::make_pair(20LL, 30LL))
+        << "only game 0 leaves the overall score";
+    EXPECT_EQ(OverallTotals("Anna"), std::make_pair(100LL, 10LL));
 
     DeletePlayerHiScores("0000", "", "01", true);
     table = Table(0);
     EXPECT_EQ(table, LineList(20, EmptyHiScoreValue()));
+    EXPECT_EQ(OverallTotals("Anna"), std::make_pair(0LL, 0LL));
 
     const std::string cleared = Read(HiScoreFileName);
     DeletePlayerHiScores("0000", "Anna", "01", false);

@@ -5,6 +5,7 @@
 #include "core/cfg_record.h"
 #include "core/ini_engine.h"
 #include "stats/hi_scores.h"
+#include "stats/single_game_values.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
 
@@ -21,34 +22,26 @@ using namespace kel;
 const std::string OneWin = "000001 000000 000001 000000 000001 000000 000000000052 000000000000";
 const std::string OneLoss = "000000 000001 000000 000001 000000 000001 000000000052 000000000000";
 
-std::vector<std::pair<int, std::string>> resetCalls;
-void RecordReset(int gameNumber, const std::string& player) {
-    resetCalls.emplace_back(gameNumber, player);
-}
-
 class StatFilesTest : public kel::testing::StatFolderTest {
 protected:
     void SetUp() override {
         StatFolderTest::SetUp();
-        resetCalls.clear();
-        StatFileHooks hooks;
-        hooks.ResetSingleGameValues = &RecordReset;
-        SetStatFileHooks(hooks);
+        MainGame.NewRandomDeal = 1;
     }
-    // Games 12 and 13, each won by "Player 1" and lost by "Player 2", in both the store
-    // and the log.
+    // Games 12 and 13, each won by "Player 1" and lost by "Player 2", in the store, the
+    // log and the single-game values.
     void PlayFourGames() {
         for (const char* game : {"0012", "0013"}) {
             SetCfg(CfgGameNumber, game);
-            SetCfg(CfgPlayerName, "Player 1");
-            RecordGameResult(true);
-            AppendStatisticsLog(true, 1, QDate(2002, 5, 3), QTime(9, 5, 3));
-            SetCfg(CfgPlayerName, "Player 2");
-            RecordGameResult(false);
-            AppendStatisticsLog(false, 1, QDate(2002, 5, 3), QTime(9, 5, 3));
+            for (const bool won : {true, false}) {
+                const char* player = won ? "Player 1" : "Player 2";
+                SetCfg(CfgPlayerName, player);
+                RecordGameResult(won);
+                AppendStatisticsLog(won, 1, QDate(2002, 5, 3), QTime(9, 5, 3));
+                UpdateSingleGameValues(std::stoi(game), player, won, false);
+            }
         }
         SetCfg(CfgPlayerName, "Player 1");
-        Write(SingleGameValuesFileName, "[Version]\r\nVUni=0300\r\n");
     }
     std::string RecordOf(const std::string& section, const std::string& player) {
         std::string value;
@@ -119,26 +112,28 @@ TEST_F(StatFilesTest, DeleteStatisticsZeroesRecordsAndDropsTheMatchingLogLines) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* name : {StatFileName, StatLogFileName})
+        for (const char* name : {StatFileName, StatLogFileName, SingleGameValuesFileName})
             QFile::remove(QString::fromLatin1(Path(name).c_str()));
         PlayFourGames();
-        resetCalls.clear();
 
         DeleteStatistics(DataFolderPath, c.game, c.player, c.allGames, c.allPlayers);
 
-        std::vector<std::pair<int, std::string>> expectedResets;
         for (const char* section : {"0012", "0013"}) {
             for (const char* player : {"Player 1", "Player 2"}) {
                 const std::string id = std::string(section) + "/" + player;
                 const bool zero = std::find(c.zeroed.begin(), c.zeroed.end(), id) != c.zeroed.end();
-                const std::string played = std::string(player) == "Player 1" ? OneWin : OneLoss;
-                EXPECT_EQ(RecordOf(section, player), zero ? ZeroStatRecord : played) << id;
-                if (zero) expectedResets.emplace_back(std::stoi(section), player);
+                const bool winner = std::string(player) == "Player 1";
+                EXPECT_EQ(RecordOf(section, player), zero     ? ZeroStatRecord
+                                                     : winner ? OneWin
+                                                              : OneLoss)
+                    << id;
+                // The single-game values of a cleared record go back to zero with it.
+                const SingleGameValues values = ReadSingleGameValues(std::stoi(section), player);
+                EXPECT_EQ(values.Won, zero || !winner ? 0 : 1) << id;
+                EXPECT_EQ(values.Lost, zero || winner ? 0 : 1) << id;
             }
         }
-        EXPECT_EQ(resetCalls, expectedResets);
         EXPECT_EQ(LogEntries(), c.logLeft);
-        EXPECT_TRUE(Exists(SingleGameValuesFileName));
     }
 }
 

@@ -8,6 +8,8 @@
 #include "core/ini_engine.h"
 #include "core/main_game.h"
 #include "core/message_service.h"
+#include "core/random_service.h"
+#include "stats/stat_cipher.h"
 #include "stats/stat_files.h"
 #include "tests/core/test_files.h"
 #include "tests/stats/counted_game.h"
@@ -60,13 +62,16 @@ protected:
         ResetCoreGlobals();
         DataFolderPath = dir_.path().toStdString() + "/";
         SetMessageService(&messages_);
+        // Filler digits of the enciphered stores all "0": their files are the same on
+        // every run, so they can be compared byte for byte.
+        SetStatCipherRandom(&cipherRandom_);
         SetUpCountedGame();
     }
     void TearDown() override {
         SetMessageService(nullptr);
+        SetStatCipherRandom(nullptr);
         SetFileReplaceStep(nullptr);
         SetStatFileReplaceStep(nullptr);
-        SetStatFileHooks({});
         ResetCoreGlobals();
     }
     std::string Path(const std::string& name) const { return DataFolderPath + name; }
@@ -80,6 +85,7 @@ protected:
 
     QTemporaryDir dir_;
     CollectedMessages messages_;
+    ScriptedRandomService cipherRandom_;
 };
 
 } // namespace kel::testing

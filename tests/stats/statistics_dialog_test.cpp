@@ -8,8 +8,8 @@
 #include "shell/sort_grid.h"
 #include "stats/progression_chart.h"
 #include "stats/stat_records.h"
-#include "tests/core/catalogue_test_support.h"
 #include "tests/shell/test_application.h"
+#include "tests/stats/reference_catalogue.h"
 #include "tests/stats/stat_test_folder.h"
 
 #include <QButtonGroup>
@@ -79,16 +79,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ASSERT_TRUE(programDir_.isValid());
         ProgramFolderPath = programDir_.path().toStdString() + "/";
-        testing::WriteGamesFile(ProgramFolderPath, [](int p, int c, std::string value) {
-            if (p != ReferenceWonRow && p != ReferencePlayedRow) return value;
-            int v = 0;
-            if (c == 0) v = p == ReferenceWonRow ? 1 : 3;
-            if (c == 1) v = p == ReferenceWonRow ? 30 : 100;
-            if (c == 5) v = p == ReferenceWonRow ? 1 : 5;
-            std::string text = std::to_string(v);
-            text.resize(value.size(), ' ');
-            return text;
-        });
+        testing::WriteReferenceCatalogue(ProgramFolderPath);
         ASSERT_TRUE(MainGame.LoadGameList());
         Write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n");
         // Klondike: won twice, lost once.

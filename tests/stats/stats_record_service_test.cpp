@@ -8,6 +8,7 @@
 #include "core/record_service.h"
 #include "stats/hi_scores.h"
 #include "stats/progression.h"
+#include "stats/stat_files.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
 
@@ -120,9 +121,11 @@ TEST_F(StatsRecordServiceTest, FileThatCannotBeOpenedIsReportedAndTheOtherWriter
 
 // A disk that fills after every possible number of bytes while a game of a new game
 // number is recorded (every file grows): the log, the progression and the statistics
-// either all hold the game or all stay as they were, and one box tells which records
-// were not written.
+// either all hold the game or all stay as they were, the single-game values, the
+// hi-scores and the overall score each hold the game whole or not at all, and one box
+// tells which records were not written.
 TEST_F(StatsRecordServiceTest, AFullDiskWritesTheRecordsOfAGameWholeOrNotAtAll) {
+    MainGame.NewRandomDeal = 1;
     EndGame(true);
     SetCfg(CfgGameNumber, "0013");
     const auto before = FolderContents();
@@ -131,7 +134,8 @@ TEST_F(StatsRecordServiceTest, AFullDiskWritesTheRecordsOfAGameWholeOrNotAtAll) 
     ASSERT_NE(recorded.at(StatFileName), before.at(StatFileName));
     const std::string progress = "Stat_prg_Player 1.dat";
     for (const std::string& name :
-         {std::string(StatLogFileName), progress, std::string(StatFileName)})
+         {std::string(StatLogFileName), progress, std::string(StatFileName),
+          std::string(SingleGameValuesFileName), std::string(OverallScoreFileName)})
         ASSERT_NE(recorded.at(name), before.at(name)) << name;
 
     std::size_t grown = 0;
@@ -159,9 +163,22 @@ TEST_F(StatsRecordServiceTest, AFullDiskWritesTheRecordsOfAGameWholeOrNotAtAll) 
             EnsureStatFiles();
             EXPECT_EQ(Read(progress), recorded.at(progress));
         }
-        EXPECT_TRUE(now.at(HiScoreFileName) == before.at(HiScoreFileName) ||
-                    now.at(HiScoreFileName) == recorded.at(HiScoreFileName))
-            << now.at(HiScoreFileName);
+        for (const char* name : {HiScoreFileName, SingleGameValuesFileName, OverallScoreFileName})
+            EXPECT_TRUE(now.at(name) == before.at(name) || now.at(name) == recorded.at(name))
+                << name << ":\n"
+                << now.at(name);
+        if (logged && now.at(OverallScoreFileName) != recorded.at(OverallScoreFileName)) {
+            ASSERT_FALSE(messages_.texts.empty());
+            EXPECT_NE(messages_.texts[0].find("the overall score (STAT_GLO.DAT)"),
+                      std::string::npos)
+                << messages_.texts[0];
+        }
+        if (logged && now.at(SingleGameValuesFileName) != recorded.at(SingleGameValuesFileName)) {
+            ASSERT_FALSE(messages_.texts.empty());
+            EXPECT_NE(messages_.texts[0].find("the single-game values (Stat_uni.dat)"),
+                      std::string::npos)
+                << messages_.texts[0];
+        }
         const bool whole = FolderContents() == recorded;
         if (whole) {
             EXPECT_TRUE(messages_.texts.empty());

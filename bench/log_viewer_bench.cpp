@@ -1,0 +1,87 @@
+// Timing of the log viewer on a log of 100,000 games: opening the window in its fast mode
+// (reading about the last 10,000 lines, keeping 5,000 in the grid) up to its first paint
+// (goal: under 200 ms), and the reading alone.
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "stats/log_viewer.h"
+#include "stats/stat_log.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int LogLines = 100000;
+
+QApplication& Application() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kel_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// A data folder holding a log of LogLines games of three players, made once.
+const std::string& LogFolder() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    static std::string folder;
+    if (dir) return folder;
+    dir = std::make_unique<QTemporaryDir>();
+    folder = dir->path().toStdString() + "/";
+    kel::DataFolderPath = folder;
+    kel::SetCfg(kel::CfgGameNumber, "0012");
+    kel::SetCfg(kel::CfgGameName, "Klondike");
+    kel::SetCfg(kel::CfgScoringSystem, "01");
+    kel::SetCfg(kel::CfgScore, "52");
+    const char* players[] = {"Player 1", "Player 2", "Player 3"};
+    QByteArray log;
+    log.reserve(qsizetype(LogLines) * (kel::StatLogLineLength + 2));
+    for (int i = 0; i < LogLines; ++i) {
+        kel::SetCfg(kel::CfgPlayerName, players[i % 3]);
+        kel::SetCfg(kel::CfgDealNumber, kel::IntToStrZero(1000000 + i, 13));
+        log += QByteArray::fromStdString(
+            kel::FormatStatLogLine(i % 3 == 0, 60 + i % 900, QDate(2002, 1 + i % 12, 1 + i % 28),
+                                   QTime(9, i % 60, 3)) +
+            "\r\n");
+    }
+    QFile file(QString::fromStdString(folder + kel::StatLogFileName));
+    if (file.open(QIODevice::WriteOnly)) file.write(log);
+    return folder;
+}
+
+void BM_LogViewerOpenAndFirstPaint(benchmark::State& state) {
+    Application();
+    kel::DataFolderPath = LogFolder();
+    for (auto _ : state) {
+        kel::TfrmStatisLog window;
+        window.cboPlayers->addItems({kel::AllPlayersText, "Player 1", "Player 2", "Player 3"});
+        window.cboGames->addItems({kel::AllGamesText, "Klondike"});
+        window.show();
+        const QPixmap painted = window.grab();
+        benchmark::DoNotOptimize(painted.cacheKey());
+        if (window.lblRecCount->text() != "5000") state.SkipWithError("not the fast mode");
+    }
+}
+BENCHMARK(BM_LogViewerOpenAndFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_LogFastRead(benchmark::State& state) {
+    kel::DataFolderPath = LogFolder();
+    for (auto _ : state) {
+        const kel::LogRecords records = kel::LoadLogRecords(kel::LogQuery{}, {});
+        benchmark::DoNotOptimize(records.Lines.size());
+    }
+}
+BENCHMARK(BM_LogFastRead)->Unit(benchmark::kMillisecond);
+
+} // namespace
