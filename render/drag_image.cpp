@@ -17,15 +17,6 @@ QRect ToQRect(const TableRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-// The back buffer's pixels under a window rectangle, copied to the window.
-void CopyBufferToWindow(const QRect& windowRect) {
-    if (windowRect.width() <= 0 || windowRect.height() <= 0) return;
-    QImage& window = CanvasImage(PaintCanvas::Window);
-    CopyImageRect(window, windowRect.left(), windowRect.top(), TableBackBuffer,
-                  windowRect.translated(0, TableScrollPosition()));
-    ShowWindowRect(window, windowRect);
-}
-
 // The two shadow strips around r: below it and to its right.
 void ShadowStrips(const TableRect& r, QRect& below, QRect& right) {
     const int w = ShadowWidth;
@@ -88,15 +79,15 @@ bool DrawDraggedCards(int x, int y, bool commit, bool fixCorners) {
         QRect(a.left, a.top, a.right - a.left + 1, a.bottom - a.top + 1).intersected(oldArea);
     const QRect stripB =
         QRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1).intersected(oldArea);
-    CopyBufferToWindow(stripA);
-    CopyBufferToWindow(stripB);
+    FlipTableRectToScreen(stripA);
+    FlipTableRectToScreen(stripB);
 
     if (shadows) {
         QRect below;
         QRect right;
         ShadowStrips(old, below, right);
-        CopyBufferToWindow(below);
-        CopyBufferToWindow(right);
+        FlipTableRectToScreen(below);
+        FlipTableRectToScreen(right);
     }
 
     const QRect place = ToQRect(next);
@@ -162,8 +153,8 @@ void EraseDragShadow() {
     QRect below;
     QRect right;
     ShadowStrips(DragRect, below, right);
-    CopyBufferToWindow(below);
-    CopyBufferToWindow(right);
+    FlipTableRectToScreen(below);
+    FlipTableRectToScreen(right);
 }
 
 void RedrawDragShadow() {
@@ -174,7 +165,7 @@ void RedrawDragShadow() {
 }
 
 void CopyCardAreaToWindow(int x, int y) {
-    CopyBufferToWindow(QRect(x, y, CardWidth, CardHeight));
+    FlipTableRectToScreen(QRect(x, y, CardWidth, CardHeight));
 }
 
 void DrawFaceOnDragImage(int bitmapIndex, int y, int width, int height) {

@@ -127,4 +127,12 @@ void FlipTableToScreen() {
     FlipTableToScreenResult();
 }
 
+void FlipTableRectToScreen(const QRect& windowRect) {
+    if (windowRect.width() <= 0 || windowRect.height() <= 0) return;
+    QImage& window = CanvasImage(PaintCanvas::Window);
+    CopyImageRect(window, windowRect.left(), windowRect.top(), TableBackBuffer,
+                  windowRect.translated(0, TableScrollPosition()));
+    ShowWindowRect(window, windowRect);
+}
+
 } // namespace kel

@@ -44,5 +44,7 @@ void BlitBackground(QImage& canvas);
 void FlipTableToScreen();
 // The same; false when there is no window or no back buffer to copy.
 bool FlipTableToScreenResult();
+// Only the back buffer's pixels under one window rectangle, copied to the window.
+void FlipTableRectToScreen(const QRect& windowRect);
 
 } // namespace kel

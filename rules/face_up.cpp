@@ -51,8 +51,9 @@ bool TurnFaceUpStoringStep(int card, int x, int y, int pile) {
 
     PainterService& painter = Painter();
     painter.DrawCardFace(card, liftedX, liftedY, false, PaintCanvas::Window, pile, PileKindTableau);
-    // With shadows the card is shown lifted and then laid down.
-    if (shadows) painter.AnimateCardFlight(card, liftedX, liftedY, x, y, 1, 0, 0, 0);
+    // With shadows the card is shown lifted and then laid down. The flight composes the
+    // turned card's own picture: the one left from an earlier flight would land instead.
+    if (shadows) painter.AnimateCardFlight(card, liftedX, liftedY, x, y, 1, 0, 0, 1);
     PlaySoundIfEnabled("Face_up", GetCfg(CfgSoundFaceUp) == "Y");
     painter.DrawCardFace(card, x, y, false, PaintCanvas::BackBuffer, pile, PileKindTableau);
     if (onlyCard) painter.RedrawTableauColumn(pile);

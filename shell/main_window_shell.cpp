@@ -12,6 +12,7 @@
 #include "core/cfg_record.h"
 #include "core/util1.h"
 #include "render/table_scroll.h"
+#include "render/table_surfaces.h"
 #include "shell/demo_window.h"
 #include "shell/main_window.h"
 #include "shell/status_bar_panels.h"
@@ -167,12 +168,17 @@ void MainWindowShell::SetHourglassCursor(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
+// The table window shows what is invalidated from the back buffer, as its paint handler
+// does: the painters leave the new picture there and only invalidate the window.
 void MainWindowShell::InvalidateTable() {
+    window_.FormPaint();
     window_.imgSfondo->repaint();
 }
 
 void MainWindowShell::InvalidateTableRect(int left, int top, int right, int bottom) {
-    window_.imgSfondo->repaint(QRect(QPoint(left, top), QPoint(right, bottom)));
+    const QRect rect(QPoint(left, top), QPoint(right, bottom));
+    FlipTableRectToScreen(rect);
+    window_.imgSfondo->repaint(rect);
 }
 
 void MainWindowShell::UpdateAllWindows() {
