@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 #include "shell/open_game.h"
 #include "stats/about_game.h"
+#include "stats/custom_game_deletion.h"
 #include "stats/players.h"
 #include "stats/series_commands.h"
 #include "stats/statistics_dialog.h"
@@ -16,6 +17,9 @@ void CreateLongLivedWindows(TfrmMain& window) {
         ShowStatisticsDialogFor(chooser, gameNumber, player);
     };
     chooserOperations.ShowPlayers = [chooser] { ShowPlayersDialog(chooser); };
+    chooserOperations.DeleteCustomGame = [](int gameNumber, const std::string& name) {
+        DeleteCustomGame(gameNumber, DeleteFromChooser, name);
+    };
     chooser->SetOperations(chooserOperations);
     MainWindowOperations operations;
     operations.ShowStatistics = [&window] { ShowStatisticsDialog(&window); };

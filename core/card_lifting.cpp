@@ -19,6 +19,7 @@ constexpr int MixedTableauKind = 11;
 constexpr int ReservePickUpWithCards = -11;
 // The flight flags of a card the drag lifted, and of a card taken from its pile.
 constexpr int FlightFinal = 1;
+constexpr int FlightShownOnly = 0;
 constexpr int FlightSlow = 0;
 constexpr int FlightNoShadowDrop = 0;
 constexpr int FlightShadowDrop = 1;
@@ -381,7 +382,9 @@ void DrawDragImage() {
 
 void FlashCard(CardId id, int pileIndex, int x, int y) {
     PainterService& painter = Painter();
-    painter.AnimateCardFlight(id, x, y, x - FlashDistance, y - FlashDistance, FlightFinal,
+    // Out it is only shown: put down there for good it would stay on the table as a
+    // second picture of the card.
+    painter.AnimateCardFlight(id, x, y, x - FlashDistance, y - FlashDistance, FlightShownOnly,
                               FlightSlow, FlightNoShadowDrop, FlightCompose);
     BusyWait(10);
     painter.AnimateCardFlight(id, x - FlashDistance, y - FlashDistance, x, y, FlightFinal,
@@ -391,6 +394,13 @@ void FlashCard(CardId id, int pileIndex, int x, int y) {
     InvalidateTableRect(x - FlashDistance, y - FlashDistance, x + CardWidth + FlashDistance,
                         y + CardHeight + FlashDistance);
     BusyWait(50);
+}
+
+void RepaintTable() {
+    PainterService& painter = Painter();
+    painter.PrepareTableBackground(PaintCanvas::BackBuffer);
+    painter.PaintTable(PaintCanvas::BackBuffer, false);
+    InvalidateTable();
 }
 
 } // namespace kel

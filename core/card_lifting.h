@@ -34,5 +34,8 @@ void SetDragRects(int left, int top, int right, int bottom);
 void DrawDragImage();
 // Makes a card jump out and back at (x, y) to draw the eye to it.
 void FlashCard(CardId id, int pileIndex, int x, int y);
+// The whole table drawn afresh from the pile lines on the back buffer and shown: after a
+// change too wide to follow pile by pile (an undo, a redeal).
+void RepaintTable();
 
 } // namespace kel

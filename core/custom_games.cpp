@@ -1,10 +1,19 @@
 #include "core/custom_games.h"
 
 #include "core/catalogue_files.h"
+#include "core/file_writes.h"
+#include "core/game_rules.h"
 #include "core/games_dat_format.h"
+#include "core/globals.h"
+#include "core/ini_engine.h"
+#include "core/main_game.h"
+#include "core/message_boxes.h"
 #include "core/util1.h"
 
+#include <QSaveFile>
+
 #include <algorithm>
+#include <set>
 
 namespace kel {
 
@@ -28,6 +37,69 @@ int ClampedCount(int count, int most) {
     return std::clamp(count, 0, most);
 }
 
+std::set<std::string> reportedFaults;
+
+QString ToQt(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// The damaged record as the player knows it: by its name when it has one.
+std::string RecordTitle(const CustomGameRecord& record, std::size_t index) {
+    const std::string name = TrimRightSpaces(record.Name);
+    if (!name.empty()) return "\"" + name + "\"";
+    return "number " + std::to_string(index + 1);
+}
+
+std::string FaultSentence(const CustomGameRecord& record, std::size_t index,
+                          const std::string& fault) {
+    return "The customized game " + RecordTitle(record, index) + " of " + kCustomGamesFileName +
+           " cannot be played: " + fault + ".";
+}
+
+// Writes the lines (CR LF after each) in place of the file in one step; false, after
+// telling the player, when that failed.
+bool WriteCustomGamesFile(const LineList& lines) {
+    const std::string path = CustomGamesFilePath();
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    QSaveFile file(ToQt(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        ShowInfo(WriteErrorMessage(path));
+        return false;
+    }
+    if (!WriteFileBytes(file, bytes) || !file.commit()) {
+        file.cancelWriting();
+        ShowInfo(WriteErrorMessage(path));
+        return false;
+    }
+    return true;
+}
+
+// Characters a game name may not hold: it names the game's comments file.
+bool IsForbiddenNameChar(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 32 || (u >= 127 && u < 160) ||
+           std::u16string_view(u"\\/:*?\"<>|").find(u) != std::u16string_view::npos;
+}
+
+bool AllEqual(const std::vector<int>& v, std::size_t first, std::size_t count) {
+    for (std::size_t i = first + 1; i < first + count; ++i)
+        if (v[i] != v[first]) return false;
+    return true;
+}
+
+bool IsWizardSuitRule(int rule) {
+    return rule == 0 || rule == 1 || rule == 2 || rule == 3 || rule == 21;
+}
+
+// A field's switch of [490..496]: 0 never, 1 always, any other value leaves it to test.
+bool Switched(int switchValue, bool test) {
+    if (switchValue == 0) return false;
+    if (switchValue == 1) return true;
+    return test;
+}
+
 } // namespace
 
 bool ReadCustomGameRecords(std::vector<CustomGameRecord>& records) {
@@ -43,10 +115,174 @@ bool ReadCustomGameRecords(std::vector<CustomGameRecord>& records) {
         record.Name = Field(head, kCustomNameCol, kCustomNameWidth);
         record.BaseGameText = Field(head, kCustomBaseGameCol, kCustomBaseGameWidth);
         if (!ParseFieldInt(record.BaseGameText, record.BaseGame)) record.BaseGame = -1;
-        if (first + 1 < lines.size()) record.RuleLine = lines[first + 1];
+        record.HasRuleLine = first + 1 < lines.size();
+        if (record.HasRuleLine) record.RuleLine = lines[first + 1];
         records.push_back(std::move(record));
     }
     return true;
+}
+
+std::string CustomGameRecordFault(const std::vector<CustomGameRecord>& records, std::size_t index) {
+    const CustomGameRecord& record = records[index];
+    if (record.NumberText.size() != static_cast<std::size_t>(kCustomNumberWidth) ||
+        !IsDigitsOnly(record.NumberText) || record.Number < kFirstCustomGameNumber ||
+        record.Number > kLastCustomGameNumber)
+        return "its number \"" + record.NumberText + "\" is not one of 8000 to 9999";
+    for (std::size_t i = 0; i < index; ++i)
+        if (records[i].Number == record.Number)
+            return "its number " + record.NumberText + " belongs to another game of the file";
+    if (TrimRightSpaces(record.Name).empty()) return "it has no name";
+    if (record.BaseGame < 0)
+        return "the number of its base game \"" + record.BaseGameText + "\" cannot be read";
+    if (MainGame.CatalogueIndexOfGame(record.BaseGame) < 0)
+        return "its base game " + record.BaseGameText + " does not exist";
+    if (!record.HasRuleLine || TrimRightSpaces(record.RuleLine).empty())
+        return "its record is cut short (the rules are missing)";
+    return std::string();
+}
+
+std::string CustomGameFaultText(int number) {
+    std::vector<CustomGameRecord> records;
+    if (!ReadCustomGameRecords(records)) return std::string();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].Number != number) continue;
+        const std::string fault = CustomGameRecordFault(records, i);
+        return fault.empty() ? fault : FaultSentence(records[i], i, fault);
+    }
+    return std::string();
+}
+
+bool ReadSoundCustomGames(std::vector<CustomGameRecord>& records) {
+    std::vector<CustomGameRecord> all;
+    records.clear();
+    if (!ReadCustomGameRecords(all)) return false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string fault = CustomGameRecordFault(all, i);
+        if (fault.empty()) {
+            records.push_back(all[i]);
+            continue;
+        }
+        const std::string text = FaultSentence(all[i], i, fault);
+        if (reportedFaults.insert(text).second) ShowInfo(text);
+    }
+    return true;
+}
+
+void ForgetReportedCustomGames() {
+    reportedFaults.clear();
+}
+
+int NextCustomGameNumber() {
+    std::vector<CustomGameRecord> records;
+    ReadCustomGameRecords(records);
+    std::set<int> used;
+    for (const CustomGameRecord& record : records)
+        used.insert(record.Number);
+    for (int n = kFirstCustomGameNumber; n <= kLastCustomGameNumber; ++n)
+        if (!used.count(n)) return n;
+    return NoFreeCustomGameNumber;
+}
+
+std::string BuildCustomRuleString(const CustomRuleCodes& codes) {
+    return IntToStrZero(codes.CardsPerClick, kRsCardsPerClickWidth) +
+           IntToStrZero(codes.Passes, kRsPassesWidth) +
+           IntToStrZero(codes.EmptyPiles, kRsEmptyTableauWidth) +
+           IntToStrZero(codes.TableauDirection, kRsTableauDirectionWidth) +
+           IntToStrZero(codes.TableauSuit, kRsTableauSuitWidth) +
+           IntToStrZero(codes.FoundationDirection, kRsFoundationDirectionWidth) +
+           IntToStrZero(codes.FoundationSuit, kRsFoundationSuitWidth);
+}
+
+std::string CustomGameNameFromTyped(const QString& typed) {
+    const QByteArray bytes = typed.trimmed().toLatin1();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+std::string CustomGameNameRefusal(const QString& typed) {
+    const QString name = typed.trimmed();
+    if (name.size() < MinCustomGameNameLength) return ShortGameNameText;
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return GameNameLatin1Text;
+    if (std::any_of(name.begin(), name.end(), IsForbiddenNameChar)) return GameNameCharactersText;
+    if (MainGame.GameNumberFromName(CustomGameNameFromTyped(name)) >= 0) return GameNameExistsText;
+    return std::string();
+}
+
+bool AppendCustomGameRecord(int number, const std::string& name, int baseGame,
+                            const std::string& ruleString) {
+    LineList lines;
+    if (!ReadTextFileLines(CustomGamesFilePath(), lines) || lines.empty())
+        lines.assign(1, kCustomGamesVersionTag);
+    // A record cut short would otherwise swallow the first lines of the new one.
+    while ((lines.size() - kCustomRecordFirstLine) % kCustomRecordLines != 0)
+        lines.emplace_back();
+    const std::size_t first = lines.size();
+    lines.resize(first + kCustomRecordLines);
+    lines[first] = IntToStrZero(number, kCustomNumberWidth) +
+                   PadRight(name.substr(0, kCustomNameWidth), kCustomNameWidth) +
+                   IntToStrZero(baseGame, kCustomBaseGameWidth);
+    lines[first + 1] = ruleString;
+    return WriteCustomGamesFile(lines);
+}
+
+bool RemoveCustomGameRecord(int number) {
+    LineList lines;
+    if (!ReadTextFileLines(CustomGamesFilePath(), lines)) return true;
+    for (std::size_t first = kCustomRecordFirstLine; first < lines.size();
+         first += kCustomRecordLines) {
+        int value = 0;
+        if (!ParseFieldInt(Field(lines[first], kCustomNumberCol, kCustomNumberWidth), value) ||
+            value != number)
+            continue;
+        const std::size_t end = std::min(lines.size(), first + kCustomRecordLines);
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                    lines.begin() + static_cast<std::ptrdiff_t>(end));
+        return WriteCustomGamesFile(lines);
+    }
+    return true;
+}
+
+GameRuleFlags GetGameRuleFlags(int gameNumber) {
+    int examined = gameNumber;
+    if (gameNumber >= kFirstCustomGameNumber) {
+        std::string ruleLine;
+        if (!MainGame.FindCustomGame(gameNumber, examined, ruleLine)) {
+            GameRuleFlags none;
+            none.Stock = none.Redeal = none.TableauSpaces = none.TableauDirection =
+                none.TableauSuit = none.FoundationDirection = none.FoundationSuit = false;
+            return none;
+        }
+    }
+    // The rows read, in this order; v(p) finds a parameter's value among them.
+    static const std::vector<int> rows = {
+        10,  11,  41,  71,  72,  73,  74,  75,  87,  88,  89,  90,  91,  175, 176, 177, 178, 179,
+        215, 216, 217, 218, 219, 295, 296, 373, 374, 377, 490, 491, 492, 493, 494, 495, 496};
+    const std::vector<int> values = ReadGameRuleRows(examined, rows);
+    auto at = [](int p) {
+        return static_cast<std::size_t>(std::find(rows.begin(), rows.end(), p) - rows.begin());
+    };
+    auto v = [&](int p) { return values[at(p)]; };
+
+    const bool stockTest =
+        v(295) == 0 && v(296) == 0 && v(10) != 0 && (v(11) != 0 || v(377) != 0) && v(373) != 0;
+    const bool tableTest = v(41) == 0 && v(215) != 4;
+    const bool noFoundations = v(374) == 0;
+
+    GameRuleFlags flags;
+    flags.Stock = Switched(v(490), stockTest);
+    flags.Redeal = Switched(v(491), stockTest);
+    flags.TableauSpaces = Switched(v(492), tableTest);
+    flags.TableauDirection = Switched(v(493), tableTest) && AllEqual(values, at(175), 5);
+    flags.TableauSuit =
+        Switched(v(494), tableTest) && AllEqual(values, at(215), 5) && IsWizardSuitRule(v(215));
+    // With more than four foundations the fifth must follow the first four too.
+    const bool fifthFollows = v(374) <= 4;
+    flags.FoundationDirection = !noFoundations && Switched(v(495), v(87) != 4) &&
+                                AllEqual(values, at(71), 4) && (v(75) == v(71) || fifthFollows);
+    flags.FoundationSuit = !noFoundations && Switched(v(496), v(41) == 0 && v(87) != 4) &&
+                           AllEqual(values, at(87), 4) && (v(91) == v(87) || fifthFollows) &&
+                           IsWizardSuitRule(v(87));
+    return flags;
 }
 
 int MapWizardDirection(int wizardValue) {
@@ -93,14 +329,19 @@ void ApplyCustomRuleString(const std::string& ruleLine, std::array<std::int16_t,
     else if (empty == "3")
         setRange(135, tableaus, 0);
 
+    // The wizard writes -1 for a group the game does not let it change: that group keeps
+    // the base game's rules, like a field that is no number.
     int value = 0;
-    if (FieldInt(ruleLine, kRsTableauDirectionCol, kRsTableauDirectionWidth, value))
+    auto code = [&ruleLine, &value](int col, int width) {
+        return FieldInt(ruleLine, col, width, value) && value >= 0;
+    };
+    if (code(kRsTableauDirectionCol, kRsTableauDirectionWidth))
         setRange(175, tableaus, MapWizardDirection(value));
-    if (FieldInt(ruleLine, kRsTableauSuitCol, kRsTableauSuitWidth, value))
+    if (code(kRsTableauSuitCol, kRsTableauSuitWidth))
         setRange(215, tableaus, MapWizardSuitRule(value));
-    if (FieldInt(ruleLine, kRsFoundationDirectionCol, kRsFoundationDirectionWidth, value))
+    if (code(kRsFoundationDirectionCol, kRsFoundationDirectionWidth))
         setRange(71, foundations, MapWizardDirection(value));
-    if (FieldInt(ruleLine, kRsFoundationSuitCol, kRsFoundationSuitWidth, value))
+    if (code(kRsFoundationSuitCol, kRsFoundationSuitWidth))
         setRange(87, foundations, MapWizardSuitRule(value));
 }
 

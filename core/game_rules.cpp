@@ -83,6 +83,14 @@ void RefuseGame(const std::string& text) {
     ShowInfo(text);
 }
 
+// A custom game that has no record, or a damaged one: what is wrong with it.
+void RefuseCustomGame(int number) {
+    const std::string fault = CustomGameFaultText(number);
+    RefuseGame(!fault.empty() ? fault
+                              : "Cannot find the customized game " + std::to_string(number) +
+                                    " in " + kCustomGamesFileName + ".");
+}
+
 } // namespace
 
 bool LoadGameRules() {
@@ -98,8 +106,7 @@ bool LoadGameRules() {
     if (custom) {
         int baseGame = -1;
         if (!MainGame.FindCustomGame(number, baseGame, ruleLine)) {
-            RefuseGame("Cannot find the customized game " + std::to_string(number) + " in " +
-                       kCustomGamesFileName + ".");
+            RefuseCustomGame(number);
             return false;
         }
         number = baseGame;
@@ -185,13 +192,12 @@ void ShowGameRules(std::int16_t gameNumber, const std::string& name) {
     }
 
     Shell().SetHourglassCursor(true);
-    const GameRuleFlags flags = Shell().GetGameRuleFlags(number);
+    const GameRuleFlags flags = GetGameRuleFlags(number);
     int baseGame = -1;
     std::string ruleLine;
     if (!MainGame.FindCustomGame(number, baseGame, ruleLine)) {
         Shell().SetHourglassCursor(false);
-        RefuseGame("Cannot find the customized game " + std::to_string(number) + " in " +
-                   kCustomGamesFileName + ".");
+        RefuseCustomGame(number);
         return;
     }
     const std::vector<int> base = ReadGameRuleRows(

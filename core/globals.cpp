@@ -1,6 +1,7 @@
 #include "core/globals.h"
 
 #include "core/cards.h"
+#include "core/custom_games.h"
 #include "core/main_game.h"
 #include "core/player_name_rule.h"
 #include "core/resource_library.h"
@@ -86,6 +87,7 @@ void ResetCoreGlobals() {
     // === reset: data folder and preferences ===
     DataFolderPath.clear();
     ForgetReportedPlayerNames();
+    ForgetReportedCustomGames();
     // === reset: resource library ===
     ResourceLibrary = ResourceHandle();
     FontState = 0;

@@ -196,7 +196,7 @@ bool TMainGame::LoadCustomGames(LineList& names, LineList& numbers, LineList& ba
     baseGames.clear();
     rules.clear();
     std::vector<CustomGameRecord> records;
-    if (!ReadCustomGameRecords(records)) return false;
+    if (!ReadSoundCustomGames(records)) return false;
     std::stable_sort(records.begin(), records.end(),
                      [](const CustomGameRecord& a, const CustomGameRecord& b) {
                          return LessIgnoringCase(a.Name, b.Name);
@@ -215,7 +215,7 @@ void TMainGame::ListAllGameNames(LineList& list) const {
     for (const std::string& line : GameList)
         list.push_back(Field(line, kGameNameCol, kGameNameWidth));
     std::vector<CustomGameRecord> records;
-    if (ReadCustomGameRecords(records)) {
+    if (ReadSoundCustomGames(records)) {
         for (const CustomGameRecord& record : records)
             list.push_back(TrimRightSpaces(record.Name));
     }
@@ -236,11 +236,12 @@ bool TMainGame::FindCustomGame(int number, int& baseGame, std::string& ruleLine)
     baseGame = -1;
     std::vector<CustomGameRecord> records;
     if (!ReadCustomGameRecords(records)) return false;
-    for (const CustomGameRecord& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const CustomGameRecord& record = records[i];
         if (record.Number != number) continue;
-        // A base game that cannot be read leaves the variant without any rules to
-        // build on, so it counts as no record at all.
-        if (record.BaseGame < 0) return false;
+        // A damaged record (no base game to build on, its rules cut off) counts as no
+        // record at all: the game would be played by rules it does not have.
+        if (!CustomGameRecordFault(records, i).empty()) return false;
         baseGame = record.BaseGame;
         ruleLine = record.RuleLine;
         return true;

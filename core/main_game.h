@@ -132,19 +132,20 @@ public:
     int CatalogueIndexOfGame(int number) const;
     // The custom games sorted by name (letter case ignored), four parallel lists: name
     // (50 characters as stored), number (4), base game (4), rule string's first 7
-    // characters. False, with the lists empty, when GAM_CUST.DAT does not exist.
+    // characters. A damaged record is left out (and told to the player once). False,
+    // with the lists empty, when GAM_CUST.DAT does not exist.
     bool LoadCustomGames(LineList& names, LineList& numbers, LineList& baseGames,
                          LineList& rules) const;
-    // The names of all catalogue games (50-character field) and all custom games
-    // (right-trimmed), in one sorted order that ignores letter case.
+    // The names of all catalogue games (50-character field) and all custom games that
+    // can be played (right-trimmed), in one sorted order that ignores letter case.
     void ListAllGameNames(LineList& list) const;
     // The items of a game-name combo or list box (ListAllGameNames) and the index of the
     // item to select: the game's name when number is 0 or more, else -1 (also when the
     // name is absent).
     void FillGameNamesList(LineList& items, int number, int& selectedIndex) const;
     // baseGame := the base game and ruleLine := the custom rule string of the custom game
-    // number; true on success. Without a usable record baseGame is -1, ruleLine is left
-    // as it was, and the result is false.
+    // number; true on success. Without a record, or with a damaged one, baseGame is -1,
+    // ruleLine is left as it was, and the result is false.
     bool FindCustomGame(int number, int& baseGame, std::string& ruleLine) const;
     // False, after telling the player, when the game needs a screen wider than the one
     // there is (below 650 pixels).

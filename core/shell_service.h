@@ -8,17 +8,6 @@
 
 namespace kel {
 
-// Which rule groups of a game a variant may change (the rules wizard's seven fields).
-struct GameRuleFlags {
-    bool Stock = true;
-    bool Redeal = true;
-    bool TableauSpaces = true;
-    bool TableauDirection = true;
-    bool TableauSuit = true;
-    bool FoundationDirection = true;
-    bool FoundationSuit = true;
-};
-
 // One row of the custom-game summary: the custom game's value beside the base game's.
 // An empty text leaves that field as the dialog has it.
 struct CustomHelpRow {
@@ -49,8 +38,6 @@ public:
     // Opens the help file in its secondary window at the given context number.
     virtual void ShowHelpTopic(const std::string& /*helpFile*/, const std::string& /*window*/,
                                int /*context*/) {}
-    // The rule groups a variant of the game may change (custom games answer for their base).
-    virtual GameRuleFlags GetGameRuleFlags(int /*gameNumber*/) { return {}; }
     // Shows the summary of a customised game modally.
     virtual void ShowCustomGameHelp(const CustomGameHelp& /*help*/) {}
     // The hourglass cursor on (true) or back to normal (false).

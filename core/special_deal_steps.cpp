@@ -4,7 +4,9 @@
 #include "core/globals.h"
 #include "core/pile_lists.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace kel {
 
@@ -23,6 +25,22 @@ void MoveKingsToPileBottom() {
             }
         }
     }
+}
+
+void RearrangeStockForDeal() {
+    std::string& stock = PileLists.StockAreaPiles[0];
+    std::vector<std::string> cells;
+    for (std::size_t pos = 0; pos + 3 <= stock.size(); pos += 3)
+        cells.push_back(stock.substr(pos, 3));
+    std::string rebuilt;
+    std::size_t p = cells.size() / 2;
+    while (!cells.empty()) {
+        if (p >= cells.size()) p = 0;
+        rebuilt += cells[p];
+        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(p));
+        p += cells.size() % 2 == 0 ? 5 : 3;
+    }
+    stock = rebuilt;
 }
 
 } // namespace kel

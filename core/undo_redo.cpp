@@ -1,5 +1,6 @@
 #include "core/undo_redo.h"
 
+#include "core/card_lifting.h"
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
@@ -116,9 +117,7 @@ void CarryLogEntry(int fromSide, int toSide, int delta, bool stockRuleApplied) {
 }
 
 void ShowRestoredTable() {
-    Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
-    Painter().PaintTable(PaintCanvas::BackBuffer, false);
-    Shell().InvalidateTable();
+    RepaintTable();
     Painter().RedrawSelectedCards(PaintCanvas::BackBuffer, true);
     UpdateScore();
     if (Shell().CardCounterVisible()) Shell().RefreshCardCounter();

@@ -201,6 +201,8 @@ void SetLocaleSeparators(char decimalSeparator, char timeSeparator) {
 void BusyWait(int ms) {
     if (ms <= 0) return;
     WaitService& waits = Waits();
+    // What was drawn before the wait is seen during it (a card jumping out, say).
+    waits.ShowPaintedAreas();
     const std::uint32_t start = waits.TickCount();
     // The unsigned difference stays right when the counter wraps during the wait.
     while (waits.TickCount() - start < static_cast<std::uint32_t>(ms)) {
@@ -218,6 +220,8 @@ void DelayProcessMessages(int ms) {
 
 void Delay(int ms) {
     if (ms <= 0) return;
+    // What was drawn before the pause is seen during it (a step of a card's flight).
+    Waits().ShowPaintedAreas();
     if (IsWinXPOrLater())
         Waits().Sleep(ms);
     else

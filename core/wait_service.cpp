@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 
 namespace kel {
 
 namespace {
 class RealWaitService final : public WaitService {
-  public:
+public:
     RealWaitService() { timer.start(); }
 
     std::uint32_t TickCount() override {
@@ -21,8 +22,13 @@ class RealWaitService final : public WaitService {
     void ProcessMessages() override {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
     }
+    void ShowPaintedAreas() override {
+        // A widget's pending paint is a posted update request to its window.
+        if (QCoreApplication::instance())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
 
-  private:
+private:
     QElapsedTimer timer;
 };
 
@@ -59,6 +65,10 @@ void FakeWaitService::Sleep(int ms) {
 
 void FakeWaitService::ProcessMessages() {
     ++MessageRounds;
+}
+
+void FakeWaitService::ShowPaintedAreas() {
+    ++PaintShows;
 }
 
 } // namespace kel

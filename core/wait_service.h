@@ -16,6 +16,10 @@ public:
     virtual void Sleep(int ms) = 0;
     // Lets the application handle the messages waiting in its queue, once.
     virtual void ProcessMessages() = 0;
+    // Shows on the screen what was painted on the windows so far, handling no other
+    // message: a pause in an animation shows its frame, as drawing on a window does at
+    // once where the window is drawn on directly.
+    virtual void ShowPaintedAreas() {}
 };
 
 WaitService& Waits();
@@ -32,6 +36,7 @@ public:
     std::uint32_t TickCount() override;
     void Sleep(int ms) override;
     void ProcessMessages() override;
+    void ShowPaintedAreas() override;
 
     std::uint32_t Now;      // the current reading
     std::uint32_t TickStep; // added after every reading
@@ -39,6 +44,7 @@ public:
     int Sleeps = 0;
     long long SleptMs = 0;
     int MessageRounds = 0;
+    int PaintShows = 0;
 };
 
 } // namespace kel

@@ -17,6 +17,15 @@ QRect ToQRect(const TableRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+// The back buffer's pixels under a window rectangle, copied to the window.
+void CopyBufferToWindow(const QRect& windowRect) {
+    if (windowRect.width() <= 0 || windowRect.height() <= 0) return;
+    QImage& window = CanvasImage(PaintCanvas::Window);
+    CopyImageRect(window, windowRect.left(), windowRect.top(), TableBackBuffer,
+                  windowRect.translated(0, TableScrollPosition()));
+    ShowWindowRect(window, windowRect);
+}
+
 // The two shadow strips around r: below it and to its right.
 void ShadowStrips(const TableRect& r, QRect& below, QRect& right) {
     const int w = ShadowWidth;
@@ -79,15 +88,15 @@ bool DrawDraggedCards(int x, int y, bool commit, bool fixCorners) {
         QRect(a.left, a.top, a.right - a.left + 1, a.bottom - a.top + 1).intersected(oldArea);
     const QRect stripB =
         QRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1).intersected(oldArea);
-    FlipTableRectToScreen(stripA);
-    FlipTableRectToScreen(stripB);
+    CopyBufferToWindow(stripA);
+    CopyBufferToWindow(stripB);
 
     if (shadows) {
         QRect below;
         QRect right;
         ShadowStrips(old, below, right);
-        FlipTableRectToScreen(below);
-        FlipTableRectToScreen(right);
+        CopyBufferToWindow(below);
+        CopyBufferToWindow(right);
     }
 
     const QRect place = ToQRect(next);
@@ -153,8 +162,8 @@ void EraseDragShadow() {
     QRect below;
     QRect right;
     ShadowStrips(DragRect, below, right);
-    FlipTableRectToScreen(below);
-    FlipTableRectToScreen(right);
+    CopyBufferToWindow(below);
+    CopyBufferToWindow(right);
 }
 
 void RedrawDragShadow() {
@@ -165,7 +174,7 @@ void RedrawDragShadow() {
 }
 
 void CopyCardAreaToWindow(int x, int y) {
-    FlipTableRectToScreen(QRect(x, y, CardWidth, CardHeight));
+    CopyBufferToWindow(QRect(x, y, CardWidth, CardHeight));
 }
 
 void DrawFaceOnDragImage(int bitmapIndex, int y, int width, int height) {

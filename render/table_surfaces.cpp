@@ -127,12 +127,11 @@ void FlipTableToScreen() {
     FlipTableToScreenResult();
 }
 
-void FlipTableRectToScreen(const QRect& windowRect) {
-    if (windowRect.width() <= 0 || windowRect.height() <= 0) return;
-    QImage& window = CanvasImage(PaintCanvas::Window);
-    CopyImageRect(window, windowRect.left(), windowRect.top(), TableBackBuffer,
-                  windowRect.translated(0, TableScrollPosition()));
-    ShowWindowRect(window, windowRect);
+void CopyBackBufferToWindowRect(const QRect& rect) {
+    TableWindow* window = MainTableWindow();
+    if (!window || TableBackBuffer.isNull() || window->Canvas().isNull()) return;
+    CopyImageRect(window->Canvas(), rect.left(), rect.top(), TableBackBuffer,
+                  rect.translated(0, TableScrollPosition()));
 }
 
 } // namespace kel

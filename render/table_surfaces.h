@@ -44,7 +44,8 @@ void BlitBackground(QImage& canvas);
 void FlipTableToScreen();
 // The same; false when there is no window or no back buffer to copy.
 bool FlipTableToScreenResult();
-// Only the back buffer's pixels under one window rectangle, copied to the window.
-void FlipTableRectToScreen(const QRect& windowRect);
+// The back buffer under one rectangle of the window (window pixels) copied onto the
+// window's picture, as a repaint of that rectangle shows it; the window is not told.
+void CopyBackBufferToWindowRect(const QRect& rect);
 
 } // namespace kel

@@ -117,7 +117,8 @@ bool SendTopCard(int index, int toX, int toY, const std::string& destination) {
     const std::string name = PileName(TableauPrefix, index + 1);
     const int fromX = CardLeftInPile(name, index, 0, false);
     const int fromY = CardTopInPile(name, index, 0, false);
-    Painter().AnimateCardFlight(card, fromX, fromY, toX, toY, 1, 0, 0, 0);
+    // A card taken from its pile flies with its own picture.
+    Painter().AnimateCardFlight(card, fromX, fromY, toX, toY, 1, 0, 0, 1);
     if (!MoveCard(card, destination)) return false;
     FoldNestedStep();
     return true;

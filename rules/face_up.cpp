@@ -51,8 +51,8 @@ bool TurnFaceUpStoringStep(int card, int x, int y, int pile) {
 
     PainterService& painter = Painter();
     painter.DrawCardFace(card, liftedX, liftedY, false, PaintCanvas::Window, pile, PileKindTableau);
-    // With shadows the card is shown lifted and then laid down. The flight composes the
-    // turned card's own picture: the one left from an earlier flight would land instead.
+    // With shadows the card is shown lifted and then laid down: the flight composes its
+    // own picture, as the drag image may still hold the card lifted last.
     if (shadows) painter.AnimateCardFlight(card, liftedX, liftedY, x, y, 1, 0, 0, 1);
     PlaySoundIfEnabled("Face_up", GetCfg(CfgSoundFaceUp) == "Y");
     painter.DrawCardFace(card, x, y, false, PaintCanvas::BackBuffer, pile, PileKindTableau);
@@ -160,8 +160,9 @@ bool RemoveJumpedCard(int sourceCode, int target) {
     const std::string name = PileName(TableauPrefix, jumped + 1);
     const int x = CardLeftInPile(name, jumped, 0, false);
     const int y = CardTopInPile(name, jumped, 0, false);
+    // A card taken from its pile flies with its own picture.
     Painter().AnimateCardFlight(card, x, y, MainGame.GetStockPileX(2), MainGame.GetStockPileY(2), 1,
-                                0, 0, 0);
+                                0, 0, 1);
     // The capture is part of the jump's undo step.
     if (MoveCard(card, "Waste")) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
     return true;

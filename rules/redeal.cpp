@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/card_lifting.h"
+#include "core/card_positions.h"
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
@@ -14,8 +16,12 @@
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
+#include "core/special_deal_steps.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
+#include "core/util1.h"
+#include "rules/face_up.h"
+#include "rules/move_card.h"
 #include "rules/named_actions.h"
 
 namespace kel {
@@ -72,6 +78,75 @@ void PlayShuffle() {
     PlaySoundIfEnabled("Shuffle", GetCfg(CfgSoundShuffle) == "Y");
 }
 
+// Flights of a redeal run at the deal's pace.
+constexpr int FlightKept = 1;
+constexpr int FlightGone = 0;
+constexpr int FlightQuick = 1;
+constexpr int FlightNoShadowDrop = 0;
+constexpr int FlightCompose = 1;
+// How far a card rises before the moves of kinds 13 and 19, and their pauses.
+constexpr int RiseDistance = 15;
+constexpr int ShiftRise = 30;
+constexpr int RisePause = 10;
+constexpr int SettlePause = 50;
+
+int AreaX(int line) {
+    return MainGame.GetStockPileX(line);
+}
+int AreaY(int line) {
+    return MainGame.GetStockPileY(line);
+}
+int AreaKind(int line) {
+    return line == StockLineIndex ? PileKindStock : PileKindWaste;
+}
+
+// The place of the card of tableau pile i with `above` cards lying on it.
+void TableauPlace(int i, int above, int& x, int& y) {
+    const std::string name = PileName(TableauPrefix, i + 1);
+    x = CardLeftInPile(name, i, above, false);
+    y = CardTopInPile(name, i, above, false);
+}
+
+// The place a card lies at now: its rectangle where the table shows it, else the place of
+// its pile's top card.
+void CardPlace(CardId card, int& x, int& y) {
+    int right = 0;
+    int bottom = 0;
+    if (FindCardPosition(card, x, y, right, bottom)) return;
+    int kind = 0;
+    int index = 0;
+    FindCardPileKind(card, kind, index);
+    if (kind == PileKindReserve) {
+        x = MainGame.GetReserveX(index);
+        y = MainGame.GetReserveY(index);
+    } else {
+        TableauPlace(index, 0, x, y);
+    }
+}
+
+// What a stock-area place shows: its top card's face, a card back, or the empty marker.
+void ShowAreaTop(int line, bool backAlways) {
+    const CardId top = PileTopCard(StockAreaLine(line));
+    const int x = AreaX(line);
+    const int y = AreaY(line);
+    PainterService& painter = Painter();
+    for (const PaintCanvas canvas : {PaintCanvas::BackBuffer, PaintCanvas::Window}) {
+        if (top <= 0)
+            painter.DrawEmptyPileMarker(AreaKind(line), x, y, canvas, -1);
+        else if (backAlways || IsCardFaceDown(top))
+            painter.DrawCardBack(x, y, CardHeight, 0, canvas);
+        else
+            painter.DrawCardFace(top, x, y, false, canvas, 0, AreaKind(line));
+    }
+}
+
+// The top card of a line that holds one, passing over trailing gaps; 0 when none.
+CardId LastCardOf(std::string_view line) {
+    for (int i = PileCellCount(line) - 1; i >= 0; --i)
+        if (const CardId id = PileCellCard(line, i); id > 0) return id;
+    return 0;
+}
+
 // The cards of a line, bottom first, without its gaps.
 std::vector<CardId> CardsOf(std::string_view line) {
     std::vector<CardId> cards;
@@ -104,27 +179,42 @@ bool TableauHoldsCards() {
     return false;
 }
 
-// Tableau piles 1 to n, each from its top card down; the lines are emptied.
-std::vector<CardId> StandardGather() {
+// Takes the top card of a pile off the table: it flies to the stock-area place of line.
+CardId GatherTopCard(std::string& pileLine, int line) {
+    const CardId card = LastCardOf(pileLine);
+    if (card <= 0) return 0;
+    int x = 0;
+    int y = 0;
+    CardPlace(card, x, y);
+    GatherCardFlight(card, x, y, line);
+    return card;
+}
+
+// Tableau piles 1 to n, each from its top card down, flying to line's place; onGathered
+// sees each card as it leaves. The lines are emptied.
+template <typename OnGathered> std::vector<CardId> StandardGather(int line, OnGathered onGathered) {
     std::vector<CardId> gathered;
     for (int i = 0; i < TableauCount(); ++i) {
-        std::vector<CardId> cards = CardsOf(Tableau(i));
-        for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
-            gathered.push_back(*it);
-            PlayShuffle();
+        for (CardId card = GatherTopCard(Tableau(i), line); card > 0;
+             card = GatherTopCard(Tableau(i), line)) {
+            gathered.push_back(card);
+            onGathered(card);
         }
-        Tableau(i).clear();
+        Tableau(i).clear(); // the gaps a row keeps
     }
     return gathered;
 }
+std::vector<CardId> StandardGather(int line) {
+    return StandardGather(line, [](CardId) {});
+}
 
 // Sweeps over the piles from the last to the first, one top card of each per sweep.
-std::vector<CardId> GatherInSweeps() {
+std::vector<CardId> GatherInSweeps(int line) {
     std::vector<CardId> gathered;
     for (bool found = true; found;) {
         found = false;
         for (int i = TableauCount() - 1; i >= 0; --i)
-            if (const CardId id = TakeTopCard(Tableau(i)); id > 0) {
+            if (const CardId id = GatherTopCard(Tableau(i), line); id > 0) {
                 gathered.push_back(id);
                 found = true;
             }
@@ -134,19 +224,18 @@ std::vector<CardId> GatherInSweeps() {
     return gathered;
 }
 
-// The highest card positions first, each from the last pile to the first.
-std::vector<CardId> GatherByHeight() {
-    std::vector<std::vector<CardId>> piles;
+// The highest card positions first, each from the last pile to the first: each card taken
+// is the top card of its pile by then.
+std::vector<CardId> GatherByHeight(int line) {
     std::size_t height = 0;
-    for (int i = 0; i < TableauCount(); ++i) {
-        piles.push_back(CardsOf(Tableau(i)));
-        height = std::max(height, piles.back().size());
-        Tableau(i).clear();
-    }
+    for (int i = 0; i < TableauCount(); ++i)
+        height = std::max(height, CardsOf(Tableau(i)).size());
     std::vector<CardId> gathered;
     for (std::size_t h = height; h-- > 0;)
-        for (auto it = piles.rbegin(); it != piles.rend(); ++it)
-            if (h < it->size()) gathered.push_back((*it)[h]);
+        for (int i = TableauCount() - 1; i >= 0; --i)
+            if (h < CardsOf(Tableau(i)).size()) gathered.push_back(GatherTopCard(Tableau(i), line));
+    for (int i = 0; i < TableauCount(); ++i)
+        Tableau(i).clear();
     return gathered;
 }
 
@@ -162,14 +251,16 @@ void ReverseLine(std::string& line) {
     line = reversed;
 }
 
-// Reserves 1 to n, each from its top card down; the lines are emptied.
-std::vector<CardId> GatherReserves(int count) {
+// Reserves 1 to n, each from its top card down, flying to line's place; the lines are
+// emptied.
+std::vector<CardId> GatherReserves(int count, int line) {
     std::vector<CardId> gathered;
     for (int r = 0; r < count; ++r) {
-        std::string& line = PileLists.ReservePiles[static_cast<std::size_t>(r)];
-        std::vector<CardId> cards = CardsOf(line);
-        gathered.insert(gathered.end(), cards.rbegin(), cards.rend());
-        line.clear();
+        std::string& reserve = PileLists.ReservePiles[static_cast<std::size_t>(r)];
+        for (CardId card = GatherTopCard(reserve, line); card > 0;
+             card = GatherTopCard(reserve, line))
+            gathered.push_back(card);
+        reserve.clear();
     }
     return gathered;
 }
@@ -178,9 +269,17 @@ std::string DealFaceFlag() {
     return Rule(RuleTableauDealCountA) == Rule(RuleTableauDealCountB) ? "1" : "0";
 }
 
-// Lays the cards onto the tableau lines from pile 1 on; returns the cards that found no
-// place (only kind 6 stops after the last pile).
-std::vector<CardId> DealBack(const std::vector<CardId>& cards, int kind) {
+// Where a dealt card went: its pile and its cell.
+struct Placement {
+    CardId card;
+    int pile;
+    int cell;
+};
+
+// Lays the cards onto the tableau lines from pile 1 on, noting where each went; returns
+// the cards that found no place (only kind 6 stops after the last pile).
+std::vector<CardId> DealBack(const std::vector<CardId>& cards, int kind,
+                             std::vector<Placement>& placed) {
     const int piles = TableauCount();
     if (piles == 0) return cards;
     const bool fill = kind == KindFillPiles || kind == KindWasteAndAces || kind == KindSweepsDealt;
@@ -194,6 +293,7 @@ std::vector<CardId> DealBack(const std::vector<CardId>& cards, int kind) {
             if (kind == KindWasteAndAces) break;
             pile = 0;
         }
+        placed.push_back({cards[next], pile, PileCellCount(Tableau(pile))});
         AppendCardToPileLine(PileLists.TableauPiles, pile, cards[next], flag);
         if (gaps) Tableau(pile) += "000";
         if (!fill || CardCount(Tableau(pile)) >= perPile) ++pile;
@@ -206,6 +306,27 @@ void TurnTopCardsUp() {
     for (int i = 0; i < TableauCount(); ++i)
         if (const CardId top = PileTopCard(Tableau(i)); top > 0)
             SetCardTail(MasterCardList, top, "1");
+}
+
+// The dealt cards fly from line's place to their cells, row by row or pile by pile as the
+// first deal did; each shows its face when it lies face up.
+void FlyDealtCards(std::vector<Placement> placed, int line, bool backAlways) {
+    if (Rule(RuleDealOrder) == 0)
+        std::stable_sort(placed.begin(), placed.end(), [](const Placement& a, const Placement& b) {
+            return a.cell != b.cell ? a.cell < b.cell : a.pile < b.pile;
+        });
+    else
+        std::stable_sort(placed.begin(), placed.end(), [](const Placement& a, const Placement& b) {
+            return a.pile != b.pile ? a.pile < b.pile : a.cell < b.cell;
+        });
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        const Placement& p = placed[k];
+        int x = 0;
+        int y = 0;
+        TableauPlace(p.pile, PileCellCount(Tableau(p.pile)) - 1 - p.cell, x, y);
+        DealCardFlight(p.card, x, y, line, k + 1 < placed.size() ? placed[k + 1].card : 0,
+                       backAlways);
+    }
 }
 
 bool IsAce(CardId id) {
@@ -223,8 +344,8 @@ void MixInWaste(std::vector<CardId>& gathered) {
     StockAreaLine(WasteLineIndex).clear();
 }
 
-// Kind 6: the aces are brought forward and go up to the empty foundations; what is
-// beyond the cards the deal keeps goes onto the waste.
+// Kind 6: the aces are brought forward and go up to the empty foundations, flying from
+// the waste's place; what is beyond the cards the deal keeps goes onto the waste.
 void AcesForward(std::vector<CardId>& cards) {
     std::size_t i = 0;
     while (i < cards.size() && i < 55 && IsAce(cards[i]))
@@ -245,6 +366,10 @@ void AcesForward(std::vector<CardId>& cards) {
         }
         PileLists.FoundationPiles[static_cast<std::size_t>(target)].clear();
         AppendCardToPileLine(PileLists.FoundationPiles, target, cards[k], "1");
+        Painter().AnimateCardFlight(cards[k], AreaX(WasteLineIndex), AreaY(WasteLineIndex),
+                                    MainGame.GetFoundationX(target),
+                                    MainGame.GetFoundationY(target), FlightKept, FlightQuick,
+                                    FlightNoShadowDrop, FlightCompose);
         cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(k));
     }
     while (cards.size() > KindSixMaxCards) {
@@ -256,6 +381,9 @@ void AcesForward(std::vector<CardId>& cards) {
 // Kind 8: every row keeps its leading run from a 2 and one gap; the rest is gathered to
 // the stock and dealt back face up until each row holds its starting count.
 void RedealRows() {
+    PainterService& painter = Painter();
+    const int sx = AreaX(StockLineIndex);
+    const int sy = AreaY(StockLineIndex);
     std::vector<CardId> gathered;
     for (int i = 0; i < TableauCount(); ++i) {
         const std::string line = Tableau(i);
@@ -277,6 +405,9 @@ void RedealRows() {
             if (const CardId id = PileCellCard(line, c); id > 0) {
                 gathered.push_back(id);
                 AppendCardToPileLine(PileLists.StockAreaPiles, StockLineIndex, id, "");
+                painter.AnimateCardFlight(IsCardFaceDown(id) ? -1 : id, painter.FannedCardX(c, i),
+                                          TableauY[std::size_t(i)], sx, sy, FlightGone, FlightQuick,
+                                          FlightNoShadowDrop, FlightCompose);
                 PlayShuffle();
             }
         Tableau(i) = line.substr(0, static_cast<std::size_t>(run) * CellWidth) + "000";
@@ -290,7 +421,9 @@ void RedealRows() {
             // The card dealt leaves the stock, so the stock keeps exactly the cards not dealt.
             EditCardInPileLine(PileLists.StockAreaPiles, StockLineIndex, id, 1);
             AppendCardToPileLine(PileLists.TableauPiles, i, id, "1");
-            PlayShuffle();
+            DealCardFlight(id, painter.FannedCardX(PileCellCount(Tableau(i)) - 1, i),
+                           TableauY[std::size_t(i)], StockLineIndex,
+                           next < cards.size() ? cards[next] : 0, false);
         }
 }
 
@@ -308,9 +441,11 @@ void RedealThroughWaste() {
         if (KindNineKeepsPile(i)) continue;
         const std::vector<CardId> cards = CardsOf(Tableau(i));
         if (cards.empty()) continue;
+        int x = 0;
+        int y = 0;
+        TableauPlace(i, static_cast<int>(cards.size()) - 1, x, y);
         gathered.push_back(cards.front());
-        EditCardInPileLine(PileLists.TableauPiles, i, cards.front(), 1);
-        PlayShuffle();
+        GatherCardFlight(cards.front(), x, y, WasteLineIndex);
     }
     const std::vector<CardId> cards = InterleaveCards(gathered);
     AppendAll(WasteLineIndex, cards, "1");
@@ -322,9 +457,13 @@ void RedealThroughWaste() {
         if (KindNineKeepsPile(i) || CardCount(Tableau(i)) > 0) continue;
         Tableau(i).clear();
         if (Rule(RuleTableauDealCountA + i) == 0) continue;
-        AppendCardToPileLine(PileLists.TableauPiles, i, TakeTopCard(waste), "1");
-        PlayShuffle();
+        const CardId card = TakeTopCard(waste);
+        AppendCardToPileLine(PileLists.TableauPiles, i, card, "1");
+        DealCardFlight(card, GetTableauX(i), GetTableauY(i), WasteLineIndex, LastCardOf(waste),
+                       false);
     }
+    ShowAreaTop(WasteLineIndex, false);
+    ShowAreaTop(StockLineIndex, false);
 }
 
 // Kind 15: the cards are counted out; a card whose rank is the count goes to the stock.
@@ -336,15 +475,46 @@ void DealByCounting(const std::vector<CardId>& gathered) {
             AppendCardToPileLine(PileLists.StockAreaPiles, StockLineIndex, id, "0");
             continue;
         }
-        if (counter == 13)
+        int x = 0;
+        int y = 0;
+        if (counter == 13) {
             AppendCardToPileLine(PileLists.ReservePiles, 0, id, "1");
-        else if (counter <= TableauCount())
+            x = MainGame.GetReserveX(0);
+            y = MainGame.GetReserveY(0);
+        } else if (counter <= TableauCount()) {
             AppendCardToPileLine(PileLists.TableauPiles, counter - 1, id, "1");
-        else // a game with fewer piles than the count keeps the card in the stock
+            TableauPlace(counter - 1, 0, x, y);
+        } else { // a game with fewer piles than the count keeps the card in the stock
             AppendCardToPileLine(PileLists.StockAreaPiles, StockLineIndex, id, "0");
+            counter = counter == 13 ? 1 : counter + 1;
+            continue;
+        }
+        Painter().AnimateCardFlight(id, AreaX(StockLineIndex), AreaY(StockLineIndex), x, y,
+                                    FlightKept, FlightQuick, FlightNoShadowDrop, FlightCompose);
         PlayShuffle();
         counter = counter == 13 ? 1 : counter + 1;
     }
+    ShowAreaTop(StockLineIndex, true);
+}
+
+// Kind 16: the cards of the tableau and then of the waste go face down onto the stock,
+// which is rearranged and dealt from as a click on it would.
+void RedealIntoStock() {
+    const auto toStock = [](CardId card) {
+        AppendCardToPileLine(PileLists.StockAreaPiles, StockLineIndex, card, "0");
+        ShowAreaTop(StockLineIndex, true);
+    };
+    StandardGather(StockLineIndex, toStock);
+    std::string& waste = StockAreaLine(WasteLineIndex);
+    for (CardId card = GatherTopCard(waste, StockLineIndex); card > 0;
+         card = GatherTopCard(waste, StockLineIndex))
+        toStock(card);
+    RearrangeStockForDeal();
+    // The deal belongs to the redeal's step: the step it stores goes again.
+    const int before = UndoStepCount();
+    MoveCard(0, ActionStockToWaste);
+    if (UndoStepCount() > before)
+        DropNewestUndoSteps(UndoStepCount() - before, UndoStepDrop::Cancel);
 }
 
 int PilesHoldingCards(int count) {
@@ -358,7 +528,47 @@ void RefreshCardCounter() {
     if (Shell().CardCounterVisible()) Shell().RefreshCardCounter();
 }
 
+// Flies a card between two table places: it rises from the first, waits, and lands on the
+// second, where it is left.
+void RiseAndFly(CardId card, int fromX, int fromY, int toX, int toY, int rise) {
+    Painter().AnimateCardFlight(card, fromX, fromY, fromX - rise, fromY - rise, FlightGone,
+                                FlightQuick, FlightNoShadowDrop, FlightCompose);
+    BusyWait(RisePause);
+    Painter().AnimateCardFlight(card, fromX - rise, fromY - rise, toX, toY, FlightKept, FlightQuick,
+                                FlightNoShadowDrop, FlightCompose);
+    BusyWait(SettlePause);
+}
+
+// The redeal as a whole: the kind's work, then the table shown as its pile lines now are.
+void RedealOfKind(int kind);
+
 } // namespace
+
+void GatherCardFlight(CardId card, int fromX, int fromY, int line) {
+    SavePileLists();
+    LiftCardFromPile(card, true);
+    const int toX = AreaX(line);
+    const int toY = AreaY(line);
+    Painter().AnimateCardFlight(IsCardFaceDown(card) ? -1 : card, fromX, fromY, toX, toY,
+                                FlightGone, FlightQuick, FlightNoShadowDrop, FlightCompose);
+    Painter().RestoreBackgroundRect(toX, toY, toX + CardWidth, toY + CardHeight);
+    PlayShuffle();
+}
+
+void DealCardFlight(CardId card, int toX, int toY, int line, CardId next, bool backAlways) {
+    const int x = AreaX(line);
+    const int y = AreaY(line);
+    PainterService& painter = Painter();
+    if (next <= 0)
+        painter.DrawEmptyPileMarker(AreaKind(line), x, y, PaintCanvas::BackBuffer, -1);
+    else if (backAlways || IsCardFaceDown(card))
+        painter.DrawCardBack(x, y, CardHeight, 0, PaintCanvas::BackBuffer);
+    else
+        painter.DrawCardFace(next, x, y, false, PaintCanvas::BackBuffer, 0, AreaKind(line));
+    painter.AnimateCardFlight(IsCardFaceDown(card) ? -1 : card, x, y, toX, toY, FlightKept,
+                              FlightQuick, FlightNoShadowDrop, FlightCompose);
+    PlayShuffle();
+}
 
 std::vector<CardId> InterleaveCards(std::vector<CardId> gathered) {
     std::vector<CardId> dealt;
@@ -378,9 +588,15 @@ void RedealRotatePiles() {
         if (PileCellCount(line) <= 1) continue;
         const CardId bottom = PileCellCard(line, 0);
         line = line.substr(CellWidth) + line.substr(0, CellWidth);
-        if (bottom > 0) SetCardTail(MasterCardList, bottom, "1");
+        if (bottom <= 0) continue;
+        SetCardTail(MasterCardList, bottom, "1");
         PlayShuffle();
+        int x = 0;
+        int y = 0;
+        TableauPlace(i, 0, x, y);
+        FlashCard(bottom, i, x, y);
     }
+    ShowAreaTop(StockLineIndex, false);
 }
 
 void RedealOnePile() {
@@ -392,15 +608,24 @@ void RedealOnePile() {
     }
     if (index >= piles) {
         ++MainGame.DealPass;
+        ShowAreaTop(StockLineIndex, false);
         return;
     }
     const std::vector<CardId> cards = CardsOf(Tableau(index));
     Tableau(index) = CardCellText(cards.back());
+    int fromX = 0;
+    int fromY = 0;
+    TableauPlace(index, 0, fromX, fromY);
     int target = 0;
     for (std::size_t k = 0; k + 1 < cards.size(); ++k) {
         AppendCardToPileLine(PileLists.TableauPiles, target, cards[k], "1");
+        int toX = 0;
+        int toY = 0;
+        TableauPlace(target, 0, toX, toY);
+        RiseAndFly(cards[k], fromX, fromY, toX, toY, RiseDistance);
         target = (target + 1) % piles;
     }
+    ShowAreaTop(StockLineIndex, false);
 }
 
 void RedealShiftTopCards() {
@@ -423,8 +648,15 @@ void RedealShiftTopCards() {
         const int from = even ? piles - 1 - step : step;
         const int to = even ? from - 1 : from + 1;
         if (CardCount(Tableau(from)) == 0 || CardCount(Tableau(to)) == 0) continue;
+        int fromX = 0;
+        int fromY = 0;
+        TableauPlace(from, 0, fromX, fromY);
         const CardId id = TakeTopCard(Tableau(from));
         AppendCardToPileLine(PileLists.TableauPiles, to, id, "1");
+        int toX = 0;
+        int toY = 0;
+        TableauPlace(to, 0, toX, toY);
+        RiseAndFly(id, fromX, fromY, toX, toY, ShiftRise);
         moved = true;
         if (PilesHoldingCards(piles) < 2) break;
     }
@@ -439,15 +671,28 @@ void RedealDrawToReserves() {
         const std::vector<CardId> cards = CardsOf(waste);
         EditCardInPileLine(PileLists.StockAreaPiles, WasteLineIndex, cards.front(), 1);
         AppendCardToPileLine(PileLists.ReservePiles, r, cards.front(), "1");
+        Painter().AnimateCardFlight(cards.front(), AreaX(WasteLineIndex), AreaY(WasteLineIndex),
+                                    MainGame.GetReserveX(r), MainGame.GetReserveY(r), FlightKept,
+                                    FlightQuick, FlightNoShadowDrop, FlightCompose);
+        BusyWait(RisePause);
+        ShowAreaTop(WasteLineIndex, false);
         PlayShuffle();
     }
+    ShowAreaTop(StockLineIndex, false);
 }
 
 void Redeal() {
     int kind = Rule(RuleRedealKind);
     if (kind < 1 || kind > KindDrawToReserves) kind = 2;
     if (kind != KindByCounting && kind != KindDrawToReserves) MoveLogSetLastEntry(MoveCodeRedeal);
+    RedealOfKind(kind);
+    // However far the flights went, the table is shown as its pile lines now are.
+    RepaintTable();
+}
 
+namespace {
+
+void RedealOfKind(int kind) {
     switch (kind) {
     case KindRotate:
         RedealRotatePiles();
@@ -476,7 +721,7 @@ void Redeal() {
     const bool tableauOnly = kind != KindRows && kind != KindThroughWaste &&
                              kind != KindWithReserves && kind != KindByCounting &&
                              kind != KindStockFromTable && kind != KindReserveRounds;
-    if ((tableauOnly && !TableauHoldsCards()) || kind == KindStockFromTable) {
+    if (tableauOnly && !TableauHoldsCards()) {
         TurnWasteOver();
         RefreshCardCounter();
         return;
@@ -487,10 +732,10 @@ void Redeal() {
     case KindToStock:
     case KindToStockToo: {
         for (int i = TableauCount() - 1; i >= 0; --i) {
-            std::vector<CardId> cards = CardsOf(Tableau(i));
-            for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
-                AppendCardToPileLine(PileLists.StockAreaPiles, target, *it, flag);
-                PlayShuffle();
+            for (CardId card = GatherTopCard(Tableau(i), target); card > 0;
+                 card = GatherTopCard(Tableau(i), target)) {
+                AppendCardToPileLine(PileLists.StockAreaPiles, target, card, flag);
+                ShowAreaTop(target, !single);
             }
             Tableau(i).clear();
         }
@@ -500,21 +745,22 @@ void Redeal() {
     case KindSweeps:
     case KindByHeight: {
         const std::vector<CardId> gathered =
-            kind == KindSweeps ? GatherInSweeps() : GatherByHeight();
+            kind == KindSweeps ? GatherInSweeps(target) : GatherByHeight(target);
         AppendAll(target, gathered, "1");
         ReverseLine(StockAreaLine(StockLineIndex));
         RefreshCardCounter();
         return;
     }
     case KindReserveRounds:
-        AppendAll(target, GatherReserves(ReserveCount()), "0");
+        AppendAll(target, GatherReserves(ReserveCount(), target), "0");
         RefreshCardCounter();
         return;
     case KindWithReserves: {
         // The cards the line held before stay under the rebuilt ones.
         const std::string before = StockAreaLine(target);
-        std::vector<CardId> gathered = StandardGather();
-        const std::vector<CardId> reserves = GatherReserves(ReserveCount());
+        std::vector<CardId> gathered =
+            StandardGather(target, [target](CardId) { ShowAreaTop(target, true); });
+        const std::vector<CardId> reserves = GatherReserves(ReserveCount(), target);
         gathered.insert(gathered.end(), reserves.begin(), reserves.end());
         StockAreaLine(target) = before;
         AppendAll(target, InterleaveCards(gathered), "0");
@@ -531,37 +777,48 @@ void Redeal() {
         RefreshCardCounter();
         return;
     case KindByCounting: {
-        std::vector<CardId> gathered = StandardGather();
-        const std::vector<CardId> reserve = GatherReserves(std::min(1, ReserveLineCount));
+        std::vector<CardId> gathered = StandardGather(target);
+        const std::vector<CardId> reserve = GatherReserves(std::min(1, ReserveLineCount), target);
         gathered.insert(gathered.end(), reserve.begin(), reserve.end());
         TurnTopCardsUp();
         DealByCounting(gathered);
         RefreshCardCounter();
         return;
     }
+    case KindStockFromTable:
+        RedealIntoStock();
+        RefreshCardCounter();
+        return;
     case KindSweepsDealt:
-        dealt = GatherInSweeps();
+        dealt = GatherInSweeps(target);
         ReverseLine(StockAreaLine(StockLineIndex));
         break;
     case KindWasteAndAces: {
-        std::vector<CardId> gathered = StandardGather();
+        std::vector<CardId> gathered =
+            StandardGather(target, [](CardId) { ShowAreaTop(WasteLineIndex, true); });
         MixInWaste(gathered);
         dealt = InterleaveCards(gathered);
         AcesForward(dealt);
         break;
     }
     default:
-        dealt = InterleaveCards(StandardGather());
+        dealt = InterleaveCards(StandardGather(target));
         break;
     }
 
     if (Rule(RuleTableauLayoutKind) == LayoutRowsWithGaps) Tableau(0).clear();
     // Cards the piles have no place for stay in play on the waste.
-    AppendAll(WasteLineIndex, DealBack(dealt, kind), "1");
+    std::vector<Placement> placed;
+    AppendAll(WasteLineIndex, DealBack(dealt, kind, placed), "1");
     TurnTopCardsUp();
-    for (std::size_t i = 0; i < dealt.size(); ++i)
-        PlayShuffle();
+    FlyDealtCards(placed, target, kind == KindWasteAndAces);
+    if (kind == KindWasteAndAces) {
+        ShowAreaTop(StockLineIndex, false);
+        ShowAreaTop(WasteLineIndex, true);
+    }
     RefreshCardCounter();
 }
+
+} // namespace
 
 } // namespace kel

@@ -190,7 +190,9 @@ void DealToWaste() {
     }
 }
 
-void DealToPiles() {
+// True when the click's undo steps stay as they are: reserve kind 3 deals two rows to the
+// reserves as two steps, so that one undo takes back one row.
+bool DealToPiles() {
     const int n = TableauCount();
     const int m = ReserveCount();
     const int redealKind = Rule(RuleRedealKind);
@@ -212,6 +214,7 @@ void DealToPiles() {
         } else {
             MoveCard(1, ActionAddReserves);
             MoveCard(1, ActionAddReserves);
+            return true;
         }
     } else if (Rule(RuleReserveStockDeal) == 4 && !Stock().empty()) {
         CountedDeal([](int c) {
@@ -279,6 +282,7 @@ void DealToPiles() {
     } else if (Rule(RuleFifthLayoutCode) != 0) { // a fifth pile group: the discard pile
         MoveCard(StockTop(), ActionStockToDiscard);
     }
+    return false;
 }
 
 } // namespace
@@ -288,16 +292,18 @@ void SetStockClickHooks(const StockClickHooks& hooks) {
 }
 
 void StockClick() {
-    // Whatever the click moves, one undo takes all of it back.
+    // Whatever the click moves, one undo takes all of it back (but the two reserve rows of
+    // reserve kind 3, one undo each).
     const int before = UndoStepCount();
+    bool ownSteps = false;
     if (!SpecialStockClick()) {
         // Stock image mode 1: the stock turns its cards to the waste.
         if (Rule(RuleStockImageMode) == 1)
             DealToWaste();
         else
-            DealToPiles();
+            ownSteps = DealToPiles();
     }
-    KeepOneUndoStepSince(before);
+    if (!ownSteps) KeepOneUndoStepSince(before);
 
     const int special = Rule(RuleScoringScheme);
     if ((special == 2 || special == 15) && GetStateFlag(GameWonFlag) != 0 &&

@@ -299,7 +299,9 @@ bool PlaceOneCard(const std::string& targetName, int targetIndex, int sourceX, i
     const int x = CardLeftInPile(targetName, targetIndex, 0, true);
     const int y = toReserve ? MainGame.GetReserveY(targetIndex)
                             : CardTopInPile(targetName, targetIndex, 0, true);
-    Painter().AnimateCardFlight(faceDown ? -1 : card, sourceX, sourceY, x, y, 1, 0, 0, 0);
+    // The card is taken from its pile: the flight shows its own picture (or a back), not
+    // the picture the player last dragged, and leaves it on the target.
+    Painter().AnimateCardFlight(faceDown ? -1 : card, sourceX, sourceY, x, y, 1, 0, 0, 1);
     // One card moves, whatever the table input last lifted.
     const int savedDragHeight = DragHeight;
     DragHeight = CardHeight;
@@ -336,7 +338,7 @@ bool PlaceCardInEmptySlot(const std::string& targetName, int pileIndex, int slot
     const int above = PileCellCount(line) - 1 - slotIndex;
     const int x = CardLeftInPile(targetName, pileIndex, above, false);
     const int y = CardTopInPile(targetName, pileIndex, above, false);
-    painter.AnimateCardFlight(card, sourceX, sourceY, x, y, 1, 0, 0, 0);
+    painter.AnimateCardFlight(card, sourceX, sourceY, x, y, 1, 0, 0, 1);
     line.replace(static_cast<std::size_t>(slotIndex) * 3, 3, IntToStrZero(card, 3));
     SetCardTail(MasterCardList, card, "1");
     RepaintStockArea(sourceKind);

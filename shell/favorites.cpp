@@ -127,6 +127,33 @@ bool SaveFavorites(QTreeWidget* tree) {
     return written;
 }
 
+bool RemoveGameFromFavorites(int gameNumber, const std::string& name) {
+    const std::string wanted = TrimRightSpaces(name);
+    LineList keys;
+    LineList values;
+    bool removed = false;
+    for (int i = 0; i < MaxFavoriteEntries; ++i) {
+        const std::string value =
+            ReadPreference(prefsection::FavoriteGames, FavoriteGameKey(i), "");
+        if (value.empty()) break;
+        int id = -1;
+        const bool game =
+            ParseNumber(value.size() > 2 ? value.substr(2, 4) : std::string(), id) && id >= 0;
+        const std::string caption =
+            TrimRightSpaces(value.size() > 6 ? value.substr(6, FavoriteCaptionWidth) : "");
+        if (game && (id == gameNumber || (!wanted.empty() && caption == wanted))) {
+            removed = true;
+            continue;
+        }
+        keys.push_back(FavoriteGameKey(static_cast<int>(keys.size())));
+        values.push_back(value);
+    }
+    if (!removed) return true;
+    const std::string path = PreferencesFilePath();
+    if (keys.empty()) return ProfileEraseSection(path, prefsection::FavoriteGames);
+    return RewriteIniSection(path, prefsection::FavoriteGames, keys, values);
+}
+
 bool HasLegacyFavorites() {
     return !ReadPreference(prefsection::FavouriteGamesOld, LegacyKey(0), "").empty();
 }

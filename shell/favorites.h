@@ -44,6 +44,11 @@ void FillFavoritesTree(QTreeWidget* tree, QTreeWidgetItem* parent, int selectInd
 // preferences file could not be written.
 bool SaveFavorites(QTreeWidget* tree);
 
+// Takes every entry of the game out of the store (those that name it as well as those
+// that carry its number; folders stay) and numbers the rest again from Game0000 without
+// gaps. True when nothing had to go or the store was rewritten.
+bool RemoveGameFromFavorites(int gameNumber, const std::string& name);
+
 // Moves [Favourite Games] (game names, "Game000" on) into [Favorite Games] and erases it.
 // A name that is no game's is left out rather than stored as an empty folder.
 void MigrateFavoritesSection();

@@ -1,6 +1,7 @@
 // The shell service of the main window.
 #include "shell/main_window_shell.h"
 
+#include "shell/custom_help.h"
 #include "shell/fast_search.h"
 #include "shell/help_viewer.h"
 #include "shell/open_game.h"
@@ -145,6 +146,12 @@ void MainWindowShell::ShowHelpTopic(const std::string& helpFile, const std::stri
     ::kel::ShowHelpTopic(helpFile, window, context);
 }
 
+void MainWindowShell::ShowCustomGameHelp(const CustomGameHelp& help) {
+    // Over the chooser when it asked, else over the main window.
+    QWidget* owner = QApplication::activeModalWidget();
+    ShowCustomGameHelpDialog(owner ? owner : &window_, help);
+}
+
 // ---- labels, pointer, repaint ----
 
 void MainWindowShell::SetScoreText(const std::string& text) {
@@ -168,16 +175,16 @@ void MainWindowShell::SetHourglassCursor(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
-// The table window shows what is invalidated from the back buffer, as its paint handler
-// does: the painters leave the new picture there and only invalidate the window.
+// A repaint of the table shows the back buffer (the window's own paint copies it onto the
+// window): what was drawn on the window alone, a card shown jumping out say, goes.
 void MainWindowShell::InvalidateTable() {
-    window_.FormPaint();
+    FlipTableToScreenResult();
     window_.imgSfondo->repaint();
 }
 
 void MainWindowShell::InvalidateTableRect(int left, int top, int right, int bottom) {
     const QRect rect(QPoint(left, top), QPoint(right, bottom));
-    FlipTableRectToScreen(rect);
+    CopyBackBufferToWindowRect(rect);
     window_.imgSfondo->repaint(rect);
 }
 

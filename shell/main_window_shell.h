@@ -39,6 +39,7 @@ public:
     void CloseMainWindow() override;
     void ShowHelpTopic(const std::string& helpFile, const std::string& window,
                        int context) override;
+    void ShowCustomGameHelp(const CustomGameHelp& help) override;
 
     // ---- labels, pointer, repaint ----
     void SetScoreText(const std::string& text) override;

@@ -987,4 +987,16 @@ void UpdateChooserGameStatus(int gameNumber) {
     if (frmOpenGame) frmOpenGame->UpdateChooserGameStatus(gameNumber);
 }
 
+void SelectGameInChooser(int gameNumber) {
+    if (!frmOpenGame || gameNumber < 0) return;
+    for (int kind = AllGamesTree; kind <= RecentsTree; ++kind) {
+        QTreeWidget* tree = frmOpenGame->Tree(kind);
+        // A custom game's node is made when its group is filled.
+        if (kind == GameGroupsTree && gameNumber >= gamesdat::kFirstCustomGameNumber &&
+            !FindNodeById(tree, gameNumber))
+            frmOpenGame->RefreshCustomGamesNode();
+        if (QTreeWidgetItem* node = FindNodeById(tree, gameNumber)) tree->setCurrentItem(node);
+    }
+}
+
 } // namespace kel

@@ -224,5 +224,8 @@ bool ChooseGame(int& number, std::string& name, std::string& player);
 bool ChooserWonLostMarksShown();
 void RefreshChooserMarks();
 void UpdateChooserGameStatus(int gameNumber);
+// Selects the game's node in each tree of the chooser that holds one (nothing while there
+// is no chooser).
+void SelectGameInChooser(int gameNumber);
 
 } // namespace kel

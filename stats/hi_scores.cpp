@@ -21,6 +21,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <set>
 
 namespace kel {
 
@@ -387,6 +388,20 @@ bool ClearGameHiScores(int gameNumber, const std::string& scoringSystem) {
     WriteTable(true, HiScoreSectionName(gameNumber), scoringSystem,
                LineList(HiScoreTableSize, EmptyHiScoreValue()));
     return true;
+}
+
+void ClearGameHiScoresOfEverySystem(int gameNumber) {
+    const std::string section = HiScoreSectionName(gameNumber);
+    LineList keys;
+    ReadIniKeys(HiScoreFilePath(true), section, keys);
+    // A table's keys are "SS-RR": the system's code, "-" and the rank.
+    std::set<std::string> systems;
+    for (const std::string& key : keys)
+        if (key.size() == 5 && key[2] == '-') systems.insert(key.substr(0, 2));
+    const std::string current = TrimRightSpaces(GetCfg(CfgScoringSystem));
+    if (!current.empty()) systems.insert(current);
+    for (const std::string& system : systems)
+        ClearGameHiScores(gameNumber, system);
 }
 
 void DeletePlayerHiScores(const std::string& gameNumber, const std::string& player,

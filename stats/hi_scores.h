@@ -60,6 +60,10 @@ int EnterHiScore(bool gameTable, int number, const std::string& player,
                  const QTime& time, bool seriesWon, bool seriesAllGames);
 // Rewrites the game's table of that system with 20 empty entries. True.
 bool ClearGameHiScores(int gameNumber, const std::string& scoringSystem);
+// The same for every scoring system the game's section holds a table of, and the current
+// one: a deleted custom game's number comes back for the next new one, which must not
+// find the old results in any system.
+void ClearGameHiScoresOfEverySystem(int gameNumber);
 // Removes the player's entries (every entry when allPlayers) from the game's table of
 // that system, resetting the player's overall value of the game, and closes the gaps.
 void DeletePlayerHiScores(const std::string& gameNumber, const std::string& player,

@@ -6,7 +6,11 @@
 #include "app/program_wiring.h"
 
 #include "core/cfg_record.h"
+#include "core/custom_games.h"
+#include "core/game_end.h"
+#include "core/game_rules.h"
 #include "core/main_game.h"
+#include "core/pile_lists.h"
 #include "core/preferences.h"
 #include "core/private_profile.h"
 #include "core/record_service.h"
@@ -17,6 +21,8 @@
 #include "render/table_window.h"
 #include "rules/build_rules.h"
 #include "rules/game_flow.h"
+#include "rules/stock_click.h"
+#include "shell/custom_help.h"
 #include "shell/family_icons.h"
 #include "shell/fast_search.h"
 #include "shell/favorite_organizer.h"
@@ -27,8 +33,10 @@
 #include "shell/recent_games.h"
 #include "shell/select_number.h"
 #include "shell/table_view.h"
-#include "stats/stat_records.h"
+#include "shell/up_down_button.h"
+#include "shell/wizard_rules.h"
 #include "stats/players.h"
+#include "stats/stat_records.h"
 #include "stats/statistics_dialog.h"
 #include "stats/stats_record_service.h"
 #include "tests/shell/startup_support.h"
@@ -37,8 +45,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -235,6 +246,65 @@ TEST_F(ProgramWiringTest, TheMenusRunTheirCommandsAndThreeDealsAreRemembered) {
     EXPECT_GT(frmFastSearch->trvFastSearch->topLevelItemCount(), 5);
     window->imgSfondoMouseDown(Qt::LeftButton, Qt::NoModifier, 2, 300);
     EXPECT_FALSE(frmFastSearch->isVisible());
+}
+
+TEST_F(ProgramWiringTest, ACustomGameIsMadePlayedRecordedSummarisedAndDeleted) {
+    std::string klondike;
+    MainGame.GameNameFromNumber(0, klondike);
+    ASSERT_TRUE(OpenGameByNumber(0, klondike, "Anna", true, StartWithNewDeal));
+    ASSERT_TRUE(window->mnuCustomizeRules->isEnabled());
+
+    // Tools > Rules Wizard: three cards a click, unlimited redeals; Finish starts it.
+    const std::string name = "Klondike, draw 3, unlimited redeals";
+    EXPECT_TRUE(OnModal<TfrmWizardRules>(
+        [&](TfrmWizardRules& wizard) {
+            wizard.spnCardsShuffeled->SetPosition(3);
+            wizard.rb_Redeal_Unlimited->click();
+            while (wizard.ActivePage() != WizardFinishPage)
+                wizard.btnNext->click();
+            wizard.edtName->setText(QString::fromStdString(name));
+            wizard.btnNext->click();
+        },
+        [&] { window->mnuCustomizeRules->trigger(); }));
+    EXPECT_EQ(GetCfg(CfgGameNumber), "8000");
+    EXPECT_EQ(GetCfg(CfgGameName), name);
+    EXPECT_EQ(GetStateFlag(GameInProgress), 1);
+    EXPECT_EQ(GameRules[24], 3);
+    EXPECT_EQ(GameRules[16], -1);
+    StockClick();
+    EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[1]), 3);
+    QTreeWidgetItem* node = FindNodeById(chooser->trvGameGroups, 8000);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0).toStdString(), name);
+
+    // Quitting records it under its own number.
+    EndGame();
+    EXPECT_EQ(ReadGameStatistics(8000, "Anna").Record.GamesLost, 1);
+
+    // Its rules summary beside Klondike's.
+    std::vector<std::string> shown;
+    EXPECT_TRUE(OnModal<TfrmCustomHelp>(
+        [&](TfrmCustomHelp& help) {
+            for (QLabel* label : {help.lblName1, help.pnlCardShuffeled1, help.pnlRedeals1,
+                                  help.lblName2, help.pnlCardShuffeled2, help.pnlRedeals2})
+                shown.push_back(label->text().toStdString());
+        },
+        [&] { window->mnuRulesClick(); }));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{name, "3", "Unlimited", klondike, "1", "Unlimited"}));
+
+    // The chooser deletes it with its records; the next one takes the number afresh.
+    chooser->show();
+    chooser->tbGameGroupsClick();
+    chooser->trvGameGroups->setCurrentItem(FindNodeById(chooser->trvGameGroups, 8000));
+    chooser->PopupMenu1Popup();
+    ASSERT_TRUE(chooser->mnuRightClickDeleteCustomGame->isEnabled());
+    chooser->mnuRightClickDeleteCustomGame->trigger();
+    EXPECT_EQ(FindNodeById(chooser->trvGameGroups, 8000), nullptr);
+    EXPECT_EQ(GetCfg(CfgGameNumber), "-1");
+    EXPECT_EQ(ReadGameStatistics(8000, "Anna").Record.GamesLost, 0);
+    EXPECT_EQ(NextCustomGameNumber(), 8000);
+    chooser->hide();
 }
 
 } // namespace

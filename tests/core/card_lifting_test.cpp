@@ -214,9 +214,11 @@ TEST_F(CardLifting_, FannedRowCardsAreErasedFromTheBackBuffer) {
     EXPECT_FALSE(EraseFannedRowCard(3));
 }
 
+// Out the card is only shown, not put down on the back buffer: the repaint of the
+// rectangle around it would otherwise show a second picture of it there.
 TEST_F(CardLifting_, FlashCardJumpsOutAndBack) {
     FlashCard(4, 0, 10, 148);
-    EXPECT_EQ(painted(), (Calls{"AnimateCardFlight 4 10 148 -20 118 1 0 0 1",
+    EXPECT_EQ(painted(), (Calls{"AnimateCardFlight 4 10 148 -20 118 0 0 0 1",
                                 "AnimateCardFlight 4 -20 118 10 148 1 0 0 1",
                                 "DrawCardFace 4 10 148 0 Window 0 4",
                                 "DrawCardFace 4 10 148 0 BackBuffer 0 4"}));

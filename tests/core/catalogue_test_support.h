@@ -47,6 +47,10 @@ inline int RuleValue(int p, int c) {
             return 4;
         case 375:
             return 7;
+        case 490: // the variants may change the stock, the redeals and the spaces
+        case 491:
+        case 492:
+            return 1;
         default:
             break;
         }
@@ -92,10 +96,6 @@ public:
         HelpWindow = window;
         HelpContext = context;
     }
-    GameRuleFlags GetGameRuleFlags(int gameNumber) override {
-        FlagsAskedFor = gameNumber;
-        return Flags;
-    }
     void ShowCustomGameHelp(const CustomGameHelp& help) override { Summaries.push_back(help); }
     void SetHourglassCursor(bool on) override { Hourglass.push_back(on); }
     int ScreenWidth() override { return Width; }
@@ -104,8 +104,6 @@ public:
     std::string HelpFile;
     std::string HelpWindow;
     int HelpContext = -1;
-    GameRuleFlags Flags;
-    int FlagsAskedFor = -1;
     std::vector<CustomGameHelp> Summaries;
     std::vector<bool> Hourglass;
     int Width = 1024;

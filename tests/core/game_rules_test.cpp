@@ -154,8 +154,9 @@ TEST_F(GameRulesTest, RefusesGamesThatCannotBeLoaded) {
     };
     const Case cases[] = {
         {8005, "Cannot find the customized game 8005 in GAM_CUST.DAT."}, // no record
-        {8001, "Cannot find the customized game 8001 in GAM_CUST.DAT."}, // base unreadable
-        {2, "Cannot find game 2 in GAMES.DAT."},                         // not loaded
+        {8001, "The customized game \"Broken Base\" of GAM_CUST.DAT cannot be played: the "
+               "number of its base game \"abcd\" cannot be read."}, // base unreadable
+        {2, "Cannot find game 2 in GAMES.DAT."},                    // not loaded
         {77, "Cannot find game 77 in GAMES.DAT."},
     };
     for (const Case& c : cases) {
@@ -267,20 +268,27 @@ TEST_F(GameRulesTest, CustomRulesShowTheSummaryBesideTheBaseGame) {
     EXPECT_EQ(help.Redeals.BaseValue, "2"); // three passes are two redeals
     EXPECT_EQ(help.TableauSpaces.CustomValue, "King only");
     EXPECT_EQ(help.TableauSpaces.BaseValue, "Any card");
-    EXPECT_EQ(shell.FlagsAskedFor, 8000);
     EXPECT_EQ(shell.Hourglass, (std::vector<bool>{true, false}));
 
-    // Options that do not apply show "-" twice; an empty name is the current game's.
-    shell.Flags.Stock = false;
-    shell.Flags.TableauSpaces = false;
+    // A base game that lets its variants change none of the three shows "-" twice in
+    // each row; an empty name is the current game's.
+    QTemporaryDir data;
+    DataFolderPath = data.path().toStdString() + "/";
+    std::string text = std::string(gamesdat::kCustomGamesVersionTag) + "\r\n" + "8000Cell Variant" +
+                       std::string(38, ' ') + "0000\r\n" + "003-0110100100000\r\n";
+    QFile file(QString::fromStdString(DataFolderPath + gamesdat::kCustomGamesFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.close();
     ShowGameRules(8000, "");
     ASSERT_EQ(shell.Summaries.size(), 2u);
     const CustomGameHelp& second = shell.Summaries[1];
     EXPECT_EQ(second.Caption, "Help [Current Name]");
-    EXPECT_EQ(second.CardsDealt.CustomValue, "-");
-    EXPECT_EQ(second.CardsDealt.BaseValue, "-");
-    EXPECT_EQ(second.TableauSpaces.CustomValue, "-");
-    EXPECT_EQ(second.Redeals.CustomValue, "Unlimited");
+    EXPECT_EQ(second.BaseGameName, "FreeCell");
+    for (const CustomHelpRow* row : {&second.CardsDealt, &second.Redeals, &second.TableauSpaces}) {
+        EXPECT_EQ(row->CustomValue, "-");
+        EXPECT_EQ(row->BaseValue, "-");
+    }
 }
 
 TEST_F(GameRulesTest, CustomRulesWithoutARecordAreRefused) {

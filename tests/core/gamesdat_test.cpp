@@ -220,6 +220,25 @@ TEST(GamesDatWriter, CatalogueLineColumns) {
     EXPECT_EQ(line.substr(kGameNameCol - 1), "Baker's Dozen" + std::string(37, ' '));
 }
 
+TEST(GamesDatWriter, GamesListTablesEveryGameWithItsFamilyName) {
+    GameRecord gypsy;
+    gypsy.number = 7;
+    gypsy.name = "Gypsy";
+    gypsy.family = 10;
+    GameRecord odd;
+    odd.number = 812;
+    odd.name = "Odd";
+    odd.family = 99; // no family of the chooser: the code stands
+    const std::string list = BuildGamesList({gypsy, odd});
+    EXPECT_NE(list.find("2 games.\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("| No. | Game | Family |\n|---|---|---|\n| 007 | Gypsy | two decks |\n"
+                        "| 812 | Odd | 99 |\n"),
+              std::string::npos)
+        << list;
+    EXPECT_EQ(FamilyName(24), "Four Seasons");
+    EXPECT_EQ(FamilyName(1), "");
+}
+
 TEST(GamesDatWriter, ShippedCatalogueRoundTrips) {
     const std::vector<GameRecord> games = ShippedGames();
     ASSERT_FALSE(games.empty());
@@ -310,7 +329,8 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         const auto& v = game.values;
         // A card left in the deck after the deal is placed nowhere, so the game could
         // never be won: every shipped game deals the whole deck. The deal kinds 2 and 4
-        // lay out the rest of the deck by themselves, in piles headed by Kings or Queens.
+        // lay out the rest of the deck by themselves, in piles headed by Kings or Queens,
+        // and the kinds 5 and 6 in piles by rank.
         int dealt = v[379] + v[380] + v[462];
         // A pile count above 1000 names one card (a card of a rank, or a joker).
         for (int i = 0; i < v[375]; ++i)
@@ -319,33 +339,48 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
             dealt += v[463 + r];
         for (int f = 0; f < v[374]; ++f)
             dealt += (v[103 + f] != 0 && v[103 + f] != 92) ? 1 : 0;
-        const bool spreadsRest = v[36] == 2 || v[36] == 4;
+        // Foundation start mode 1 turns one card up on the first foundation.
+        if (v[1] == 1) ++dealt;
+        const bool spreadsRest = v[36] == 2 || v[36] == 4 || v[36] == 5 || v[36] == 6;
         if (spreadsRest) {
             EXPECT_LT(dealt, v[378]);
         } else {
             EXPECT_EQ(dealt, v[378]);
         }
 
-        EXPECT_EQ(v[34], 13) << "a foundation holds one suit";
-        EXPECT_EQ(v[35], -1) << "tableau piles have no height limit";
+        // A foundation holds at most one suit, or one suit twice over where it is built up
+        // and down again; all of them together hold the whole deck (the parade games have
+        // none: their rows are their foundations).
+        EXPECT_GE(v[34], 1) << "a foundation takes cards";
+        EXPECT_LE(v[34], 26) << "a foundation holds a suit, or one suit twice";
+        if (v[374] > 0) {
+            EXPECT_GE(v[34] * v[374], v[378]) << "the foundations hold the whole deck";
+        }
+        // A tableau pile has no height limit, or one of a few cards.
+        if (v[375] > 0) {
+            EXPECT_TRUE(v[35] == -1 || (v[35] >= 1 && v[35] <= 5)) << v[35];
+        }
         // The standard score; 66 scores the same and keeps the one-time Draw of La Belle
         // Lucie in saved games; 49 and 63 score the cards in the rows of the parade games,
         // whose rows are their foundations.
         EXPECT_TRUE(v[54] == 0 || v[54] == 66 || v[54] == 49 || v[54] == 63)
             << "standard scoring, not " << v[54];
         EXPECT_EQ(v[52], -1) << "top score from the card count";
-        // A foundation builds up, or down from a King (a King base, or the start rule
-        // that takes the Kings of different suits).
+        // A foundation builds up, or down from a rank above the Ace that the record names:
+        // a base rank, the start rule that takes the Kings of different suits, a starter
+        // card of a rank or a named card (a direction of 0 that nobody set builds down from
+        // nothing); or, one after the other, from the ranks below (Precedence).
         for (int f = 0; f < v[374]; ++f) {
-            const bool fromKing = v[55 + f] == 13 || v[55 + f] == 84;
-            EXPECT_TRUE(v[71 + f] == 1 || (v[71 + f] == 0 && fromKing))
-                << "foundation " << f << " builds up, or down from a King";
+            const bool namedBase = (v[55 + f] >= 2 && v[55 + f] <= 13) || v[55 + f] == 84 ||
+                                   (v[103 + f] >= 52 && v[103 + f] <= 63) || v[103 + f] >= 100;
+            const bool inTurn = v[87 + f] == 36 && v[55 + f] >= 6 && v[55 + f] <= 13;
+            EXPECT_TRUE(v[71 + f] == 1 || (v[71 + f] == 0 && (namedBase || inTurn)))
+                << "foundation " << f << " builds up, or down from a named rank";
         }
-        // A tableau pile builds down or either way; up only the rows of the parade (rule
-        // code 93), built up by threes.
+        // A tableau pile builds down, up (the rows of the parade, built up by threes, and
+        // Kingsley, built up from the Aces) or either way.
         for (int i = 0; i < v[375]; ++i)
-            EXPECT_TRUE(v[175 + i] == 0 || v[175 + i] == 2 || (v[175 + i] == 1 && v[215 + i] == 93))
-                << "tableau pile " << i << " builds down or either way";
+            EXPECT_TRUE(v[175 + i] >= 0 && v[175 + i] <= 2) << "tableau pile " << i;
         // The layout must place the tableau, when there is one: a generic code or a
         // special one.
         if (v[375] > 0) {
@@ -383,8 +418,16 @@ TEST(GamesDatShipped, FixedNumbersHoldGamesOfTheirKind) {
             }
         }
     }
+    // The series "World Tour" and "Napoleon's games" play these games by number: games
+    // named after places, and games named after Napoleon.
+    const std::map<int, std::string> seriesGames = {
+        {59, "Alaska"}, {105, "Saratoga"}, {65, "Napoleon's Square"}, {103, "Little Napoleon"}};
+    for (const auto& [number, name] : seriesGames) {
+        ASSERT_TRUE(byNumber.count(number)) << name;
+        EXPECT_EQ(byNumber[number].name, name);
+    }
     // Numbers of the series whose games are not written yet stay free for them.
-    for (int number : {148, 105, 210, 59,  113, 237, 240, 14,  103, 65, 177,
-                       74,  62,  215, 239, 50,  165, 207, 209, 85,  171})
+    for (int number :
+         {148, 210, 113, 237, 240, 14, 177, 74, 62, 215, 239, 50, 165, 207, 209, 85, 171})
         EXPECT_FALSE(byNumber.count(number)) << "game " << number << " belongs to a series";
 }

@@ -116,18 +116,23 @@ TEST_F(MainGameCatalogue, FindCustomGameNeedsARecordWithABaseGame) {
     EXPECT_EQ(base, -1);
 }
 
-TEST_F(MainGameCatalogue, LoadCustomGamesSortsAllFourListsByName) {
+TEST_F(MainGameCatalogue, LoadCustomGamesListsTheSoundRecordsSortedByName) {
     LineList names, numbers, bases, rules;
     ASSERT_TRUE(MainGame.LoadCustomGames(names, numbers, bases, rules));
-    ASSERT_EQ(names.size(), 4u);
-    EXPECT_EQ(names[0], PadRight("Broken Base", 50));
-    EXPECT_EQ(names[1], PadRight("My Klondike", 50));
-    EXPECT_EQ(names[2], PadRight("wide variant", 50));
-    EXPECT_EQ(names[3], PadRight("Zzzz Name", 50));
-    EXPECT_EQ(numbers, (LineList{"8001", "8000", "8002", "zzzz"}));
-    EXPECT_EQ(bases, (LineList{"abcd", "0001", "0001", "0003"}));
-    // The last record is cut off after its first line: no rule string.
-    EXPECT_EQ(rules, (LineList{"0010002", "003-011", "0010002", ""}));
+    EXPECT_EQ(names, (LineList{PadRight("My Klondike", 50), PadRight("wide variant", 50)}));
+    EXPECT_EQ(numbers, (LineList{"8000", "8002"}));
+    EXPECT_EQ(bases, (LineList{"0001", "0001"}));
+    EXPECT_EQ(rules, (LineList{"003-011", "0010002"}));
+
+    // The damaged records are left out, each told once however often the list is read.
+    const LineList told = {
+        "The customized game \"Broken Base\" of GAM_CUST.DAT cannot be played: the number "
+        "of its base game \"abcd\" cannot be read.",
+        "The customized game \"Zzzz Name\" of GAM_CUST.DAT cannot be played: its number "
+        "\"zzzz\" is not one of 8000 to 9999."};
+    EXPECT_EQ(messages.Texts, told);
+    ASSERT_TRUE(MainGame.LoadCustomGames(names, numbers, bases, rules));
+    EXPECT_EQ(messages.Texts, told);
 }
 
 TEST_F(MainGameCatalogue, AllGameNamesInOneOrderIgnoringCase) {
@@ -136,11 +141,11 @@ TEST_F(MainGameCatalogue, AllGameNamesInOneOrderIgnoringCase) {
     LineList trimmed;
     for (const std::string& n : names)
         trimmed.push_back(TrimRightSpaces(n));
-    EXPECT_EQ(trimmed, (LineList{"Broken Base", "Canfield", "Decoy Four", "FreeCell", "Klondike",
-                                 "My Klondike", "Spider", "wide variant", "Yukon", "Zzzz Name"}));
+    EXPECT_EQ(trimmed, (LineList{"Canfield", "Decoy Four", "FreeCell", "Klondike", "My Klondike",
+                                 "Spider", "wide variant", "Yukon"}));
     // Catalogue names keep their 50-character field, custom names are trimmed.
-    EXPECT_EQ(names[1].size(), 50u);
-    EXPECT_EQ(names[0], "Broken Base");
+    EXPECT_EQ(names[0].size(), 50u);
+    EXPECT_EQ(names[4], "My Klondike");
 
     int selected = -2;
     MainGame.FillGameNamesList(names, 3, selected);

@@ -267,6 +267,21 @@ TEST_F(Util1WaitTest, DelaySleepsWithoutPolling) {
     EXPECT_EQ(fake.MessageRounds, 0);
 }
 
+// A pause in an animation shows the frame drawn before it (once, without handling any
+// other message); a wait of nothing shows nothing.
+TEST_F(Util1WaitTest, WaitsShowWhatWasPaintedBeforeThem) {
+    FakeWaitService fake;
+    SetWaitService(&fake);
+    Delay(25);
+    EXPECT_EQ(fake.PaintShows, 1);
+    BusyWait(10);
+    EXPECT_EQ(fake.PaintShows, 2);
+    Delay(0);
+    BusyWait(0);
+    EXPECT_EQ(fake.PaintShows, 2);
+    EXPECT_EQ(fake.MessageRounds, 0);
+}
+
 // ---- Files, folders and system ----
 
 TEST_F(Util1Test, TempFileNameIsNewAndBeginsWithThePrefix) {

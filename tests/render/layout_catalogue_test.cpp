@@ -108,8 +108,11 @@ protected:
                 const int ay = LaidY(shown[a].group, shown[a].index);
                 const int bx = LaidX(shown[b].group, shown[b].index);
                 const int by = LaidY(shown[b].group, shown[b].index);
-                const bool overlap = ax < bx + CardWidth && bx < ax + CardWidth &&
-                                     ay < by + CardHeight && by < ay + CardHeight;
+                const bool overlap =
+                    ax < bx + CardWidth && bx < ax + CardWidth && ay < by + CardHeight &&
+                    by < ay + CardHeight &&
+                    !testing::PilesOverlapOnPurpose(GameRules[366], shown[a].group, shown[a].index,
+                                                    shown[b].group, shown[b].index);
                 EXPECT_FALSE(overlap)
                     << what << ": " << shown[a].Name() << " at " << ax << "," << ay << " overlaps "
                     << shown[b].Name() << " at " << bx << "," << by;
@@ -142,9 +145,11 @@ TEST_F(LayoutCatalogueTest, EveryGameFitsTheCommonWindowSizes) {
                 // a screen narrower than 810 pixels.
                 if (GameRules[40] == 2 && screen.width < 810 && size.letter != 'M') continue;
                 // Thirteen columns of small cards need 5 + 13 x 59 + 12 x 4 = 820 pixels
-                // at the narrowest gap the centred row allows: Baker's Dozen runs 20
-                // pixels past an 800-pixel table.
-                if (number == 6 && screen.width < 820) continue;
+                // at the narrowest gap the centred row allows: a row of thirteen piles
+                // (Baker's Dozen and its kin) runs 20 pixels past an 800-pixel table.
+                if (GameRules[375] >= 13 && (tableauCode == 1 || tableauCode == 14) &&
+                    screen.width < 820)
+                    continue;
                 shell.screenWidth = screen.width;
                 shell.screenHeight = screen.height;
                 shell.clientWidth = screen.width;

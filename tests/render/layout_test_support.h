@@ -36,6 +36,16 @@ public:
     int toolbarHeight = 30;
 };
 
+// Pile places a whole-table code lays over one another on purpose: the Queens of the
+// quadrille picture (code 062) lie in a small overlapping cross in its middle.
+inline bool PilesOverlapOnPurpose(int code, PileGroup groupA, int indexA, PileGroup groupB,
+                                  int indexB) {
+    const auto inCross = [](PileGroup group, int index) {
+        return group == PileGroup::Foundation && index >= 8 && index <= 11;
+    };
+    return code == 62 && inCross(groupA, indexA) && inCross(groupB, indexB);
+}
+
 // The places a new game starts from: every pile hidden, each group by its own value.
 inline void ResetPilePlaces() {
     for (int i = 0; i < 3; ++i)

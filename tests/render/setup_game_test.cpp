@@ -150,7 +150,8 @@ TEST_F(SetupGameTest, EveryCatalogueGamePlacesItsPiles) {
     for (int number : RealTable::CatalogueGames()) {
         SCOPED_TRACE("game " + std::to_string(number));
         SetupFor(number);
-        ASSERT_GT(GameRules[375] + GameRules[376], 0);
+        // Some games play from the stock to the foundations alone.
+        ASSERT_GT(GameRules[374] + GameRules[375] + GameRules[376], 0);
         auto shown = [](int x, int y) { return x > -10000 && y > -10000; };
         for (int i = 0; i < GameRules[375]; ++i)
             EXPECT_TRUE(shown(TableauX[i], TableauY[i])) << "tableau " << i;

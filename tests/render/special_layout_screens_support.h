@@ -6,6 +6,7 @@
 // lies inside the window.
 #pragma once
 
+#include "layout_test_support.h"
 #include "table_paint_support.h"
 
 #include "../core/test_services.h"
@@ -111,8 +112,10 @@ inline int ShootSpecialLayoutGames(int first, int last) {
                 for (std::size_t b = a + 1; b < piles.size(); ++b) {
                     const ShownPilePlace& p = piles[a];
                     const ShownPilePlace& q = piles[b];
-                    const bool overlap = p.x < q.x + CardWidth && q.x < p.x + CardWidth &&
-                                         p.y < q.y + CardHeight && q.y < p.y + CardHeight;
+                    const bool overlap =
+                        p.x < q.x + CardWidth && q.x < p.x + CardWidth && p.y < q.y + CardHeight &&
+                        q.y < p.y + CardHeight &&
+                        !PilesOverlapOnPurpose(GameRules[366], p.group, p.index, q.group, q.index);
                     EXPECT_FALSE(overlap) << ShownPileLabel(p) << " overlaps " << ShownPileLabel(q);
                 }
             for (const PaintedCard& card : PaintDealtTable(TableBackBuffer)) {

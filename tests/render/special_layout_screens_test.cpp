@@ -1,133 +1,16 @@
-// Screenshots of every catalogue game laid out by a special code from 051 to 162, dealt
-// and painted on the smallest screen the program supports (640 x 480, where the codes
-// switch to their small-window and small-screen gaps) and on a large one (1280 x 1024),
-// written as PNG files into the build's "screens" folder for a person to look at. Every
-// pile the game has is shown inside the table, no two pile places overlap and every dealt
-// card lies inside the window.
-#include "table_paint_support.h"
-
-#include "../core/test_services.h"
-#include "core/game_rules.h"
-#include "core/globals.h"
-#include "core/main_game.h"
-#include "render/globals.h"
-#include "render/layout_engine.h"
-#include "render/table_surfaces.h"
-
-#include <QDir>
+// Screenshots of every catalogue game laid out by a special code from 051 to 162, on a
+// small and a large screen, into build/screens (special-small-NNN-name.png and
+// special-large-NNN-name.png), each checked for piles inside the table, pile places that
+// do not overlap and dealt cards inside the window.
+#include "special_layout_screens_support.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace kel::testing {
 namespace {
 
-struct Screen {
-    const char* label;
-    int width;
-    int height;
-};
-
-struct ShownPile {
-    PileGroup group;
-    int index;
-    int x;
-    int y;
-};
-
-std::string PileLabel(const ShownPile& pile) {
-    const char* names[] = {"stock area ", "foundation ", "tableau ", "reserve "};
-    return names[static_cast<int>(pile.group)] + std::to_string(pile.index);
-}
-
-// The places of the piles the game has: both stock-area piles when it shows a stock and a
-// waste, the one it shows otherwise, the third when its fifth group is used, and every
-// foundation, tableau pile and reserve it counts.
-std::vector<ShownPile> GamePiles() {
-    std::vector<ShownPile> piles;
-    auto add = [&](PileGroup group, int i) {
-        piles.push_back({group, i, LaidX(group, i), LaidY(group, i)});
-    };
-    for (int i = 0; i < GameRules[373] && i < 2; ++i)
-        if (LaidX(PileGroup::StockArea, i) > PileNotShown) add(PileGroup::StockArea, i);
-    if (GameRules[377] > 0) add(PileGroup::StockArea, 2);
-    for (int i = 0; i < GameRules[374]; ++i)
-        add(PileGroup::Foundation, i);
-    for (int i = 0; i < GameRules[375]; ++i)
-        add(PileGroup::Tableau, i);
-    for (int i = 0; i < GameRules[376]; ++i)
-        add(PileGroup::Reserve, i);
-    return piles;
-}
-
-// The catalogue's games laid out by the special codes 051 to 162, with whether the game
-// needs a screen wider than 640 pixels (catalogue column 9).
-std::vector<std::pair<int, bool>> SpecialLayoutGames() {
-    std::vector<std::pair<int, bool>> games;
-    for (const std::string& line : MainGame.GameList) {
-        if (line.size() < 9) continue;
-        const int number = std::stoi(line.substr(4, 3));
-        SetCfg(CfgGameNumber, IntToStrZero(number, 4));
-        GameRules.fill(0);
-        LoadGameRules();
-        const int code = GameRules[366];
-        if (code >= 51 && code <= 162) games.emplace_back(number, line[8] == '1');
-    }
-    return games;
-}
-
 TEST(SpecialLayoutScreensTest, EveryGameOfTheCodesIsShownWholeOnASmallAndALargeScreen) {
-    InstalledMessages messages;
-    const std::string program = KEL_PROGRAM_DIR;
-    const QString folder = QString::fromStdString(program) + "/../screens";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    int painted = 0;
-    for (const Screen& screen : {Screen{"small", 640, 480}, Screen{"large", 1280, 1024}}) {
-        RealTable table(program, screen.width, screen.height, program + "/KEL.RGF",
-                        program + "/plus/keladd.rgf");
-        ASSERT_TRUE(table.catalogueLoaded);
-        const int clientHeight = table.shell.TableClientHeight();
-        for (const auto& [number, wide] : SpecialLayoutGames()) {
-            // The program refuses a wide game on a screen narrower than 650 pixels.
-            if (wide && screen.width < 650) continue;
-            SCOPED_TRACE(std::string(screen.label) + " screen, game " + std::to_string(number));
-            table.StartGame(number);
-            const std::vector<ShownPile> piles = GamePiles();
-            for (const ShownPile& pile : piles) {
-                EXPECT_GE(pile.x, 0) << PileLabel(pile);
-                EXPECT_GE(pile.y, 0) << PileLabel(pile);
-                EXPECT_LE(pile.x + CardWidth, screen.width) << PileLabel(pile);
-                EXPECT_LE(pile.y + CardHeight, clientHeight) << PileLabel(pile);
-            }
-            for (std::size_t a = 0; a < piles.size(); ++a)
-                for (std::size_t b = a + 1; b < piles.size(); ++b) {
-                    const ShownPile& p = piles[a];
-                    const ShownPile& q = piles[b];
-                    const bool overlap = p.x < q.x + CardWidth && q.x < p.x + CardWidth &&
-                                         p.y < q.y + CardHeight && q.y < p.y + CardHeight;
-                    EXPECT_FALSE(overlap) << PileLabel(p) << " overlaps " << PileLabel(q);
-                }
-            for (const PaintedCard& card : PaintDealtTable(TableBackBuffer)) {
-                EXPECT_GE(card.x, 0) << card.id;
-                EXPECT_LE(card.x + CardWidth, screen.width) << card.id;
-                EXPECT_LE(card.y + CardHeight, clientHeight) << card.id;
-            }
-            FlipTableToScreen();
-            std::string name;
-            MainGame.GameNameFromNumber(number, name);
-            for (char& c : name)
-                if (c == ' ' || c == '\'') c = '-';
-            const QString file = folder + "/special-" + screen.label + "-" +
-                                 QString::number(number).rightJustified(3, '0') + "-" +
-                                 QString::fromLatin1(name.c_str()).toLower() + ".png";
-            EXPECT_TRUE(table.window.Canvas().save(file, "PNG")) << file.toStdString();
-            ++painted;
-        }
-    }
-    EXPECT_GT(painted, 0);
-    EXPECT_TRUE(messages.service.boxes.empty());
+    EXPECT_GT(ShootSpecialLayoutGames(51, 162), 0);
 }
 
 } // namespace

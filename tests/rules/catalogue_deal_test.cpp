@@ -1,7 +1,9 @@
-// Every game of the shipped catalogue, dealt with a few hundred deal numbers: the whole
-// deck lies on the table exactly once, with the faces the game's parameters ask for.
+// Every game of the shipped catalogue, dealt with many deal numbers: the whole deck lies
+// on the table exactly once, with the faces the game's parameters ask for.
+#include "catalogue_games.h"
 #include "play_support.h"
 
+#include "core/cards.h"
 #include "core/game_rules.h"
 #include "core/pile_lists.h"
 
@@ -10,14 +12,8 @@
 namespace kel::testing {
 namespace {
 
-constexpr int kDeals = 300;
-
-std::vector<int> CatalogueNumbers() {
-    std::vector<int> numbers;
-    for (const std::string& line : MainGame.GameList)
-        numbers.push_back(std::stoi(line.substr(4, 3))); // columns 5-7
-    return numbers;
-}
+// Per game; every game is its own test, so the catalogue is dealt on all cores at once.
+constexpr int kDeals = 60;
 
 std::string DealNumber(int k) {
     // Spread the numbers over the whole 13-digit range, not only the low ones.
@@ -31,48 +27,50 @@ void CountLine(const std::string& line, std::map<int, int>& seen) {
 }
 
 class CatalogueDealTest : public PlayTest {};
+class CatalogueGameDealTest : public PlayTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(CatalogueDealTest, EveryGameDealsTheWholeDeckOnceWithItsFaces) {
-    const std::vector<int> games = CatalogueNumbers();
-    ASSERT_FALSE(games.empty());
-    for (const int game : games) {
-        for (int k = 0; k < kDeals; ++k) {
-            const std::string deal = DealNumber(k);
-            SCOPED_TRACE("game " + std::to_string(game) + " deal " + deal);
-            ASSERT_TRUE(table::SetUpHeadlessGame(game, deal));
+TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
+    const int game = GetParam();
+    for (int k = 0; k < kDeals; ++k) {
+        const std::string deal = DealNumber(k);
+        SCOPED_TRACE("game " + std::to_string(game) + " deal " + deal);
+        ASSERT_TRUE(table::SetUpHeadlessGame(game, deal));
 
-            std::map<int, int> seen;
-            for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
-                                         &PileLists.TableauPiles, &PileLists.ReservePiles})
-                for (const std::string& line : *list)
-                    CountLine(line, seen);
-            const int deck = GameRules[378];
-            ASSERT_EQ(static_cast<int>(seen.size()), deck);
-            for (const auto& [card, count] : seen) {
-                ASSERT_EQ(count, 1) << "card " << card;
-                ASSERT_GE(card, 1);
-                ASSERT_LE(card, 212);
-            }
+        std::map<int, int> seen;
+        for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
+                                     &PileLists.TableauPiles, &PileLists.ReservePiles})
+            for (const std::string& line : *list)
+                CountLine(line, seen);
+        const int deck = GameRules[378];
+        ASSERT_EQ(static_cast<int>(seen.size()), deck);
+        // Every card belongs to the game's decks (a starter named outside them, say a
+        // second deck's Ace in a one-deck game, would be a card twice over).
+        for (const auto& [card, count] : seen) {
+            ASSERT_EQ(count, 1) << "card " << card;
+            ASSERT_GE(card, 1);
+            if (!IsJoker(card)) ASSERT_LE(card, deck) << "card " << card;
+        }
 
-            // The stock lies as the game says.
-            const std::string& stock = PileLists.StockAreaPiles[0];
-            for (int i = 0; i < PileCellCount(stock); ++i)
-                ASSERT_EQ(IsCardFaceDown(PileCellCard(stock, i)), GameRules[7] == 1);
+        // The stock lies as the game says.
+        const std::string& stock = PileLists.StockAreaPiles[0];
+        for (int i = 0; i < PileCellCount(stock); ++i)
+            ASSERT_EQ(IsCardFaceDown(PileCellCard(stock, i)), GameRules[7] == 1);
 
-            // Each tableau pile shows its top cards face up, the rest face down. The deal
-            // kinds that spread the rest of the deck over piles headed by Kings (2) or
-            // Queens (4) lay every card face up.
-            const bool spreadsRest = GameRules[36] == 2 || GameRules[36] == 4;
-            for (int p = 0; p < GameRules[375]; ++p) {
-                const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
-                const int up = spreadsRest ? 208 : GameRules[422 + p];
-                if (up < 0) continue; // the face patterns of the redealing games
-                const int n = PileCellCount(line);
-                for (int i = 0; i < n; ++i) {
-                    const bool shouldBeUp = i >= n - up;
-                    ASSERT_EQ(!IsCardFaceDown(PileCellCard(line, i)), shouldBeUp)
-                        << "Fila" << p + 1 << " cell " << i;
-                }
+        // Each tableau pile shows its top cards face up, the rest face down, or every
+        // other card face up (pattern -1 from the bottom card, -2 from the second). The
+        // deal kinds that spread the rest of the deck over piles headed by Kings (2) or
+        // Queens (4), or sort it into piles by rank (5, 6), lay every card face up.
+        const int kind = GameRules[36];
+        const bool spreadsRest = kind == 2 || kind == 4 || kind == 5 || kind == 6;
+        for (int p = 0; p < GameRules[375]; ++p) {
+            const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
+            const int up = spreadsRest ? 208 : GameRules[422 + p];
+            if (up < -2) continue; // the bottom-card pattern of the redealing games
+            const int n = PileCellCount(line);
+            for (int i = 0; i < n; ++i) {
+                const bool shouldBeUp = up >= 0 ? i >= n - up : (i % 2 == 0) == (up == -1);
+                ASSERT_EQ(!IsCardFaceDown(PileCellCard(line, i)), shouldBeUp)
+                    << "Fila" << p + 1 << " cell " << i;
             }
         }
     }
@@ -81,7 +79,9 @@ TEST_F(CatalogueDealTest, EveryGameDealsTheWholeDeckOnceWithItsFaces) {
 // A game without a stock has no stock place on its table: the top-left corner belongs to
 // whatever pile the layout puts there, as on the real table.
 TEST_F(CatalogueDealTest, GamesWithoutAStockHaveNoStockPlaceOnTheTable) {
-    for (const int game : CatalogueNumbers()) {
+    const std::vector<int> games = LoadedGameNumbers();
+    ASSERT_FALSE(games.empty());
+    for (const int game : games) {
         ASSERT_TRUE(table::SetUpHeadlessGame(game, DealNumber(1)));
         if (GameRules[373] != 0) continue;
         SCOPED_TRACE("game " + std::to_string(game));
@@ -94,6 +94,9 @@ TEST_F(CatalogueDealTest, GamesWithoutAStockHaveNoStockPlaceOnTheTable) {
         EXPECT_EQ(pile.rfind("Mazzo", 0), std::string::npos) << pile;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueGameDealTest,
+                         ::testing::ValuesIn(CatalogueGameNumbers()), CatalogueGameTestName);
 
 } // namespace
 } // namespace kel::testing

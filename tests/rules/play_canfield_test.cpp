@@ -1,5 +1,6 @@
 // Canfield (game 11) through the table input: the reserve gives cards and takes none,
-// the foundations start at the dealt base, a tableau run moves only as a whole pile.
+// the foundations start at the dealt base, a tableau pile moves as a whole or gives up
+// its top card alone, never a part.
 #include "tests/rules/play_support.h"
 
 namespace kel::testing {
@@ -51,6 +52,21 @@ TEST_F(PlayCanfield, OnlyAWholePileMovesAsARun) {
     DragCardTo("Fila03", 0, "Fila04"); // the whole pile
     EXPECT_EQ(Pile("Fila04"), "0511 0111 0361 0091");
     EXPECT_EQ(Pile("Fila03"), "");
+}
+
+// As the rules text says: the top card alone may leave a longer pile.
+TEST_F(PlayCanfield, TheTopCardAloneMovesOffALongerPile) {
+    ClearTable();
+    SetPile("Fila02", "0241");           // JD
+    SetPile("Fila03", "0111 0361 0091"); // JH 10C 9H
+    SetPile("Fila04", "0481");           // 9S
+    DragCardTo("Fila03", 2, "Fila04");   // 9H onto 9S: refused
+    DragCardTo("Fila03", 1, "Fila02");   // 10C 9H onto JD: part of the pile, refused
+    EXPECT_EQ(Pile("Fila03"), "0111 0361 0091");
+    SetPile("Fila04", "0491"); // 10S
+    DragCardTo("Fila03", 2, "Fila04");
+    EXPECT_EQ(Pile("Fila04"), "0491 0091");
+    EXPECT_EQ(Pile("Fila03"), "0111 0361");
 }
 
 } // namespace

@@ -54,6 +54,19 @@ TEST_F(PlayFreeCell, RunToAnEmptyPileCountsTheTargetOut) {
     EXPECT_EQ(Pile("Fila08"), "0331 0191");
 }
 
+// The example of the rules text: one free cell and one empty pile carry a run of three
+// onto a card, but not a run of four.
+TEST_F(PlayFreeCell, OneFreeCellAndOneEmptyPileCarryThreeCardsOntoACardNotFour) {
+    SetPile("Fila08", "");
+    SetPile("Fila03", "0351"); // 9C
+    const std::string before = Table();
+    DragCardTo("Fila01", 0, "Fila02"); // four cards onto 10H
+    EXPECT_EQ(Table(), before);
+    DragCardTo("Fila01", 1, "Fila03"); // 8D 7C 6D onto 9C
+    EXPECT_EQ(Pile("Fila03"), "0351 0211 0331 0191");
+    EXPECT_EQ(Pile("Fila01"), "0481");
+}
+
 TEST_F(PlayFreeCell, FreeCellTakesOneCardAndOnlyWhenEmpty) {
     DragCardTo("Fila01", 3, "Appogg04");
     EXPECT_EQ(Pile("Appogg04"), "0191");

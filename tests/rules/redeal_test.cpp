@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/card_positions.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/special_deal_steps.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "rules/redeal.h"
@@ -32,6 +34,25 @@ TEST(InterleaveCardsTest, MixesFromTheMiddleInStepsOfTwoAndFive) {
               (std::vector<CardId>{7, 10, 1, 4, 12, 2, 11, 3, 5, 9, 6, 8, 13}));
     EXPECT_EQ(InterleaveCards({42}), (std::vector<CardId>{42}));
     EXPECT_TRUE(InterleaveCards({}).empty());
+}
+
+TEST(RearrangeStockForDealTest, PicksFromTheMiddleInStepsOfFiveAndThree) {
+    ResetCoreGlobals();
+    BuildMasterCardList();
+    for (const auto& [cards, picked] :
+         {std::pair{Range(1, 10), std::vector<int>{6, 10, 1, 5, 2, 8, 3, 4, 7, 9}},
+          std::pair{Range(1, 13), std::vector<int>{7, 13, 1, 8, 12, 2, 6, 3, 10, 4, 5, 9, 11}}}) {
+        std::vector<int> down;
+        for (const CardId c : cards)
+            down.push_back(-c);
+        PileLists.StockAreaPiles[0] = kel::testing::Pile(down);
+        RearrangeStockForDeal();
+        std::vector<int> expected;
+        for (const int c : picked)
+            expected.push_back(-c);
+        EXPECT_EQ(Faces(PileLists.StockAreaPiles[0]), expected);
+    }
+    ResetCoreGlobals();
 }
 
 class RedealTest : public PlayTest {
@@ -241,6 +262,15 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          2,
          ",",
          1},
+        {"kind 16 gathers the tableau and the waste face down, rearranges the stock and "
+         "deals from it to the waste",
+         16,
+         [] { GameRules[24] = 1; },
+         {{"Fila01", {1, 2}}, {"Fila02", {3}}, {"Mazzo_Vis", {4, 5}}},
+         {{"Mazzo", {-3, -2, -1, -5}}, {"Mazzo_Vis", {4}}},
+         2,
+         "003,",
+         1},
         {"kind 18 gathers the reserves onto the stock",
          18,
          [] { GameRules[376] = 2; },
@@ -372,6 +402,81 @@ TEST_F(RedealTest, KindSixLeavesTheCardsWithoutAPlaceOnTheWaste) {
     EXPECT_EQ(Faces(Line("Fila01")), (std::vector<int>{2}));
     EXPECT_EQ(Faces(Line("Fila02")), (std::vector<int>{3}));
     EXPECT_EQ(Faces(Line("Mazzo_Vis")), (std::vector<int>{4}));
+}
+
+// Every card a redeal gathers flies off the table and every card it deals back flies to its
+// place; the flash marks the cards a rotation brings up; the whole table is painted
+// afresh afterwards, whatever the kind.
+class FlightRecorder final : public table::HeadlessPainter {
+public:
+    void AnimateCardFlight(int card, int fromX, int fromY, int toX, int toY, int, int, int,
+                           int) override {
+        flights.push_back({card, fromX, fromY, toX, toY});
+    }
+    void PaintTable(PaintCanvas canvas, bool) override {
+        if (canvas == PaintCanvas::BackBuffer) ++paints;
+    }
+    struct Flight {
+        int card, fromX, fromY, toX, toY;
+    };
+    std::vector<Flight> flights;
+    int paints = 0;
+};
+
+TEST_F(RedealTest, EveryKindShowsItsFlightsAndPaintsTheTableAfresh) {
+    struct Case {
+        int kind;
+        PileMap before;
+        int flights;
+    };
+    const Case cases[] = {
+        {2, {{"Fila01", {1, 2, 3}}, {"Fila02", {4, 5}}}, 10}, // five out, five back
+        {4, {{"Fila01", {1, 2, 3}}, {"Fila02", {4, 5}}}, 5},  // five onto the stock
+        {7, {{"Fila01", {1, 2, 3}}, {"Fila02", {4, 5}}}, 4},  // two cards flash, up and back
+        {13, {{"Fila01", {1, 2, 3}}, {"Fila02", {4, 5}}}, 4}, // two cards rise and land
+        {16, {{"Fila01", {1, 2}}, {"Mazzo_Vis", {4, 5}}}, 5}, // four out, one dealt
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        SetUp();
+        FlightRecorder recorder;
+        SetPainterService(&recorder);
+        GameRules[17] = static_cast<std::int16_t>(c.kind);
+        GameRules[24] = 1;
+        for (const auto& [pile, cards] : c.before)
+            Line(pile) = kel::testing::Pile(cards);
+        ClickRedeal();
+        EXPECT_EQ(static_cast<int>(recorder.flights.size()), c.flights);
+        EXPECT_EQ(recorder.paints, 1);
+        SetPainterService(&painter);
+    }
+}
+
+TEST_F(RedealTest, GatheredCardsLeaveFromTheirPlacesAndDealtCardsLandOnTheirPiles) {
+    FlightRecorder recorder;
+    SetPainterService(&recorder);
+    GameRules[17] = 2;
+    Line("Fila01") = kel::testing::Pile({1, 2});
+    const int stockX = MainGame.GetStockPileX(0);
+    const int stockY = MainGame.GetStockPileY(0);
+    const int topX = CardLeftInPile("Fila01", 0, 0, false);
+    const int topY = CardTopInPile("Fila01", 0, 0, false);
+    ClickRedeal();
+    ASSERT_EQ(recorder.flights.size(), 4u);
+    // The top card leaves first, from its own place, for the stock.
+    EXPECT_EQ(recorder.flights[0].card, 2);
+    EXPECT_EQ(recorder.flights[0].fromX, topX);
+    EXPECT_EQ(recorder.flights[0].fromY, topY);
+    EXPECT_EQ(recorder.flights[0].toX, stockX);
+    EXPECT_EQ(recorder.flights[0].toY, stockY);
+    // The cards dealt back start at the stock and end where their piles show them.
+    for (int k = 2; k < 4; ++k) {
+        EXPECT_EQ(recorder.flights[k].fromX, stockX);
+        EXPECT_EQ(recorder.flights[k].fromY, stockY);
+    }
+    EXPECT_EQ(recorder.flights[2].toX, CardLeftInPile("Fila01", 0, 0, false));
+    EXPECT_EQ(recorder.flights[3].toX, CardLeftInPile("Fila02", 1, 0, false));
+    SetPainterService(&painter);
 }
 
 } // namespace

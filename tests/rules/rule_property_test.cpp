@@ -16,10 +16,10 @@ namespace {
 
 enum class Suit { Same, Alternate, SameColour, AnyButOwn, Any };
 enum class Empty { Any, KingOnly, None };
-// How a tableau pile that holds cards is built on: one rank down; any card that does not
-// come from another tableau pile; or any card but a King on a King lying alone, one rank
-// down on anything else.
-enum class Build { DownOne, AnyNotFromTableau, AnyOnLoneKing };
+// How a tableau pile that holds cards is built on: one rank down; one rank up; one rank up
+// or down; any card that does not come from another tableau pile; or any card but a King
+// on a King lying alone, one rank down on anything else.
+enum class Build { DownOne, UpOne, UpOrDownOne, AnyNotFromTableau, AnyOnLoneKing };
 
 struct GameRule {
     int number;
@@ -33,20 +33,20 @@ struct GameRule {
 
 // From the rules text of each shipped game.
 const GameRule kRules[] = {
-    {0, Suit::Alternate, Empty::KingOnly, false, true},   // Klondike
-    {1, Suit::Alternate, Empty::Any, false, true},        // FreeCell
-    {2, Suit::Any, Empty::Any, false, false},             // Spider: whole runs leave
-    {3, Suit::Same, Empty::Any, false, true},             // Forty Thieves
-    {4, Suit::Alternate, Empty::KingOnly, false, true},   // Yukon
-    {6, Suit::Any, Empty::None, false, true},             // Baker's Dozen
-    {7, Suit::Alternate, Empty::Any, false, true},        // Gypsy
-    {9, Suit::Alternate, Empty::Any, false, true},        // Easthaven
-    {10, Suit::Any, Empty::Any, false, true},             // Streets and Alleys
-    {11, Suit::Alternate, Empty::Any, true, true},        // Canfield
-    {12, Suit::Any, Empty::Any, false, true},             // Beleaguered Castle
-    {13, Suit::Same, Empty::KingOnly, false, true},       // Sea Haven Towers
-    {15, Suit::Alternate, Empty::Any, false, true},       // Somerset
-    {16, Suit::Any, Empty::None, false, true},            // Bristol
+    {0, Suit::Alternate, Empty::KingOnly, false, true},              // Klondike
+    {1, Suit::Alternate, Empty::Any, false, true},                   // FreeCell
+    {2, Suit::Any, Empty::Any, false, false},                        // Spider: whole runs leave
+    {3, Suit::Same, Empty::Any, false, true},                        // Forty Thieves
+    {4, Suit::Alternate, Empty::KingOnly, false, true},              // Yukon
+    {6, Suit::Any, Empty::None, false, true},                        // Baker's Dozen
+    {7, Suit::Alternate, Empty::Any, false, true},                   // Gypsy
+    {9, Suit::Alternate, Empty::Any, false, true},                   // Easthaven
+    {10, Suit::Any, Empty::Any, false, true},                        // Streets and Alleys
+    {11, Suit::Alternate, Empty::Any, true, true},                   // Canfield
+    {12, Suit::Any, Empty::Any, false, true},                        // Beleaguered Castle
+    {13, Suit::Same, Empty::KingOnly, false, true},                  // Sea Haven Towers
+    {15, Suit::Alternate, Empty::Any, false, true},                  // Somerset
+    {16, Suit::Any, Empty::None, false, true, Build::DownOne, true}, // Bristol
     {17, Suit::Any, Empty::Any, false, false},            // Simple Simon: whole runs leave
     {18, Suit::Any, Empty::Any, true, true},              // Four Seasons
     {21, Suit::Any, Empty::Any, false, true},             // Sultan: no tableau
@@ -57,6 +57,111 @@ const GameRule kRules[] = {
     {114, Suit::Alternate, Empty::Any, true, true},       // Superior Canfield
     {176, Suit::Alternate, Empty::KingOnly, false, true}, // Klondike by Threes
     {206, Suit::SameColour, Empty::Any, false, true},     // Whitehead
+    // The catalogue's relatives of the games above.
+    {22, Suit::Alternate, Empty::Any, false, true},                     // Westcliff
+    {23, Suit::Alternate, Empty::KingOnly, false, true},                // Gargantua
+    {24, Suit::Alternate, Empty::KingOnly, false, true},                // Double Klondike
+    {25, Suit::Alternate, Empty::KingOnly, false, true},                // Double Klondike by Threes
+    {26, Suit::Alternate, Empty::Any, false, true},                     // Big Harp
+    {29, Suit::AnyButOwn, Empty::KingOnly, false, true},                // Chinaman
+    {31, Suit::Same, Empty::KingOnly, false, true},                     // Trigon
+    {33, Suit::Alternate, Empty::Any, false, true},                     // Blind Alleys
+    {34, Suit::Alternate, Empty::Any, false, true},                     // Pas Seul
+    {35, Suit::Alternate, Empty::Any, false, true},                     // Eastcliff
+    {36, Suit::Alternate, Empty::Any, false, true},                     // Lanes
+    {37, Suit::Alternate, Empty::KingOnly, false, true},                // Batsford
+    {38, Suit::SameColour, Empty::Any, true, true},                     // Agnes Sorel
+    {39, Suit::Alternate, Empty::Any, true, true},                      // Agnes Bernauer
+    {41, Suit::Alternate, Empty::Any, false, true},                     // Steps
+    {42, Suit::Alternate, Empty::KingOnly, false, true},                // Spike
+    {43, Suit::Alternate, Empty::KingOnly, false, true},                // Athena
+    {44, Suit::Alternate, Empty::KingOnly, false, true},                // Aunt Mary
+    {45, Suit::Alternate, Empty::KingOnly, false, true},                // Boost
+    {46, Suit::Alternate, Empty::Any, false, true},                     // Gold Mine
+    {47, Suit::Any, Empty::Any, false, true},                           // Lady Jane
+    {48, Suit::Same, Empty::Any, false, true},                          // Inquisitor
+    {49, Suit::Alternate, Empty::Any, false, true},                     // King Albert
+    {51, Suit::Alternate, Empty::Any, false, true},                     // Raglan
+    {52, Suit::Alternate, Empty::Any, false, true},                     // Double Easthaven
+    {53, Suit::Any, Empty::Any, false, true},                           // Canister
+    {54, Suit::Alternate, Empty::Any, false, true},                     // American Canister
+    {55, Suit::Alternate, Empty::KingOnly, false, true},                // British Canister
+    {58, Suit::Any, Empty::Any, false, true},                           // Citadel
+    {60, Suit::Any, Empty::KingOnly, false, true},                      // Exiled Kings
+    {61, Suit::Any, Empty::Any, false, true},                           // Stronghold
+    {63, Suit::Any, Empty::Any, false, true},                           // Siegecraft
+    {64, Suit::Any, Empty::KingOnly, false, true},                      // Penelope's Web
+    {65, Suit::Same, Empty::Any, false, true},                          // Napoleon's Square
+    {67, Suit::Any, Empty::Any, false, false},                          // Spider One Suit
+    {68, Suit::Any, Empty::Any, false, false},                          // Spider Two Suits
+    {69, Suit::Any, Empty::Any, false, false},                          // Spiderette
+    {72, Suit::Same, Empty::KingOnly, false, false},                    // Scorpion
+    {75, Suit::Same, Empty::Any, false, false},                         // Wasp
+    {76, Suit::Any, Empty::Any, false, false},                          // Mrs Mop
+    {77, Suit::Any, Empty::Any, false, false},                          // Black Widow
+    {80, Suit::Any, Empty::KingOnly, false, true},                      // Spidike
+    {81, Suit::Alternate, Empty::Any, false, true},                     // Alternation
+    {82, Suit::Same, Empty::Any, false, true},                          // Limited
+    {83, Suit::Alternate, Empty::Any, false, true},                     // Maria
+    {84, Suit::Alternate, Empty::Any, false, true},                     // Number Ten
+    {86, Suit::Alternate, Empty::Any, false, true},                     // Rank and File
+    {87, Suit::AnyButOwn, Empty::Any, false, true},                     // Indian
+    {88, Suit::Alternate, Empty::Any, false, true},                     // Emperor
+    {89, Suit::Same, Empty::Any, false, true},                          // Josephine
+    {90, Suit::Alternate, Empty::Any, false, true},                     // Streets
+    {91, Suit::Same, Empty::Any, false, true},                          // Corona
+    {92, Suit::Same, Empty::Any, false, true},                          // Forty and Eight
+    {93, Suit::Same, Empty::Any, false, true},                          // Famous Fifty
+    {95, Suit::Same, Empty::Any, true, true},                           // Deuces
+    {96, Suit::Any, Empty::Any, false, true},                           // Diplomat
+    {97, Suit::Same, Empty::Any, false, true},                          // Blockade
+    {99, Suit::Alternate, Empty::Any, false, false},                    // Red and Black
+    {101, Suit::Any, Empty::Any, false, true},                          // Little Forty
+    {102, Suit::AnyButOwn, Empty::Any, false, true},                    // Midshipman
+    {103, Suit::Any, Empty::Any, false, true},                          // Little Napoleon
+    {104, Suit::Same, Empty::Any, false, true},                         // Waning Moon
+    {106, Suit::Same, Empty::Any, false, true},                         // San Juan Hill
+    {108, Suit::Same, Empty::Any, false, true},                         // Squadron
+    {110, Suit::Same, Empty::Any, false, true},                         // Ali Baba
+    {112, Suit::Any, Empty::None, false, false},                        // Spanish Patience
+    {115, Suit::Alternate, Empty::Any, false, true},                    // Castles in Spain
+    {116, Suit::Any, Empty::KingOnly, false, true},                     // Portuguese Solitaire
+    {117, Suit::Any, Empty::None, false, true},                         // Good Measure
+    {118, Suit::Alternate, Empty::Any, false, true},                    // Martha
+    {120, Suit::Alternate, Empty::KingOnly, false, true},               // Forecell
+    {121, Suit::Alternate, Empty::Any, false, true},                    // Bath
+    {123, Suit::Alternate, Empty::Any, false, true},                    // Repair
+    {125, Suit::Same, Empty::KingOnly, false, true},                    // Relaxed Sea Haven Towers
+    {126, Suit::Any, Empty::Any, true, true},                           // Chameleon
+    {128, Suit::Alternate, Empty::Any, true, true},                     // Rainfall
+    {129, Suit::Same, Empty::Any, false, true},                         // Acme
+    {130, Suit::Same, Empty::Any, true, true},                          // Eagle Wing
+    {131, Suit::Alternate, Empty::KingOnly, false, true},               // Minerva
+    {132, Suit::Same, Empty::KingOnly, false, true},                    // Russian Solitaire
+    {133, Suit::AnyButOwn, Empty::KingOnly, false, true},               // Moosehide
+    {134, Suit::Same, Empty::KingOnly, false, true},                    // Australian Patience
+    {137, Suit::Same, Empty::None, false, true},                        // Trefoil
+    {140, Suit::Any, Empty::None, false, false},                        // Scotch Patience
+    {141, Suit::Alternate, Empty::KingOnly, false, true},               // Box Fan
+    {143, Suit::Any, Empty::Any, true, true},                           // Rainbow
+    {144, Suit::Same, Empty::KingOnly, false, true},                    // Free Fan
+    {151, Suit::Alternate, Empty::KingOnly, false, true},               // Irmgard
+    {152, Suit::Alternate, Empty::KingOnly, false, true},               // Elba
+    {154, Suit::Alternate, Empty::Any, true, true},                     // Simplicity
+    {155, Suit::Alternate, Empty::Any, false, true},                    // Seven by Five
+    {156, Suit::Any, Empty::None, false, true},                         // Lucky Thirteen
+    {157, Suit::Alternate, Empty::KingOnly, false, true},               // Yukon Cells
+    {160, Suit::Any, Empty::Any, false, true},                          // Lady Palk
+    {161, Suit::Alternate, Empty::KingOnly, false, true},               // Hypotenuse
+    {162, Suit::Alternate, Empty::Any, false, false},                   // Trillium
+    {98, Suit::Same, Empty::Any, false, true},                          // Phantom Blockade
+    {27, Suit::Alternate, Empty::Any, false, false, Build::UpOne},      // Kingsley
+    {56, Suit::Same, Empty::Any, false, true, Build::UpOrDownOne},      // Fortress
+    {57, Suit::Same, Empty::Any, true, false, Build::UpOrDownOne},      // Chessboard
+    {59, Suit::Same, Empty::KingOnly, false, true, Build::UpOrDownOne}, // Alaska
+    {66, Suit::Same, Empty::Any, false, true, Build::UpOrDownOne},      // Bastion
+    {119, Suit::Same, Empty::Any, false, false, Build::UpOrDownOne},    // Nationale
+    {138, Suit::Any, Empty::None, false, true, Build::UpOrDownOne},     // Shamrocks
     // Sir Tommy
     {19, Suit::Any, Empty::Any, false, true, Build::AnyNotFromTableau, true},
     // Faerie Queen
@@ -83,6 +188,12 @@ bool SuitFits(Suit rule, CardId card, CardId onto) {
 bool OneBelow(CardId card, CardId onto, bool wraps) {
     const int r = CardRank(card), o = CardRank(onto);
     return r == o - 1 || (wraps && o == 1 && r == 13);
+}
+
+// One rank above (an Ace on a King where the game wraps).
+bool OneAboveOnTableau(CardId card, CardId onto, bool wraps) {
+    const int r = CardRank(card), o = CardRank(onto);
+    return r == o + 1 || (wraps && o == 13 && r == 1);
 }
 
 // One rank above in the same suit, turning the corner from King to Ace.
@@ -148,6 +259,15 @@ TEST_F(RulePropertyTest, AcceptedCardsObeyTheGamesBuildingRules) {
                         } else if (rule.tableauBuild == Build::AnyOnLoneKing &&
                                    PileCellCount(line) == 1 && CardRank(onto) == 13) {
                             EXPECT_NE(CardRank(card), 13) << "card " << card << " on " << pile;
+                        } else if (rule.tableauBuild == Build::UpOne ||
+                                   rule.tableauBuild == Build::UpOrDownOne) {
+                            const bool up = OneAboveOnTableau(card, onto, rule.tableauWraps);
+                            const bool down = rule.tableauBuild == Build::UpOrDownOne &&
+                                              OneBelow(card, onto, rule.tableauWraps);
+                            EXPECT_TRUE(up || down)
+                                << "card " << card << " on " << onto << " (" << pile << ")";
+                            EXPECT_TRUE(SuitFits(rule.tableauSuit, card, onto))
+                                << "card " << card << " on " << onto << " (" << pile << ")";
                         } else {
                             EXPECT_TRUE(OneBelow(card, onto, rule.tableauWraps))
                                 << "card " << card << " on " << onto << " (" << pile << ")";

@@ -105,12 +105,6 @@ TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
              GameRules[348] = 5;
              t.StockLine() = FaceDownRun(1, 20);
          }},
-        {"two reserve deals",
-         [](StockClickTest& t) {
-             GameRules[347] = 3;
-             GameRules[348] = GameRules[349] = GameRules[350] = 1;
-             t.StockLine() = FaceDownRun(1, 20);
-         }},
         {"alternating reserves",
          [](StockClickTest& t) {
              GameRules[347] = GameRules[348] = 4;
@@ -372,6 +366,53 @@ TEST_F(StockClickTest, KindEightDealsFourCardsToEachOfItsPiles) {
     EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{6, 5, 4, 3}));
     EXPECT_EQ(Faces(TableauLine(4)), (std::vector<int>{2, 1}));
     EXPECT_TRUE(TableauLine(2).empty());
+}
+
+// Reserve kind 3 deals a row to the reserves twice per click, each row its own undo step;
+// with eight cards left the click deals them to the tableau instead, as one step.
+TEST_F(StockClickTest, TwoReserveRowsAreTwoUndoSteps) {
+    // The other reserves take a card of every row (code 2: no kind of their own).
+    GameRules[347] = 3;
+    GameRules[348] = GameRules[349] = GameRules[350] = 2;
+    StockLine() = FaceDownRun(1, 16);
+    const auto before = Table();
+    StockClick();
+    EXPECT_EQ(UndoStepCount(), 2);
+    EXPECT_EQ(PileCellCount(ReserveLine(1)), 2);
+    EXPECT_EQ(PileCellCount(StockLine()), 8);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(PileCellCount(ReserveLine(1)), 1);
+    EXPECT_EQ(PileCellCount(StockLine()), 12);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), before);
+
+    UndoRedo(RedoSide);
+    UndoRedo(RedoSide);
+    StockClick(); // the last eight cards: one to every tableau pile, one step
+    EXPECT_EQ(UndoStepCount(), 3);
+    EXPECT_TRUE(StockLine().empty());
+    EXPECT_EQ(PileCellCount(TableauLine(8)), 1);
+}
+
+// Game 73 redeals on its own, without counting a pass against a limit; the redeal is still
+// a step of its own, so undoing it leaves the move before it and the pass count as they
+// were (a redeal without a step would fold into the previous move's step and take the
+// pass count below its start).
+TEST_F(StockClickTest, Game73RedealUndoneLeavesTheMoveBeforeIt) {
+    GameRules[54] = 73;
+    GameRules[17] = 2;
+    WasteLine() = Pile({1, 2, 3});
+    TableauLine(1) = Pile({30});
+    PushUndoState(UndoSide, false); // a move made before: pile 2 took its card
+    TableauLine(2) = Pile({31});
+    const auto afterMove = Table();
+    StockClick();
+    EXPECT_EQ(UndoStepCount(), 2);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), afterMove);
+    EXPECT_EQ(MainGame.DealPass, 1);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(MainGame.DealPass, 1);
 }
 
 TEST_F(StockClickTest, RedealWithoutPassLimitIsOneStepThatUndoTakesBack) {

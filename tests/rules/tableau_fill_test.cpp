@@ -3,6 +3,7 @@
 // move and its fill back together, and the top-card test of the same module.
 #include "tests/rules/play_support.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,38 @@ TEST_F(CanfieldFill, AnEmptiedPileTakesTheReserveTopAtOnceAndOneUndoTakesBothBac
     EXPECT_EQ(Table(), before);
     UndoRedo(RedoSide);
     EXPECT_EQ(Table(), after);
+}
+
+// The headless painter that notes every card flight: the card and whether the flight
+// first composes that card's own picture.
+class FlightRecorder final : public table::HeadlessPainter {
+public:
+    void AnimateCardFlight(int card, int, int, int, int, int, int, int, int compose) override {
+        flights.emplace_back(card, compose);
+    }
+    std::vector<std::pair<int, int>> flights;
+};
+
+// A filled card is taken from its pile: its flight shows its own picture, not the one the
+// player last dragged, and leaves it on the emptied pile.
+TEST_F(CanfieldFill, TheFilledCardFliesWithItsOwnPicture) {
+    ClearTable();
+    SetPile("Dest01", "0401");
+    SetPile("Fila01", "0091");
+    SetPile("Fila02", "0191");
+    SetPile("Fila03", "0361");
+    SetPile("Fila04", "0521");
+    SetPile("Appogg01", "0121 0011");
+    SetPile("Mazzo", "0420 0430");
+    FlightRecorder recorder;
+    SetPainterService(&recorder);
+    DragCardTo("Fila01", 0, "Fila03");
+    SetPainterService(&painter);
+    EXPECT_EQ(Pile("Fila01"), "0011");
+    const auto fill = std::find_if(recorder.flights.begin(), recorder.flights.end(),
+                                   [](const auto& flight) { return flight.first == 1; });
+    ASSERT_NE(fill, recorder.flights.end());
+    EXPECT_EQ(fill->second, 1);
 }
 
 TEST_F(CanfieldFill, WithTheReserveGoneAPileStaysEmptyForTheWasteCard) {

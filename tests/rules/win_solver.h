@@ -44,13 +44,23 @@ inline bool WriteLine(const std::string& path, const std::vector<std::string>& c
 }
 
 // Carries out one command through the table input, at the places the layout gives, as
-// the table driver does. False when the command is not one of these or names no card.
+// the table driver does ("stock", "drag FROM INDEX TO", "click PILE" on its top card).
+// False when the command is not one of these or names no card.
 inline bool PlayCommand(const std::string& command) {
     std::istringstream words(command);
     std::string verb;
     words >> verb;
     if (verb == "stock") {
         table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
+        return true;
+    }
+    if (verb == "click") {
+        std::string pile;
+        if (!(words >> pile) || table::HeadlessPileCards(pile) == 0) return false;
+        int x = 0;
+        int y = 0;
+        table::PointOnCard(pile, -1, x, y);
+        table::ClickAt(MouseLeft, x, y);
         return true;
     }
     if (verb == "drag") {
@@ -69,6 +79,89 @@ inline bool PlayCommand(const std::string& command) {
 // pass through the stock is left out, since the stock may be turned without limit).
 inline std::string PositionKey() {
     return TableSnapshotText();
+}
+
+// ---- the moves a player may try on the table ----
+
+inline int RuleCount(int rule, int most) {
+    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
+}
+
+inline int PileCards(const std::string& pile) {
+    return table::HeadlessPileCards(pile);
+}
+
+inline bool FaceUpAt(const std::string& pile, int index) {
+    const std::string* line = PileLineByName(pile);
+    if (line == nullptr) return false;
+    const CardId card = PileCellCard(*line, index);
+    return card > 0 && !IsCardFaceDown(card);
+}
+
+inline std::string DragCommand(const std::string& from, int index, const std::string& to) {
+    return "drag " + from + " " + std::to_string(index) + " " + to;
+}
+
+// The drags and stock clicks worth trying in the position on the table, most promising
+// first: to the foundations, then moves that turn a card up or come from the waste and
+// reserves, other tableau moves, into a reserve, and last the stock.
+inline std::vector<std::string> CandidateCommands() {
+    const int foundations = RuleCount(374, FoundationLineCount);
+    const int tableaus = RuleCount(375, TableauLineCount);
+    const int reserves = RuleCount(376, ReserveLineCount);
+    std::vector<std::string> tableau;
+    std::vector<std::string> reserve;
+    for (int i = 1; i <= tableaus; ++i)
+        tableau.push_back(PileName(TableauPrefix, i));
+    for (int i = 1; i <= reserves; ++i)
+        reserve.push_back(PileName(ReservePrefix, i));
+    std::vector<std::string> tops(reserve);
+    tops.push_back("Mazzo_Vis");
+    tops.insert(tops.end(), tableau.begin(), tableau.end());
+
+    std::vector<std::string> first;  // to the foundations
+    std::vector<std::string> second; // that turn a card up, or from waste and reserves
+    std::vector<std::string> third;  // other tableau moves
+    std::vector<std::string> fourth; // into a reserve
+    for (const std::string& from : tops) {
+        const int n = PileCards(from);
+        if (n == 0 || !FaceUpAt(from, n - 1)) continue;
+        for (int f = 1; f <= foundations; ++f)
+            first.push_back(DragCommand(from, n - 1, PileName(FoundationPrefix, f)));
+    }
+    for (const std::string& from : tops) {
+        const int n = PileCards(from);
+        const bool isTableau = from.rfind(TableauPrefix, 0) == 0;
+        for (int index = isTableau ? 0 : n - 1; index >= 0 && index < n; ++index) {
+            if (!FaceUpAt(from, index)) continue;
+            const bool uncovers = isTableau && index > 0 && !FaceUpAt(from, index - 1);
+            bool emptyTargetTried = false;
+            for (const std::string& to : tableau) {
+                if (to == from) continue;
+                if (PileCards(to) == 0) {
+                    // One empty pile stands for all of them; a whole pile moved to an
+                    // empty one changes nothing that matters.
+                    if (emptyTargetTried || (isTableau && index == 0)) continue;
+                    emptyTargetTried = true;
+                }
+                const std::string move = DragCommand(from, index, to);
+                (!isTableau || uncovers || (index == 0 && PileCards(to) > 0) ? second : third)
+                    .push_back(move);
+            }
+        }
+        if (isTableau && n > 0 && FaceUpAt(from, n - 1))
+            for (const std::string& to : reserve)
+                if (PileCards(to) == 0) {
+                    fourth.push_back(DragCommand(from, n - 1, to));
+                    break;
+                }
+    }
+    std::vector<std::string> all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    all.insert(all.end(), third.begin(), third.end());
+    all.insert(all.end(), fourth.begin(), fourth.end());
+    if (PileCards("Mazzo") > 0 || PileCards("Mazzo_Vis") > 0) all.push_back("stock");
+    return all;
 }
 
 class WinSolver {
@@ -94,88 +187,11 @@ public:
     std::vector<std::string> Line;
 
 private:
-    static int Count(int rule, int most) {
-        return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-    }
-
-    static int Cards(const std::string& pile) { return table::HeadlessPileCards(pile); }
-
-    static bool FaceUpAt(const std::string& pile, int index) {
-        const std::string* line = PileLineByName(pile);
-        if (line == nullptr) return false;
-        const CardId card = PileCellCard(*line, index);
-        return card > 0 && !IsCardFaceDown(card);
-    }
-
-    // The candidate commands, most promising first.
-    std::vector<std::string> Candidates() const {
-        const int foundations = Count(374, FoundationLineCount);
-        const int tableaus = Count(375, TableauLineCount);
-        const int reserves = Count(376, ReserveLineCount);
-        std::vector<std::string> tableau;
-        std::vector<std::string> reserve;
-        for (int i = 1; i <= tableaus; ++i)
-            tableau.push_back(PileName(TableauPrefix, i));
-        for (int i = 1; i <= reserves; ++i)
-            reserve.push_back(PileName(ReservePrefix, i));
-        std::vector<std::string> tops(reserve);
-        tops.push_back("Mazzo_Vis");
-        tops.insert(tops.end(), tableau.begin(), tableau.end());
-
-        std::vector<std::string> first;  // to the foundations
-        std::vector<std::string> second; // that turn a card up, or from waste and reserves
-        std::vector<std::string> third;  // other tableau moves
-        std::vector<std::string> fourth; // into a reserve
-        for (const std::string& from : tops) {
-            const int n = Cards(from);
-            if (n == 0 || !FaceUpAt(from, n - 1)) continue;
-            for (int f = 1; f <= foundations; ++f)
-                first.push_back(Drag(from, n - 1, PileName(FoundationPrefix, f)));
-        }
-        for (const std::string& from : tops) {
-            const int n = Cards(from);
-            const bool isTableau = from.rfind(TableauPrefix, 0) == 0;
-            for (int index = isTableau ? 0 : n - 1; index >= 0 && index < n; ++index) {
-                if (!FaceUpAt(from, index)) continue;
-                const bool uncovers = isTableau && index > 0 && !FaceUpAt(from, index - 1);
-                bool emptyTargetTried = false;
-                for (const std::string& to : tableau) {
-                    if (to == from) continue;
-                    if (Cards(to) == 0) {
-                        // One empty pile stands for all of them; a whole pile moved to an
-                        // empty one changes nothing that matters.
-                        if (emptyTargetTried || (isTableau && index == 0)) continue;
-                        emptyTargetTried = true;
-                    }
-                    const std::string move = Drag(from, index, to);
-                    (!isTableau || uncovers || (index == 0 && Cards(to) > 0) ? second : third)
-                        .push_back(move);
-                }
-            }
-            if (isTableau && n > 0 && FaceUpAt(from, n - 1))
-                for (const std::string& to : reserve)
-                    if (Cards(to) == 0) {
-                        fourth.push_back(Drag(from, n - 1, to));
-                        break;
-                    }
-        }
-        std::vector<std::string> all = first;
-        all.insert(all.end(), second.begin(), second.end());
-        all.insert(all.end(), third.begin(), third.end());
-        all.insert(all.end(), fourth.begin(), fourth.end());
-        if (Cards("Mazzo") > 0 || Cards("Mazzo_Vis") > 0) all.push_back("stock");
-        return all;
-    }
-
-    static std::string Drag(const std::string& from, int index, const std::string& to) {
-        return "drag " + from + " " + std::to_string(index) + " " + to;
-    }
-
     bool Search() {
         if (IsGameWon()) return true;
         if (++Nodes > NodeBudget) return false;
         const std::string before = PositionKey();
-        for (const std::string& command : Candidates()) {
+        for (const std::string& command : CandidateCommands()) {
             const int steps = static_cast<int>(UndoLists[0].size());
             PlayCommand(command);
             std::string after = PositionKey();

@@ -11,6 +11,7 @@
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/preferences.h"
+#include "core/random_service.h"
 #include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -230,8 +231,12 @@ TEST_F(DemoWindowTest, PauseGreysTheDescriptionAndPlayGoesOn) {
 TEST_F(DemoWindowTest, ADemoWithoutAGameDealsOneAndTheCommandWaitsWhileTheWindowIsUp) {
     SetStateFlag(GameInProgress, 0);
     const std::string deal = GetCfg(CfgDealNumber);
+    // A known new deal, so the demo surely has moves to make before it is stopped.
+    SeededRandomService chance(7);
+    SetRandomService(&chance);
     waits.ActAfter(10, [] { frmDemo->tbStop->click(); });
     window->mnuTutorDemo->trigger();
+    SetRandomService(nullptr);
     EXPECT_EQ(GetStateFlag(GameInProgress), 1);
     EXPECT_NE(GetCfg(CfgDealNumber), deal);
     const int moves = MainGame.DemoMoveNumber;

@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <map>
+
 namespace kel {
 namespace {
 
@@ -233,6 +235,44 @@ TEST(GameGroupsValues, RuleMatrixAndListLinesReadNumbersOrNothing) {
     EXPECT_EQ(GameListLineNumber(ShiftScramble("12  ")), 12);
     EXPECT_EQ(GameListLineNumber(ShiftScramble("")), std::nullopt);
     EXPECT_EQ(GameListLineNumber(ShiftScramble("1x")), std::nullopt);
+}
+
+} // namespace
+} // namespace kel
+
+namespace kel {
+namespace {
+
+// The shipped catalogue: every game lands in the "Game Type" group of its family, and in
+// no other, without any list kept for the groups.
+TEST(GameGroupsOfTheCatalogue, EveryGameSitsInTheGroupOfItsFamily) {
+    testing::ChooserFolders folders; // a data folder for the chooser's files
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ASSERT_TRUE(MainGame.LoadGameList());
+    QTreeWidget tree;
+    BuildDesignedGroupsTree(&tree);
+    ChooserGroups groups;
+    groups.BuildChooserCatalogue(MainGame.GameList);
+
+    std::map<int, int> familyOf; // game number -> family code
+    for (const std::string& line : MainGame.GameList)
+        familyOf[std::stoi(line.substr(4, 3))] = std::stoi(line.substr(0, 3));
+    std::map<int, int> seen; // game number -> times listed
+    for (const FamilySlot& slot : FamilyTable()) {
+        if (slot.GroupNodeId == 0) continue; // the custom games have their own group
+        QTreeWidgetItem* group = FindNodeById(&tree, slot.GroupNodeId);
+        ASSERT_NE(group, nullptr) << slot.FamilyCode;
+        groups.ExpandChooserNode(group, -1);
+        for (int i = 0; i < group->childCount(); ++i) {
+            const int number = NodeId(group->child(i));
+            if (number < 0) continue; // an empty group's placeholder
+            ++seen[number];
+            EXPECT_EQ(familyOf[number], slot.FamilyCode) << "game " << number;
+        }
+    }
+    EXPECT_EQ(seen.size(), familyOf.size());
+    for (const auto& [number, times] : seen)
+        EXPECT_EQ(times, 1) << "game " << number;
 }
 
 } // namespace

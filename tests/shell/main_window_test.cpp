@@ -10,6 +10,8 @@
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "render/globals.h"
+#include "render/table_surfaces.h"
+#include "render/table_window.h"
 #include "shell/hold_and_exit.h"
 #include "shell/main_window_shell.h"
 #include "shell/status_bar_panels.h"
@@ -240,7 +242,7 @@ TEST_F(MainWindowTest, CommandsAreEnabledByGameStateAndByWhatTheProgramHas) {
         {&TfrmMain::mnuAddFavorites, "Add favourite", false, true},
         {&TfrmMain::mnuOrganizeFavorite, "Organize favourites", true, true},
         {&TfrmMain::mnuCustomize, "Customize", false, false},
-        {&TfrmMain::mnuCustomizeRules, "Rules wizard", false, false},
+        {&TfrmMain::mnuCustomizeRules, "Rules wizard", false, true},
         {&TfrmMain::mnuCardCounter, "Card counter", false, false},
         {&TfrmMain::mnuComments, "Comments", true, true},
         {&TfrmMain::mnuRules, "Rules", false, true},
@@ -561,6 +563,31 @@ TEST_F(MainWindowTest, FullScreenDetachesTheMenuAndRestoresTheStatusBarAsItWas) 
 }
 
 // ---- the close ----
+
+// ---- the table's repaint ----
+
+// A repaint of the table shows the back buffer, as the window's own paint copies it: a
+// picture drawn on the window alone (a card shown jumping out) does not outlive it.
+TEST_F(MainWindowTest, RepaintingTheTableShowsTheBackBuffer) {
+    window->show();
+    QCoreApplication::processEvents();
+    SetMainTableWindow(window->imgSfondo);
+    CreateTableSurfaces(400, 300);
+    const QRgb table = qRgb(0, 120, 0);
+    const QRgb stale = qRgb(200, 0, 0);
+    TableBackBuffer.fill(table);
+    QImage& canvas = window->imgSfondo->Canvas();
+    canvas.fill(stale);
+
+    shell->InvalidateTableRect(10, 20, 60, 90);
+    EXPECT_EQ(canvas.pixel(30, 50), table);
+    EXPECT_EQ(canvas.pixel(100, 150), stale) << "outside the rectangle";
+
+    shell->InvalidateTable();
+    EXPECT_EQ(canvas.pixel(100, 150), table);
+    EXPECT_EQ(canvas.pixel(399, 299), table);
+    SetMainTableWindow(nullptr);
+}
 
 class MainWindowCloseTest : public MainWindowTest {
 protected:

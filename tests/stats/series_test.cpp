@@ -373,19 +373,19 @@ TEST_F(SeriesTest, WinningTheLastGameEndsTheSeriesAtOnce) {
 
 TEST_F(SeriesTest, ASeriesWhoseGamesAreMissingIsRefused) {
     ASSERT_TRUE(Open(0));
-    EXPECT_FALSE(PlaySeries(7, false, "Ann"));
+    EXPECT_FALSE(PlaySeries(4, false, "Ann"));
     ASSERT_EQ(messages.infos.size(), 1u);
-    EXPECT_EQ(messages.infos[0], "The Series \"Canfield variations\" cannot be played yet: the "
-                                 "game number 143 is not in this collection.");
+    EXPECT_EQ(messages.infos[0], "The Series \"Napoleon's games\" cannot be played yet: the "
+                                 "game numbers 240, 014 are not in this collection.");
     EXPECT_FALSE(Exists("Series_e01.dat"));
     EXPECT_EQ(GetStateFlag(GameInProgress), 1);
     EXPECT_EQ(MainGame.SeriesNumber, 0);
 
     EXPECT_FALSE(PlaySeries(3, false, "Ann"));
-    EXPECT_NE(messages.infos.back().find("the game numbers 148, 105, 210, 059, 113, 237 are"),
+    EXPECT_NE(messages.infos.back().find("the game numbers 148, 210, 113, 237 are"),
               std::string::npos);
-    EXPECT_EQ(MissingSeriesGames({"000", "0143", "8000"}), (std::vector<int>{143, 8000}));
-    EXPECT_EQ(SeriesGameName(143), "Game 143 (not in this collection)");
+    EXPECT_EQ(MissingSeriesGames({"000", "0240", "8000"}), (std::vector<int>{240, 8000}));
+    EXPECT_EQ(SeriesGameName(240), "Game 240 (not in this collection)");
 }
 
 TEST_F(SeriesTest, TheEndOfSeriesQuestionDecidesWhetherTheGameIsLeft) {

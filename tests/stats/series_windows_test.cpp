@@ -61,19 +61,20 @@ TEST_F(SeriesWindowsTest, TheManagerFirstOpensOnTheCustomizedGroup) {
 
     // A built-in series picked in the tree shows its games, the missing ones as such.
     manager.show();
-    ClickItem(manager.trvSeries, manager.trvSeries->indexFromItem(all->child(2)));
-    ASSERT_EQ(manager.trvSeries->currentItem(), all->child(2));
+    ClickItem(manager.trvSeries, manager.trvSeries->indexFromItem(all->child(6)));
+    ASSERT_EQ(manager.trvSeries->currentItem(), all->child(6));
     EXPECT_TRUE(manager.btnPlay->isEnabled());
     EXPECT_FALSE(manager.tbDelete->isEnabled());
     EXPECT_EQ(manager.memGames->toPlainText(),
-              "Canfield\nSuperior Canfield\nStorehouse\nGame 143 (not in this collection)");
+              "Game 240 (not in this collection)\nGame 014 (not in this collection)\n"
+              "Little Napoleon\nNapoleon's Square");
     // Play refuses it while the manager is still up.
     manager.btnPlay->click();
     EXPECT_EQ(manager.PlayId, 0);
     EXPECT_TRUE(manager.isVisible());
-    EXPECT_EQ(messages_.texts, (std::vector<std::string>{
-                                   "The Series \"Canfield variations\" cannot be played yet: the "
-                                   "game number 143 is not in this collection."}));
+    EXPECT_EQ(messages_.texts,
+              (std::vector<std::string>{"The Series \"Napoleon's games\" cannot be played yet: the "
+                                        "game numbers 240, 014 are not in this collection."}));
 }
 
 TEST_F(SeriesWindowsTest, MakingEditingAndDeletingAPlayersSeries) {

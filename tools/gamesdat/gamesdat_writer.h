@@ -16,6 +16,15 @@ std::string CatalogueLine(const GameRecord& game);
 // The whole file's bytes, games in the order given (their catalogue order).
 std::string BuildGamesFile(const std::vector<GameRecord>& games);
 
+// The name of a family code as the games list shows it ("Klondike", "two decks" ...);
+// empty for a code that names no family.
+std::string FamilyName(int family);
+
+// The games list for readers of the source: a Markdown table of every game's number,
+// name and family, in catalogue order, with LF line ends (it is no data file of the
+// program).
+std::string BuildGamesList(const std::vector<GameRecord>& games);
+
 // Writes the bytes to path through a temporary file; false with a message on failure.
 bool WriteGamesFile(const std::string& path, const std::string& bytes, std::string& error);
 

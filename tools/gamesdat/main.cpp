@@ -1,7 +1,9 @@
 // kel-gamesdat: turns the game records of data/games/ into GAMES.DAT.
-//   kel-gamesdat PARAMETER_TABLE SOURCE_FOLDER OUTPUT_FILE
+//   kel-gamesdat PARAMETER_TABLE SOURCE_FOLDER OUTPUT_FILE [GAMES_LIST]
 // A record that fails a check stops the tool (exit 1) with a message naming the
-// record's file, the game and the parameter; nothing is written then.
+// record's file, the game and the parameter; nothing is written then. With GAMES_LIST
+// it also writes the table of all games (number, name, family) for readers of the
+// source, so that no hand-kept list has to follow the records.
 #include "tools/gamesdat/gamesdat_source.h"
 #include "tools/gamesdat/gamesdat_writer.h"
 
@@ -10,8 +12,9 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: kel-gamesdat PARAMETER_TABLE SOURCE_FOLDER OUTPUT_FILE\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(
+            stderr, "usage: kel-gamesdat PARAMETER_TABLE SOURCE_FOLDER OUTPUT_FILE [GAMES_LIST]\n");
         return 2;
     }
     std::string error;
@@ -26,6 +29,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!kel::gamesdat::WriteGamesFile(argv[3], kel::gamesdat::BuildGamesFile(games), error)) {
+        std::fprintf(stderr, "kel-gamesdat: %s\n", error.c_str());
+        return 1;
+    }
+    if (argc == 5 &&
+        !kel::gamesdat::WriteGamesFile(argv[4], kel::gamesdat::BuildGamesList(games), error)) {
         std::fprintf(stderr, "kel-gamesdat: %s\n", error.c_str());
         return 1;
     }

@@ -103,13 +103,21 @@ inline int HeadlessPileCards(const std::string& pile) {
 }
 
 // A point on card index (0-based from the bottom) of the pile where the hit test finds
-// that card: just inside the top edge of its place, half way across. index -1 is the top
-// card, or the empty place.
+// that card: just inside the top edge of its place, half way across the part of it that
+// shows (a card covered in a sideways fan shows only a strip at its left). index -1 is
+// the top card, or the empty place.
 inline void PointOnCard(const std::string& pile, int index, int& x, int& y) {
     const int n = HeadlessPileCards(pile);
     const int above = index < 0 || n == 0 ? 0 : n - 1 - index;
-    x = CardLeftInPile(pile, HeadlessPileIndex(pile), above, false) + CardWidth / 2;
-    y = CardTopInPile(pile, HeadlessPileIndex(pile), above, false) + 2;
+    const int pileIndex = HeadlessPileIndex(pile);
+    const int left = CardLeftInPile(pile, pileIndex, above, false);
+    int shown = CardWidth;
+    if (above > 0) {
+        const int nextLeft = CardLeftInPile(pile, pileIndex, above - 1, false);
+        if (nextLeft > left && nextLeft - left < CardWidth) shown = nextLeft - left;
+    }
+    x = left + shown / 2;
+    y = CardTopInPile(pile, pileIndex, above, false) + 2;
 }
 
 // A press and a release at one point.

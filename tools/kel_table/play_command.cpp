@@ -185,6 +185,9 @@ int RunPlay(const std::vector<std::string>& args, std::istream& script, std::ost
         err << "kel-table: the rules of game " << number << " cannot be loaded\n";
         return kExitRefused;
     }
+    // A double click does what it does in the program with the default preferences.
+    SetCfg(CfgDoubleClickToFoundations, "Y");
+    SetCfg(CfgDoubleClickToTableaus, "N");
 
     std::string line;
     for (int lineNumber = 1; std::getline(script, line); ++lineNumber) {

@@ -1,0 +1,108 @@
+// Every game of the shipped catalogue played by a random player that makes only the moves
+// the table input accepts (drags, clicks on a face-down top card, stock clicks): after
+// every move each card of the deck lies on the table exactly once, and undoing all the
+// moves and redoing them again passes through exactly the positions the game went through.
+#include "catalogue_games.h"
+#include "play_support.h"
+#include "win_solver.h"
+
+#include "core/game_rules.h"
+#include "core/pile_lists.h"
+#include "core/win_detection.h"
+
+#include <map>
+#include <random>
+
+namespace kel::testing {
+namespace {
+
+constexpr int kDeals = 2;
+constexpr int kMoves = 120;
+
+// How often each card lies on the table; every card of the deck must lie there once.
+std::map<int, int> CardsOnTable() {
+    std::map<int, int> seen;
+    for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
+                                 &PileLists.TableauPiles, &PileLists.ReservePiles})
+        for (const std::string& line : *list)
+            for (int i = 0; i < PileCellCount(line); ++i)
+                if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
+    return seen;
+}
+
+// The commands a random player may try: the candidate drags and stock clicks, and a
+// click on every face-down top card of the tableau (games that turn cards by hand).
+std::vector<std::string> RandomPlayerCommands(std::mt19937& random) {
+    std::vector<std::string> commands = CandidateCommands();
+    for (int i = 1; i <= RuleCount(375, TableauLineCount); ++i) {
+        const std::string pile = PileName(TableauPrefix, i);
+        const int n = PileCards(pile);
+        if (n > 0 && !FaceUpAt(pile, n - 1)) commands.push_back("click " + pile);
+    }
+    std::shuffle(commands.begin(), commands.end(), random);
+    return commands;
+}
+
+class CataloguePlayTest : public PlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CataloguePlayTest, RandomMovesKeepEveryCardOnceAndUndoAndRedoRetraceThem) {
+    const int game = GetParam();
+    for (int d = 0; d < kDeals; ++d) {
+        const std::string deal = IntToStrZero(7919LL * (game + 1) + 104729LL * d, 13);
+        SCOPED_TRACE("game " + std::to_string(game) + " deal " + deal);
+        Start(game, deal);
+        const int deck = GameRules[378];
+        std::mt19937 random(static_cast<unsigned>(game * 31 + d));
+
+        // The position after each number of undo steps the game went through.
+        std::map<int, std::string> positions{{UndoSteps(), Table()}};
+        int moves = 0;
+        for (; moves < kMoves && !IsGameWon(); ++moves) {
+            bool moved = false;
+            for (const std::string& command : RandomPlayerCommands(random)) {
+                const std::string before = Table();
+                const int steps = UndoSteps();
+                ASSERT_TRUE(PlayCommand(command)) << command;
+                if (Table() == before) {
+                    // A move the rules refuse leaves no step behind.
+                    ASSERT_EQ(UndoSteps(), steps) << command;
+                    continue;
+                }
+                ASSERT_GT(UndoSteps(), steps) << command << ": a change without an undo step";
+                const std::map<int, int> cards = CardsOnTable();
+                ASSERT_EQ(static_cast<int>(cards.size()), deck) << command;
+                for (const auto& [card, count] : cards)
+                    ASSERT_EQ(count, 1) << command << ": card " << card;
+                positions[UndoSteps()] = Table();
+                moved = true;
+                break;
+            }
+            if (!moved) break;
+        }
+        RecordProperty("moves" + std::to_string(d), moves);
+
+        const int last = UndoSteps();
+        const std::string end = Table();
+        while (UndoSteps() > 0) {
+            UndoRedo(UndoSide);
+            if (const auto at = positions.find(UndoSteps()); at != positions.end()) {
+                ASSERT_EQ(Table(), at->second) << "after undo to step " << UndoSteps();
+            }
+        }
+        ASSERT_EQ(Table(), positions.at(0));
+        while (RedoSteps() > 0) {
+            UndoRedo(RedoSide);
+            if (const auto at = positions.find(UndoSteps()); at != positions.end()) {
+                ASSERT_EQ(Table(), at->second) << "after redo to step " << UndoSteps();
+            }
+        }
+        ASSERT_EQ(UndoSteps(), last);
+        ASSERT_EQ(Table(), end);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CataloguePlayTest, ::testing::ValuesIn(CatalogueGameNumbers()),
+                         CatalogueGameTestName);
+
+} // namespace
+} // namespace kel::testing
