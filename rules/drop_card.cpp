@@ -173,12 +173,10 @@ bool CarryOut(CardId card, bool clickFlag, bool animate, bool tutorCheck, const 
             Painter().RedrawDragShadow();
         }
         // A card taken from its pile is composed for the flight; a dragged one is set down
-        // onto the pile after flying. The flight composes its picture as one card, but a run
-        // that is moving must stay a run for the move executor.
-        const int liftedHeight = DragHeight;
+        // onto the pile after flying. A run flies as the picture lifted with it: composed
+        // anew as one card, its lower cards would stay behind on the window.
         Painter().AnimateCardFlight(card, DragRect.left, DragRect.top, plan.flightX, plan.flightY,
-                                    plan.flightFinal, 0, clickFlag ? 0 : 1, 1);
-        DragHeight = liftedHeight;
+                                    plan.flightFinal, 0, clickFlag ? 0 : 1, plan.single ? 1 : 0);
     }
     return MoveCard(card, plan.destination);
 }

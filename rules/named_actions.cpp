@@ -131,13 +131,14 @@ int DealOneStockCard(int target) {
     const int sx = StockX();
     const int sy = StockY();
     InvalidateAround(sx, sy);
+    // The stock's top lies on its depth edge, as a repaint draws it.
     for (PaintCanvas canvas : {PaintCanvas::BackBuffer, PaintCanvas::Window}) {
         if (stock.empty())
             Painter().DrawEmptyPileMarker(PileKindStock, sx, sy, canvas, -1);
         else if (Rule(RuleStockFaceDown) == 1)
-            Painter().DrawCardBack(sx, sy, CardHeight, 0, canvas);
+            Painter().DrawCardBack(sx, sy, CardHeight, 1, canvas);
         else
-            Painter().DrawCardFace(PileTopCard(stock), sx, sy, false, canvas, 0, PileKindStock);
+            Painter().DrawCardFace(PileTopCard(stock), sx, sy, true, canvas, 0, PileKindStock);
     }
     const int tx = MainGame.GetStockPileX(target);
     const int ty = MainGame.GetStockPileY(target);
@@ -348,8 +349,6 @@ void TurnWasteOver() {
     else
         PlaySoundIfEnabled("Red_no_a", SwitchOn(CfgSoundRedealWithoutAnimation));
 
-    const int sx = StockX();
-    const int sy = StockY();
     while (!waste.empty()) {
         const CardId card = PileTopCard(waste);
         if (animate) {
@@ -357,6 +356,9 @@ void TurnWasteOver() {
                                         static_cast<int>(stock.size()));
             Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 1,
                                         static_cast<int>(waste.size()));
+            // The card lands where the growing stock now lies, up and left by its depth.
+            const int sx = StockX();
+            const int sy = StockY();
             const int wx = MainGame.GetStockPileX(1);
             const int wy = MainGame.GetStockPileY(1);
             InvalidateAround(sx, sy);
@@ -524,18 +526,20 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         if (stock.empty()) break;
         if (!reserves && code == DealCodeOnlyOnCards && line.empty()) continue;
 
+        // The stock is drawn as the card leaves it, at the depth of the cards that stay, on
+        // the back buffer that the window then shows: a depth left from before would stay
+        // on the table until the next repaint.
+        const int staying = static_cast<int>(stock.size() - CellWidth);
+        Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0, staying);
         const int sx = StockX();
         const int sy = StockY();
-        if (PileCellCount(stock) == 1) {
-            Painter().ShiftPileForDepth(PaintCanvas::Window, 0, 0, static_cast<int>(stock.size()));
+        if (staying == 0) {
             Painter().DrawEmptyPileMarker(PileKindStock, sx, sy, PaintCanvas::Window, -1);
             Painter().DrawEmptyPileMarker(PileKindStock, sx, sy, PaintCanvas::BackBuffer, -1);
         } else {
-            Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0,
-                                        static_cast<int>(stock.size()));
-            Painter().DrawCardBack(sx, sy, CardHeight, 0, PaintCanvas::BackBuffer);
-            InvalidateAround(sx, sy);
+            Painter().DrawCardBack(sx, sy, CardHeight, 1, PaintCanvas::BackBuffer);
         }
+        InvalidateAround(sx, sy);
         const CardId dealt = PileTopCard(stock);
         const int sourceKind = RemoveCard(dealt);
         // The row of that layout holds an empty cell between each two of its cards.

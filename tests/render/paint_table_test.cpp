@@ -180,6 +180,27 @@ TEST_F(PaintTableTest, TheAnimatedDealFliesEveryCardInTheGamesOrder) {
     }
 }
 
+TEST_F(PaintTableTest, AnAnimatedDealLeavesTheTableAsARepaintPaintsIt) {
+    // The source ends empty in Crescent and La Belle Lucie (its back goes for the stock's
+    // marker), keeps its cards in Klondike, and is the first free cell in FreeCell.
+    for (const int game : {306, 222, Klondike, 1}) {
+        SCOPED_TRACE(game);
+        table->StartGame(game);
+        BlitBackground(TableBackBuffer);
+        FlipTableToScreen();
+        PaintTable(table->window.Canvas(), true);
+        const QImage& window = table->window.Canvas();
+        const QRect shown = window.rect();
+        const QImage dealt = TableBackBuffer.copy(shown);
+        BlitBackground(TableBackBuffer);
+        PaintTable(TableBackBuffer, false);
+        EXPECT_EQ(window.copy(shown).convertToFormat(QImage::Format_RGB32),
+                  dealt.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(dealt.convertToFormat(QImage::Format_RGB32),
+                  TableBackBuffer.copy(shown).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST_F(PaintTableTest, TheDealSourceIsTheFirstPileThatIsThere) {
     table->StartGame(Klondike);
     struct Case {

@@ -1,0 +1,291 @@
+// The table window after the program moved cards by itself, on the real main window after a
+// real start-up, offscreen: the opening autoplay, automatic moves of double and right clicks,
+// the game demo, a turnover of the waste and undo each leave on the window the table that the
+// back buffer holds and that a whole repaint paints, with no picture of a card left behind.
+#include "core/card_positions.h"
+#include "core/cards.h"
+#include "core/clock_service.h"
+#include "core/game_rules.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/state_banks.h"
+#include "core/wait_service.h"
+#include "render/globals.h"
+#include "render/table_painter.h"
+#include "render/table_surfaces.h"
+#include "render/table_window.h"
+#include "rules/auto_moves.h"
+#include "rules/game_flow.h"
+#include "rules/tutor.h"
+#include "shell/demo_window.h"
+#include "shell/main_window.h"
+#include "shell/main_window_shell.h"
+#include "shell/table_view.h"
+#include "startup_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace kel {
+namespace {
+
+using testing::StartupFolders;
+using testing::StartupMessages;
+
+// A clock that jumps past every pause; the test may look at the table at every round of
+// messages.
+class LookingWaits final : public WaitService {
+public:
+    std::uint32_t TickCount() override { return now += 250; }
+    void Sleep(int) override {}
+    void ProcessMessages() override {
+        if (eachRound) eachRound();
+    }
+    std::uint32_t now = 1000;
+    std::function<void()> eachRound;
+};
+
+// The smallest rectangle holding every pixel in which the two pictures differ, within
+// their common size; empty when they are alike.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect r;
+    const int width = std::min(a.width(), b.width());
+    const int height = std::min(a.height(), b.height());
+    for (int y = 0; y < height; ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if ((pa[x] & RGB_MASK) != (pb[x] & RGB_MASK)) r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
+// A press and release of the button at the table point, delivered through the application
+// as the window system delivers them; a double click is the second press of two.
+void Click(QPoint point, Qt::MouseButton button, bool twice = false) {
+    QWidget* table = static_cast<TableView*>(MainTableWindow());
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(point), table->mapToGlobal(QPointF(point)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(table, &e);
+    };
+    send(QEvent::MouseButtonPress, button);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (!twice) return;
+    send(QEvent::MouseButtonDblClick, button);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+std::string Text(const QRect& r) {
+    return r.isEmpty() ? std::string("nothing")
+                       : std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+                             std::to_string(r.x()) + "," + std::to_string(r.y());
+}
+
+class TableRepaintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::TestApplication();
+        ResetCoreGlobals();
+        ResetRenderGlobals();
+        SetMessageService(&messages);
+        SetWaitService(&waits);
+        SetClockService(&clock);
+        SetPainterService(&painter);
+        SetFirstActivationHooks({});
+        InstallGameFlowHooks();
+
+        folders.LinkProgramFile(ResourceLibraryFileName);
+        folders.LinkProgramFile(GamesFileName);
+        folders.Use();
+        CreateGlobalObjects();
+        window = std::make_unique<TfrmMain>();
+        shell = std::make_unique<MainWindowShell>(*window);
+        SetShellService(shell.get());
+        SetMainTableWindow(window->imgSfondo);
+        ASSERT_TRUE(InitializeProgram(window.get()));
+        CreateDemoForm(window.get());
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        window->resize(std::min(1000, screen.width()), std::min(740, screen.height()));
+        window->show();
+        QApplication::processEvents();
+        window->ResizeTable();
+        window->m_AppActivate();
+        ASSERT_EQ(GetStateFlag(GameInProgress), 1);
+        // Shadows on, as the card flights of the demo show them.
+        ASSERT_NE(GetCfg(CfgCardShadows), "N");
+        ASSERT_GT(ShadowWidth, 0);
+    }
+
+    void TearDown() override {
+        window->hide();
+        window.reset();
+        SetMainTableWindow(nullptr);
+        SetShellService(nullptr);
+        shell.reset();
+        FreeGlobalObjects();
+        SetPainterService(nullptr);
+        SetClockService(nullptr);
+        SetWaitService(nullptr);
+        SetMessageService(nullptr);
+        ResetCoreGlobals();
+        ResetRenderGlobals();
+    }
+
+    // Opens the game and deals the deal with the autoplay command on or off.
+    void Play(int game, int deal, bool autoplay) {
+        std::string name;
+        MainGame.GameNameFromNumber(game, name);
+        OpenGameByNumber(game, name, GetCfg(CfgPlayerName), false, StartWithNewDeal);
+        window->mnuAutoPlay->setChecked(autoplay);
+        SetCfg(CfgDealNumber, IntToStrZero(deal, 13));
+        StartGame(true, false, StartWithStoredDeal, false);
+    }
+
+    static QImage& Window() { return MainTableWindow()->Canvas(); }
+
+    // The table as a whole repaint paints it, the back buffer left as it was.
+    static QImage Repainted() {
+        const QImage kept = TableBackBuffer.copy();
+        Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
+        Painter().PaintTable(PaintCanvas::BackBuffer, false);
+        QImage table = TableBackBuffer.copy();
+        TableBackBuffer = kept;
+        return table;
+    }
+
+    // The window shows the back buffer: nothing the program drew on the window alone is
+    // left there.
+    static void ExpectTheWindowShowsTheBackBuffer(const std::string& when) {
+        EXPECT_EQ(Text(Difference(Window(), TableBackBuffer)), "nothing") << when;
+    }
+
+    // Within area, the back buffer holds what a whole repaint paints.
+    static void ExpectARepaintIn(const QRect& area, const std::string& what) {
+        EXPECT_EQ(Text(Difference(TableBackBuffer.copy(area), Repainted().copy(area))), "nothing")
+            << what;
+    }
+
+    StartupFolders folders;
+    StartupMessages messages;
+    LookingWaits waits;
+    FakeClockService clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0))};
+    TablePainter painter;
+    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindowShell> shell;
+};
+
+constexpr int Klondike = 0;
+constexpr int FreeCell = 1;
+constexpr int Spider = 2;
+
+// The place of the top card of tableau pile i.
+QRect TopCardRect(int i) {
+    const std::string name = PileName(TableauPrefix, i + 1);
+    return {CardLeftInPile(name, i, 0, false), CardTopInPile(name, i, 0, false), CardWidth,
+            CardHeight};
+}
+
+// The stock with the widest depth it may show up and to the left of its home place.
+QRect StockArea() {
+    constexpr int deepest = 15;
+    return {MainGame.StockHomeX[0] - deepest, MainGame.StockHomeY[0] - deepest,
+            CardWidth + deepest + 1, CardHeight + deepest + 1};
+}
+
+QPoint StockPoint() {
+    return {MainGame.GetStockPileX(0) + CardWidth / 2, MainGame.GetStockPileY(0) + CardHeight / 2};
+}
+
+bool OnAFoundation(CardId card) {
+    for (const std::string& line : PileLists.FoundationPiles)
+        if (FindCardCell(line, card) >= 0) return true;
+    return false;
+}
+
+TEST_F(TableRepaintTest, TheOpeningAutoplayShowsTheCardTurnedUpUnderTheMovedAceAndUndoShowsItBack) {
+    // Klondike deal 1 shows an Ace on the last pile, which autoplay plays at the start.
+    Play(Klondike, 1, true);
+    ASSERT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 1);
+    ASSERT_EQ(CardRank(PileTopCard(PileLists.FoundationPiles[0])), 1);
+    ASSERT_FALSE(IsCardFaceDown(PileTopCard(PileLists.TableauPiles[6])));
+    ExpectTheWindowShowsTheBackBuffer("after the opening autoplay");
+    ExpectARepaintIn(TopCardRect(6), "the card turned up");
+
+    // Undo puts the Ace back: the window shows the restored table at once.
+    window->mnuUndo->trigger();
+    ASSERT_EQ(CardRank(PileTopCard(PileLists.TableauPiles[6])), 1);
+    ExpectTheWindowShowsTheBackBuffer("after undo");
+    ExpectARepaintIn(TopCardRect(6), "the Ace back on its pile");
+}
+
+TEST_F(TableRepaintTest, DoubleAndRightClicksToAFoundationShowTheCardTurnedUpBeneath) {
+    for (const bool twice : {true, false}) {
+        SCOPED_TRACE(twice ? "double click" : "right click");
+        // Without autoplay, the card under the Ace is turned up after the move.
+        Play(Klondike, 1, false);
+        const int pile = 6;
+        const CardId ace = PileTopCard(PileLists.TableauPiles[pile]);
+        ASSERT_EQ(CardRank(ace), 1);
+        Click(QPoint(TopCardRect(pile).center()), twice ? Qt::LeftButton : Qt::RightButton, twice);
+        ASSERT_TRUE(OnAFoundation(ace));
+        ASSERT_FALSE(IsCardFaceDown(PileTopCard(PileLists.TableauPiles[pile])));
+        ExpectTheWindowShowsTheBackBuffer("after the automatic move");
+        ExpectARepaintIn(TopCardRect(pile), "the card turned up");
+    }
+}
+
+TEST_F(TableRepaintTest, TheGameDemoLeavesNoPartOfAMovedRunBehind) {
+    // With shadows on, the demo's flights show them; a run flies whole.
+    Play(FreeCell, 1, false);
+    int looks = 0;
+    int groups = 0;
+    waits.eachRound = [&] {
+        if (MainGame.TutorState != TutorDemoRunning) return;
+        ++looks;
+        if (frmDemo->lblDescription->text() == QLatin1String(DemoMoveGroupText)) ++groups;
+        ExpectTheWindowShowsTheBackBuffer("move " + std::to_string(MainGame.DemoMoveNumber));
+    };
+    window->mnuTutorDemo->trigger();
+    waits.eachRound = nullptr;
+    EXPECT_GT(looks, 20);
+    EXPECT_GT(groups, 0) << "the demo moved no run";
+}
+
+TEST_F(TableRepaintTest, TheWasteTurnedOverLandsOnTheStockAtItsDepth) {
+    Play(Klondike, 1, false);
+    for (int clicks = 0; !PileLists.StockAreaPiles[0].empty(); ++clicks) {
+        ASSERT_LT(clicks, 30);
+        Click(StockPoint(), Qt::LeftButton);
+    }
+    const int waste = PileCellCount(PileLists.StockAreaPiles[1]);
+    // The press and release on the empty stock turn the waste over and deal one card again.
+    Click(StockPoint(), Qt::LeftButton);
+    ASSERT_EQ(PileCellCount(PileLists.StockAreaPiles[0]), waste - 1);
+    ExpectTheWindowShowsTheBackBuffer("after the turnover");
+    ExpectARepaintIn(StockArea(), "the turned stock");
+}
+
+TEST_F(TableRepaintTest, DealingTheStockOntoThePilesKeepsItsDepthToTheLastCard) {
+    Play(Spider, 1, false);
+    for (int deal = 1; deal <= 5; ++deal) {
+        SCOPED_TRACE("deal " + std::to_string(deal));
+        Click(StockPoint(), Qt::LeftButton);
+        ASSERT_EQ(PileCellCount(PileLists.StockAreaPiles[0]), 50 - 10 * deal);
+        ExpectTheWindowShowsTheBackBuffer("after the deal");
+        ExpectARepaintIn(StockArea(), "the stock");
+    }
+}
+
+} // namespace
+} // namespace kel
