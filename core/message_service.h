@@ -31,9 +31,6 @@ public:
     // A question with the buttons Yes and No (the information icon when asked, else the
     // question icon). True for Yes; the silent default answers Yes.
     virtual bool AskYesNo(const std::string& /*text*/, bool /*informationIcon*/) { return true; }
-    // The warning box with the buttons Yes and No, before something is destroyed. True for
-    // Yes; unless a service shows its own, it answers as ConfirmYesNo does.
-    virtual bool WarnYesNo(const std::string& text) { return ConfirmYesNo(text); }
     // Ends the program at once with the exit code, closing no window first. The
     // default really exits; tests install a service that records the request instead.
     virtual void ExitProgram(int code);

@@ -73,11 +73,4 @@ bool QtMessageService::AskYesNo(const std::string& text, bool informationIcon) {
     return box.exec() == QMessageBox::Yes;
 }
 
-bool QtMessageService::WarnYesNo(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), BoxText(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
-}
-
 } // namespace kel

@@ -16,7 +16,6 @@ public:
     bool ConfirmYesNo(const std::string& text) override;
     bool WarnYesNo(const std::string& text) override;
     bool AskYesNo(const std::string& text, bool informationIcon) override;
-    bool WarnYesNo(const std::string& text) override;
 };
 
 } // namespace kel

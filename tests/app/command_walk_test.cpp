@@ -61,14 +61,6 @@
 namespace kel {
 namespace {
 
-// The commands whose dialogs belong to parts of the program still to come.
-const std::set<std::string> LeftForLater = {
-    "mnuHiScores",
-    "mnuLogStatistics",
-    "mnuOverallScore",
-    "mnuSingleGame",
-};
-
 // Every box and question the commands raise, answered yes.
 class WalkMessages : public testing::StartupMessages {
 public:
@@ -240,10 +232,6 @@ protected:
                 continue;
             }
             const std::string name = action->objectName().toStdString();
-            if (LeftForLater.count(name) != 0) {
-                EXPECT_FALSE(action->isEnabled()) << name << " has no dialog yet";
-                continue;
-            }
             Prepare();
             if (!action->isEnabled()) continue;
             Try(name, [action] { action->trigger(); });

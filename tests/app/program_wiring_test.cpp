@@ -128,13 +128,18 @@ protected:
     template <typename T>
     bool OnModal(const std::function<void(T&)>& step, const std::function<void()>& action) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        // A timer of this call's own: when the action opens no dialog, it dies with the call
+        // instead of firing into the next dialog some later step opens.
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
             if (!dialog) return;
             seen = true;
             step(*dialog);
             if (dialog->isVisible()) dialog->reject();
         });
+        timer.start(0);
         action();
         return seen;
     }
