@@ -1,8 +1,7 @@
 // Every menu item and tool button of the program's own main window, walked as a player
 // would try them during a game: each enabled command must show something (a dialog, a
 // window, a box, a page in the browser) or change something (the table, the settings, the
-// preferences file, a check mark, the window), and the commands whose dialogs the program
-// does not have yet are named here and stay disabled.
+// preferences file, a check mark, the window).
 #include "app/program_wiring.h"
 
 #include "core/cfg_record.h"
