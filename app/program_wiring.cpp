@@ -2,9 +2,11 @@
 
 #include "customize/card_set_wizard.h"
 #include "customize/customize_command.h"
+#include "customize/customize_hooks.h"
 #include "shell/main_window.h"
 #include "shell/open_game.h"
 #include "stats/about_game.h"
+#include "stats/clear_values_dialogs.h"
 #include "stats/custom_game_deletion.h"
 #include "stats/hi_score_dialogs.h"
 #include "stats/overall_score_dialogs.h"
@@ -44,6 +46,10 @@ void CreateLongLivedWindows(TfrmMain& window) {
 void InstallCustomization(TfrmMain& window) {
     InstallCustomizeOperations(window);
     InstallCardPictureDialogs();
+    // The advanced options' "Clear values..." opens the records' own dialog.
+    CustomizeHooks hooks = InstalledCustomizeHooks();
+    hooks.ShowClearValues = [](QWidget* owner) { ShowClearValuesForm(owner); };
+    SetCustomizeHooks(hooks);
 }
 
 } // namespace kel

@@ -18,6 +18,7 @@
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "customize/customize_dialog.h"
+#include "customize/opt_advanced.h"
 #include "render/globals.h"
 #include "render/table_painter.h"
 #include "render/table_window.h"
@@ -37,6 +38,7 @@
 #include "shell/table_view.h"
 #include "shell/up_down_button.h"
 #include "shell/wizard_rules.h"
+#include "stats/clear_values_dialogs.h"
 #include "stats/players.h"
 #include "stats/stat_records.h"
 #include "stats/statistics_dialog.h"
@@ -355,6 +357,13 @@ TEST_F(ProgramWiringTest, TheRecordsCommandsOpenTheirRealDialogs) {
         EXPECT_EQ(OnModal<QDialog>([](QDialog&) {}, [&] { command.action->trigger(); }), opens);
     }
     MainGame.StatisticsDisabled = 0;
+}
+
+TEST_F(ProgramWiringTest, TheAdvancedOptionsClearValuesOpensTheRecordsDialog) {
+    TfrmOptionsAdvanced options(window.get());
+    ASSERT_TRUE(options.btnClearValues->isEnabled());
+    EXPECT_TRUE(OnModal<TfrmClearValues>([](TfrmClearValues&) {},
+                                         [&] { options.btnClearValues->click(); }));
 }
 
 TEST_F(ProgramWiringTest, ACustomGameIsMadePlayedRecordedSummarisedAndDeleted) {
