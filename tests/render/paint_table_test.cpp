@@ -15,6 +15,7 @@
 #include "render/globals.h"
 #include "render/paint_table.h"
 #include "render/pile_markers.h"
+#include "render/game_overlays.h"
 #include "render/special_overlay_hooks.h"
 #include "render/table_painter.h"
 #include "render/table_surfaces.h"
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override {
         SetWaitService(nullptr);
-        SetSpecialOverlayHooks({});
+        SetSpecialOverlayHooks(GameOverlayHooks());
     }
 
     // The card's picture (face or back) lies at (x, y) of the surface, away from its corners.
