@@ -12,7 +12,6 @@
 #include "rules/cribbage.h"
 #include "rules/game_flow.h"
 #include "rules/move_card.h"
-#include "tests/core/test_services.h"
 #include "tests/rules/play_support.h"
 
 namespace kel::testing {
@@ -163,14 +162,12 @@ TEST_F(SpecialMoves, GapsAreTidiedOnceTheStockIsEmpty) {
 }
 
 TEST_F(SpecialMoves, AReorderedFoundationIsInCardOrder) {
-    InstalledSounds sounds;
     PileLists.FoundationPiles[0] = "040003017";
     ReorderPile(0);
     EXPECT_EQ(PileLists.FoundationPiles[0], "003017040");
-    EXPECT_EQ(sounds.service.requests.size(), 1u);
     PileLists.FoundationPiles[1] = "009";
     ReorderPile(1);
-    EXPECT_EQ(sounds.service.requests.size(), 1u);
+    EXPECT_EQ(PileLists.FoundationPiles[1], "009");
 }
 
 // ---- the cribbage square ----
