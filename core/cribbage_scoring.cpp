@@ -77,7 +77,8 @@ int CountPairs(const std::array<CardId, 5>& cards) {
 
 int CribbageRunsScore(const std::array<CardId, 5>& cards) {
     std::vector<int> ranks;
-    for (CardId c : Present(cards)) ranks.push_back(CardRank(c));
+    for (CardId c : Present(cards))
+        ranks.push_back(CardRank(c));
     std::sort(ranks.begin(), ranks.end());
     if (ranks.size() == 5 && Consecutive(ranks)) return 5;
     int score = 0;
@@ -122,8 +123,7 @@ int HisHeelsScore(CardId starter) {
     return starter > 0 && CardRank(starter) == Jack ? 2 : 0;
 }
 
-CribbageScores ScoreCribbageHand(bool isHand, const std::array<CardId, 4>& cards,
-                                 CardId starter) {
+CribbageScores ScoreCribbageHand(bool isHand, const std::array<CardId, 4>& cards, CardId starter) {
     const std::array<CardId, 5> all{cards[0], cards[1], cards[2], cards[3], starter};
     CribbageScores s;
     s.fifteens = CountFifteens(all);

@@ -34,7 +34,6 @@ int HisNobsScore(const std::array<CardId, 5>& cards);
 int HisHeelsScore(CardId starter);
 
 // The five categories of one hand or crib (hand: his heels added to the nobs).
-CribbageScores ScoreCribbageHand(bool isHand, const std::array<CardId, 4>& cards,
-                                 CardId starter);
+CribbageScores ScoreCribbageHand(bool isHand, const std::array<CardId, 4>& cards, CardId starter);
 
 } // namespace kel

@@ -2,12 +2,12 @@
 
 #include "core/cards.h"
 #include "core/cfg_record.h"
-#include "core/rule_params.h"
-#include "core/shell_service.h"
-#include "core/painter_service.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
+#include "core/shell_service.h"
 #include "core/util1.h"
 
 namespace kel {
@@ -36,7 +36,8 @@ int RunLength(const std::string& line) {
 int UpdateAscendingRun(const std::string& card) {
     std::string& line = PileLists.ReservePiles[0];
     std::string added = card;
-    while (!added.empty() && added.back() == ' ') added.pop_back();
+    while (!added.empty() && added.back() == ' ')
+        added.pop_back();
     if (!added.empty()) line += added;
     const int length = RunLength(line);
     if (!added.empty() && length != PileCellCount(line)) {
@@ -56,8 +57,7 @@ int CountMatchedPairs(bool mark) {
         const std::size_t p = static_cast<std::size_t>(i);
         const CardId card = PileCellCard(PileLists.TableauPiles[p], 0);
         const std::string& foundation = PileLists.FoundationPiles[p];
-        if (foundation.empty() || card != PileCellCard(foundation, 0) + SecondDeckOffset)
-            continue;
+        if (foundation.empty() || card != PileCellCard(foundation, 0) + SecondDeckOffset) continue;
         ++matched;
         if (mark) {
             const int top = TableauY[p] - MainGame.ScrollOffset;

@@ -20,11 +20,11 @@ enum class MemoryEndPage { Pairs, AceToKing, ForgetMeNot, Concentration };
 struct MemoryEndFigures {
     bool won = false;
     MemoryEndPage page = MemoryEndPage::Pairs;
-    std::string eachMatch;   // points per match
-    std::string eachMiss;    // points per miss
-    std::string matches;     // how many
+    std::string eachMatch; // points per match
+    std::string eachMiss;  // points per miss
+    std::string matches;   // how many
     std::string misses;
-    std::string totMatches;  // matches x points
+    std::string totMatches; // matches x points
     std::string totMisses;
     std::string total;       // the game's score
     std::string startScore;  // "-52"

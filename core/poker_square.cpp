@@ -155,7 +155,8 @@ void ScorePokerSquare(std::optional<PaintCanvas> canvas, CardId card) {
     }
 
     int shown = total;
-    for (const NewHand& h : newHands) shown -= h.hand.points;
+    for (const NewHand& h : newHands)
+        shown -= h.hand.points;
     for (const NewHand& h : newHands) {
         shown += h.hand.points;
         ShowPanelTotal(canvas, h.hand.name, PointsText(h.hand.points), shown);
@@ -197,8 +198,10 @@ std::string FoundationHintText(int i) {
 void DrawPairsOverlay() {
     const int code = GameRules[RuleScoringScheme];
     int first = 0;
-    if (code == 50) first = GameRules[RuleFoundationCount] == 16 ? 8 : 4;
-    else if (code != 10) return;
+    if (code == 50)
+        first = GameRules[RuleFoundationCount] == 16 ? 8 : 4;
+    else if (code != 10)
+        return;
     const int y = MainGame.FoundationHomeY[static_cast<std::size_t>(first)] -
                   MainGame.ScrollOffset - HintRise;
     for (int i = first; i < first + 4 + (code == 50 && first == 8 ? 4 : 0); ++i)

@@ -6,8 +6,8 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
-#include "core/rule_params.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 
 namespace kel {

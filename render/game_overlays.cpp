@@ -178,7 +178,8 @@ void DrawValueBox(int x, int y, int value) {
 void DrawCribbageTotals(const std::array<int, 4>& rows, const std::array<int, 4>& columns) {
     const int h = OverlayTextHeight();
     for (int r = 0; r < 4; ++r)
-        DrawValueBox(TableauX[3] + CardWidth + 12, ScrolledTableauY(4 * r + 3) + (CardHeight - h) / 2,
+        DrawValueBox(TableauX[3] + CardWidth + 12,
+                     ScrolledTableauY(4 * r + 3) + (CardHeight - h) / 2,
                      rows[static_cast<std::size_t>(r)]);
     for (int c = 0; c < 4; ++c)
         DrawValueBox(TableauX[static_cast<std::size_t>(c)] + (CardWidth - ValueBoxWidth) / 2,
@@ -276,7 +277,8 @@ void DrawJokerValueBox(int i, int y, int suit, int value) {
 }
 
 void DrawSuitSelector(PaintCanvas canvas, int suit) {
-    const int x = FoundationX(2) + (FoundationX(3) - FoundationX(2) - SelectorWidth + CardWidth) / 2;
+    const int x =
+        FoundationX(2) + (FoundationX(3) - FoundationX(2) - SelectorWidth + CardWidth) / 2;
     const int h = OverlayTextHeight();
     const int y = FoundationWindowY(0) - 7 - h;
     DrawDottedFrame(x, y, x + SelectorWidth, y + h);
@@ -295,8 +297,8 @@ void DrawArrow(int x1, int y, int x2, int /*fourth*/) {
 }
 
 void DrawPartialScore(const std::string& cards) {
-    const std::string text = " Partial Score: " + std::to_string(PartialScoreValue(cards, 3)) +
-                             "    (max score = 9)";
+    const std::string text =
+        " Partial Score: " + std::to_string(PartialScoreValue(cards, 3)) + "    (max score = 9)";
     const int h = OverlayTextHeight();
     const int width = TextWidth(text) + 5;
     const int left = TableauX[0];

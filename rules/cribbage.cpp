@@ -24,8 +24,8 @@ namespace kel {
 namespace {
 
 constexpr int GridSide = 4;
-constexpr int StarterPile = 10;       // tableau pile 11
-constexpr int FirstHandPile = 4;      // tableau piles 5 to 10 hold the hand
+constexpr int StarterPile = 10;  // tableau pile 11
+constexpr int FirstHandPile = 4; // tableau piles 5 to 10 hold the hand
 constexpr int LastHandPile = 9;
 constexpr int EmptyTableauMarker = 6;
 constexpr int EmptyStockMarker = 1;
@@ -201,9 +201,11 @@ void CribbageDealHand() {
     static constexpr int FullDeal[] = {0, 1, 4, 5, 6, 7, 8, 9};
     static constexpr int LastDeal[] = {4, 5, 6, 7};
     if (PileCellCount(Stock()) >= 5) {
-        for (int index : FullDeal) DealOneCard(index);
+        for (int index : FullDeal)
+            DealOneCard(index);
     } else {
-        for (int index : LastDeal) DealOneCard(index);
+        for (int index : LastDeal)
+            DealOneCard(index);
     }
 }
 
@@ -241,8 +243,7 @@ void CribbageShowHand() {
                                   TableauX[StarterPile], ScrolledTableauY(StarterPile), 1, 0, 0, 1);
         if (MoveCard(card, PileName(TableauPrefix, StarterPile + 1))) DropNewestUndoSteps(1);
         SetCardTail(MasterCardList, card, "1");
-        painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0,
-                                  static_cast<int>(Stock().size()));
+        painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0, static_cast<int>(Stock().size()));
         painter.ShiftPileForDepth(PaintCanvas::Window, 0, 0, static_cast<int>(Stock().size()));
         if (Shell().CardCounterVisible()) {
             Shell().UpdateCardCounter(card, PileKindStock, 0, 2);
@@ -261,8 +262,8 @@ void CribbageShowHand() {
     if (!Stock().empty())
         crib = ScoreCribbageHand(false, {FirstCard(0), FirstCard(1), FirstCard(2), FirstCard(3)},
                                  starter);
-    const CribbageScores hand = ScoreCribbageHand(
-        true, {FirstCard(4), FirstCard(5), FirstCard(6), FirstCard(7)}, starter);
+    const CribbageScores hand =
+        ScoreCribbageHand(true, {FirstCard(4), FirstCard(5), FirstCard(6), FirstCard(7)}, starter);
     const std::string previousText = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
     const int previous = std::atoi(previousText.c_str());
     const int total = previous + hand.Total() + crib.Total();

@@ -159,7 +159,8 @@ void SpecialDealFromWaste() {
         for (int p = 1; p <= 4 && rank < 0; ++p) {
             if (IsJoker(cardOf(p))) continue;
             rank = CardRank(cardOf(p));
-            for (int step = 0; step < p; ++step) rank = PrevRankCircular(rank);
+            for (int step = 0; step < p; ++step)
+                rank = PrevRankCircular(rank);
         }
         if (rank < 0) return;
     }
@@ -168,7 +169,8 @@ void SpecialDealFromWaste() {
         if (!IsJoker(cardOf(p)) && CardRank(cardOf(p)) != needed) return;
         rank = needed;
     }
-    for (int p = 0; p < RowOfTen; ++p) SendToDiscard(cardOf(p));
+    for (int p = 0; p < RowOfTen; ++p)
+        SendToDiscard(cardOf(p));
     int occupied = 0;
     for (int p = RowOfTen; p < 25; ++p)
         if (!Tableau(p).empty()) ++occupied;
@@ -236,14 +238,15 @@ bool RequireSecondRowFilled() {
     for (int p = 0; p < SecondRowPiles; ++p)
         if (Tableau(p).empty()) ++vacancies;
     if (vacancies == 0) return true;
-    const int steps = static_cast<int>(std::min(stockSteps.size() / StockAreaPerStep,
-                                                tableauSteps.size() / TableauPerStep));
+    const int steps = static_cast<int>(
+        std::min(stockSteps.size() / StockAreaPerStep, tableauSteps.size() / TableauPerStep));
     const auto rowFilledAt = [&](int step) {
         return AllPilesFilled(tableauSteps, step * TableauPerStep,
                               step * TableauPerStep + SecondRowPiles - 1);
     };
     const auto stockLengthAt = [&](int step) {
-        return static_cast<int>(stockSteps[static_cast<std::size_t>(step * StockAreaPerStep)].size());
+        return static_cast<int>(
+            stockSteps[static_cast<std::size_t>(step * StockAreaPerStep)].size());
     };
     int start = 0;
     for (int step = steps - 1; step >= 0; --step)
@@ -257,10 +260,10 @@ bool RequireSecondRowFilled() {
     };
     std::vector<Change> changes;
     for (int step = std::max(start, 1); step < steps && changes.size() < 4; ++step)
-        if (stockLengthAt(step) != stockLengthAt(step - 1)) changes.push_back({stockLengthAt(step), step});
+        if (stockLengthAt(step) != stockLengthAt(step - 1))
+            changes.push_back({stockLengthAt(step), step});
     if (changes.size() < 4)
-        changes.push_back(
-            {PileCellCount(PileLists.StockAreaPiles[0]) * SnapshotCell, -1});
+        changes.push_back({PileCellCount(PileLists.StockAreaPiles[0]) * SnapshotCell, -1});
     if (changes.size() < 4) return true;
     for (std::size_t k = 0; k < 4; ++k) {
         if (k > 0 && changes[k].length != changes[k - 1].length - SnapshotCell) return true;
@@ -268,7 +271,8 @@ bool RequireSecondRowFilled() {
         if (filled) return true;
     }
     int available = PileCellCount(PileLists.StockAreaPiles[1]);
-    for (int p = SecondRowPiles; p < 22; ++p) available += PileCellCount(Tableau(p));
+    for (int p = SecondRowPiles; p < 22; ++p)
+        available += PileCellCount(Tableau(p));
     if (available < vacancies) return true;
     ShowInfo("Fill all the vacancies in the 2nd row.");
     return false;
@@ -277,7 +281,8 @@ bool RequireSecondRowFilled() {
 void ClearHoles() {
     if (!PileLists.StockAreaPiles[0].empty()) return;
     for (std::string& line : PileLists.TableauPiles)
-        while (line.size() >= CellWidth && line.compare(line.size() - CellWidth, CellWidth, "000") == 0)
+        while (line.size() >= CellWidth &&
+               line.compare(line.size() - CellWidth, CellWidth, "000") == 0)
             line.erase(line.size() - CellWidth);
 }
 
@@ -291,7 +296,8 @@ void ReorderPile(int foundationIndex) {
         ordered.insert(at, card);
     }
     std::string rebuilt;
-    for (CardId card : ordered) AppendCardCell(rebuilt, card);
+    for (CardId card : ordered)
+        AppendCardCell(rebuilt, card);
     line = rebuilt;
     Painter().PaintTable(PaintCanvas::BackBuffer, false);
     Painter().FlipTableToScreen();

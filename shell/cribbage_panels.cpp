@@ -72,9 +72,9 @@ CribbagePanels::CribbagePanels(QWidget* table) {
         }
     }
     int row = 6;
-    for (const auto& [caption, name] : {std::pair{"Total current:", "lbl_TotCurrent"},
-                                        std::pair{"Total previous:", "lbl_TotPrevious"},
-                                        std::pair{"Total:", "lbl_Total"}}) {
+    for (const auto& [caption, name] :
+         {std::pair{"Total current:", "lbl_TotCurrent"},
+          std::pair{"Total previous:", "lbl_TotPrevious"}, std::pair{"Total:", "lbl_Total"}}) {
         grid->addWidget(new QLabel(QString::fromLatin1(caption)), row, 0, 1, 3);
         auto* label = new QLabel(QStringLiteral("0"));
         label->setObjectName(QString::fromLatin1(name));
@@ -106,8 +106,8 @@ void CribbagePanels::HideAll() {
     pnlCribbage2->hide();
 }
 
-void CribbagePanels::ShowScore(const CribbageScores& hand, const CribbageScores& crib,
-                               int previous, int total) {
+void CribbagePanels::ShowScore(const CribbageScores& hand, const CribbageScores& crib, int previous,
+                               int total) {
     for (int c = 0; c < 5; ++c) {
         Label(std::string("lbl_H_") + Categories[c])->setNum(Value(hand, c));
         Label(std::string("lbl_C_") + Categories[c])->setNum(Value(crib, c));

@@ -23,8 +23,7 @@ public:
     void Place(int x, int y, int gap, const std::string& dealsRemaining);
     void HideScore();
     void HideAll();
-    void ShowScore(const CribbageScores& hand, const CribbageScores& crib, int previous,
-                   int total);
+    void ShowScore(const CribbageScores& hand, const CribbageScores& crib, int previous, int total);
     void SetInfo(const std::string& text);
     void SetDealsRemaining(const std::string& text);
     // The label of that name ("lbl_H_Fifteen", "lbl_Total", "lblCribbage_Info" ...).

@@ -56,7 +56,8 @@ TfrmCribbage_Square::TfrmCribbage_Square(QWidget* owner) : C_TAdvancedForm(owner
     Caption(grid, QStringLiteral("Value"), 1, 1, true);
     Caption(grid, QStringLiteral("Rows"), 0, 2, true);
     Caption(grid, QStringLiteral("Columns"), 0, 6, true);
-    for (int h = 0; h < 8; ++h) Caption(grid, QString::fromLatin1(Hands[h]), 1, 2 + h, true);
+    for (int h = 0; h < 8; ++h)
+        Caption(grid, QString::fromLatin1(Hands[h]), 1, 2 + h, true);
     Caption(grid, QStringLiteral("Totals:"), 1, 10, true);
     for (int c = 0; c < 5; ++c) {
         const int row = 2 + c;
@@ -132,8 +133,8 @@ void RestoreCribbageSquareWindow(TfrmCribbage_Square& form) {
                                        prefdefault::CribbageSquareFormLeft);
     const int top = ReadPreferenceInt(prefsection::Preference, pref::CribbageSquareFormTop,
                                       prefdefault::CribbageSquareFormTop);
-    QPoint place = left > 0 ? QPoint(left, top)
-                            : area.center() - QPoint(form.width() / 2, form.height() / 2);
+    QPoint place =
+        left > 0 ? QPoint(left, top) : area.center() - QPoint(form.width() / 2, form.height() / 2);
     place.setX(std::min(place.x(), area.right() - form.width()));
     place.setY(std::min(place.y(), area.bottom() - form.height()));
     form.move(place);

@@ -109,8 +109,8 @@ public:
     // ---- the special games' panels and score windows ----
     void HideCribbagePanel() override;
     void ShowCribbagePanels(int x, int y, int gap, const std::string& dealsRemaining) override;
-    void ShowCribbageHandScore(const CribbageScores& hand, const CribbageScores& crib,
-                               int previous, int total) override;
+    void ShowCribbageHandScore(const CribbageScores& hand, const CribbageScores& crib, int previous,
+                               int total) override;
     void SetCribbageInfo(const std::string& text) override;
     void SetCribbageDealsRemaining(const std::string& text) override;
     void ShowCribbageSquareScore(const std::array<CribbageScores, 8>& hands) override;

@@ -1,8 +1,8 @@
 #include "shell/memory_end.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -45,7 +45,8 @@ QPixmap ResultMark(bool won) {
     return mark;
 }
 
-QLabel* Cell(QGridLayout* grid, const QString& name, int row, int column, const QString& text = {}) {
+QLabel* Cell(QGridLayout* grid, const QString& name, int row, int column,
+             const QString& text = {}) {
     auto* label = new QLabel(text);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -83,9 +84,9 @@ TfrmMemoryEnd::TfrmMemoryEnd(QWidget* owner) : C_TAdvancedForm(owner) {
         Page& labels = pages[static_cast<std::size_t>(p)];
         grid->addWidget(new QLabel(QStringLiteral("Start score:")), 0, 0);
         labels.startScore = Cell(grid, QStringLiteral("lblStartScore") + suffix, 0, 3);
-        grid->addWidget(new QLabel(p == 1 ? QStringLiteral("Cards in sequence:")
-                                          : QStringLiteral("Matches:")),
-                        1, 0);
+        grid->addWidget(
+            new QLabel(p == 1 ? QStringLiteral("Cards in sequence:") : QStringLiteral("Matches:")),
+            1, 0);
         labels.matches = Cell(grid, QStringLiteral("lblMatches") + suffix, 1, 1);
         grid->addWidget(new QLabel(QStringLiteral("x")), 1, 2);
         labels.eachMatch = Cell(grid, QString::fromLatin1(EachNames[p][0]), 1, 3);
@@ -121,7 +122,8 @@ TfrmMemoryEnd::TfrmMemoryEnd(QWidget* owner) : C_TAdvancedForm(owner) {
     btnNuova = new QPushButton(QStringLiteral("New"));
     btnApriPartita = new QPushButton(QStringLiteral("Open"));
     btnRipeti = new QPushButton(QStringLiteral("Repeat"));
-    for (QPushButton* hidden : {btnNuova, btnApriPartita, btnRipeti}) hidden->hide();
+    for (QPushButton* hidden : {btnNuova, btnApriPartita, btnRipeti})
+        hidden->hide();
     btnOK = new QPushButton(QStringLiteral("OK"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);

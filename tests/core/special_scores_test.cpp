@@ -37,35 +37,62 @@ struct HandCase {
 
 TEST(PokerHandTest, EveryHandOfTheTable) {
     const HandCase cases[] = {
-        {"RoyalFlush", {C(1, Spades), C(13, Spades), C(12, Spades), C(11, Spades), C(10, Spades)},
-         100, "Royal Flush"},
-        {"StraightFlush", {C(5, Clubs), C(6, Clubs), C(7, Clubs), C(8, Clubs), C(9, Clubs)}, 75,
+        {"RoyalFlush",
+         {C(1, Spades), C(13, Spades), C(12, Spades), C(11, Spades), C(10, Spades)},
+         100,
+         "Royal Flush"},
+        {"StraightFlush",
+         {C(5, Clubs), C(6, Clubs), C(7, Clubs), C(8, Clubs), C(9, Clubs)},
+         75,
          "Straight Flush"},
         {"WrappingRunInOneSuit",
-         {C(1, Hearts), C(2, Hearts), C(3, Hearts), C(4, Hearts), C(13, Hearts)}, 75,
+         {C(1, Hearts), C(2, Hearts), C(3, Hearts), C(4, Hearts), C(13, Hearts)},
+         75,
          "Straight Flush"},
         {"QueenKingAceTwoThreeInSuit",
-         {C(12, Hearts), C(13, Hearts), C(1, Hearts), C(2, Hearts), C(3, Hearts)}, 75,
+         {C(12, Hearts), C(13, Hearts), C(1, Hearts), C(2, Hearts), C(3, Hearts)},
+         75,
          "Straight Flush"},
         {"WrappingRunInMixedSuitsIsNothing",
-         {C(1, Hearts), C(2, Clubs), C(3, Hearts), C(4, Spades), C(13, Hearts)}, 0, ""},
-        {"Flush", {C(2, Diamonds), C(5, Diamonds), C(9, Diamonds), C(11, Diamonds), C(13, Diamonds)},
-         20, "Flush"},
-        {"AceHighStraight", {C(10, Hearts), C(11, Clubs), C(12, Hearts), C(13, Spades), C(1, Hearts)},
-         15, "Straight"},
-        {"AceLowStraight", {C(1, Hearts), C(2, Clubs), C(3, Hearts), C(4, Spades), C(5, Hearts)}, 15,
+         {C(1, Hearts), C(2, Clubs), C(3, Hearts), C(4, Spades), C(13, Hearts)},
+         0,
+         ""},
+        {"Flush",
+         {C(2, Diamonds), C(5, Diamonds), C(9, Diamonds), C(11, Diamonds), C(13, Diamonds)},
+         20,
+         "Flush"},
+        {"AceHighStraight",
+         {C(10, Hearts), C(11, Clubs), C(12, Hearts), C(13, Spades), C(1, Hearts)},
+         15,
          "Straight"},
-        {"FourOfAKind", {C(7, Hearts), C(7, Clubs), C(7, Spades), C(7, Diamonds), C(2, Hearts)}, 50,
+        {"AceLowStraight",
+         {C(1, Hearts), C(2, Clubs), C(3, Hearts), C(4, Spades), C(5, Hearts)},
+         15,
+         "Straight"},
+        {"FourOfAKind",
+         {C(7, Hearts), C(7, Clubs), C(7, Spades), C(7, Diamonds), C(2, Hearts)},
+         50,
          "Four of a Kind"},
-        {"FullHouse", {C(3, Hearts), C(3, Clubs), C(3, Spades), C(9, Diamonds), C(9, Hearts)}, 25,
+        {"FullHouse",
+         {C(3, Hearts), C(3, Clubs), C(3, Spades), C(9, Diamonds), C(9, Hearts)},
+         25,
          "Full House"},
-        {"ThreeOfAKind", {C(3, Hearts), C(3, Clubs), C(3, Spades), C(9, Diamonds), C(10, Hearts)},
-         10, "Three of a Kind"},
-        {"TwoPair", {C(3, Hearts), C(3, Clubs), C(9, Spades), C(9, Diamonds), C(10, Hearts)}, 5,
+        {"ThreeOfAKind",
+         {C(3, Hearts), C(3, Clubs), C(3, Spades), C(9, Diamonds), C(10, Hearts)},
+         10,
+         "Three of a Kind"},
+        {"TwoPair",
+         {C(3, Hearts), C(3, Clubs), C(9, Spades), C(9, Diamonds), C(10, Hearts)},
+         5,
          "Two Pair"},
-        {"OnePair", {C(3, Hearts), C(3, Clubs), C(8, Spades), C(9, Diamonds), C(10, Hearts)}, 2,
+        {"OnePair",
+         {C(3, Hearts), C(3, Clubs), C(8, Spades), C(9, Diamonds), C(10, Hearts)},
+         2,
          "One Pair"},
-        {"Nothing", {C(2, Hearts), C(4, Clubs), C(8, Spades), C(9, Diamonds), C(10, Hearts)}, 0, ""},
+        {"Nothing",
+         {C(2, Hearts), C(4, Clubs), C(8, Spades), C(9, Diamonds), C(10, Hearts)},
+         0,
+         ""},
     };
     for (const HandCase& c : cases) {
         std::string name = "?";
@@ -121,11 +148,11 @@ TEST_F(PokerSquareTest, RowsAndColumnsAddUpToTheHandComputedTotal) {
     // Rows: royal flush (100), four 2s (50), full house 5s/6s (25), three 8s (10),
     // nothing. Columns, by hand: A♠ 2♥ 5♥ 8♥ 3♣: nothing; K♠ 2♦ 5♦ 8♦ 4♣: nothing;
     // Q♠ 2♣ 5♣ 8♣ 7♦: nothing; J♠ 2♠ 6♥ 9♥ 9♣: one pair (2); 10♠ 3♥ 6♦ J♥ Q♥: nothing.
-    Grid({C(1, Spades),  C(13, Spades), C(12, Spades), C(11, Spades), C(10, Spades),
-          C(2, Hearts),  C(2, Diamonds), C(2, Clubs),  C(2, Spades),  C(3, Hearts),
-          C(5, Hearts),  C(5, Diamonds), C(5, Clubs),  C(6, Hearts),  C(6, Diamonds),
-          C(8, Hearts),  C(8, Diamonds), C(8, Clubs),  C(9, Hearts),  C(11, Hearts),
-          C(3, Clubs),   C(4, Clubs),   C(7, Diamonds), C(9, Clubs),  C(12, Hearts)});
+    Grid({C(1, Spades), C(13, Spades),  C(12, Spades),  C(11, Spades), C(10, Spades),
+          C(2, Hearts), C(2, Diamonds), C(2, Clubs),    C(2, Spades),  C(3, Hearts),
+          C(5, Hearts), C(5, Diamonds), C(5, Clubs),    C(6, Hearts),  C(6, Diamonds),
+          C(8, Hearts), C(8, Diamonds), C(8, Clubs),    C(9, Hearts),  C(11, Hearts),
+          C(3, Clubs),  C(4, Clubs),    C(7, Diamonds), C(9, Clubs),   C(12, Hearts)});
     ScorePokerSquare(std::nullopt, -1);
     EXPECT_EQ(GetCfg(CfgScore), "187");
     EXPECT_EQ(shell.scoreTexts.back(), "187");
@@ -201,28 +228,105 @@ struct CribCase {
 
 TEST(CribbageHandTest, TheCategoriesOfAHand) {
     const CribCase cases[] = {
-        {"FiveFiveFiveJackWithTheFive", true,
-         {C(5, Hearts), C(5, Clubs), C(5, Diamonds), C(11, Spades)}, C(5, Spades), 16, 12, 0, 0, 1},
-        {"DoubleRunOfFour", true, {C(3, Hearts), C(4, Clubs), C(4, Diamonds), C(5, Spades)},
-         C(6, Hearts), 4, 2, 8, 0, 0},
-        {"DoubleRunOfThree", true, {C(3, Hearts), C(4, Clubs), C(4, Diamonds), C(5, Spades)},
-         C(9, Hearts), 0, 2, 6, 0, 0},
-        {"RunOfFiveAlone", true, {C(1, Hearts), C(2, Clubs), C(3, Diamonds), C(4, Spades)},
-         C(5, Hearts), 2, 0, 5, 0, 0},
-        {"HandFlushOfFour", true, {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
-         C(13, Clubs), 0, 0, 0, 4, 0},
-        {"HandFlushOfFive", true, {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
-         C(13, Hearts), 0, 0, 0, 5, 0},
-        {"CribFlushOfFourDoesNotCount", false, {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
-         C(13, Clubs), 0, 0, 0, 0, 0},
-        {"CribFlushOfFive", false, {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
-         C(12, Hearts), 0, 0, 0, 5, 0},
-        {"HeelsInAHand", true, {C(2, Hearts), C(4, Clubs), C(6, Hearts), C(9, Spades)},
-         C(11, Diamonds), 4, 0, 0, 0, 2},
-        {"NoHeelsInACrib", false, {C(2, Hearts), C(4, Clubs), C(6, Hearts), C(9, Spades)},
-         C(11, Diamonds), 4, 0, 0, 0, 0},
-        {"NoStarterNoNobs", true, {C(11, Hearts), C(4, Clubs), C(6, Hearts), C(8, Spades)}, -1, 0,
-         0, 0, 0, 0},
+        {"FiveFiveFiveJackWithTheFive",
+         true,
+         {C(5, Hearts), C(5, Clubs), C(5, Diamonds), C(11, Spades)},
+         C(5, Spades),
+         16,
+         12,
+         0,
+         0,
+         1},
+        {"DoubleRunOfFour",
+         true,
+         {C(3, Hearts), C(4, Clubs), C(4, Diamonds), C(5, Spades)},
+         C(6, Hearts),
+         4,
+         2,
+         8,
+         0,
+         0},
+        {"DoubleRunOfThree",
+         true,
+         {C(3, Hearts), C(4, Clubs), C(4, Diamonds), C(5, Spades)},
+         C(9, Hearts),
+         0,
+         2,
+         6,
+         0,
+         0},
+        {"RunOfFiveAlone",
+         true,
+         {C(1, Hearts), C(2, Clubs), C(3, Diamonds), C(4, Spades)},
+         C(5, Hearts),
+         2,
+         0,
+         5,
+         0,
+         0},
+        {"HandFlushOfFour",
+         true,
+         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
+         C(13, Clubs),
+         0,
+         0,
+         0,
+         4,
+         0},
+        {"HandFlushOfFive",
+         true,
+         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
+         C(13, Hearts),
+         0,
+         0,
+         0,
+         5,
+         0},
+        {"CribFlushOfFourDoesNotCount",
+         false,
+         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
+         C(13, Clubs),
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"CribFlushOfFive",
+         false,
+         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
+         C(12, Hearts),
+         0,
+         0,
+         0,
+         5,
+         0},
+        {"HeelsInAHand",
+         true,
+         {C(2, Hearts), C(4, Clubs), C(6, Hearts), C(9, Spades)},
+         C(11, Diamonds),
+         4,
+         0,
+         0,
+         0,
+         2},
+        {"NoHeelsInACrib",
+         false,
+         {C(2, Hearts), C(4, Clubs), C(6, Hearts), C(9, Spades)},
+         C(11, Diamonds),
+         4,
+         0,
+         0,
+         0,
+         0},
+        {"NoStarterNoNobs",
+         true,
+         {C(11, Hearts), C(4, Clubs), C(6, Hearts), C(8, Spades)},
+         -1,
+         0,
+         0,
+         0,
+         0,
+         0},
     };
     for (const CribCase& c : cases) {
         const CribbageScores s = ScoreCribbageHand(c.isHand, c.cards, c.starter);
@@ -347,7 +451,8 @@ TEST_F(AdditionGamesTest, Code57ComparesTheGroupsInOrder) {
     MainGame.TargetSum1 = 30;
     MainGame.TargetSum2 = 40;
     const int ranks[16] = {1, 2, 3, 4, 5, 5, 5, 5, 13, 13, 2, 2, 10, 10, 10, 10};
-    for (int p = 0; p < 16; ++p) Tab(p, {C(ranks[p], p % 4)});
+    for (int p = 0; p < 16; ++p)
+        Tab(p, {C(ranks[p], p % 4)});
     int score = 0;
     EXPECT_TRUE(AreTableauGroupTotalsReached(score));
     EXPECT_EQ(score, 48);
@@ -361,7 +466,8 @@ TEST_F(AdditionGamesTest, Code44AddsTheTopsUpToTheFirstEmptyPile) {
     GameRules[54] = 44;
     GameRules[375] = 9;
     // Seven kings exactly: 7 x 13 = 91.
-    for (int p = 0; p < 7; ++p) Tab(p, {C(2, p % 4), C(13, p % 4)});
+    for (int p = 0; p < 7; ++p)
+        Tab(p, {C(2, p % 4), C(13, p % 4)});
     EXPECT_TRUE(TableauTopRanksTotal91());
     InstalledMessages messages;
     EXPECT_TRUE(IsGameWon());
@@ -380,13 +486,14 @@ TEST_F(AdditionGamesTest, Code46ScoresTheSuitRunsOfTheRows) {
     EXPECT_EQ(SuitRunScore(), -17);
     // A run may not go on past the queen.
     Tab(2, {C(1, Spades), C(2, Spades), C(3, Spades), C(4, Spades), C(5, Spades), C(6, Spades),
-            C(7, Spades), C(8, Spades), C(9, Spades), C(10, Spades), C(11, Spades),
-            C(12, Spades), C(13, Spades)});
+            C(7, Spades), C(8, Spades), C(9, Spades), C(10, Spades), C(11, Spades), C(12, Spades),
+            C(13, Spades)});
     EXPECT_EQ(SuitRunScore(), -17 + 10 + 10 * 5);
     // Four rows of A..Q in suit score 4 x 60 - 32 = 208.
     for (int row = 0; row < 4; ++row) {
         Cards cards;
-        for (int rank = 1; rank <= 12; ++rank) cards.push_back(C(rank, row));
+        for (int rank = 1; rank <= 12; ++rank)
+            cards.push_back(C(rank, row));
         cards.push_back(0);
         Tab(row, cards);
     }

@@ -46,8 +46,8 @@ public:
     }
     void DrawEmptyStockReleased() override { calls.push_back("stock released"); }
     void HideCribbagePanel() override { calls.push_back("crib hide"); }
-    void ShowCribbageHandScore(const CribbageScores& hand, const CribbageScores& crib,
-                               int previous, int total) override {
+    void ShowCribbageHandScore(const CribbageScores& hand, const CribbageScores& crib, int previous,
+                               int total) override {
         calls.push_back("crib show " + std::to_string(hand.Total()) + " " +
                         std::to_string(crib.Total()) + " " + std::to_string(previous) + " " +
                         std::to_string(total));

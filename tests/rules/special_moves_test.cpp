@@ -67,8 +67,8 @@ TEST_F(SpecialMoves, AKingOnFoundationSixBringsItsQueenToFoundationTwo) {
 
 TEST_F(SpecialMoves, TheFourthCardOfARankSendsAllFourToTheDiscard) {
     GameRules[54] = 29;
-    SetPile("Fila01", Cell(Card(2, Hearts)) + " " + Cell(Card(5, Hearts)) + " " +
-                          Cell(Card(5, Clubs)));
+    SetPile("Fila01",
+            Cell(Card(2, Hearts)) + " " + Cell(Card(5, Hearts)) + " " + Cell(Card(5, Clubs)));
     SetPile("Fila02", Cell(Card(5, Diamonds)));
     SetPile("Fila03", Cell(Card(5, Spades)));
     ASSERT_TRUE(MoveCard(Card(5, Diamonds), "Fila1"));
@@ -83,21 +83,25 @@ TEST_F(SpecialMoves, TheFourthCardOfARankSendsAllFourToTheDiscard) {
 
 TEST_F(SpecialMoves, ARowOfTenThatTurnsTheCornerIsCleared) {
     GameRules[375] = 10;
-    for (int p = 0; p < 10; ++p) GameRules[215 + p] = 69;
+    for (int p = 0; p < 10; ++p)
+        GameRules[215 + p] = 69;
     // Q, K, A, 2, ..., 7 in piles 1 to 9; the 8 completes the row.
     const int ranks[] = {12, 13, 1, 2, 3, 4, 5, 6, 7};
     for (int p = 0; p < 9; ++p)
         SetPile("Fila" + std::to_string(p + 1), Cell(Card(ranks[p], p % 4)));
     SetPile("Appogg01", Cell(Card(8, Clubs)));
     ASSERT_TRUE(MoveCard(Card(8, Clubs), "Fila10"));
-    for (int p = 0; p < 10; ++p) EXPECT_EQ(PileLists.TableauPiles[p], "") << p;
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(PileLists.TableauPiles[p], "") << p;
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 10);
 }
 
 TEST_F(SpecialMoves, ARowOutOfOrderStays) {
     GameRules[375] = 10;
-    for (int p = 0; p < 10; ++p) GameRules[215 + p] = 69;
-    for (int p = 0; p < 9; ++p) SetPile("Fila" + std::to_string(p + 1), Cell(Card(p + 1, Hearts)));
+    for (int p = 0; p < 10; ++p)
+        GameRules[215 + p] = 69;
+    for (int p = 0; p < 9; ++p)
+        SetPile("Fila" + std::to_string(p + 1), Cell(Card(p + 1, Hearts)));
     SetPile("Appogg01", Cell(Card(11, Clubs)));
     ASSERT_TRUE(MoveCard(Card(11, Clubs), "Fila10"));
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 0);
@@ -135,10 +139,12 @@ TEST_F(SpecialMoves, TheSecondRowNeverStopsTheStockRightAfterTheDeal) {
 TEST_F(SpecialMoves, ThreeSingleDealsOverAGapStopTheFourth) {
     GameRules[54] = 60;
     GameRules[375] = 22;
-    for (int p = 2; p <= 13; ++p) SetPile("Fila" + std::to_string(p), Cell(Card(p % 13 + 1, Clubs)));
+    for (int p = 2; p <= 13; ++p)
+        SetPile("Fila" + std::to_string(p), Cell(Card(p % 13 + 1, Clubs)));
     SetPile("Fila14", Cell(Card(2, Hearts)));
     std::string stock;
-    for (int r = 1; r <= 6; ++r) stock += Cell(Card(r, Spades));
+    for (int r = 1; r <= 6; ++r)
+        stock += Cell(Card(r, Spades));
     SetPile("Mazzo", stock);
     // Four steps, each after one more card left the stock, the gap in pile 1 open.
     for (int step = 0; step < 4; ++step) {
@@ -194,9 +200,11 @@ TEST_F(CribbageSquare, AStarterJackAddsHisHeelsToTheFirstRowOnly) {
     ASSERT_EQ(shell.cribbageSquares.size(), 1u);
     const auto& hands = shell.cribbageSquares[0];
     EXPECT_EQ(hands[0].nobs, 2);
-    for (int h = 1; h < 8; ++h) EXPECT_EQ(hands[h].nobs, 0) << h;
+    for (int h = 1; h < 8; ++h)
+        EXPECT_EQ(hands[h].nobs, 0) << h;
     int total = 0;
-    for (const CribbageScores& s : hands) total += s.Total();
+    for (const CribbageScores& s : hands)
+        total += s.Total();
     EXPECT_EQ(GetCfg(CfgScore), std::to_string(total));
 }
 
@@ -220,7 +228,8 @@ protected:
     }
     void StockOf(int cards) {
         std::string stock;
-        for (int i = 0; i < cards; ++i) stock += Cell(20 + i, false);
+        for (int i = 0; i < cards; ++i)
+            stock += Cell(20 + i, false);
         SetPile("Mazzo", stock);
     }
     bool Called(const std::string& prefix) const {
@@ -231,8 +240,8 @@ protected:
 };
 
 TEST_F(CribbageHands, TheDealsRemainingFollowTheStock) {
-    for (const auto& [cards, text] : {std::pair{44, "6"}, std::pair{43, "5"}, std::pair{4, "1"},
-                                      std::pair{3, "0"}}) {
+    for (const auto& [cards, text] :
+         {std::pair{44, "6"}, std::pair{43, "5"}, std::pair{4, "1"}, std::pair{3, "0"}}) {
         StockOf(cards);
         EXPECT_EQ(CribbageDealsRemaining(), text) << cards;
     }
@@ -253,7 +262,8 @@ TEST_F(CribbageHands, WithOneCardLaidAwayTheNextHandIsDealtWithoutAShow) {
     EXPECT_FALSE(Called("crib show"));
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[0]), 28);
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 2);
-    for (int p : {0, 1, 4, 5, 6, 7, 8, 9}) EXPECT_EQ(PileCellCount(PileLists.TableauPiles[p]), 1) << p;
+    for (int p : {0, 1, 4, 5, 6, 7, 8, 9})
+        EXPECT_EQ(PileCellCount(PileLists.TableauPiles[p]), 1) << p;
     EXPECT_TRUE(IsCardFaceDown(PileCellCard(PileLists.TableauPiles[0], 0)));
     EXPECT_FALSE(IsCardFaceDown(PileCellCard(PileLists.TableauPiles[4], 0)));
     EXPECT_TRUE(Called("crib info Lay away two cards from the Hand to the Crib"));
@@ -270,7 +280,8 @@ TEST_F(CribbageHands, TheLastHandIsShownWithoutACribAndEndsTheGame) {
     EXPECT_EQ(PileLists.TableauPiles[10], ""); // no starter
     EXPECT_TRUE(Called("crib show"));
     for (const std::string& call : shell.calls)
-        if (call.rfind("crib show", 0) == 0) EXPECT_NE(call.find(" 0 50 "), std::string::npos) << call;
+        if (call.rfind("crib show", 0) == 0)
+            EXPECT_NE(call.find(" 0 50 "), std::string::npos) << call;
     EXPECT_EQ(GetStateFlag(GameInProgress), 0);
 }
 
