@@ -373,7 +373,8 @@ void UpdateScore() {
         score = RowsOfSevenScore();
         break;
     case special::SecondFoundation:
-        score = -n + 5 * b + 5 * (FoundationPilesInPlay() >= 2 ? CardsOn(Foundation(1)) : 0);
+        // The second foundation line is the discard, shown or not.
+        score = -n + 5 * b + 5 * CardsOn(Foundation(1));
         break;
     case special::OwnClick70:
         score = -n + 5 * b + 5 * CardsOn(DiscardLine());

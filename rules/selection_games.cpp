@@ -683,6 +683,10 @@ bool SpecialDealRow48(bool act) {
     InvalidateTable();
     UpdateScore();
     RecordWinTest();
+    // The covered card is discarded as the pairs of the other selection games are, so the
+    // move counts as the player's own as their discard does; without it a game played
+    // only by such moves would stay "not moved", and a later hint would leave it uncounted.
+    if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3) MainGame.PlayerHasMoved = 1;
     return valid;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/shell_service.h"
@@ -36,10 +38,15 @@ public:
     int toolbarHeight = 30;
 };
 
-// Pile places a whole-table code lays over one another on purpose: the Queens of the
-// quadrille picture (code 062) lie in a small overlapping cross in its middle.
+// Pile places a whole-table code lays over one another on purpose: the rows of the
+// pyramid (code 054) each cover half of the row above them, as the cards of a dealt
+// pyramid do; the Queens of the quadrille picture (code 062) lie in a small overlapping
+// cross in its middle.
 inline bool PilesOverlapOnPurpose(int code, PileGroup groupA, int indexA, PileGroup groupB,
                                   int indexB) {
+    if (code == 54)
+        return groupA == PileGroup::Tableau && groupB == PileGroup::Tableau &&
+               std::abs(indexA - indexB) == 1;
     const auto inCross = [](PileGroup group, int index) {
         return group == PileGroup::Foundation && index >= 8 && index <= 11;
     };

@@ -8,6 +8,7 @@
 
 #include "core/game_rules.h"
 #include "core/pile_lists.h"
+#include "core/special_codes.h"
 #include "core/win_detection.h"
 
 #include <map>
@@ -43,6 +44,14 @@ std::vector<std::string> RandomPlayerCommands(std::mt19937& random) {
     return commands;
 }
 
+// The stock click of the grid games that close up their gaps (Monte Carlo, Aces Square)
+// stores no step of its own: the closing up and refill belong to the step of the pair
+// discarded before it, and undo takes both back together.
+bool FoldsIntoTheStepBefore(const std::string& command) {
+    return command == "stock" && (ScoringScheme() == special::GridNeighbourPairs ||
+                                  ScoringScheme() == special::FourPilesLeft);
+}
+
 class CataloguePlayTest : public PlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CataloguePlayTest, RandomMovesKeepEveryCardOnceAndUndoAndRedoRetraceThem) {
@@ -68,7 +77,12 @@ TEST_P(CataloguePlayTest, RandomMovesKeepEveryCardOnceAndUndoAndRedoRetraceThem)
                     ASSERT_EQ(UndoSteps(), steps) << command;
                     continue;
                 }
-                ASSERT_GT(UndoSteps(), steps) << command << ": a change without an undo step";
+                if (FoldsIntoTheStepBefore(command)) {
+                    ASSERT_GT(steps, 0) << command << ": nothing to close up after the deal";
+                    ASSERT_EQ(UndoSteps(), steps) << command;
+                } else {
+                    ASSERT_GT(UndoSteps(), steps) << command << ": a change without an undo step";
+                }
                 const std::map<int, int> cards = CardsOnTable();
                 ASSERT_EQ(static_cast<int>(cards.size()), deck) << command;
                 for (const auto& [card, count] : cards)

@@ -184,7 +184,7 @@ TEST_F(SelectionTest, EachRuleJudgesEveryPress) {
 // ---- the discard ----
 
 TEST_F(SelectionTest, ACompleteChoiceIsDiscardedAndRefilledAsOneUndoStep) {
-    Start(507); // Elevens, on three of its piles
+    Start(5); // Elevens, on three of its piles
     ClearTable();
     GameRules[375] = 3;
     SetPile("Fila01", Cell(C(4, Hearts)));

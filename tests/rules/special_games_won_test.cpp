@@ -1,7 +1,8 @@
 // The special games played by clicks, each dealt, played and won through the table input:
 // recorded winning lines (fixtures/special-wins/GGG-DEAL.txt, one table-driver command a
-// line) are replayed on games opened by the game flow, and the last press ends the game
-// as won by itself.
+// line) are replayed on games opened by the game flow and laid out as on a real 1024 x 768
+// table (the piles of the fans around the Black Hole lie apart there, so every press
+// finds its card), and the last press ends the game as won by itself.
 //
 // The lines were found by the search of click_solver.h with the move makers below; set
 // KEL_FIND_SPECIAL_WINS=1 to search again and rewrite them (KEL_FIND_SPECIAL_WINS_GAME
@@ -182,6 +183,11 @@ std::vector<Move> ElevensMoves() {
         Tops());
 }
 
+std::vector<Move> ThirteensMoves() {
+    return Groups(
+        2, [](const auto& g) { return RankSum(g) == 13; }, Tops());
+}
+
 std::vector<Move> TensMoves() {
     return Groups(
         4,
@@ -300,11 +306,14 @@ std::vector<Move> RoyalMarriageMoves() {
 
 const std::map<int, std::function<std::vector<Move>()>>& MoveMakers() {
     static const std::map<int, std::function<std::vector<Move>()>> makers = {
-        {500, PyramidMoves},       {501, DiscardGameMoves}, {502, DiscardGameMoves},
-        {503, DiscardGameMoves},   {504, MonteCarloMoves},  {505, PairsOf14Moves},
-        {506, AcesSquareMoves},    {507, ElevensMoves},     {508, TensMoves},
-        {509, FifteensMoves},      {510, EighteensMoves},   {511, SimplePairsMoves},
-        {512, MontanaMoves},       {513, AccordionMoves},   {514, DecadeMoves},
+        {5, ElevensMoves},         {8, TensMoves},
+        {127, FifteensMoves},      {159, EighteensMoves},
+        {500, PyramidMoves},       {501, DiscardGameMoves},
+        {502, DiscardGameMoves},   {503, DiscardGameMoves},
+        {504, MonteCarloMoves},    {505, PairsOf14Moves},
+        {506, AcesSquareMoves},    {507, ThirteensMoves},
+        {511, SimplePairsMoves},   {512, MontanaMoves},
+        {513, AccordionMoves},     {514, DecadeMoves},
         {515, RoyalMarriageMoves},
     };
     return makers;
@@ -336,6 +345,7 @@ TEST_P(SpecialGameWonTest, IsWonThroughTheTableInput) {
     const std::vector<std::string> line = ReadLine(fixture.file.string());
     ASSERT_FALSE(line.empty()) << fixture.file;
     ASSERT_TRUE(Open(fixture.game, fixture.deal));
+    table::LayOutHeadlessTable();
     ASSERT_EQ(GetStateFlag(GameInProgress), 1);
     for (std::size_t i = 0; i < line.size(); ++i) {
         ASSERT_EQ(GetStateFlag(GameInProgress), 1) << "the game ended before press " << i + 1;
@@ -381,6 +391,7 @@ TEST_F(GameFlowTest, FindSpecialWinningLines) {
             const std::string number = IntToStrZero(deal, 13);
             SetStateFlag(GameInProgress, 0); // the last deal is dropped unrecorded
             ASSERT_TRUE(Open(game, number));
+            table::LayOutHeadlessTable();
             SetTableInputHooks(TableInputHooks{});
             MoveCardHooks hooksNow = GetMoveCardHooks();
             hooksNow.EndGame = nullptr;

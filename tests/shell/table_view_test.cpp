@@ -12,6 +12,7 @@ namespace kel {
 namespace {
 
 TEST(TableViewTest, APauseShowsWhatWasDrawnBeforeIt) {
+    testing::TestApplication();
     SetWaitService(nullptr); // the real waits
     TableView view;
     view.resize(200, 150);

@@ -68,7 +68,14 @@ TEST_F(PreviewPlacementsTest, EveryCatalogueGameHasAPreviewInsideThePicture) {
     ASSERT_FALSE(numbers.empty());
     for (const int number : numbers) {
         const std::vector<previews::Placement> placements = previews::GamePlacements(number);
-        EXPECT_GE(placements.size(), 4u) << "game " << number;
+        // The rules of the game just laid out: the row games that deal their row from the
+        // stock while they are played (Decade, Royal Marriage) start from a stock beside
+        // an empty row or its one starting card; every other table shows more.
+        int dealtToTableau = 0;
+        for (int i = 0; i < std::clamp<int>(GameRules[375], 0, 40); ++i)
+            dealtToTableau += GameRules[static_cast<std::size_t>(382 + i)];
+        const std::size_t fewest = dealtToTableau <= 1 && GameRules[3] == 8 ? 2u : 4u;
+        EXPECT_GE(placements.size(), fewest) << "game " << number;
         for (const previews::Placement& p : placements) {
             EXPECT_GE(p.Piece, 1) << number;
             EXPECT_LE(p.Piece, pf::kPieceCount) << number;

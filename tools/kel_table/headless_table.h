@@ -49,6 +49,20 @@ public:
     }
 };
 
+// Lays the loaded game out as the real layout does on a 1024 x 768 table with the normal
+// card size.
+inline void LayOutHeadlessTable() {
+    SetCfg(CfgCardSize, "B");
+    CardWidth = 71;
+    CardHeight = 96;
+    ComputeFanSteps();
+    // As the game set-up does: the piles a game lacks stay off the table, or an unused
+    // stock place at (0, 0) would swallow presses in that corner.
+    HideAllPiles();
+    ComputePilePositionsForClient(HeadlessTableWidth, HeadlessTableHeight);
+    MainGame.TableBottom = HeadlessTableHeight;
+}
+
 // Loads game number from the catalogue in ProgramFolderPath (GameList must be loaded),
 // deals deal (13 digits) and lays the table out; the game is then in progress with
 // nothing moved yet. False when the game's rules cannot be loaded.
@@ -68,16 +82,7 @@ inline bool SetUpHeadlessGame(int number, const std::string& deal) {
     MoveLog = {};
     SetCfg(CfgDealNumber, deal);
     DealCards();
-    // The real layout of a 1024 x 768 table with the normal card size.
-    SetCfg(CfgCardSize, "B");
-    CardWidth = 71;
-    CardHeight = 96;
-    ComputeFanSteps();
-    // As the game set-up does: the piles a game lacks stay off the table, or an unused
-    // stock place at (0, 0) would swallow presses in that corner.
-    HideAllPiles();
-    ComputePilePositionsForClient(HeadlessTableWidth, HeadlessTableHeight);
-    MainGame.TableBottom = HeadlessTableHeight;
+    LayOutHeadlessTable();
     MainGame.DealPass = 1;
     MainGame.FillState = 0;
     MainGame.PlayerHasMoved = -1;
