@@ -77,14 +77,17 @@ template <typename Paint> void OnBoth(PaintCanvas canvas, Paint paint) {
     }
 }
 
-// Text at (x, y) (its top), black in the captions' font.
+// Text at (x, y) (its top), black in the captions' font on the white brush, so that it
+// covers what was written there before.
 void DrawText(PaintCanvas canvas, int x, int y, const std::string& text, bool bold = false) {
     OnBoth(canvas, [&](QPainter& painter, int shift) {
         painter.setFont(CaptionFont(bold));
         painter.setPen(Qt::black);
         const QFontMetrics metrics = painter.fontMetrics();
+        const QRect rect(x, y + shift, metrics.horizontalAdvance(Latin1(text)), metrics.height());
+        painter.fillRect(rect, Qt::white);
         painter.drawText(x, y + shift + metrics.ascent(), Latin1(text));
-        return QRect(x, y + shift, metrics.horizontalAdvance(Latin1(text)), metrics.height());
+        return rect;
     });
 }
 
