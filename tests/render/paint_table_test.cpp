@@ -305,6 +305,7 @@ TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
 }
 
 TEST_F(PaintTableTest, TheCribbagePanelsAreShownOnlyInCribbage) {
+    EnsureGuiApplication(); // the cribbage captions are written in the captions' font
     struct PanelShell : TableShell {
         void HideCribbagePanel() override { calls.push_back("hide"); }
         void ShowCribbagePanels(int x, int y, int gap, const std::string& deals) override {
