@@ -15,6 +15,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -39,9 +40,6 @@ constexpr int InvalidateMargin = 15;
 constexpr int RowOfSeven = 7;
 constexpr int EmptyTableauMarker = 6;
 
-int TableauCount() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
 std::string& Tableau(int i) {
     return PileLists.TableauPiles[static_cast<std::size_t>(i)];
 }
@@ -218,7 +216,7 @@ SelectionActionOutcome DiscardSelection(bool faceDown) {
         const int code = ScoringScheme();
         if (code == special::PointGroups && !(Tableau(0).empty() && Tableau(1).empty())) {
             SelectionLine().clear();
-            for (int i = 0; i < 3 && i < TableauCount(); ++i)
+            for (int i = 0; i < 3 && i < TableauPilesInPlay(); ++i)
                 if (!Tableau(i).empty()) SelectionLine() += Tableau(i).substr(0, CellWidth);
         }
         if (code == special::RowsOfSeven) {
@@ -281,7 +279,7 @@ void DealStockCardTo(int i) {
 }
 
 void RefillFromStock() {
-    for (int i = 0; i < TableauCount(); ++i) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
         if (Tableau(i).empty() && !StockLine().empty()) DealStockCardTo(i);
         RefreshClock();
     }
@@ -303,7 +301,7 @@ void ShiftPileInto(int j, int i) {
 }
 
 bool CloseUpHasWork() {
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     for (int i = 0; i < n; ++i) {
         if (!Tableau(i).empty()) continue;
         if (!StockLine().empty()) return true;
@@ -320,7 +318,7 @@ SelectionActionOutcome CloseUpAndRefill() {
     Painter().PaintTable(PaintCanvas::BackBuffer, false);
     InvalidateTable();
     SelectionLine().clear();
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     for (int i = 0; i < n; ++i) {
         if (!Tableau(i).empty()) continue;
         int j = i + 1;

@@ -13,6 +13,7 @@
 #include "core/message_service.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/sequence_selection.h"
@@ -37,9 +38,6 @@ namespace {
 constexpr int RowMovePauseMs = 200;
 constexpr int ExchangePauseMs = 50;
 
-int TableauCount() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
 std::string& Tableau(int i) {
     return PileLists.TableauPiles[static_cast<std::size_t>(i)];
 }
@@ -81,7 +79,7 @@ int TableauPileOf(CardId card) {
 
 // The tableau pile whose bottom card is the card; -1 when none.
 int PileWithBottomCard(CardId card) {
-    for (int i = 0; i < TableauCount(); ++i)
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
         if (!Tableau(i).empty() && PileCellCard(Tableau(i), 0) == card) return i;
     return -1;
 }
@@ -453,7 +451,7 @@ void ExchangeSelection(CardId card, const TableRect& rect) {
         const CardId b = SelectedAt(1);
         int pa = -1;
         int pb = -1;
-        for (int i = 0; i < 16 && i < TableauCount(); ++i) {
+        for (int i = 0; i < 16 && i < TableauPilesInPlay(); ++i) {
             const CardId bottom = Tableau(i).empty() ? 0 : PileCellCard(Tableau(i), 0);
             if (bottom == a) pa = i;
             if (bottom == b) pb = i;

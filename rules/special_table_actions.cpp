@@ -15,6 +15,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -44,12 +45,6 @@ constexpr int ChainPauseMs = 400;
 constexpr int StockMarker = 1;
 constexpr int InvalidateMargin = 15;
 
-int TableauCount() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
-int FoundationCount() {
-    return std::clamp(Rule(RuleFoundationCount), 0, FoundationLineCount);
-}
 std::string& Tableau(int i) {
     return PileLists.TableauPiles[static_cast<std::size_t>(i)];
 }
@@ -304,7 +299,7 @@ void DiscardPileClick() {
 
 void SpecialAutoAction(const std::string& /*pileName*/, CardId card) {
     if (ScoringScheme() == special::ColumnsOf30) return;
-    for (int p = 0; p < TableauCount(); ++p) {
+    for (int p = 0; p < TableauPilesInPlay(); ++p) {
         const int cells = PileCellCount(Tableau(p));
         for (int c = 1; c <= cells; ++c)
             if (CardFitsGap(card, p, c)) {
@@ -316,7 +311,7 @@ void SpecialAutoAction(const std::string& /*pileName*/, CardId card) {
 
 bool GapAcceptsInRing(CardId card, int p, int c) {
     if (CellText(Tableau(p), c) != "000") return false;
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     CardId before = 0;
     CardId after = 0;
     if (c > 1) {
@@ -337,7 +332,7 @@ bool GapAcceptsInRing(CardId card, int p, int c) {
 }
 
 bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
-    if (p < 0 || p >= TableauCount() || !CardFitsGap(card, p, c)) return false;
+    if (p < 0 || p >= TableauPilesInPlay() || !CardFitsGap(card, p, c)) return false;
     PushUndoState(UndoSide, false);
     PainterService& painter = Painter();
     const int toX = painter.FannedCardX(c - 1, p);
@@ -346,7 +341,7 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
     const std::string id = IntToStrZero(card, 3);
     int q = -1;
     int k = 0;
-    for (int i = 0; i < TableauCount() && q < 0; ++i) {
+    for (int i = 0; i < TableauPilesInPlay() && q < 0; ++i) {
         const std::string& line = Tableau(i);
         for (std::size_t at = 0; at + CellWidth <= line.size(); at += CellWidth)
             if (line.compare(at, CellWidth, id) == 0) {
@@ -384,7 +379,7 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
     if (!IsCardFaceDown(card)) return true;
     const auto faceUpCards = [] {
         std::vector<std::pair<int, int>> cells;
-        for (int p = 0; p < TableauCount(); ++p)
+        for (int p = 0; p < TableauPilesInPlay(); ++p)
             for (int c = 0; c < PileCellCount(Tableau(p)); ++c)
                 if (FaceUpCell(PileCellCard(Tableau(p), c))) cells.emplace_back(p, c);
         return cells;
@@ -422,7 +417,7 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
 }
 
 bool AllTableauCardsFaceUp() {
-    for (int p = 0; p < TableauCount(); ++p)
+    for (int p = 0; p < TableauPilesInPlay(); ++p)
         for (int c = 0; c < PileCellCount(Tableau(p)); ++c) {
             const CardId id = PileCellCard(Tableau(p), c);
             if (id > 0 && IsCardFaceDown(id)) return false;
@@ -434,7 +429,7 @@ bool AllTableauCardsFaceUp() {
 
 bool TryCardToFoundations(CardId card, int source, int x, int y) {
     if (card <= 0) return false;
-    for (int i = 0; i < FoundationCount(); ++i) {
+    for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         const CardId t = PileTopCard(Foundation(i));
         if (!CanPlaceCard(t > 0 ? t : -1, card, Rule(RuleFoundationBase + i),
                           Rule(RuleFoundationBase), Rule(RuleFoundationDirection + i),

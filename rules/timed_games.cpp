@@ -10,6 +10,7 @@
 #include "core/memory_games.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/random_service.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
@@ -29,12 +30,6 @@ constexpr int TurnDownSeconds = 3;
 constexpr int AnswerPiles = 10;
 constexpr int TurnPauseMs = 200;
 
-int TableauCount() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
-int FoundationCount() {
-    return std::clamp(Rule(RuleFoundationCount), 0, FoundationLineCount);
-}
 std::string& Tableau(int i) {
     return PileLists.TableauPiles[static_cast<std::size_t>(i)];
 }
@@ -50,9 +45,9 @@ void DrawFaceOnBoth(CardId card, int x, int y, int pile, int kind) {
 
 // Deals the twins without an undo step of its own.
 void LayOutTwins() {
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     if (n <= AnswerPiles) return;
-    for (int i = 0; i < FoundationCount(); ++i) {
+    for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         const CardId first = PileCellCard(Foundation(i), 0);
         if (first <= 0) continue;
         int target = AnswerPiles + Random(9);
@@ -66,7 +61,7 @@ void LayOutTwins() {
         if (!Tableau(target).empty()) continue;
         AppendCardToPileLine(PileLists.TableauPiles, target, first + TwinOffset, "1");
     }
-    for (int i = 1; i <= FoundationCount() && AnswerPiles + i - 1 < n; ++i) {
+    for (int i = 1; i <= FoundationPilesInPlay() && AnswerPiles + i - 1 < n; ++i) {
         const int pile = AnswerPiles + i - 1;
         const CardId card = PileCellCard(Tableau(pile), 0);
         if (card <= 0) continue;
@@ -105,7 +100,7 @@ void RunTimedSpecialSteps() {
 void SetTableauFaceFlags(bool down) {
     const char* flag = down ? "0" : "1";
     PainterService& painter = Painter();
-    for (int f = 0; f < FoundationCount(); ++f) {
+    for (int f = 0; f < FoundationPilesInPlay(); ++f) {
         const std::string& line = Foundation(f);
         for (int c = 0; c < PileCellCount(line); ++c) {
             const CardId card = PileCellCard(line, c);
@@ -131,7 +126,7 @@ void DealTwinCardsAtRandom() {
 
 void CheckTwinsComplete() {
     for (int i = 0; i < AnswerPiles; ++i)
-        if (i >= TableauCount() || Tableau(i).empty()) return;
+        if (i >= TableauPilesInPlay() || Tableau(i).empty()) return;
     SetTableauFaceFlags(false);
     CountMatchedPairs(true);
     UpdateScore();

@@ -9,6 +9,7 @@
 // to search one game only).
 #include "tests/rules/click_solver.h"
 #include "tests/rules/game_flow_support.h"
+#include "tests/rules/win_fixtures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -319,23 +320,8 @@ const std::map<int, std::function<std::vector<Move>()>>& MoveMakers() {
     return makers;
 }
 
-struct WinFixture {
-    int game = -1;
-    std::string deal;
-    fs::path file;
-};
-
 std::vector<WinFixture> WinFixtures() {
-    std::vector<WinFixture> fixtures;
-    if (!fs::exists(WinsFolder())) return fixtures;
-    for (const auto& entry : fs::directory_iterator(WinsFolder())) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".txt" || stem.size() != 17 || stem[3] != '-') continue;
-        fixtures.push_back({std::stoi(stem.substr(0, 3)), stem.substr(4), entry.path()});
-    }
-    std::sort(fixtures.begin(), fixtures.end(),
-              [](const WinFixture& a, const WinFixture& b) { return a.file < b.file; });
-    return fixtures;
+    return WinFixturesIn(WinsFolder());
 }
 
 class SpecialGameWonTest : public GameFlowTest, public ::testing::WithParamInterface<WinFixture> {};

@@ -7,6 +7,7 @@
 // The lines were found by the search in win_solver.h; set KEL_FIND_WINS=1 to search
 // again and rewrite them.
 #include "tests/rules/game_flow_support.h"
+#include "tests/rules/win_fixtures.h"
 #include "tests/rules/win_solver.h"
 
 #include <cstdlib>
@@ -22,22 +23,8 @@ fs::path WinsFolder() {
     return fs::path(__FILE__).parent_path() / "fixtures" / "wins";
 }
 
-struct WinFixture {
-    int game = -1;
-    std::string deal;
-    fs::path file;
-};
-
 std::vector<WinFixture> WinFixtures() {
-    std::vector<WinFixture> fixtures;
-    for (const auto& entry : fs::directory_iterator(WinsFolder())) {
-        const std::string stem = entry.path().stem().string(); // "000-0000000000001"
-        if (entry.path().extension() != ".txt" || stem.size() != 17 || stem[3] != '-') continue;
-        fixtures.push_back({std::stoi(stem.substr(0, 3)), stem.substr(4), entry.path()});
-    }
-    std::sort(fixtures.begin(), fixtures.end(),
-              [](const WinFixture& a, const WinFixture& b) { return a.file < b.file; });
-    return fixtures;
+    return WinFixturesIn(WinsFolder());
 }
 
 class WonGameTest : public GameFlowTest, public ::testing::WithParamInterface<WinFixture> {};

@@ -221,6 +221,12 @@ TEST(HelpSourcesTest, ATextWhoseCipherWouldBreakItsLineIsRefused) {
     std::string error;
     EXPECT_FALSE(helpgen::BuildRuleTextsFile({{"0001T000", broken}}, text, error));
     EXPECT_NE(error.find("0001T000"), std::string::npos);
+    // A lone LF ends the line for the reader as well: the eleventh key byte (0x97) turns
+    // "s" into LF, so "A gap takes" would be read back as "A gap take".
+    const std::string loneLineFeed = "A gap takes a card";
+    EXPECT_EQ(AddKeyEncode(loneLineFeed, RuleTextsKey())[10], '\n');
+    EXPECT_FALSE(helpgen::BuildRuleTextsFile({{"0512T000", loneLineFeed}}, text, error));
+    EXPECT_NE(error.find("0512T000"), std::string::npos);
     // A blank at the end of the enciphered value would be trimmed by the reader: the
     // seventh key byte (0x22) turns 0xFE into a blank.
     const std::string trailing = std::string("123456") + char(0xFE);

@@ -11,6 +11,7 @@
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "render/table_painter.h"
@@ -398,6 +399,34 @@ TEST_F(MainWindowInputTest, TheFirstStartRestoresAMaximisedWindow) {
     window->RestoreWindowState();
     EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window->size(), QSize(640, 480));
+}
+
+TEST_F(MainWindowInputTest, TheTimerTurnsTheGuessingGamesCardsDownAfterThreeSeconds) {
+    // FreeCell's face-up tableau played as the guessing game: the one-second timer turns
+    // its cards down once more than three seconds of the game clock have passed, and not
+    // while the game is paused.
+    GameRules[54] = special::TimedGuessing;
+    const auto faceUpCards = [] {
+        int up = 0;
+        for (const std::string& line : PileLists.TableauPiles)
+            for (int i = 0; i < PileCellCount(line); ++i)
+                if (!IsCardFaceDown(PileCellCard(line, i))) ++up;
+        return up;
+    };
+    ASSERT_EQ(faceUpCards(), 52);
+    clock.Advance(3);
+    window->Timer1Timer();
+    EXPECT_EQ(faceUpCards(), 52) << "not before three seconds have passed";
+
+    window->PauseGame(true);
+    clock.Advance(5);
+    window->Timer1Timer();
+    EXPECT_EQ(faceUpCards(), 52) << "the paused clock runs no timed step";
+    window->PauseGame(false);
+
+    clock.Advance(1);
+    window->Timer1Timer();
+    EXPECT_EQ(faceUpCards(), 0);
 }
 
 } // namespace

@@ -427,9 +427,12 @@ bool BuildRuleTextsFile(const std::vector<RuleTextEntry>& entries, std::string& 
     for (const auto& [plainKey, plainValue] : entries) {
         const std::string codedKey = AddKeyEncode(plainKey, key);
         const std::string codedValue = AddKeyEncode(plainValue, key);
-        // The file's reader splits lines at CR LF and trims blanks at a value's end.
-        if (codedKey.find("\r\n") != std::string::npos ||
-            codedValue.find("\r\n") != std::string::npos || codedValue.back() == ' ') {
+        // The file's reader ends a line at every LF (a CR before it is dropped) and trims
+        // blanks at a value's end: an enciphered form holding an LF, or ending in a CR or
+        // a blank, would be read back cut short.
+        if (codedKey.find('\n') != std::string::npos || codedKey.back() == '\r' ||
+            codedValue.find('\n') != std::string::npos || codedValue.back() == '\r' ||
+            codedValue.back() == ' ') {
             error = "the rule text " + plainKey +
                     " cannot be stored as written (its enciphered form would break the "
                     "line); reword it slightly";
