@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
             SetShellService(shell.get());
             SetMainTableWindow(window.imgSfondo);
             AssignCommandHelpContexts(window);
+            InstallCustomization(window);
         },
         &CreateLongLivedWindows);
 

@@ -1,5 +1,6 @@
 #include "app/program_wiring.h"
 
+#include "customize/customize_command.h"
 #include "shell/main_window.h"
 #include "shell/open_game.h"
 #include "stats/about_game.h"
@@ -21,13 +22,18 @@ void CreateLongLivedWindows(TfrmMain& window) {
         DeleteCustomGame(gameNumber, DeleteFromChooser, name);
     };
     chooser->SetOperations(chooserOperations);
-    MainWindowOperations operations;
+    // Added to what the window was given at its creation (the Customize commands).
+    MainWindowOperations operations = window.Operations();
     operations.ShowStatistics = [&window] { ShowStatisticsDialog(&window); };
     operations.ChooseGame = &kel::ChooseGame;
     operations.ShowGameInformation = [&window] { ShowGameInformation(&window); };
     window.SetOperations(operations);
     // After the window's own operations: it adds the players and series commands to them.
     InstallPlayersAndSeries(window);
+}
+
+void InstallCustomization(TfrmMain& window) {
+    InstallCustomizeOperations(window);
 }
 
 } // namespace kel

@@ -10,4 +10,8 @@ class TfrmMain;
 
 void CreateLongLivedWindows(TfrmMain& window);
 
+// The Customize dialog's commands and the random appearance's list rebuild, installed as
+// soon as the main window exists: start-up already draws a random appearance.
+void InstallCustomization(TfrmMain& window);
+
 } // namespace kel

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 namespace kel {
 
@@ -132,6 +133,28 @@ std::string DefaultDataFolder() {
     if (appData.empty())
         return WithTrailingSeparator(ProgramFolderPath) + ProgramDataSubfolder + "/";
     return WithTrailingSeparator(appData) + DataFolderProductName + "/";
+}
+
+bool IsWritableDataFolder(const std::string& folder) {
+    const QString path = QDir::cleanPath(ToQt(ToSlashSeparators(folder)));
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || QDir(path).isRoot()) return false;
+    // The folder itself, or the nearest parent that exists, must take a new file.
+    QFileInfo existing(path);
+    while (!existing.exists()) {
+        const QString parent = existing.absolutePath();
+        if (parent == existing.absoluteFilePath()) return false;
+        existing = QFileInfo(parent);
+    }
+    if (!existing.isDir()) return false;
+    QTemporaryFile probe(existing.absoluteFilePath() + QStringLiteral("/kel_probe_XXXXXX"));
+    return probe.open();
+}
+
+bool WriteDataFolderChoice(const std::string& line) {
+    const std::string choiceFile = ResolveFileInFolder(ProgramFolderPath, DataFolderFileName);
+    if (WriteOneLine(choiceFile, line)) return true;
+    ReportUnsavedFile(choiceFile);
+    return false;
 }
 
 std::string DetermineDataFolder() {

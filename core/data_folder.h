@@ -31,6 +31,14 @@ std::string DefaultDataFolder();
 // A folder that does not exist yet is created.
 std::string DetermineDataFolder();
 
+// Whether a folder the player names can hold the data files: an absolute path ("\\" or
+// "/" separators), not the root of the file system, naming a folder that takes a new
+// file, or, when it does not exist yet, whose nearest existing parent folder does.
+// Nothing is left behind: the probe file is removed at once and no folder is created.
+bool IsWritableDataFolder(const std::string& folder);
+// Replaces kel_fold.dat in the program folder by the one line (CR LF ended). A failure
+// is reported ("Error saving the file: " and the path) and leaves the old file whole.
+bool WriteDataFolderChoice(const std::string& line);
 // Start-up: DataFolderPath := DetermineDataFolder(), the folder created when missing.
 // When kel_fold.dat names a folder that cannot be used, the player is told which folder
 // is used instead.

@@ -25,6 +25,9 @@ public:
     // The confirmation box with the buttons Yes and No. True for Yes; unless a service
     // shows its own, it answers as Confirm does.
     virtual bool ConfirmYesNo(const std::string& text) { return Confirm(text); }
+    // The warning box with the buttons Yes and No (questions whose Yes deletes or moves
+    // something). True for Yes; unless a service shows its own, it answers as ConfirmYesNo.
+    virtual bool WarnYesNo(const std::string& text) { return ConfirmYesNo(text); }
     // A question with the buttons Yes and No (the information icon when asked, else the
     // question icon). True for Yes; the silent default answers Yes.
     virtual bool AskYesNo(const std::string& /*text*/, bool /*informationIcon*/) { return true; }

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <vector>
@@ -275,17 +276,48 @@ bool ProfileDeleteKey(const std::string& fileName, const std::string& section,
     });
 }
 
+namespace {
+
+// Every section of that name goes, so that no hand-made duplicate takes its place.
+void EraseSections(std::string& text, const std::vector<ProfileLine>& lines,
+                   const std::string& section) {
+    for (size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].kind != LineKind::Section || !SameName(lines[i].name, section)) continue;
+        size_t end = i + 1;
+        while (end < lines.size() && lines[end].kind != LineKind::Section)
+            ++end;
+        const size_t to = end < lines.size() ? lines[end].start : text.size();
+        text.erase(lines[i].start, to - lines[i].start);
+    }
+}
+
+} // namespace
+
 bool ProfileEraseSection(const std::string& fileName, const std::string& section) {
     return EditFile(fileName, [&](std::string& text, const std::vector<ProfileLine>& lines) {
-        // Every section of that name goes, so that no hand-made duplicate takes its place.
-        for (size_t i = lines.size(); i-- > 0;) {
-            if (lines[i].kind != LineKind::Section || !SameName(lines[i].name, section)) continue;
-            size_t end = i + 1;
-            while (end < lines.size() && lines[end].kind != LineKind::Section)
-                ++end;
-            const size_t to = end < lines.size() ? lines[end].start : text.size();
-            text.erase(lines[i].start, to - lines[i].start);
-        }
+        EraseSections(text, lines, section);
+    });
+}
+
+bool ProfileReplaceSection(const std::string& fileName, const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& entries) {
+    if (!WritableNames(section, "key")) return false;
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& [key, value] : entries) {
+        if (!WritableNames(section, key) || HasLineBreak(value)) continue;
+        auto same = std::find_if(kept.begin(), kept.end(),
+                                 [&](const auto& entry) { return SameName(entry.first, key); });
+        if (same == kept.end())
+            kept.emplace_back(key, value);
+        else
+            same->second = value;
+    }
+    return EditFile(fileName, [&](std::string& text, const std::vector<ProfileLine>& lines) {
+        EraseSections(text, lines, section);
+        if (!text.empty() && text.back() != '\n') text += "\r\n";
+        text += "[" + section + "]\r\n";
+        for (const auto& [key, value] : kept)
+            text += key + "=" + value + "\r\n";
     });
 }
 

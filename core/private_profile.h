@@ -9,6 +9,8 @@
 #include "core/util1.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kel {
 
@@ -39,6 +41,12 @@ bool ProfileWriteBool(const std::string& fileName, const std::string& section,
 // Removes the key's line from the section; true also when there was nothing to remove.
 bool ProfileDeleteKey(const std::string& fileName, const std::string& section,
                       const std::string& key);
+// Replaces the section (every section of that name) by one holding the entries in order,
+// in one write of the file. A key that comes twice (letter case ignored) keeps its first
+// place and its later value; an entry whose key or value would break the file's lines is
+// left out. False when the file could not be written.
+bool ProfileReplaceSection(const std::string& fileName, const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& entries);
 // Removes the section's header and all its lines; true also when there was no section.
 bool ProfileEraseSection(const std::string& fileName, const std::string& section);
 

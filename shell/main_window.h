@@ -52,6 +52,12 @@ struct MainWindowOperations {
     std::function<void()> ShowSeriesHiScores;
     // Statistics "Game &information..." (F5 and the table's popup menu).
     std::function<void()> ShowGameInformation;
+    // Tools "C&ustomize..." (Ctrl+U) on page 0, and the table popup's "Change card set",
+    // "Change deck" and "Change background" on pages 1, 2 and 3.
+    std::function<void(int page)> ShowCustomizeDialog;
+    // Writes the random-appearance lists anew from the card sets, decks and backgrounds
+    // there are (the random appearance asks for it when the lists are out of date).
+    std::function<void()> RebuildRandomLists;
 };
 
 class TfrmMain : public QMainWindow {

@@ -288,9 +288,8 @@ void TfrmMain::CreateMenus() {
 void TfrmMain::MarkUnavailableCommands() {
     // The commands whose dialogs or operations this program does not have yet.
     std::vector<const QAction*> missing = {
-        mnuHiScores,      mnuLogStatistics,       mnuOverallScore,   mnuSingleGame,
-        mnuCustomize,     mnuCardCounter,         mnuNewsletter,     mnuPopChangeCardSet,
-        mnuPopChangeDeck, mnuPopChangebackground, mnuPopCardCounter,
+        mnuHiScores,    mnuLogStatistics, mnuOverallScore,   mnuSingleGame,
+        mnuCardCounter, mnuNewsletter,    mnuPopCardCounter,
     };
     if (!operations_.ShowStatistics) missing.push_back(mnuGameStatistics);
     if (!operations_.ChooseGame) missing.push_back(mnuOpen);
@@ -303,6 +302,9 @@ void TfrmMain::MarkUnavailableCommands() {
         missing.push_back(mnuGameInformation);
         missing.push_back(mnuPopGameInformation);
     }
+    if (!operations_.ShowCustomizeDialog)
+        missing.insert(missing.end(), {mnuCustomize, mnuPopChangeCardSet, mnuPopChangeDeck,
+                                       mnuPopChangebackground});
     unavailable_ = missing;
 
     for (const QAction* action : unavailable_)
@@ -313,6 +315,10 @@ void TfrmMain::MarkUnavailableCommands() {
     if (operations_.ShowPlayers) mnuPlayers->setEnabled(true);
     if (operations_.RunSeriesCommand) mnuSeriesManager->setEnabled(true);
     if (operations_.ShowSeriesHiScores) mnuSeriesStatistics->setEnabled(true);
+    if (operations_.ShowCustomizeDialog)
+        for (QAction* action :
+             {mnuCustomize, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground})
+            action->setEnabled(true);
     if (operations_.ShowGameInformation) {
         const bool inGame = mnuRules->isEnabled();
         mnuGameInformation->setEnabled(inGame);
@@ -569,7 +575,11 @@ void TfrmMain::FavoritesMenuItemClick(const std::string& gameName) {
 
 // ---- Tools ----
 
-void TfrmMain::mnuCustomizeClick() {}
+void TfrmMain::mnuCustomizeClick() {
+    // Also run by its shortcut while the game setup holds the command back.
+    if (!operations_.ShowCustomizeDialog || !mnuCustomize->isEnabled()) return;
+    operations_.ShowCustomizeDialog(0);
+}
 void TfrmMain::mnuCustomizeRulesClick() {
     // Only while a game is current, also when run by its shortcut.
     if (!mnuCustomizeRules->isEnabled()) return;
@@ -586,9 +596,15 @@ void TfrmMain::mnuCommentsClick() {
     dialog.reset();
     UpdateAllWindows();
 }
-void TfrmMain::mnuPopChangeCardSetClick() {}
-void TfrmMain::mnuPopChangeDeckClick() {}
-void TfrmMain::mnuPopChangebackgroundClick() {}
+void TfrmMain::mnuPopChangeCardSetClick() {
+    if (operations_.ShowCustomizeDialog) operations_.ShowCustomizeDialog(1);
+}
+void TfrmMain::mnuPopChangeDeckClick() {
+    if (operations_.ShowCustomizeDialog) operations_.ShowCustomizeDialog(2);
+}
+void TfrmMain::mnuPopChangebackgroundClick() {
+    if (operations_.ShowCustomizeDialog) operations_.ShowCustomizeDialog(3);
+}
 
 // ---- Help ----
 

@@ -11,6 +11,7 @@
 #include "shell/help_viewer.h"
 #include "shell/open_game.h"
 #include "shell/pointers.h"
+#include "shell/random_appearance.h"
 #include "shell/random_game.h"
 #include "shell/recent_games.h"
 #include "shell/status_hints.h"
@@ -392,6 +393,10 @@ void MainWindowShell::SetClockTimerActive(bool active) {
 
 void MainWindowShell::RememberDealNumber() {
     kel::RememberDealNumber(TrimRightSpaces(GetCfg(CfgDealNumber)));
+}
+
+void MainWindowShell::ApplyRandomAppearance() {
+    kel::ApplyRandomAppearance(window_.Operations().RebuildRandomLists);
 }
 
 void MainWindowShell::AddToLastPlayed(int gameNumber) {

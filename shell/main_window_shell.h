@@ -103,6 +103,7 @@ public:
     // ---- recent games, random game and the fast search ----
     void RememberDealNumber() override;
     void AddToLastPlayed(int gameNumber) override;
+    void ApplyRandomAppearance() override;
     void PlayRandomGame(int kind) override;
     void RemoveFastSearchNode(const std::string& gameName) override;
 

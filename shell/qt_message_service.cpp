@@ -58,6 +58,13 @@ bool QtMessageService::ConfirmYesNo(const std::string& text) {
     return AskYesNo(text, false);
 }
 
+bool QtMessageService::WarnYesNo(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), BoxText(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 bool QtMessageService::AskYesNo(const std::string& text, bool informationIcon) {
     QMessageBox box(informationIcon ? QMessageBox::Information : QMessageBox::Question,
                     QStringLiteral("Confirm"), BoxText(text), QMessageBox::Yes | QMessageBox::No,

@@ -14,6 +14,7 @@ public:
     void Plain(const std::string& caption, const std::string& text) override;
     bool Confirm(const std::string& text) override;
     bool ConfirmYesNo(const std::string& text) override;
+    bool WarnYesNo(const std::string& text) override;
     bool AskYesNo(const std::string& text, bool informationIcon) override;
 };
 

@@ -13,9 +13,11 @@
 #include "core/pile_lists.h"
 #include "core/preferences.h"
 #include "core/private_profile.h"
+#include "core/random_service.h"
 #include "core/record_service.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
+#include "customize/customize_dialog.h"
 #include "render/globals.h"
 #include "render/table_painter.h"
 #include "render/table_window.h"
@@ -43,6 +45,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +53,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -57,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace kel {
 namespace {
@@ -96,6 +101,7 @@ protected:
         shell = std::make_unique<MainWindowShell>(*window);
         SetShellService(shell.get());
         SetMainTableWindow(window->imgSfondo);
+        InstallCustomization(*window);
         ASSERT_TRUE(InitializeProgram(window.get()));
         window->resize(900, 680);
         CreateLongLivedWindows(*window);
@@ -246,6 +252,70 @@ TEST_F(ProgramWiringTest, TheMenusRunTheirCommandsAndThreeDealsAreRemembered) {
     EXPECT_GT(frmFastSearch->trvFastSearch->topLevelItemCount(), 5);
     window->imgSfondoMouseDown(Qt::LeftButton, Qt::NoModifier, 2, 300);
     EXPECT_FALSE(frmFastSearch->isVisible());
+}
+
+TEST_F(ProgramWiringTest, CustomizeOpensOnItsPagesAndRandomBackgroundsChangeEveryGame) {
+    for (QAction* command : {window->mnuCustomize, window->mnuPopChangeCardSet,
+                             window->mnuPopChangeDeck, window->mnuPopChangebackground})
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+    struct Case {
+        QAction* command;
+        int page;
+    };
+    for (const Case& c :
+         {Case{window->mnuCustomize, 0}, Case{window->mnuPopChangeCardSet, 1},
+          Case{window->mnuPopChangeDeck, 2}, Case{window->mnuPopChangebackground, 3}}) {
+        int page = -1;
+        EXPECT_TRUE(OnModal<TfrmCustomize>(
+            [&](TfrmCustomize& dialog) { page = dialog.TabbedNotebook1->currentIndex(); },
+            [&] { c.command->trigger(); }));
+        EXPECT_EQ(page, c.page) << c.command->objectName().toStdString();
+    }
+
+    // Random backgrounds switched on in the dialog: every new game draws one.
+    EXPECT_TRUE(OnModal<TfrmCustomize>(
+        [](TfrmCustomize& dialog) {
+            dialog.chkRandomBackground->setChecked(true);
+            dialog.btnOKClick();
+        },
+        [&] { window->mnuCustomize->trigger(); }));
+    EXPECT_EQ(GetCfg(CfgRandomBackground), "Y");
+    SeededRandomService randoms(7);
+    SetRandomService(&randoms);
+    std::set<std::string> backgrounds;
+    for (int game = 0; game < 4; ++game) {
+        window->mnuRandomAll->trigger();
+        ASSERT_EQ(GetStateFlag(GameInProgress), 1);
+        backgrounds.insert(GetCfg(CfgStandardBackground) + GetCfg(CfgBackgroundPicture) + "/" +
+                           GetCfg(CfgPlainBackgroundColor) + GetCfg(CfgAddOnBackground));
+    }
+    SetRandomService(nullptr);
+    EXPECT_GE(backgrounds.size(), 3u);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(folders.DataPath("Rnd_read.dat"))));
+}
+
+TEST_F(ProgramWiringTest, TheWinningPreviewPlaysAndTheDialogComesBackAsItWas) {
+    int shown = 0;
+    std::function<void()> step = [&] {
+        auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        ++shown;
+        if (shown == 1) {
+            dialog->TabbedNotebook1->setCurrentIndex(4);
+            dialog->cboWinningAnim->setCurrentText("Lines");
+            QTimer::singleShot(0, step);
+            dialog->btnWinningPreviewClick();
+            return;
+        }
+        EXPECT_EQ(dialog->TabbedNotebook1->currentIndex(), 4) << "the page the player left";
+        EXPECT_EQ(dialog->cboWinningAnim->currentText(), "Lines");
+        dialog->btnCancelClick();
+    };
+    QTimer::singleShot(0, step);
+    window->mnuCustomizeClick();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(GetStateFlag(WinAnimationPlaying), 0);
+    EXPECT_EQ(window->CurrentMessageFilter(), TfrmMain::MessageFilter::Saved);
 }
 
 TEST_F(ProgramWiringTest, ACustomGameIsMadePlayedRecordedSummarisedAndDeleted) {

@@ -163,6 +163,20 @@ TEST_F(PrivateProfile, AMissingFileIsCreatedAndAMissingFolderIsAnError) {
     EXPECT_FALSE(QDir(dir_.filePath("no_such_folder")).exists());
 }
 
+TEST_F(PrivateProfile, ASectionIsReplacedWholeInOneWrite) {
+    const std::string file = Path("Rnd_cfg.dat");
+    WriteBytes(file, "[Decks]\r\nOld=y 1\r\n[Cards]\r\nA=yB001\r\n[decks]\r\nDup=n 2\r\n");
+    ASSERT_TRUE(kel::ProfileReplaceSection(file, "Decks",
+                                           {{"Eagle", "y 18"},
+                                            {"Bad=key", "y 3"},
+                                            {"Cloth", "y 103"},
+                                            {"Line", "y\r\n[Evil]"},
+                                            {"CLOTH", "n 317"}}));
+    EXPECT_EQ(ReadBytes(file), "[Cards]\r\nA=yB001\r\n[Decks]\r\nEagle=y 18\r\nCloth=n 317\r\n");
+    EXPECT_EQ(FolderEntries(), (QStringList{"Cfg.dat", "Rnd_cfg.dat"}));
+    EXPECT_FALSE(kel::ProfileReplaceSection(Path("no_such_folder/x.dat"), "Decks", {{"A", "1"}}));
+}
+
 TEST_F(PrivateProfile, RefusesTextThatWouldBreakTheLines) {
     struct Case {
         std::string section, key, value;

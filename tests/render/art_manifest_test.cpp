@@ -155,7 +155,8 @@ TEST_F(ArtManifestTest, NamesThePartsBuildExist) {
         EXPECT_TRUE(extra->Contains(n, "BITMAP")) << n;
 }
 
-// b01.dat: one Latin-1 line "resource=title" ended by CR LF for each add-on background.
+// b01.dat: INI-style, a "[group]" line before each group's Latin-1 lines
+// "resource=title", every line ended by CR LF, one line for each add-on background.
 TEST_F(ArtManifestTest, AddOnCatalogueListsEveryAddOnBackground) {
     QFile file(QString::fromStdString(ProgramFile("plus/b01.dat")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -164,8 +165,14 @@ TEST_F(ArtManifestTest, AddOnCatalogueListsEveryAddOnBackground) {
     QList<QByteArray> lines = text.split('\n');
     lines.removeLast(); // after the last line end
     std::map<std::string, std::string> catalogue;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front().startsWith('[')) << "the first entry has a group";
     for (const QByteArray& line : lines) {
         ASSERT_TRUE(line.endsWith('\r')) << line.toStdString();
+        if (line.startsWith('[')) {
+            EXPECT_TRUE(line.endsWith("]\r")) << line.toStdString();
+            continue;
+        }
         const int eq = line.indexOf('=');
         ASSERT_GT(eq, 0);
         catalogue[line.left(eq).toStdString()] = line.mid(eq + 1).chopped(1).toStdString();

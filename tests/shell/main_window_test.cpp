@@ -330,6 +330,25 @@ TEST_F(MainWindowTest, CommandsWithoutTheirDialogStayDisabledAndDoNothing) {
     EXPECT_TRUE(window->tbStat_Small->isEnabled());
 }
 
+TEST_F(MainWindowTest, CustomizeAndThePopupsChangeCommandsOpenTheirPages) {
+    std::vector<int> pages;
+    MainWindowOperations operations;
+    operations.ShowCustomizeDialog = [&pages](int page) { pages.push_back(page); };
+    window->SetOperations(operations);
+    for (QAction* command : {window->mnuCustomize, window->mnuPopChangeCardSet,
+                             window->mnuPopChangeDeck, window->mnuPopChangebackground})
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+    window->mnuCustomize->trigger();
+    window->mnuPopChangeCardSet->trigger();
+    window->mnuPopChangeDeck->trigger();
+    window->mnuPopChangebackground->trigger();
+    EXPECT_EQ(pages, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(window->mnuCustomize->shortcut(), QKeySequence("Ctrl+U"));
+    window->SetCommandEnabled(window->mnuCustomize, false);
+    window->mnuCustomizeClick();
+    EXPECT_EQ(pages.size(), 4u) << "held back by the game setup";
+}
+
 TEST_F(MainWindowTest, StatisticsCommandRefusesWhileStatisticsAreOff) {
     InstallOperations();
     MainGame.StatisticsDisabled = 1;

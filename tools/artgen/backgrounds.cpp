@@ -1,12 +1,14 @@
 // Table backgrounds from the recipes of backgrounds.txt. Tiles wrap seamlessly: every
 // noise and pattern repeats with the tile's own width and height.
 #include "backgrounds.h"
+#include "shapes.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -97,11 +99,35 @@ QImage Background(const BackgroundRecipe& r, QSize size) {
     const quint32 seed = quint32(r.Number("seed", 1));
     const double w = size.width(), h = size.height();
     const QString kind = r.kind;
-    if (kind == "clouds" || kind == "plasma" || kind == "stone") {
+    if (kind == "plasma") {
+        // Soft interference bands: two waves across the tile bent by the noise, so the
+        // colours flow into each other without hard edges.
+        const Turbulence t(scale, 4, seed);
+        const Turbulence bend(scale, 3, seed + 31);
+        PerPixel(img, [&](double u, double v) {
+            const double n = t.At(u, v), b = bend.At(u, v);
+            const double wave = 0.5 + 0.25 * std::sin(2 * M_PI * (u + v) + n * 9) +
+                                0.25 * std::sin(2 * M_PI * (u - 2 * v) + b * 7);
+            return Ramp(c1, c2, c3, 0.1 + wave * 0.8);
+        });
+    } else if (kind == "fractal") {
+        // Noise looked up through noise (domain warping): curling filaments, lit along
+        // their ridges.
+        const Turbulence t(scale, 6, seed);
+        const Turbulence warpX(scale, 4, seed + 101);
+        const Turbulence warpY(scale, 4, seed + 202);
+        PerPixel(img, [&](double u, double v) {
+            const double qx = warpX.At(u, v), qy = warpY.At(u, v);
+            const double n = t.At(u + 1.6 * qx, v + 1.6 * qy);
+            const double ridge = 1 - std::abs(std::sin(2 * M_PI * n * 3));
+            return Ramp(
+                c1, c2, c3,
+                std::clamp(0.15 + 0.55 * (n - 0.2) * 2 + 0.35 * std::pow(ridge, 6), 0.0, 1.0));
+        });
+    } else if (kind == "clouds" || kind == "stone") {
         const Turbulence t(scale, kind == "stone" ? 5 : 4, seed);
         PerPixel(img, [&](double u, double v) {
             double n = t.At(u, v);
-            if (kind == "plasma") n = 0.5 + 0.5 * std::sin(n * 12);
             if (kind == "stone") n = std::pow(n, 1.3);
             return Ramp(c1, c2, c3, (n - 0.25) * 2);
         });
@@ -242,10 +268,17 @@ QImage Background(const BackgroundRecipe& r, QSize size) {
                         p.setPen(Qt::NoPen);
                         p.setBrush(c3);
                         p.drawEllipse(at, lw, lw);
-                    } else { // letters: small stroke marks like scattered type
-                        p.setPen(QPen(c3, lw * 0.7, Qt::SolidLine, Qt::RoundCap));
-                        p.drawLine(at, at + QPointF(rad * 0.6, 0));
-                        p.drawLine(at, at + QPointF(0, rad * 0.8));
+                    } else { // letters: capitals strewn at slants, as from a type case
+                        const QString letter(QChar('A' + int(i * 7 % 26)));
+                        const double height = rad * 1.6;
+                        p.save();
+                        p.translate(at);
+                        p.rotate((i * 37) % 60 - 30);
+                        QColor ink = c3;
+                        ink.setAlpha(110 + (i * 53) % 120);
+                        DrawStrokeText(p, letter, QPointF(-height * 0.3, -height / 2), height, ink,
+                                       0.12);
+                        p.restore();
                     }
                 });
             }

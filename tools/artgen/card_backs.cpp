@@ -248,13 +248,46 @@ void DrawMotif(QPainter& p, const BackRecipe& r, const QRectF& area) {
         p.setBrush(ground);
         p.drawEllipse(c + QPointF(-s * 0.35, -s * 0.06), s * 0.06, s * 0.06);
     } else if (motif == "bird") {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink, std::max(1.0, s * 0.12), Qt::SolidLine, Qt::RoundCap));
-        QPainterPath wings;
-        wings.moveTo(c + QPointF(-s * 0.7, -s * 0.1));
-        wings.quadTo(c + QPointF(-s * 0.35, -s * 0.5), c + QPointF(0, s * 0.1));
-        wings.quadTo(c + QPointF(s * 0.35, -s * 0.5), c + QPointF(s * 0.7, -s * 0.1));
-        p.drawPath(wings);
+        // An eagle from the front: spread wings ending in fingered feathers, a fanned
+        // tail and a head turned to one side with its hooked beak.
+        auto at = [&](double x, double y) { return c + QPointF(x * s, y * s); };
+        QPainterPath eagle;
+        for (int side : {-1, 1}) {
+            QPainterPath wing;
+            wing.moveTo(at(0.08 * side, -0.12));
+            wing.cubicTo(at(0.35 * side, -0.45), at(0.6 * side, -0.42), at(0.78 * side, -0.3));
+            for (int f = 0; f < 4; ++f) {
+                const double y = -0.3 + f * 0.11;
+                wing.lineTo(at((0.8 - f * 0.07) * side, y + 0.08));
+                wing.lineTo(at((0.7 - f * 0.08) * side, y + 0.08));
+            }
+            wing.cubicTo(at(0.45 * side, 0.12), at(0.25 * side, 0.1), at(0.1 * side, 0.12));
+            wing.closeSubpath();
+            eagle = eagle.united(wing);
+        }
+        // United part by part: the wings of both sides run in opposite directions, so a
+        // fill rule alone would punch holes where the parts overlap.
+        QPainterPath body, head;
+        body.addEllipse(at(0, 0.02), s * 0.16, s * 0.3);
+        head.addEllipse(at(0.02, -0.38), s * 0.13, s * 0.12);
+        eagle = eagle.united(body).united(head);
+        QPainterPath tail;
+        tail.moveTo(at(-0.1, 0.25));
+        tail.lineTo(at(-0.2, 0.62));
+        tail.lineTo(at(0.2, 0.62));
+        tail.lineTo(at(0.1, 0.25));
+        tail.closeSubpath();
+        eagle = eagle.united(tail);
+        p.drawPath(eagle);
+        p.setBrush(QColor(240, 190, 60));
+        QPainterPath beak;
+        beak.moveTo(at(0.12, -0.42));
+        beak.quadTo(at(0.3, -0.42), at(0.26, -0.3));
+        beak.lineTo(at(0.12, -0.34));
+        beak.closeSubpath();
+        p.drawPath(beak);
+        p.setBrush(ground);
+        p.drawEllipse(at(0.06, -0.41), s * 0.03, s * 0.03);
     } else if (motif == "horseshoe") {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(ink, s * 0.2, Qt::SolidLine, Qt::FlatCap));

@@ -633,6 +633,33 @@ QImage NamedPicture(const QString& what, QSize size) {
         p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 6, 6);
         return img;
     }
+    if (what.startsWith("ANIMATED_")) {
+        // The card-animation preview: frames side by side, each a small table with a
+        // pile on the left and one on the right; the top card moves from the left pile to
+        // the right one, gliding along an arc in twelve frames or jumping in two.
+        img.fill(QColor(0, 128, 0));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        CardSetStyle plain;
+        const QSize card(45, 61);
+        const QImage under = CardFace(plain, card, 'S', 9);
+        const QImage target = CardFace(plain, card, 'C', 9);
+        const QImage moving = CardFace(plain, card, 'H', 8);
+        const int frames = static_cast<int>(w) / 120;
+        const QPointF from(12, 30), to(63, 30);
+        for (int f = 0; f < frames; ++f) {
+            const double x0 = f * 120.0;
+            p.drawImage(QPointF(x0 + from.x(), from.y() - 4), under);
+            p.drawImage(QPointF(x0 + to.x(), to.y() - 4), target);
+            const double t = frames > 1 ? double(f) / (frames - 1) : 1.0;
+            const double lift = std::sin(t * M_PI) * 22;
+            const QPointF at(x0 + from.x() + (to.x() - from.x()) * t,
+                             from.y() + 14 + (to.y() + 14 - from.y() - 14) * t - lift);
+            if (lift > 1) p.fillRect(QRectF(at + QPointF(5, 5), card), QColor(0, 70, 0));
+            p.drawImage(at, moving);
+        }
+        return img;
+    }
     if (what.startsWith("CARD_")) {
         // Effect previews of the Customize dialog: cards on a small table.
         img.fill(QColor(0, 128, 0));

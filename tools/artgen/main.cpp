@@ -17,6 +17,10 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <cstdio>
 
 using namespace kel::art;
@@ -124,6 +128,9 @@ int Generate(const QString& dataDir, const QString& outDir, const QString& catal
         Fail("cannot read " + manifest.fileName());
         return 1;
     }
+    // The add-on catalogue: one section per group of the Customize dialog's background
+    // tree, in the order the groups first come, each listing "resource=title".
+    std::vector<std::pair<QByteArray, QByteArray>> catalogueGroups;
     QByteArray catalogue, indexBoxes;
     int count = 0;
     for (const QString& line : QString::fromLatin1(manifest.readAll()).split('\n')) {
@@ -158,10 +165,19 @@ int Generate(const QString& dataDir, const QString& outDir, const QString& catal
                                         w.value(7).at(0).toLatin1());
         if (lib == "B01") {
             const Recipe* r = src.backgrounds.Find(w.value(5));
-            catalogue += name.toLatin1() + '=' + (r ? r->title : name).toLatin1() + "\r\n";
+            const QByteArray group = (r ? r->Text("group", "Kelvaron Plus") : "Kelvaron Plus").toLatin1();
+            const QByteArray entry = name.toLatin1() + '=' + (r ? r->title : name).toLatin1() + "\r\n";
+            auto known = std::find_if(catalogueGroups.begin(), catalogueGroups.end(),
+                                      [&](const auto& g) { return g.first == group; });
+            if (known == catalogueGroups.end())
+                catalogueGroups.emplace_back(group, entry);
+            else
+                known->second += entry;
         }
         ++count;
     }
+    for (const auto& [group, entries] : catalogueGroups)
+        catalogue += '[' + group + "]\r\n" + entries;
     if (!WriteWhole(cataloguePath, catalogue) ||
         !WriteWhole(outDir + "/index-boxes.txt", indexBoxes))
         return 1;
@@ -216,7 +232,7 @@ int Sheets(const QString& outDir, const QString& sheetDir) {
         {"icons_tree.png", "KEL/BITMAP", "*TREE*.bmp;STATUSBAR_*.bmp;SUIT_*.bmp;card_*.bmp", 3, 16},
         {"icons_misc.png", "KEL/BITMAP", "PROG_*.bmp;Card_*.bmp;COMMENT_YES.bmp;SOUND_ENABLED.bmp",
          3, 12},
-        {"pictures.png", "KEL/BITMAP", "BMP_PAUSE_*.bmp;Panel_pk.bmp;CARD_*.bmp;JOKER_*.bmp", 1, 4},
+        {"pictures.png", "KEL/BITMAP", "BMP_PAUSE_*.bmp;Panel_pk.bmp;CARD_*.bmp;ANIMATED_*.bmp;JOKER_*.bmp", 1, 4},
         {"pointers.png", "KEL/CURSOR", "*.png", 2, 6},
         {"previews.png", "KEL/BITMAP", "Tab_*.bmp", 2, 12},
         {"depth_shadow.png", "KEL/BITMAP", "[3S][DH]*B?.bmp", 3, 4},
