@@ -11,6 +11,7 @@
 #include "core/shell_service.h"
 #include "core/sound_service.h"
 #include "core/util1.h"
+#include "render/game_overlays.h"
 #include "render/table_painter.h"
 #include "render/table_window.h"
 #include "rules/build_rules.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     SetRecordService(&records);
     InstallBuildRuleChecker();
     InstallGameFlowHooks();
+    InstallGameOverlayMoveHooks();
     SetGamePlayStateReader(&GamePlayState);
     SetFirstActivationHooks(FirstActivationHooks{
         [] { UpgradeHiScoreFile(); },

@@ -7,6 +7,7 @@
 #include "core/game_clock.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/memory_games.h"
 #include "core/message_service.h"
 #include "core/painter_service.h"
 #include "core/record_service.h"
@@ -19,8 +20,6 @@
 namespace kel {
 
 namespace {
-
-GameEndHooks hooks;
 
 // A settings field as a whole number (blanks around it allowed); fallback when it is none.
 long long FieldNumber(CfgField field, long long fallback) {
@@ -63,10 +62,6 @@ void RecordResult(bool won, long long seconds, const QDate& date, const QTime& t
 }
 } // namespace
 
-void SetGameEndHooks(const GameEndHooks& h) {
-    hooks = h;
-}
-
 void RemoveGameFromLostList(int gameNumber) {
     if (MainGame.FastSearchType != 4) return;
     std::string name;
@@ -108,9 +103,7 @@ bool EndGame() {
     }
     shell.SetGoToBookmarkEnabled(false);
 
-    const int scheme = GameRules[RuleScoringScheme];
-    if (scheme >= 36 && scheme <= 39 && hooks.ShowMemoryGameEnd != nullptr)
-        hooks.ShowMemoryGameEnd(won);
+    ShowMemoryGameEnd(won);
 
     const int game = GameNumber();
     RecordResult(won, seconds, date, time);

@@ -21,12 +21,4 @@ bool AskQuitGame(const std::string& message = std::string());
 // While the fast-search window lists the lost games, the game's node leaves it.
 void RemoveGameFromLostList(int gameNumber);
 
-// ---- Routines of the special games the game end calls ----
-// Installed by the modules that own them; an unset one does nothing.
-struct GameEndHooks {
-    // The Memory games (scoring schemes 36 to 39) show their own end.
-    void (*ShowMemoryGameEnd)(bool won) = nullptr;
-};
-void SetGameEndHooks(const GameEndHooks& hooks);
-
 } // namespace kel

@@ -4,6 +4,7 @@
 // nothing and computes places from the layout globals.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -118,6 +119,25 @@ public:
     virtual void DrawStockCountOverlay() {}
     // The "Ascending" marks over the reversible columns that build up.
     virtual void DrawBuildDirection() {}
+
+    // ---- the special games' own captions ----
+    // The three lines of the poker panel, on the canvas and the back buffer; an empty name
+    // or points text leaves its line alone.
+    virtual void DrawPokerPanelText(PaintCanvas /*canvas*/, const std::string& /*name*/,
+                                    const std::string& /*points*/, const std::string& /*total*/,
+                                    const std::string& /*caption*/) {}
+    // The rank hint over foundation index at y (window), in its framed box; an empty text
+    // erases the box.
+    virtual void DrawFoundationHint(int /*foundationIndex*/, int /*y*/,
+                                    const std::string& /*text*/) {}
+    // The eight hand totals of the cribbage square beside and below the grid.
+    virtual void DrawCribbageTotals(const std::array<int, 4>& /*rows*/,
+                                    const std::array<int, 4>& /*columns*/) {}
+    // The labels over the foundations of the joker games (suit rules 72 and 75): the
+    // value the first joker stands for in a box over foundation index, or the box erased
+    // (value outside 1..13). suit is the picture drawn beside the value.
+    virtual void DrawJokerValueBox(int /*foundationIndex*/, int /*y*/, int /*suit*/,
+                                   int /*value*/) {}
 
     // ---- horizontally fanned rows (tableau layout kinds 8 and 9) ----
     // The place and card of the row cell at a character position of the row's line; the

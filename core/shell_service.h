@@ -4,7 +4,11 @@
 // (queries give neutral answers), so the engine runs without windows in tests.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "core/cribbage_scoring.h"
+#include "core/memory_games.h"
 
 namespace kel {
 
@@ -160,6 +164,19 @@ public:
     virtual void ClearSaveFileName() {}
     // The cribbage panel of the main window is hidden.
     virtual void HideCribbagePanel() {}
+    // The cribbage game's score panel: the hand's and the crib's five categories, their
+    // sums, the total of this show, the total before it and the new total.
+    virtual void ShowCribbageHandScore(const CribbageScores& /*hand*/,
+                                       const CribbageScores& /*crib*/, int /*previous*/,
+                                       int /*total*/) {}
+    // The information line of the cribbage game's deals panel.
+    virtual void SetCribbageInfo(const std::string& /*text*/) {}
+    // The number of deals remaining in the cribbage game's deals panel.
+    virtual void SetCribbageDealsRemaining(const std::string& /*text*/) {}
+    // The cribbage square's score window, shown modally: rows 1 to 4, then columns 1 to 4.
+    virtual void ShowCribbageSquareScore(const std::array<CribbageScores, 8>& /*hands*/) {}
+    // The end box of the memory games, shown modally.
+    virtual void ShowMemoryGameEnd(const MemoryEndFigures& /*figures*/) {}
     // The two cribbage panels shown (the table of the cribbage game): the deals panel at
     // (x, y) with the deals-remaining text and the hint "Lay away two cards from the Hand
     // to the Crib", the other panel gap pixels to the right of it at the same y.

@@ -1,10 +1,12 @@
 // The captions and marks some special games draw over the table, and the counts behind
-// them. The labels over the piles draw nothing yet.
+// them.
 #pragma once
 
 namespace kel {
 
-// The labels over the piles of the games whose first foundation's suit rule is 72 or 75.
+// The labels over the foundations of the games whose first foundation's suit rule is 72 or
+// 75: the value the first joker on a foundation stands for. Nothing is drawn while the
+// box of the same joker position is shown (SelectedSuit holds its key).
 void DrawPileLabels();
 
 // The counting game played in blocks of twenty moves: how many moves of the current

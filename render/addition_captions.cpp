@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/addition_games.h"
 #include "core/cards.h"
 #include "core/deal_number.h"
 #include "core/globals.h"
@@ -57,9 +58,9 @@ template <typename Paint> void OnWindowAndBackBuffer(Paint paint) {
     paint(TableBackBuffer);
 }
 
-// A white box with a one-pixel shadow along its bottom and right inner edges (window
-// coordinates, right and bottom exclusive).
-void DrawCaptionFrame(int x1, int y1, int x2, int y2) {
+} // namespace
+
+void DrawDottedFrame(int x1, int y1, int x2, int y2) {
     OnWindowAndBackBuffer([&](QImage& surface) {
         if (surface.isNull()) return;
         const int shift = ScrollShiftFor(surface);
@@ -72,6 +73,8 @@ void DrawCaptionFrame(int x1, int y1, int x2, int y2) {
         ShowWindowRect(surface, QRect(x1, y1 + shift, x2 - x1, y2 - y1));
     });
 }
+
+namespace {
 
 // The text centred in the box.
 void DrawCaptionText(const std::string& text, int boxX, int boxY, int boxWidth, int boxHeight) {
@@ -94,22 +97,13 @@ void DrawCaptionText(const std::string& text, int boxX, int boxY, int boxWidth, 
 } // namespace
 
 void DrawCaptionBox(const std::string& text, int x, int y, int width, int height) {
-    DrawCaptionFrame(x, y, x + width, y + height);
+    DrawDottedFrame(x, y, x + width, y + height);
     DrawCaptionText(text, x, y, width, height);
 }
 
 void EraseCaptionBox(int x, int y, int width, int height) {
     OnWindowAndBackBuffer(
         [&](QImage& surface) { CopyBackgroundRect(surface, x, y, width, height); });
-}
-
-int TargetDigitsTotal() {
-    int total = 0;
-    for (char c : TargetDigitsFromDealNumber()) {
-        if (c < '0' || c > '9') continue;
-        total += c == '0' ? 10 : c - '0';
-    }
-    return total;
 }
 
 void DrawTargetSumCaption() {
@@ -137,7 +131,7 @@ void DrawRowSumCaptions() {
         const int below = ScrolledTableauY(4 * k + 4);
         const int above = ScrolledTableauY(4 * k);
         const int y = below - (below - above - CardHeight) / 2;
-        DrawCaptionFrame(TableauX[0], y, TableauX[3] + CardWidth, y + 2);
+        DrawDottedFrame(TableauX[0], y, TableauX[3] + CardWidth, y + 2);
     }
 }
 

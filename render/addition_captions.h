@@ -8,15 +8,14 @@
 
 namespace kel {
 
+// A white box with a one-pixel shadow along its bottom and right inner edges, on the
+// window and on the back buffer (window coordinates, right and bottom exclusive).
+void DrawDottedFrame(int x1, int y1, int x2, int y2);
 // A white box with a one-pixel shadow and the text centred in it, in the captions' font,
 // on the window and on the back buffer (window coordinates).
 void DrawCaptionBox(const std::string& text, int x, int y, int width, int height);
 // The bare table over a caption box's place, on the window and on the back buffer.
 void EraseCaptionBox(int x, int y, int width, int height);
-
-// The total to reach in code 58: the sum of the five target digits of the deal number,
-// a 0 counting as 10.
-int TargetDigitsTotal();
 
 // "Select the 5 cards whose sum is: " and the total, centred over the first five
 // foundations, 30 pixels above them.

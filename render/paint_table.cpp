@@ -23,6 +23,7 @@
 #include "render/special_overlay_hooks.h"
 #include "render/table_painter.h"
 #include "render/table_surfaces.h"
+#include "rules/cribbage.h"
 
 namespace kel {
 
@@ -139,14 +140,7 @@ void PaintSourceFinalState(const DealSource& source, QImage& surface) {
 } // namespace
 
 std::string StockHeightLevel() {
-    const int n = PileCellCount(PileLists.StockAreaPiles[0]);
-    if (n >= 44) return "6";
-    if (n >= 36) return "5";
-    if (n >= 28) return "4";
-    if (n >= 20) return "3";
-    if (n >= 12) return "2";
-    if (n >= 4) return "1";
-    return "0";
+    return CribbageDealsRemaining();
 }
 
 bool CardsOnTable() {

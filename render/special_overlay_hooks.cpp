@@ -8,6 +8,7 @@
 #include "core/rule_params.h"
 #include "core/special_overlays.h"
 #include "render/addition_captions.h"
+#include "render/game_overlays.h"
 #include "render/special_captions.h"
 
 namespace kel {
@@ -18,7 +19,7 @@ constexpr int ArrowLayoutCode = 172;
 constexpr int JokerLabelsSuitRule = 72;
 
 SpecialOverlayHooks& Hooks() {
-    static SpecialOverlayHooks hooks;
+    static SpecialOverlayHooks hooks = GameOverlayHooks();
     return hooks;
 }
 

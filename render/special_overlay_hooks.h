@@ -1,6 +1,5 @@
 // The captions and marks of the special games that the whole-table repaint draws last.
-// They belong to the rules of those games, which install them here; an overlay that is
-// not installed draws nothing.
+// The real overlays are installed from the start; a test may put its own in their place.
 #pragma once
 
 #include <string>
@@ -30,7 +29,7 @@ struct SpecialOverlayHooks {
     void (*DrawCribbageCaptions)(PaintCanvas canvas) = nullptr;
 };
 
-// The installed overlays (all unset at start).
+// The installed overlays.
 const SpecialOverlayHooks& CurrentSpecialOverlayHooks();
 void SetSpecialOverlayHooks(const SpecialOverlayHooks& hooks);
 

@@ -67,6 +67,14 @@ public:
     void DrawStockCountOverlay() override;
     void DrawBuildDirection() override;
 
+    // ---- the special games' captions (game_overlays.h) ----
+    void DrawPokerPanelText(PaintCanvas canvas, const std::string& name, const std::string& points,
+                            const std::string& total, const std::string& caption) override;
+    void DrawFoundationHint(int foundationIndex, int y, const std::string& text) override;
+    void DrawCribbageTotals(const std::array<int, 4>& rows,
+                            const std::array<int, 4>& columns) override;
+    void DrawJokerValueBox(int foundationIndex, int y, int suit, int value) override;
+
     // ---- the tutor's hint arrow (tutor_arrow.h) ----
     void DrawTutorArrow(bool solid, int fromX, int fromY, int toX, int toY) override;
 

@@ -26,7 +26,9 @@
 #include "rules/auto_moves.h"
 #include "rules/build_rules.h"
 #include "rules/completed_runs.h"
+#include "rules/cribbage.h"
 #include "rules/move_card.h"
+#include "rules/special_moves.h"
 #include "rules/table_input.h"
 #include "rules/tableau_fill.h"
 #include "rules/tutor.h"
@@ -371,6 +373,8 @@ void InstallGameFlowHooks() {
     moveHooks.EndGame = &EndGameHook;
     SetMoveCardHooks(moveHooks);
     InstallCompletedRunHooks();
+    InstallSpecialMoveHooks();
+    InstallCribbageHooks();
     InstallTutorHooks();
 }
 

@@ -396,6 +396,8 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
         TurnTableauCardsDown();
         return true;
     }
+    // The pair the player found is a discard of their own: the game counts as played.
+    if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3) MainGame.PlayerHasMoved = 1;
     PainterService& painter = Painter();
     for (const auto& [p, c] : up) {
         const CardId id = PileCellCard(Tableau(p), c);

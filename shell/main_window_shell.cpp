@@ -1,10 +1,14 @@
 // The shell service of the main window.
 #include "shell/main_window_shell.h"
 
+#include "core/globals.h"
+#include "core/rule_params.h"
 #include "shell/card_counter.h"
+#include "shell/cribbage_square_score.h"
 #include "shell/custom_help.h"
 #include "shell/fast_search.h"
 #include "shell/help_viewer.h"
+#include "shell/memory_end.h"
 #include "shell/open_game.h"
 #include "shell/pointers.h"
 #include "shell/random_appearance.h"
@@ -468,6 +472,55 @@ ShellService::YesNoCancel MainWindowShell::AskYesNoCancel(const std::string& tex
     default:
         return YesNoCancel::Cancel;
     }
+}
+
+} // namespace kel
+
+namespace kel {
+
+// ---- the special games' panels and score windows ----
+
+CribbagePanels& MainWindowShell::Cribbage() {
+    if (!cribbage_) cribbage_ = std::make_unique<CribbagePanels>(window_.imgSfondo);
+    return *cribbage_;
+}
+
+void MainWindowShell::HideCribbagePanel() {
+    if (!cribbage_) return;
+    if (GameRules[RuleScoringScheme] == 76)
+        cribbage_->HideScore();
+    else
+        cribbage_->HideAll();
+}
+
+void MainWindowShell::ShowCribbagePanels(int x, int y, int gap, const std::string& dealsRemaining) {
+    Cribbage().Place(x, y, gap, dealsRemaining);
+}
+
+void MainWindowShell::ShowCribbageHandScore(const CribbageScores& hand, const CribbageScores& crib,
+                                            int previous, int total) {
+    Cribbage().ShowScore(hand, crib, previous, total);
+}
+
+void MainWindowShell::SetCribbageInfo(const std::string& text) {
+    Cribbage().SetInfo(text);
+}
+
+void MainWindowShell::SetCribbageDealsRemaining(const std::string& text) {
+    Cribbage().SetDealsRemaining(text);
+}
+
+void MainWindowShell::ShowCribbageSquareScore(const std::array<CribbageScores, 8>& hands) {
+    TfrmCribbage_Square form(&window_);
+    form.ShowHands(hands);
+    RestoreCribbageSquareWindow(form);
+    form.exec();
+}
+
+void MainWindowShell::ShowMemoryGameEnd(const MemoryEndFigures& figures) {
+    TfrmMemoryEnd form(&window_);
+    form.ShowFigures(figures);
+    form.exec();
 }
 
 } // namespace kel

@@ -3,7 +3,10 @@
 // size, scroll bar and status bar, and the few commands the engine runs itself.
 #pragma once
 
+#include <memory>
+
 #include "core/shell_service.h"
+#include "shell/cribbage_panels.h"
 
 namespace kel {
 
@@ -121,8 +124,21 @@ public:
     std::string AskOpenFileName(const std::string& title, const std::string& folder) override;
     YesNoCancel AskYesNoCancel(const std::string& text) override;
 
+    // ---- the special games' panels and score windows ----
+    void HideCribbagePanel() override;
+    void ShowCribbagePanels(int x, int y, int gap, const std::string& dealsRemaining) override;
+    void ShowCribbageHandScore(const CribbageScores& hand, const CribbageScores& crib, int previous,
+                               int total) override;
+    void SetCribbageInfo(const std::string& text) override;
+    void SetCribbageDealsRemaining(const std::string& text) override;
+    void ShowCribbageSquareScore(const std::array<CribbageScores, 8>& hands) override;
+    void ShowMemoryGameEnd(const MemoryEndFigures& figures) override;
+
 private:
+    CribbagePanels& Cribbage();
+
     TfrmMain& window_;
+    std::unique_ptr<CribbagePanels> cribbage_;
 };
 
 } // namespace kel

@@ -227,7 +227,7 @@ const std::vector<SchemeCase>& SchemeCases() {
              ST::Tab(0, {1, 0, 2});
          },
          -37},
-        {"57_GroupTotalsNotReached", 57, [] {}, -52},
+        {"57_GroupTotalsNotReached", 57, [] { MainGame.SpecialState1 = 10; }, -52},
         {"58_FoundationTotalNotReached", 58, [] {}, -52},
         {"62_ReservesAndFoundations", 62,
          [] {
@@ -308,17 +308,24 @@ TEST_F(ScoringTest, TheScoreGoesToTheLabelTheRecordAndTheSeriesWindow) {
     EXPECT_EQ(GetCfg(CfgScore), "-47");
 }
 
-TEST_F(ScoringTest, PokerSquaresKeepTheirOwnScore) {
+TEST_F(ScoringTest, PokerSquaresScoreTheirGridWithoutTheStandardFormula) {
     for (const int scheme : {9, 59}) {
         SCOPED_TRACE(scheme);
         ResetTable();
         GameRules[54] = static_cast<std::int16_t>(scheme);
+        GameRules[375] = 25;
         SetCfg(CfgScore, "35");
         Fnd(0, {1});
+        // A row of one pair: the grid's 2 points, not the foundation's standard score.
+        Tab(0, {C(3, Hearts)});
+        Tab(1, {C(3, Clubs)});
+        Tab(2, {C(5, Hearts)});
+        Tab(3, {C(9, Hearts)});
+        Tab(4, {C(12, Spades)});
         UpdateScore();
-        EXPECT_EQ(GetCfg(CfgScore), "35");
-        EXPECT_TRUE(shell.scoreTexts.empty());
-        EXPECT_EQ(shell.seriesRefreshes, 0);
+        EXPECT_EQ(GetCfg(CfgScore), "2");
+        EXPECT_EQ(shell.scoreTexts, std::vector<std::string>{"2"});
+        EXPECT_EQ(shell.seriesRefreshes, 1);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/cfg_record.h"
 #include "core/globals.h"
+#include "core/main_game.h"
 #include "tests/core/score_table.h"
 
 namespace kel::testing {
@@ -295,7 +296,7 @@ const std::vector<WinCase>& WinCases() {
          false},
         {"55_StockEmpty", 55, [] { ST::Tab(0, {1}); }, true},
         {"55_StockNotEmpty", 55, [] { ST::Stock({1}); }, false},
-        {"57_GroupTotalsNotReached", 57, [] {}, false},
+        {"57_GroupTotalsNotReached", 57, [] { MainGame.SpecialState1 = 10; }, false},
         {"58_FoundationTotalNotReached", 58, [] {}, false},
         // 62: piles 1 to 9, whatever the count.
         {"62_NinthPileHoldsACard", 62, [] { ST::Tab(8, {1}); }, false},

@@ -12,6 +12,7 @@
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "render/card_images.h"
+#include "render/game_overlays.h"
 #include "render/globals.h"
 #include "render/paint_table.h"
 #include "render/pile_markers.h"
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override {
         SetWaitService(nullptr);
-        SetSpecialOverlayHooks({});
+        SetSpecialOverlayHooks(GameOverlayHooks());
     }
 
     // The card's picture (face or back) lies at (x, y) of the surface, away from its corners.
@@ -325,6 +326,7 @@ TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
 }
 
 TEST_F(PaintTableTest, TheCribbagePanelsAreShownOnlyInCribbage) {
+    EnsureGuiApplication(); // the cribbage captions are written in the captions' font
     struct PanelShell : TableShell {
         void HideCribbagePanel() override { calls.push_back("hide"); }
         void ShowCribbagePanels(int x, int y, int gap, const std::string& deals) override {

@@ -1,6 +1,7 @@
 // Screenshots of every catalogue game's dealt table, painted offscreen with the program's
 // own card art and flipped to the window, written as PNG files into the build's "screens"
 // folder for a person to look at.
+#include "paint_test_support.h"
 #include "table_paint_support.h"
 
 #include "../core/test_services.h"
@@ -17,6 +18,7 @@ namespace kel::testing {
 namespace {
 
 TEST(TableScreensTest, EveryCatalogueGameIsDealtPaintedAndSaved) {
+    EnsureGuiApplication(); // the special games' captions are written in the captions' font
     InstalledMessages messages;
     const std::string program = KEL_PROGRAM_DIR;
     RealTable table(program, 1024, 768, program + "/KEL.RGF", program + "/plus/keladd.rgf");

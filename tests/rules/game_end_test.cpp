@@ -212,9 +212,6 @@ TEST_F(GameEndTest, TheBookmarkFileIsDeletedAndForgotten) {
 }
 
 TEST_F(GameEndTest, TheMemoryGamesShowTheirOwnEnd) {
-    static std::vector<int> shown;
-    shown.clear();
-    SetGameEndHooks(GameEndHooks{[](bool won) { shown.push_back(won ? 1 : 0); }});
     GameRules[54] = 37;
     SetStateFlag(GameWonFlag, 1);
     EndGame();
@@ -222,7 +219,9 @@ TEST_F(GameEndTest, TheMemoryGamesShowTheirOwnEnd) {
     ASSERT_TRUE(Open(0, "0000000000002"));
     GameRules[54] = 40;
     EndGame();
-    EXPECT_EQ(shown, std::vector<int>{1});
+    ASSERT_EQ(shell.memoryEnds.size(), 1u);
+    EXPECT_TRUE(shell.memoryEnds[0].won);
+    EXPECT_EQ(shell.memoryEnds[0].page, MemoryEndPage::Pairs);
 }
 
 // ---- the clock ----

@@ -143,6 +143,10 @@ public:
 // check mark, and a record of what was switched and shown.
 class FlowShell final : public ShellService {
 public:
+    void ShowMemoryGameEnd(const MemoryEndFigures& figures) override {
+        memoryEnds.push_back(figures);
+    }
+    std::vector<MemoryEndFigures> memoryEnds;
     bool AutoPlayCommandEnabled() override { return autoplayEnabled; }
     bool AutoPlayCommandChecked() override { return autoplayChecked; }
     bool AutoPlayButtonDown() override { return autoplayChecked; }
@@ -261,7 +265,6 @@ protected:
         SetTableInputHooks(TableInputHooks{});
         SetMoveCardHooks(savedMoveHooks);
         SetGameFlowHooks(GameFlowHooks{});
-        SetGameEndHooks(GameEndHooks{});
         SetRandomService(nullptr);
         SetClockService(nullptr);
         SetWaitService(nullptr);

@@ -45,6 +45,18 @@ public:
                         std::to_string(y));
     }
     void DrawEmptyStockReleased() override { calls.push_back("stock released"); }
+    void HideCribbagePanel() override { calls.push_back("crib hide"); }
+    void ShowCribbageHandScore(const CribbageScores& hand, const CribbageScores& crib, int previous,
+                               int total) override {
+        calls.push_back("crib show " + std::to_string(hand.Total()) + " " +
+                        std::to_string(crib.Total()) + " " + std::to_string(previous) + " " +
+                        std::to_string(total));
+    }
+    void SetCribbageInfo(const std::string& text) override { calls.push_back("crib info " + text); }
+    void ShowCribbageSquareScore(const std::array<CribbageScores, 8>& hands) override {
+        cribbageSquares.push_back(hands);
+    }
+    std::vector<std::array<CribbageScores, 8>> cribbageSquares;
     void ShowDemoMoveText(const std::string& text) override { calls.push_back("demo " + text); }
     void ScrollTableTo(int position) override {
         calls.push_back("scroll " + std::to_string(position));

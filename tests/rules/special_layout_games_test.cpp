@@ -70,11 +70,12 @@ std::vector<std::string> TargetPiles() {
 }
 
 // The special games that are played by pressing cards rather than by dragging them:
-// the discard games, the pyramid and grid games and those played by choosing cards.
+// the discard games, the pyramid and grid games, the memory games that turn cards up and
+// those played by choosing cards.
 bool PlayedByPresses() {
     const int code = GameRules[54];
     return GameRules[41] != 0 || code == 2 || code == 3 || code == 4 || code == 12 || code == 15 ||
-           code == 32 || code == 46 || code == 67;
+           code == 32 || code == 36 || code == 37 || code == 39 || code == 46 || code == 67;
 }
 
 // Presses two cards of the tableau or the waste chosen at random (a pair, or one card and

@@ -648,12 +648,11 @@ QImage NamedPicture(const QString& what, QSize size) {
         img.fill(QColor(0, 128, 0));
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
+        // A white card in a gold frame: the panel's three lines are written in black on
+        // white, each wiping the rest of its width.
         p.setPen(QPen(QColor(224, 176, 48), 2));
-        p.setBrush(QColor(0, 80, 0));
+        p.setBrush(QColor(255, 255, 255));
         p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 6, 6);
-        p.setPen(QPen(QColor(120, 180, 120), 1));
-        p.drawLine(QPointF(8, h / 3), QPointF(w - 8, h / 3));
-        p.drawLine(QPointF(8, 2 * h / 3), QPointF(w - 8, 2 * h / 3));
         return img;
     }
     if (what.startsWith("ANIMATED_")) {

@@ -5,6 +5,8 @@
 
 #include "core/globals.h"
 #include "rules/completed_runs.h"
+#include "rules/cribbage.h"
+#include "rules/special_moves.h"
 #include "rules/tutor.h"
 
 #include <QCoreApplication>
@@ -18,8 +20,10 @@ int main(int argc, char** argv) {
     kel::ProgramFolderPath =
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString() + "/";
     // The special moves the executor makes after a move (completed runs leaving the
-    // table) belong to the game as the program plays it.
+    // table, the special games' follow-ups and scores) belong to the game as the program plays it.
     kel::InstallCompletedRunHooks();
+    kel::InstallSpecialMoveHooks();
+    kel::InstallCribbageHooks();
     // The demo's tutor shows and records its moves through the move machinery.
     kel::InstallTutorHooks();
     std::vector<std::string> args;

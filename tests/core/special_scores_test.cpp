@@ -1,0 +1,553 @@
+// The scores and goals of the special games: poker hands and the poker grid, cribbage
+// hands, the memory games' run and twins, the addition games' totals and the suit runs
+// of the grid, and the joker's value over the foundations.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/addition_games.h"
+#include "core/cfg_record.h"
+#include "core/cribbage_scoring.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/memory_games.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/poker_square.h"
+#include "core/special_overlays.h"
+#include "core/state_banks.h"
+#include "core/wait_service.h"
+#include "core/win_detection.h"
+#include "tests/core/score_table.h"
+#include "tests/core/test_services.h"
+
+namespace kel::testing {
+namespace {
+
+// ---- poker ----
+
+struct HandCase {
+    const char* name;
+    std::array<CardId, 5> cards;
+    int points;
+    const char* hand;
+};
+
+TEST(PokerHandTest, EveryHandOfTheTable) {
+    const HandCase cases[] = {
+        {"RoyalFlush",
+         {C(1, Spades), C(13, Spades), C(12, Spades), C(11, Spades), C(10, Spades)},
+         100,
+         "Royal Flush"},
+        {"StraightFlush",
+         {C(5, Clubs), C(6, Clubs), C(7, Clubs), C(8, Clubs), C(9, Clubs)},
+         75,
+         "Straight Flush"},
+        {"WrappingRunInOneSuit",
+         {C(1, Hearts), C(2, Hearts), C(3, Hearts), C(4, Hearts), C(13, Hearts)},
+         75,
+         "Straight Flush"},
+        {"QueenKingAceTwoThreeInSuit",
+         {C(12, Hearts), C(13, Hearts), C(1, Hearts), C(2, Hearts), C(3, Hearts)},
+         75,
+         "Straight Flush"},
+        {"WrappingRunInMixedSuitsIsNothing",
+         {C(1, Hearts), C(2, Clubs), C(3, Hearts), C(4, Spades), C(13, Hearts)},
+         0,
+         ""},
+        {"Flush",
+         {C(2, Diamonds), C(5, Diamonds), C(9, Diamonds), C(11, Diamonds), C(13, Diamonds)},
+         20,
+         "Flush"},
+        {"AceHighStraight",
+         {C(10, Hearts), C(11, Clubs), C(12, Hearts), C(13, Spades), C(1, Hearts)},
+         15,
+         "Straight"},
+        {"AceLowStraight",
+         {C(1, Hearts), C(2, Clubs), C(3, Hearts), C(4, Spades), C(5, Hearts)},
+         15,
+         "Straight"},
+        {"FourOfAKind",
+         {C(7, Hearts), C(7, Clubs), C(7, Spades), C(7, Diamonds), C(2, Hearts)},
+         50,
+         "Four of a Kind"},
+        {"FullHouse",
+         {C(3, Hearts), C(3, Clubs), C(3, Spades), C(9, Diamonds), C(9, Hearts)},
+         25,
+         "Full House"},
+        {"ThreeOfAKind",
+         {C(3, Hearts), C(3, Clubs), C(3, Spades), C(9, Diamonds), C(10, Hearts)},
+         10,
+         "Three of a Kind"},
+        {"TwoPair",
+         {C(3, Hearts), C(3, Clubs), C(9, Spades), C(9, Diamonds), C(10, Hearts)},
+         5,
+         "Two Pair"},
+        {"OnePair",
+         {C(3, Hearts), C(3, Clubs), C(8, Spades), C(9, Diamonds), C(10, Hearts)},
+         2,
+         "One Pair"},
+        {"Nothing",
+         {C(2, Hearts), C(4, Clubs), C(8, Spades), C(9, Diamonds), C(10, Hearts)},
+         0,
+         ""},
+    };
+    for (const HandCase& c : cases) {
+        std::string name = "?";
+        EXPECT_EQ(ScorePokerHand(c.cards, name), c.points) << c.name;
+        EXPECT_EQ(name, c.hand) << c.name;
+    }
+}
+
+class PokerPanelPainter : public ScorePainter {
+public:
+    void DrawPokerPanelText(PaintCanvas, const std::string& name, const std::string& points,
+                            const std::string& total, const std::string& caption) override {
+        lines.push_back(name + "|" + points + "|" + caption + total);
+    }
+    void InvertCardRectWithCorners(int left, int top, int, int) override {
+        inverted.push_back(std::to_string(left) + "," + std::to_string(top));
+    }
+    std::vector<std::string> lines;
+    std::vector<std::string> inverted;
+};
+
+class PokerSquareTest : public ScoreTableTest {
+protected:
+    void SetUp() override {
+        ScoreTableTest::SetUp();
+        SetPainterService(&panel);
+        SetWaitService(&waits);
+        GameRules[54] = 9;
+        GameRules[375] = 25;
+        for (int p = 0; p < 25; ++p) {
+            TableauX[p] = static_cast<std::int16_t>(100 * (p % 5));
+            TableauY[p] = static_cast<std::int16_t>(100 * (p / 5));
+        }
+    }
+    void TearDown() override {
+        SetWaitService(nullptr);
+        ScoreTableTest::TearDown();
+    }
+    // The grid row by row; 0 leaves a pile empty.
+    void Grid(const std::array<CardId, 25>& cards) {
+        for (int p = 0; p < 25; ++p) {
+            if (cards[static_cast<std::size_t>(p)] > 0)
+                Tab(p, {cards[static_cast<std::size_t>(p)]});
+            else
+                PileLists.TableauPiles[static_cast<std::size_t>(p)].clear();
+        }
+    }
+    PokerPanelPainter panel;
+    FakeWaitService waits;
+};
+
+TEST_F(PokerSquareTest, RowsAndColumnsAddUpToTheHandComputedTotal) {
+    // Rows: royal flush (100), four 2s (50), full house 5s/6s (25), three 8s (10),
+    // nothing. Columns, by hand: A♠ 2♥ 5♥ 8♥ 3♣: nothing; K♠ 2♦ 5♦ 8♦ 4♣: nothing;
+    // Q♠ 2♣ 5♣ 8♣ 7♦: nothing; J♠ 2♠ 6♥ 9♥ 9♣: one pair (2); 10♠ 3♥ 6♦ J♥ Q♥: nothing.
+    Grid({C(1, Spades), C(13, Spades),  C(12, Spades),  C(11, Spades), C(10, Spades),
+          C(2, Hearts), C(2, Diamonds), C(2, Clubs),    C(2, Spades),  C(3, Hearts),
+          C(5, Hearts), C(5, Diamonds), C(5, Clubs),    C(6, Hearts),  C(6, Diamonds),
+          C(8, Hearts), C(8, Diamonds), C(8, Clubs),    C(9, Hearts),  C(11, Hearts),
+          C(3, Clubs),  C(4, Clubs),    C(7, Diamonds), C(9, Clubs),   C(12, Hearts)});
+    ScorePokerSquare(std::nullopt, -1);
+    EXPECT_EQ(GetCfg(CfgScore), "187");
+    EXPECT_EQ(shell.scoreTexts.back(), "187");
+    EXPECT_EQ(panel.lines.back(), " | |Total: 187 points");
+    EXPECT_TRUE(panel.inverted.empty());
+    EXPECT_EQ(GetStateFlag(GameWonFlag), 1);
+}
+
+TEST_F(PokerSquareTest, TheCardThatCompletesARowAndAColumnShowsBothRowFirst) {
+    // Row 1 and column 1 both complete with the ace of hearts in the corner: a flush in
+    // the row (20) and a pair of aces in the column (2).
+    std::array<CardId, 25> cards{};
+    cards[0] = C(1, Hearts);
+    cards[1] = C(3, Hearts);
+    cards[2] = C(7, Hearts);
+    cards[3] = C(9, Hearts);
+    cards[4] = C(12, Hearts);
+    cards[5] = C(1, Clubs);
+    cards[10] = C(4, Spades);
+    cards[15] = C(8, Diamonds);
+    cards[20] = C(10, Clubs);
+    Grid(cards);
+    ScorePokerSquare(std::nullopt, C(1, Hearts));
+    ASSERT_EQ(panel.lines.size(), 3u);
+    EXPECT_EQ(panel.lines[0], "Flush|20 points|Total: 20 points");
+    EXPECT_EQ(panel.lines[1], "One Pair|2 points|Total: 22 points");
+    EXPECT_EQ(panel.lines[2], " | |Total: 22 points");
+    EXPECT_EQ(shell.scoreTexts, (std::vector<std::string>{"20", "22", "22"}));
+    // Each hand's five cards are inverted and restored.
+    EXPECT_EQ(panel.inverted.size(), 20u);
+    EXPECT_EQ(GetStateFlag(GameWonFlag), 0);
+}
+
+TEST_F(PokerSquareTest, AnIncompleteGridScoresNothing) {
+    std::array<CardId, 25> cards{};
+    cards[0] = C(1, Hearts);
+    cards[1] = C(1, Clubs);
+    Grid(cards);
+    ScorePokerSquare(std::nullopt, C(1, Clubs));
+    EXPECT_EQ(panel.lines, std::vector<std::string>{" | |Total: 0 points"});
+    EXPECT_EQ(shell.scoreTexts.back(), "0");
+}
+
+TEST_F(PokerSquareTest, FoundationHintsOfTheSteppedFoundations) {
+    GameRules[54] = 10;
+    GameRules[34] = 13;
+    Fnd(0, {C(1, Hearts)});              // next: 1 + 1 = 2
+    Fnd(1, {C(2, Hearts), C(4, Clubs)}); // 4 + 2 = 6
+    Fnd(3, {C(12, Spades)});             // 12 + 4 = 16: 3
+    EXPECT_EQ(FoundationHintText(0), "2");
+    EXPECT_EQ(FoundationHintText(1), "6");
+    EXPECT_EQ(FoundationHintText(2), "");
+    EXPECT_EQ(FoundationHintText(3), "3");
+    GameRules[54] = 50;
+    GameRules[374] = 8;
+    Fnd(4, {C(13, Hearts)});
+    Fnd(0, {C(13, Clubs)});
+    EXPECT_EQ(FoundationHintText(4), ""); // two kings: 26 gives 0, no letter
+    Fnd(5, {});
+    Fnd(1, {C(6, Clubs)});
+    EXPECT_EQ(FoundationHintText(5), "Q"); // empty: twice its partner's 6
+}
+
+// ---- cribbage ----
+
+struct CribCase {
+    const char* name;
+    bool isHand;
+    std::array<CardId, 4> cards;
+    CardId starter;
+    int fifteens, pairs, runs, flush, nobs;
+};
+
+TEST(CribbageHandTest, TheCategoriesOfAHand) {
+    const CribCase cases[] = {
+        {"FiveFiveFiveJackWithTheFive",
+         true,
+         {C(5, Hearts), C(5, Clubs), C(5, Diamonds), C(11, Spades)},
+         C(5, Spades),
+         16,
+         12,
+         0,
+         0,
+         1},
+        {"DoubleRunOfFour",
+         true,
+         {C(3, Hearts), C(4, Clubs), C(4, Diamonds), C(5, Spades)},
+         C(6, Hearts),
+         4,
+         2,
+         8,
+         0,
+         0},
+        {"DoubleRunOfThree",
+         true,
+         {C(3, Hearts), C(4, Clubs), C(4, Diamonds), C(5, Spades)},
+         C(9, Hearts),
+         0,
+         2,
+         6,
+         0,
+         0},
+        {"RunOfFiveAlone",
+         true,
+         {C(1, Hearts), C(2, Clubs), C(3, Diamonds), C(4, Spades)},
+         C(5, Hearts),
+         2,
+         0,
+         5,
+         0,
+         0},
+        {"HandFlushOfFour",
+         true,
+         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
+         C(13, Clubs),
+         0,
+         0,
+         0,
+         4,
+         0},
+        {"HandFlushOfFive",
+         true,
+         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
+         C(13, Hearts),
+         0,
+         0,
+         0,
+         5,
+         0},
+        {"CribFlushOfFourDoesNotCount",
+         false,
+         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
+         C(13, Clubs),
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"CribFlushOfFive",
+         false,
+         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
+         C(12, Hearts),
+         0,
+         0,
+         0,
+         5,
+         0},
+        {"HeelsInAHand",
+         true,
+         {C(2, Hearts), C(4, Clubs), C(6, Hearts), C(9, Spades)},
+         C(11, Diamonds),
+         4,
+         0,
+         0,
+         0,
+         2},
+        {"NoHeelsInACrib",
+         false,
+         {C(2, Hearts), C(4, Clubs), C(6, Hearts), C(9, Spades)},
+         C(11, Diamonds),
+         4,
+         0,
+         0,
+         0,
+         0},
+        {"NoStarterNoNobs",
+         true,
+         {C(11, Hearts), C(4, Clubs), C(6, Hearts), C(8, Spades)},
+         -1,
+         0,
+         0,
+         0,
+         0,
+         0},
+    };
+    for (const CribCase& c : cases) {
+        const CribbageScores s = ScoreCribbageHand(c.isHand, c.cards, c.starter);
+        EXPECT_EQ(s.fifteens, c.fifteens) << c.name;
+        EXPECT_EQ(s.pairs, c.pairs) << c.name;
+        EXPECT_EQ(s.runs, c.runs) << c.name;
+        EXPECT_EQ(s.flush, c.flush) << c.name;
+        EXPECT_EQ(s.nobs, c.nobs) << c.name;
+    }
+}
+
+// ---- memory ----
+
+class MemoryGamesTest : public ScoreTableTest {
+protected:
+    void SetUp() override {
+        ScoreTableTest::SetUp();
+        SetWaitService(&waits);
+        GameRules[375] = 10;
+    }
+    void TearDown() override {
+        SetWaitService(nullptr);
+        ScoreTableTest::TearDown();
+    }
+    FakeWaitService waits;
+};
+
+TEST_F(MemoryGamesTest, TheAscendingRunStartsAtTheAceAndABreakTurnsTheCardsDown) {
+    Tab(0, {C(2, Hearts)});
+    EXPECT_EQ(UpdateAscendingRun(CardCellText(C(2, Hearts))), 0);
+    EXPECT_TRUE(PileLists.ReservePiles[0].empty());
+    EXPECT_EQ(MainGame.TurnDownCount, 1);
+    EXPECT_TRUE(IsCardFaceDown(C(2, Hearts)));
+    EXPECT_EQ(UpdateAscendingRun(CardCellText(C(1, Clubs))), 1);
+    EXPECT_EQ(UpdateAscendingRun(CardCellText(C(2, Spades))), 2);
+    EXPECT_EQ(UpdateAscendingRun(""), 2);
+    EXPECT_EQ(MainGame.TurnDownCount, 1);
+    // A card out of turn ends the run: it starts again from nothing.
+    EXPECT_EQ(UpdateAscendingRun(CardCellText(C(4, Spades))), 2);
+    EXPECT_TRUE(PileLists.ReservePiles[0].empty());
+    EXPECT_EQ(UpdateAscendingRun(""), 0);
+    EXPECT_EQ(MainGame.TurnDownCount, 2);
+}
+
+TEST_F(MemoryGamesTest, TwinsCountOnlyWithEveryPileFilled) {
+    for (int i = 0; i < 10; ++i) {
+        Fnd(i, {C(i + 1, Hearts)});
+        Tab(i, {i < 3 ? C(i + 1, Hearts) + 52 : C(i + 1, Clubs)});
+    }
+    EXPECT_EQ(CountMatchedPairs(false), 3);
+    PileLists.TableauPiles[9].clear();
+    EXPECT_EQ(CountMatchedPairs(false), 0);
+}
+
+TEST_F(MemoryGamesTest, TheEndBoxFiguresOfEachGame) {
+    MemoryEndFigures f;
+    GameRules[54] = 1;
+    EXPECT_FALSE(MemoryGameEndFigures(true, f));
+    GameRules[54] = 37;
+    GameRules[375] = 4;
+    GameRules[53] = 40;
+    Discard({1, 14, 2, 15});
+    MainGame.TurnDownCount = 3;
+    SetCfg(CfgScore, "-38");
+    ASSERT_TRUE(MemoryGameEndFigures(false, f));
+    EXPECT_EQ(f.page, MemoryEndPage::Pairs);
+    EXPECT_EQ(f.matches, "2");
+    EXPECT_EQ(f.totMatches, "20");
+    EXPECT_EQ(f.misses, "3");
+    EXPECT_EQ(f.totMisses, "-6");
+    EXPECT_EQ(f.total, "-38");
+    EXPECT_EQ(f.scoreToWin, "40)");
+    EXPECT_EQ(f.gridCaption, "Grid: 6 x 4");
+    EXPECT_EQ(f.startScore, "-52");
+    GameRules[54] = 39;
+    ASSERT_TRUE(MemoryGameEndFigures(true, f));
+    EXPECT_EQ(f.page, MemoryEndPage::Concentration);
+    EXPECT_EQ(f.totMatches, "14");
+    EXPECT_EQ(f.totMisses, "-3");
+}
+
+// ---- addition and counting ----
+
+class AdditionGamesTest : public ScoreTableTest {};
+
+TEST_F(AdditionGamesTest, TargetTotalsOfThreeDealNumbers) {
+    // Characters 3, 5, 8, 10, 12; a repeated digit steps up until it is new; 0 counts 10.
+    const std::pair<const char*, int> cases[] = {
+        {"0040400409090", 4 + 5 + 6 + 9 + 10}, // 4 4 4 9 9 -> 4 5 6 9 0
+        {"1234567890123", 3 + 5 + 8 + 10 + 2}, // 3 5 8 0 2
+        {"9999999999999", 9 + 10 + 1 + 2 + 3}, // 9 9 9 9 9 -> 9 0 1 2 3
+    };
+    for (const auto& [deal, total] : cases) {
+        SetCfg(CfgDealNumber, deal);
+        EXPECT_EQ(TargetDigitsTotal(), total) << deal;
+    }
+}
+
+TEST_F(AdditionGamesTest, Code58IsWonWhenTheFiveFoundationsMakeTheTarget) {
+    GameRules[54] = 58;
+    GameRules[374] = 5;
+    SetCfg(CfgDealNumber, "1234567890123"); // target 28
+    Fnd(0, {C(10, Hearts)});
+    Fnd(1, {C(9, Clubs)});
+    Fnd(2, {C(5, Hearts)});
+    Fnd(3, {C(3, Spades)});
+    int score = 0;
+    Fnd(4, {C(2, Hearts)});
+    EXPECT_FALSE(IsFoundationTotalReached(score)); // 29
+    EXPECT_EQ(score, -52);
+    Fnd(4, {C(1, Hearts)});
+    EXPECT_TRUE(IsFoundationTotalReached(score));
+    EXPECT_EQ(score, 23);
+    EXPECT_TRUE(IsGameWon());
+}
+
+TEST_F(AdditionGamesTest, Code57ComparesTheGroupsInOrder) {
+    GameRules[54] = 57;
+    GameRules[375] = 16;
+    MainGame.SpecialState1 = 10;
+    MainGame.SpecialState2 = 20;
+    MainGame.TargetSum1 = 30;
+    MainGame.TargetSum2 = 40;
+    const int ranks[16] = {1, 2, 3, 4, 5, 5, 5, 5, 13, 13, 2, 2, 10, 10, 10, 10};
+    for (int p = 0; p < 16; ++p)
+        Tab(p, {C(ranks[p], p % 4)});
+    int score = 0;
+    EXPECT_TRUE(AreTableauGroupTotalsReached(score));
+    EXPECT_EQ(score, 48);
+    EXPECT_TRUE(IsGameWon());
+    Tab(15, {C(9, Spades)});
+    EXPECT_FALSE(AreTableauGroupTotalsReached(score));
+    EXPECT_EQ(score, -52);
+}
+
+TEST_F(AdditionGamesTest, Code44AddsTheTopsUpToTheFirstEmptyPile) {
+    GameRules[54] = 44;
+    GameRules[375] = 9;
+    // Seven kings exactly: 7 x 13 = 91.
+    for (int p = 0; p < 7; ++p)
+        Tab(p, {C(2, p % 4), C(13, p % 4)});
+    EXPECT_TRUE(TableauTopRanksTotal91());
+    InstalledMessages messages;
+    EXPECT_TRUE(IsGameWon());
+    Tab(8, {C(5, Hearts)}); // after the empty pile 8: not counted
+    EXPECT_TRUE(TableauTopRanksTotal91());
+    Tab(7, {C(1, Hearts)});
+    EXPECT_FALSE(TableauTopRanksTotal91());
+}
+
+TEST_F(AdditionGamesTest, Code46ScoresTheSuitRunsOfTheRows) {
+    GameRules[54] = 46;
+    GameRules[375] = 4;
+    Tab(0, {C(1, Hearts), C(2, Hearts), C(3, Hearts)});
+    EXPECT_EQ(SuitRunScore(), -32 + 10 + 5);
+    Tab(1, {C(2, Clubs), C(3, Clubs)}); // no ace: nothing
+    EXPECT_EQ(SuitRunScore(), -17);
+    // A run may not go on past the queen.
+    Tab(2, {C(1, Spades), C(2, Spades), C(3, Spades), C(4, Spades), C(5, Spades), C(6, Spades),
+            C(7, Spades), C(8, Spades), C(9, Spades), C(10, Spades), C(11, Spades), C(12, Spades),
+            C(13, Spades)});
+    EXPECT_EQ(SuitRunScore(), -17 + 10 + 10 * 5);
+    // Four rows of A..Q in suit score 4 x 60 - 32 = 208.
+    for (int row = 0; row < 4; ++row) {
+        Cards cards;
+        for (int rank = 1; rank <= 12; ++rank)
+            cards.push_back(C(rank, row));
+        cards.push_back(0);
+        Tab(row, cards);
+    }
+    EXPECT_EQ(SuitRunScore(), 208);
+    GameRules[53] = 208;
+    EXPECT_TRUE(IsGameWon());
+}
+
+TEST_F(AdditionGamesTest, FilledSlotsLeaveTheGapsOut) {
+    Tab(0, {C(1, Hearts), 0, C(2, Hearts), 0});
+    EXPECT_EQ(CountFilledSlots(0), 2);
+    EXPECT_EQ(CountFilledSlots(-1), 0);
+}
+
+// ---- the joker's value over the foundations ----
+
+class JokerPainter : public ScorePainter {
+public:
+    void DrawJokerValueBox(int i, int, int suit, int value) override {
+        boxes.push_back({i, suit, value});
+    }
+    std::vector<std::array<int, 3>> boxes;
+};
+
+class JokerLabelsTest : public ScoreTableTest {
+protected:
+    void SetUp() override {
+        ScoreTableTest::SetUp();
+        SetPainterService(&jokers);
+        GameRules[374] = 2;
+        MainGame.SelectedSuit = -1;
+    }
+    JokerPainter jokers;
+};
+
+TEST_F(JokerLabelsTest, AJokerOnAKingStandsForTheAceAndIsDrawnOnce) {
+    Fnd(0, {C(12, Clubs), C(13, Clubs), FirstJokerId});
+    DrawPileLabels();
+    ASSERT_EQ(jokers.boxes.size(), 2u);
+    EXPECT_EQ(jokers.boxes[0], (std::array<int, 3>{1, -1, 14})); // the other box erased
+    EXPECT_EQ(jokers.boxes[1], (std::array<int, 3>{0, Clubs, 1}));
+    EXPECT_EQ(MainGame.SelectedSuit, 107);
+    jokers.boxes.clear();
+    DrawPileLabels();
+    EXPECT_TRUE(jokers.boxes.empty());
+}
+
+TEST_F(JokerLabelsTest, AJokerAloneHasNoValue) {
+    Fnd(1, {FirstJokerId});
+    DrawPileLabels();
+    ASSERT_EQ(jokers.boxes.size(), 2u);
+    EXPECT_EQ(jokers.boxes[1][2], 14);
+    EXPECT_EQ(MainGame.SelectedSuit, -1);
+}
+
+} // namespace
+} // namespace kel::testing
