@@ -185,6 +185,31 @@ protected:
     std::unique_ptr<MainWindowShell> shell;
 };
 
+// What the window system shows of the table: the canvas copied in the areas it was
+// asked to paint, and nothing else.
+class ScreenModel final : public QObject {
+public:
+    explicit ScreenModel(QWidget* table) : table_(table) {
+        QApplication::processEvents();
+        screen = static_cast<TableView*>(table)->Canvas().copy();
+        table_->installEventFilter(this);
+    }
+    ~ScreenModel() override { table_->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == table_ && event->type() == QEvent::Paint) {
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            const QImage& canvas = static_cast<TableView*>(table_)->Canvas();
+            for (const QRect& r : region)
+                CopyImageRect(screen, r.x(), r.y(), canvas, r);
+        }
+        return false;
+    }
+    QImage screen;
+
+private:
+    QWidget* table_;
+};
+
 constexpr int Klondike = 0;
 constexpr int FreeCell = 1;
 constexpr int Spider = 2;
@@ -269,6 +294,7 @@ TEST_F(TableRepaintTest, EachDemoMoveOnSpiderLeavesTheTableAWholeRepaintPaints) 
     // whole repaint paints, with no corner of a card or edge of a pile left from a flight.
     Play(SpiderOneSuit, 1, false);
     ASSERT_NE(frmDemo, nullptr);
+    ScreenModel screenModel(static_cast<TableView*>(MainTableWindow()));
     QString shown = frmDemo->lblMove->text();
     int moves = 0;
     waits.eachRound = [&] {
@@ -280,6 +306,10 @@ TEST_F(TableRepaintTest, EachDemoMoveOnSpiderLeavesTheTableAWholeRepaintPaints) 
         const std::string when = "before move " + shown.toStdString();
         ExpectTheWindowShowsTheBackBuffer(when);
         EXPECT_EQ(Text(Difference(Window(), Repainted())), "nothing") << when;
+        // And the window system was asked to show every area that changed.
+        QApplication::processEvents();
+        EXPECT_EQ(Text(Difference(screenModel.screen, Repainted())), "nothing")
+            << when << ", on the screen";
         if (moves == 40 || HasFailure()) MainGame.TutorState = TutorIdle;
     };
     window->mnuTutorDemo->trigger();
