@@ -190,7 +190,13 @@ void DrawFaceOnDragImage(int bitmapIndex, int y, int width, int height) {
         if (!DragImage.isNull()) CopyImageRect(grown, 0, 0, DragImage, DragImage.rect());
         DragImage = grown;
     }
+    // A card laid lower in a run shows the card above it through its rounded top corners,
+    // as on the table; the face's own corner pixels would fly and land with the run.
+    const QRect place(0, y, width, height);
+    CornerPixels above{};
+    if (y > 0) SaveTopCorners(DragImage, place, MiniatureCardWidth, above);
     CopyImageRect(DragImage, 0, y, face, QRect(0, 0, width, height));
+    if (y > 0) PutTopCorners(DragImage, place, MiniatureCardWidth, above);
 }
 
 // ---- the painter service ----

@@ -154,17 +154,16 @@ void RemoveCompletedRun(int tableauIndex) {
         !CheckFoundationBase(rule, PileCellCard(line, PileCellCount(line) - 1)))
         return;
 
-    int toX = MainGame.GetFoundationX(f);
-    int toY = MainGame.GetFoundationY(f);
-    std::string destination = PileName(FoundationPrefix, f + 1);
-    if (toX < 0) {
-        toX = MainGame.GetStockPileX(2);
-        toY = MainGame.GetStockPileY(2);
-        destination = "Waste";
-    }
+    const bool toWaste = MainGame.GetFoundationX(f) < 0;
+    const std::string destination = toWaste ? "Waste" : PileName(FoundationPrefix, f + 1);
     PlaySoundLooped("Redeal", GetCfg(CfgSoundRedeal) == "Y");
-    for (int moved = 0; moved < RunLength; ++moved)
+    for (int moved = 0; moved < RunLength; ++moved) {
+        // The pile's top moves up and left as it grows deeper: each card flies to where the
+        // pile lies now, or it would land over the edges that show the pile's depth.
+        const int toX = toWaste ? MainGame.GetStockPileX(2) : MainGame.GetFoundationX(f);
+        const int toY = toWaste ? MainGame.GetStockPileY(2) : MainGame.GetFoundationY(f);
         if (!SendTopCard(tableauIndex, toX, toY, destination)) break;
+    }
     StopSound();
 }
 

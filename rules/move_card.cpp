@@ -241,6 +241,13 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
     const int y = CardTopInPile(name, index, 0, false);
     run.landingY = y;
     painter.DrawDraggedCards(x, y, 1, 1);
+    if (layoutKind != 2 && layoutKind != 7 && !IsCardFaceDown(card)) {
+        // On a pile that shows its depth the card's bottom corners lie on the edges, which
+        // the picture set down took from the table before the edges moved: it is drawn
+        // again as the whole table draws it.
+        painter.DrawCardFace(card, x, y, true, PaintCanvas::BackBuffer, index, PileKindFoundation);
+        painter.DrawCardFace(card, x, y, true, PaintCanvas::Window, index, PileKindFoundation);
+    }
     if (layoutKind == 7) {
         // These foundations lie in the tableau's columns: the column shows the change.
         painter.RedrawTableauColumn(index);

@@ -185,9 +185,35 @@ protected:
     std::unique_ptr<MainWindowShell> shell;
 };
 
+// What the window system shows of the table: the canvas copied in the areas it was
+// asked to paint, and nothing else.
+class ScreenModel final : public QObject {
+public:
+    explicit ScreenModel(QWidget* table) : table_(table) {
+        QApplication::processEvents();
+        screen = static_cast<TableView*>(table)->Canvas().copy();
+        table_->installEventFilter(this);
+    }
+    ~ScreenModel() override { table_->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == table_ && event->type() == QEvent::Paint) {
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            const QImage& canvas = static_cast<TableView*>(table_)->Canvas();
+            for (const QRect& r : region)
+                CopyImageRect(screen, r.x(), r.y(), canvas, r);
+        }
+        return false;
+    }
+    QImage screen;
+
+private:
+    QWidget* table_;
+};
+
 constexpr int Klondike = 0;
 constexpr int FreeCell = 1;
 constexpr int Spider = 2;
+constexpr int SpiderOneSuit = 67;
 
 // The place of the top card of tableau pile i.
 QRect TopCardRect(int i) {
@@ -260,6 +286,36 @@ TEST_F(TableRepaintTest, TheGameDemoLeavesNoPartOfAMovedRunBehind) {
     waits.eachRound = nullptr;
     EXPECT_GT(looks, 20);
     EXPECT_GT(groups, 0) << "the demo moved no run";
+}
+
+TEST_F(TableRepaintTest, EachDemoMoveOnSpiderLeavesTheTableAWholeRepaintPaints) {
+    // Spider's demo moves runs within the tableau and sends each completed run card by card
+    // to a foundation that grows deeper: once a move has landed, the window holds what a
+    // whole repaint paints, with no corner of a card or edge of a pile left from a flight.
+    Play(SpiderOneSuit, 1, false);
+    ASSERT_NE(frmDemo, nullptr);
+    ScreenModel screenModel(static_cast<TableView*>(MainTableWindow()));
+    QString shown = frmDemo->lblMove->text();
+    int moves = 0;
+    waits.eachRound = [&] {
+        if (MainGame.TutorState != TutorDemoRunning) return;
+        // The move number changes after the pause that follows a landed move.
+        if (frmDemo->lblMove->text() == shown) return;
+        shown = frmDemo->lblMove->text();
+        ++moves;
+        const std::string when = "before move " + shown.toStdString();
+        ExpectTheWindowShowsTheBackBuffer(when);
+        EXPECT_EQ(Text(Difference(Window(), Repainted())), "nothing") << when;
+        // And the window system was asked to show every area that changed.
+        QApplication::processEvents();
+        EXPECT_EQ(Text(Difference(screenModel.screen, Repainted())), "nothing")
+            << when << ", on the screen";
+        if (moves == 40 || HasFailure()) MainGame.TutorState = TutorIdle;
+    };
+    window->mnuTutorDemo->trigger();
+    waits.eachRound = nullptr;
+    EXPECT_EQ(moves, 40);
+    EXPECT_FALSE(PileLists.FoundationPiles[0].empty()) << "no run went to a foundation";
 }
 
 TEST_F(TableRepaintTest, TheWasteTurnedOverLandsOnTheStockAtItsDepth) {
