@@ -4,70 +4,17 @@
 // at random), and after each one every card of the deck lies on the table exactly once;
 // undoing all the moves gives the dealt table back.
 #include "play_support.h"
+#include "random_play_support.h"
 
 #include "core/cards.h"
 #include "core/game_rules.h"
 #include "core/undo_redo.h"
 #include "rules/drop_card.h"
 
-#include <map>
 #include <random>
 
 namespace kel::testing {
 namespace {
-
-std::vector<int> SpecialLayoutGames() {
-    std::vector<int> games;
-    for (const std::string& line : MainGame.GameList) {
-        const int number = std::stoi(line.substr(4, 3));
-        ::kel::SetCfg(CfgGameNumber, IntToStrZero(number, 4));
-        GameRules.fill(0);
-        if (!LoadGameRules()) continue;
-        if (GameRules[366] >= 51 && GameRules[366] <= 162) games.push_back(number);
-    }
-    return games;
-}
-
-// Every card of the deck on the table once: the count of each card id.
-void ExpectEveryCardOnce(const std::string& when) {
-    std::map<CardId, int> seen;
-    for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
-                                 &PileLists.TableauPiles, &PileLists.ReservePiles})
-        for (const std::string& line : *list)
-            for (int i = 0; i < PileCellCount(line); ++i)
-                if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
-    ASSERT_EQ(static_cast<int>(seen.size()), static_cast<int>(GameRules[378])) << when;
-    for (const auto& [card, count] : seen)
-        ASSERT_EQ(count, 1) << when << ": card " << card;
-}
-
-// The piles a card may be dragged from, with their top face-up card.
-std::vector<std::string> SourcePiles() {
-    std::vector<std::string> piles;
-    auto add = [&](const std::string& pile) {
-        const std::string* line = PileLineByName(pile);
-        if (line == nullptr || line->empty()) return;
-        const CardId top = PileTopCard(*line);
-        if (top > 0 && !IsCardFaceDown(top)) piles.push_back(pile);
-    };
-    add(std::string(WastePileName));
-    for (int i = 1; i <= GameRules[375]; ++i)
-        add(PileName(TableauPrefix, i));
-    for (int i = 1; i <= GameRules[376]; ++i)
-        add(PileName(ReservePrefix, i));
-    return piles;
-}
-
-std::vector<std::string> TargetPiles() {
-    std::vector<std::string> piles;
-    for (int i = 1; i <= GameRules[374]; ++i)
-        piles.push_back(PileName(FoundationPrefix, i));
-    for (int i = 1; i <= GameRules[375]; ++i)
-        piles.push_back(PileName(TableauPrefix, i));
-    for (int i = 1; i <= GameRules[376]; ++i)
-        piles.push_back(PileName(ReservePrefix, i));
-    return piles;
-}
 
 // The special games that are played by pressing cards rather than by dragging them:
 // the discard games, the pyramid and grid games, the memory games that turn cards up and
@@ -116,7 +63,7 @@ template <typename Random> void PressAtRandom(Random& random) {
 class SpecialLayoutGamesTest : public PlayTest {};
 
 TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDeal) {
-    const std::vector<int> games = SpecialLayoutGames();
+    const std::vector<int> games = GamesWithTableauCodes(51, 162);
     ASSERT_FALSE(games.empty());
     std::mt19937 random(2112);
     for (const int game : games) {
@@ -133,10 +80,10 @@ TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDe
             for (int step = 0; step < 150; ++step) {
                 const std::string before = Table();
                 std::vector<std::pair<std::string, std::string>> legal;
-                for (const std::string& from : SourcePiles()) {
+                for (const std::string& from : RandomPlaySources()) {
                     const CardId card = PileTopCard(*PileLineByName(from));
                     DragHeight = CardHeight;
-                    for (const std::string& to : TargetPiles())
+                    for (const std::string& to : RandomPlayTargets())
                         if (to != from && CanDropOnPile(card, to)) legal.emplace_back(from, to);
                 }
                 const bool hasStock = GameRules[373] > 0 && MainGame.GetStockPileX(0) > -10000;

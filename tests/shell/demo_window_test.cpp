@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_shell.h"
 #include "shell/table_view.h"
+#include "started_window.h"
 #include "startup_support.h"
 #include "steering_waits.h"
 
@@ -62,55 +63,21 @@ int ArrowPixels(const QImage& canvas) {
     return n;
 }
 
-class DemoWindowTest : public ::testing::Test {
+class DemoWindowTest : public testing::StartedWindowTest<SteeringWaits> {
 protected:
     void SetUp() override {
-        testing::TestApplication();
-        ResetCoreGlobals();
-        ResetRenderGlobals();
-        SetMessageService(&messages);
-        SetWaitService(&waits);
-        SetClockService(&clock);
-        SetPainterService(&painter);
-        SetFirstActivationHooks({});
-        InstallGameFlowHooks();
-
-        folders.LinkProgramFile(ResourceLibraryFileName);
-        folders.LinkProgramFile(GamesFileName);
-        folders.Use();
-        CreateGlobalObjects();
-        window = std::make_unique<TfrmMain>();
-        shell = std::make_unique<MainWindowShell>(*window);
-        SetShellService(shell.get());
-        SetMainTableWindow(window->imgSfondo);
-        ASSERT_TRUE(InitializeProgram(window.get()));
-        CreateDemoForm(window.get());
-        // Inside the screen, as a real window is: the table's surfaces are screen-sized.
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        window->resize(std::min(1000, screen.width()), std::min(740, screen.height()));
-        window->show();
-        QApplication::processEvents();
-        window->ResizeTable();
-        // The first activation opens the current game, FreeCell, with a new deal.
-        window->m_AppActivate();
-        ASSERT_EQ(GetStateFlag(GameInProgress), 1);
+        StartedWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(GameRules[RuleTutorAllowed], 1);
     }
 
     void TearDown() override {
-        window->hide();
-        window.reset();
-        EXPECT_EQ(frmDemo, nullptr); // it went with its owner
-        SetMainTableWindow(nullptr);
-        SetShellService(nullptr);
-        shell.reset();
-        FreeGlobalObjects();
-        SetPainterService(nullptr);
-        SetClockService(nullptr);
-        SetWaitService(nullptr);
-        SetMessageService(nullptr);
-        ResetCoreGlobals();
-        ResetRenderGlobals();
+        if (window) {
+            window->hide();
+            window.reset();
+            EXPECT_EQ(frmDemo, nullptr); // it went with its owner
+        }
+        StartedWindowTest::TearDown();
     }
 
     void Deal(int dealNumber) {
@@ -119,14 +86,6 @@ protected:
     }
 
     QImage& Canvas() { return MainTableWindow()->Canvas(); }
-
-    StartupFolders folders;
-    StartupMessages messages;
-    SteeringWaits waits;
-    FakeClockService clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0))};
-    TablePainter painter;
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<MainWindowShell> shell;
 };
 
 TEST_F(DemoWindowTest, TheTutorCommandsAreOfferedOnlyInGamesThatAllowTheTutor) {

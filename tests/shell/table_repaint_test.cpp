@@ -21,6 +21,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_shell.h"
 #include "shell/table_view.h"
+#include "started_window.h"
 #include "startup_support.h"
 
 #include <QAction>
@@ -92,54 +93,14 @@ std::string Text(const QRect& r) {
                              std::to_string(r.x()) + "," + std::to_string(r.y());
 }
 
-class TableRepaintTest : public ::testing::Test {
+class TableRepaintTest : public testing::StartedWindowTest<LookingWaits> {
 protected:
     void SetUp() override {
-        testing::TestApplication();
-        ResetCoreGlobals();
-        ResetRenderGlobals();
-        SetMessageService(&messages);
-        SetWaitService(&waits);
-        SetClockService(&clock);
-        SetPainterService(&painter);
-        SetFirstActivationHooks({});
-        InstallGameFlowHooks();
-
-        folders.LinkProgramFile(ResourceLibraryFileName);
-        folders.LinkProgramFile(GamesFileName);
-        folders.Use();
-        CreateGlobalObjects();
-        window = std::make_unique<TfrmMain>();
-        shell = std::make_unique<MainWindowShell>(*window);
-        SetShellService(shell.get());
-        SetMainTableWindow(window->imgSfondo);
-        ASSERT_TRUE(InitializeProgram(window.get()));
-        CreateDemoForm(window.get());
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        window->resize(std::min(1000, screen.width()), std::min(740, screen.height()));
-        window->show();
-        QApplication::processEvents();
-        window->ResizeTable();
-        window->m_AppActivate();
-        ASSERT_EQ(GetStateFlag(GameInProgress), 1);
+        StartedWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         // Shadows on, as the card flights of the demo show them.
         ASSERT_NE(GetCfg(CfgCardShadows), "N");
         ASSERT_GT(ShadowWidth, 0);
-    }
-
-    void TearDown() override {
-        window->hide();
-        window.reset();
-        SetMainTableWindow(nullptr);
-        SetShellService(nullptr);
-        shell.reset();
-        FreeGlobalObjects();
-        SetPainterService(nullptr);
-        SetClockService(nullptr);
-        SetWaitService(nullptr);
-        SetMessageService(nullptr);
-        ResetCoreGlobals();
-        ResetRenderGlobals();
     }
 
     // Opens the game and deals the deal with the autoplay command on or off.
@@ -175,14 +136,6 @@ protected:
         EXPECT_EQ(Text(Difference(TableBackBuffer.copy(area), Repainted().copy(area))), "nothing")
             << what;
     }
-
-    StartupFolders folders;
-    StartupMessages messages;
-    LookingWaits waits;
-    FakeClockService clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0))};
-    TablePainter painter;
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<MainWindowShell> shell;
 };
 
 // What the window system shows of the table: the canvas copied in the areas it was
