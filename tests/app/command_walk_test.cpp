@@ -98,6 +98,8 @@ protected:
         shell = std::make_unique<MainWindowShell>(*window);
         SetShellService(shell.get());
         SetMainTableWindow(window->imgSfondo);
+        // Wired as the program's main wires it.
+        InstallCustomization(*window);
         ASSERT_TRUE(InitializeProgram(window.get()));
         window->resize(900, 680);
         // The windows the start-up makes for the program's whole run.
@@ -254,6 +256,13 @@ protected:
 };
 
 TEST_F(CommandWalkTest, EveryEnabledCommandShowsOrChangesSomething) {
+    // Wired as the program is, the window lacks no command's dialog or operation.
+    for (QAction* top : window->MainMenu1->actions()) {
+        if (!top->menu()) continue;
+        for (const QAction* action : top->menu()->actions()) {
+            EXPECT_TRUE(window->CommandAvailable(action)) << action->objectName().toStdString();
+        }
+    }
     for (QAction* top : window->MainMenu1->actions())
         if (top->menu()) Walk(top->menu());
     for (QMenu* popup : {window->popMain, window->popTB, window->popTime, window->popScore})
