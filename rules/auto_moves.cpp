@@ -20,6 +20,7 @@
 #include "rules/face_up.h"
 #include "rules/sequence_moves.h"
 #include "rules/special_predicates.h"
+#include "rules/table_input.h"
 
 namespace kel {
 
@@ -292,14 +293,16 @@ bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
             int bottom = 0;
             FindCardPosition(top, left, y, right, bottom);
             if (TutorActive()) {
-                // For the tutor the turn is the move it found.
-                TurnCardFaceUp(top, left, y, i);
-                moved = true;
-                nothingMoved = false;
-                stop = true;
-                break;
-            }
-            if (GetCfg(CfgAutomaticFaceUp) != "N" && Rule(RuleAutoFaceUpMode) == 1) {
+                // For the tutor the turn is the move it found, where the player's press
+                // on the card makes it; a card that only the game turns is no move.
+                if (PressTurnsCardUp(i, top)) {
+                    TurnCardFaceUp(top, left, y, i);
+                    moved = true;
+                    nothingMoved = false;
+                    stop = true;
+                    break;
+                }
+            } else if (GetCfg(CfgAutomaticFaceUp) != "N" && Rule(RuleAutoFaceUpMode) == 1) {
                 // The turn is no move of its own: it takes no undo step.
                 const std::size_t before = UndoLists[0].size();
                 TurnCardFaceUp(top, left, y, i);

@@ -111,8 +111,15 @@ void PaintNewTable(bool animate) {
     MainGame.TablePainted = 1;
 }
 
+// The spaces the deal left are filled by the game's fill rule before the player moves:
+// with autoplay on, between the opening moves to the foundations; otherwise at once, as
+// part of the deal. (Left to the first release, the fill would ride on the player's first
+// move, or on a refused one where no undo takes it back.)
 void OpeningAutoplay() {
-    if (!Shell().AutoPlayCommandOn()) return;
+    if (!Shell().AutoPlayCommandOn()) {
+        AutoFillEmptyTableaus();
+        return;
+    }
     BusyWait(OpeningAutoplayPauseMs);
     AutoPlayToFoundations(false);
     do {

@@ -297,19 +297,25 @@ void DiscardPileClick() {
 
 // ---- the grid games with gaps ----
 
+bool RightPressFillsGap() {
+    const int code = ScoringScheme();
+    return code == special::SuitRowsFromTwo || code == special::SuitRowsFromAce;
+}
+
 void SpecialAutoAction(const std::string& /*pileName*/, CardId card) {
-    if (ScoringScheme() == special::ColumnsOf30) return;
+    if (!RightPressFillsGap()) return;
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
         const int cells = PileCellCount(Tableau(p));
-        for (int c = 1; c <= cells; ++c)
-            if (CardFitsGap(card, p, c)) {
-                // The card the player sent into its gap is a move of their own: the game
-                // counts as played, as after a drag into the gap.
-                if (MoveCardIntoGap(card, p, c, 1) && MainGame.PlayerHasMoved < 1 &&
-                    MainGame.TutorState != TutorDemoRunning)
-                    MainGame.PlayerHasMoved = 1;
-                return;
-            }
+        for (int c = 1; c <= cells; ++c) {
+            if (!CardFitsGap(card, p, c)) continue;
+            // A gap the tutor has shown already is passed over for the next one.
+            if (!MoveCardIntoGap(card, p, c, 1)) continue;
+            // The card the player sent into its gap is a move of their own: the game
+            // counts as played, as after a drag into the gap.
+            if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != TutorDemoRunning)
+                MainGame.PlayerHasMoved = 1;
+            return;
+        }
     }
 }
 
@@ -337,10 +343,22 @@ bool GapAcceptsInRing(CardId card, int p, int c) {
 
 bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
     if (p < 0 || p >= TableauPilesInPlay() || !CardFitsGap(card, p, c)) return false;
-    PushUndoState(UndoSide, false);
     PainterService& painter = Painter();
     const int toX = painter.FannedCardX(c - 1, p);
     const int toY = GetTableauY(p);
+    const int tutor = MainGame.TutorState;
+    if (tutor == TutorHinting || tutor == TutorDemoRunning) {
+        // The tutor shows the move into the gap as the drop road shows any other: a hint
+        // makes nothing, the demo goes on with the move it described.
+        TableRect from;
+        FindCardPosition(card, from.left, from.top, from.right, from.bottom);
+        if (fromTable != 0) SetDragRects(from.left, from.top, from.right, from.bottom);
+        const bool shown = ShowDragHint(card, PileKindTableau, p,
+                                        TableRect{toX, toY, toX + CardWidth, toY + CardHeight},
+                                        from);
+        if (tutor == TutorHinting || !shown) return shown;
+    }
+    PushUndoState(UndoSide, false);
 
     const std::string id = IntToStrZero(card, 3);
     int q = -1;

@@ -37,10 +37,15 @@ void ToggleBuildDirection(int k);
 // Flips the direction digit of direction number d (0..7, pile d + 3) between descending
 // (1) and ascending (2) in SpecialState1 (d 0..3) or SpecialState2 (d 4..7).
 void ToggleDirectionDigit(int d);
+// Whether the game's right press on a card sends it to the first gap of the grid that
+// takes it (the grid games whose rows build up in suit).
+bool RightPressFillsGap();
 // Fills the first gap of the grid that takes the card (right press in the grid games).
+// While the tutor searches, the gaps it has shown already are passed over.
 void SpecialAutoAction(const std::string& pileName, CardId card);
 // Puts card into cell (1-based) of tableau pile p when it is a gap that takes the card;
-// fromTable 0 for a drop, 1 for the automatic action. True when it moved.
+// fromTable 0 for a drop, 1 for the automatic action. True when it moved; while the
+// tutor searches, true when it showed the move (a hint) or showed and made it (the demo).
 bool MoveCardIntoGap(CardId card, int pile, int cell, int fromTable);
 // Whether the ring of rows of the suit-rows-from-the-ace game lets card into gap cell
 // (1-based) of pile p: its left neighbour one rank below in suit, its right neighbour one

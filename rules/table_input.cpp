@@ -123,43 +123,32 @@ bool CardIsPileTop(std::string_view line, CardId card) {
 // ends here; otherwise the press goes on (with the card marked or not).
 bool TableauTests(int button, const std::string& pileName, int i, CardId card, TableRect& rect,
                   Lift& lift) {
-    const int game = Game();
     const bool left = button == MouseLeft;
     const bool right = button == MouseRight;
 
-    const bool special = ((game == 2 || game == 15) && left) || game == 12 ||
-                         (IsOneOf(game, {3, 4, 67}) && left) || game == 33 ||
-                         (IsOneOf(game, {32, 46, 74}) && right) || IsOneOf(game, {36, 37, 39}) ||
-                         IsOneOf(game, {40, 54, 53});
-    if (special) {
+    switch (TableauPressKind(button, i)) {
+    case TableauPress::Special:
         if (SpecialTableauClick(button, pileName, card, rect) == SpecialClickOutcome::Done)
             return false;
         MarkSingle(lift);
         return true;
-    }
-    const int layout = Rule(RuleTableauLayoutKind);
-    if (layout == 8 || layout == 9) {
+    case TableauPress::Cell:
         if (CanMoveSequence(card, false)) MarkSingle(lift);
         return true;
-    }
-    if (game == 61) {
+    case TableauPress::Guess:
         GuessingGameClick(pileName, card, rect);
         return true;
-    }
-    if (layout == 12) {
-        if (CanMoveSequence(card, false)) MarkSingle(lift);
-        return true;
-    }
-    if (left && Rule(RuleTableauGridRows) > 0 &&
-        i < Rule(RuleTableauGridRows) * Rule(RuleTableauGridCols)) {
+    case TableauPress::Block:
         if (BlockPileUncovered(i)) MarkSingle(lift);
         return true;
+    case TableauPress::Plain:
+        break;
     }
     const std::string_view line = LineAt(PileLists.TableauPiles, i);
     if (left && CardIsPileTop(line, card)) {
         if (!IsCardFaceDown(card)) {
             if (CanMoveSequence(card, false)) MarkSingle(lift);
-        } else if (game != 76) {
+        } else if (PressTurnsCardUp(i, card)) {
             TurnCardFaceUp(card, rect.left, rect.top, i);
         }
         return true;
@@ -262,6 +251,31 @@ void Unchoose(const TableRect& rect) {
 }
 
 } // namespace
+
+TableauPress TableauPressKind(int button, int i) {
+    const int game = Game();
+    const bool left = button == MouseLeft;
+    const bool right = button == MouseRight;
+    const bool special = ((game == 2 || game == 15) && left) || game == 12 ||
+                         (IsOneOf(game, {3, 4, 67}) && left) || game == 33 ||
+                         (IsOneOf(game, {32, 46, 74}) && right) || IsOneOf(game, {36, 37, 39}) ||
+                         IsOneOf(game, {40, 54, 53});
+    if (special) return TableauPress::Special;
+    const int layout = Rule(RuleTableauLayoutKind);
+    if (layout == 8 || layout == 9) return TableauPress::Cell;
+    if (game == 61) return TableauPress::Guess;
+    if (layout == 12) return TableauPress::Cell;
+    if (left && Rule(RuleTableauGridRows) > 0 &&
+        i < Rule(RuleTableauGridRows) * Rule(RuleTableauGridCols))
+        return TableauPress::Block;
+    return TableauPress::Plain;
+}
+
+bool PressTurnsCardUp(int i, CardId card) {
+    return TableauPressKind(MouseLeft, i) == TableauPress::Plain && card > 0 &&
+           IsCardFaceDown(card) && CardIsPileTop(LineAt(PileLists.TableauPiles, i), card) &&
+           Game() != 76;
+}
 
 void SetTableInputHooks(const TableInputHooks& h) {
     hooks = h;

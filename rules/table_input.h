@@ -21,6 +21,16 @@ inline constexpr const char* ReverseColumnStockText =
     "The stock must be exhausted before you can reverse the column building order from "
     "\"descending\" to \"ascending\" and back to \"descending\".";
 
+// What a press on a card of a tableau pile does before anything is lifted: the game's
+// own action (Special), a card picked out of a row of cells (Cell), a guess (Guess), a
+// pile of the block that lifts only when nothing lies below it (Block), or the plain
+// press that lifts the card or the run it heads, or turns a face-down top card up.
+enum class TableauPress { Special, Cell, Guess, Block, Plain };
+TableauPress TableauPressKind(int button, int tableauIndex);
+// Whether a left press on card, the face-down top card of tableau pile tableauIndex
+// (0-based), turns it face up. The tutor shows such a turn only where this holds.
+bool PressTurnsCardUp(int tableauIndex, CardId card);
+
 // A press at table point (x, y); ctrl: the Ctrl key is held.
 void TableMouseDown(int button, bool ctrl, int x, int y);
 // The mouse moved to (x, y).

@@ -23,6 +23,7 @@
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
 #include "rules/rule_check_args.h"
+#include "rules/special_table_actions.h"
 #include "rules/table_input.h"
 #include "rules/tableau_fill.h"
 
@@ -50,6 +51,7 @@ constexpr int ArrowShadowOffset = 4;
 // Set by the three Show routines: the search found its move. The simulated presses on
 // the table tell the search so.
 bool moveShown = false;
+TutorMove lastMove;
 
 int TableauCount() {
     return std::clamp(TableauCountRule(), 0, TableauLineCount);
@@ -128,6 +130,27 @@ int SuitRuleTarget(CardId card) {
     return fewest;
 }
 
+// Whether the whole of tableau pile from, headed by card, once moved to the empty pile to,
+// could be moved back to its own pile left empty: then the two places are alike and the
+// move only swaps them. Where the piles take cards from different places (a row that
+// takes only from the row below it), the move is a move of its own.
+bool WholePileCouldGoBack(int from, int to, CardId card) {
+    if (from < 0 || from >= TableauLineCount || to < 0 || to >= TableauLineCount || from == to)
+        return true;
+    const PileListSet saved = PileLists;
+    const int savedHeight = DragHeight;
+    const int cards = PileCellCount(TableauLine(from));
+    PileLists.TableauPiles[static_cast<std::size_t>(to)] =
+        PileLists.TableauPiles[static_cast<std::size_t>(from)];
+    PileLists.TableauPiles[static_cast<std::size_t>(from)].clear();
+    // A run is lifted as more than one card's height.
+    DragHeight = cards > 1 ? CardHeight + 1 : CardHeight;
+    const bool back = CanDropOnPile(card, PileName(TableauPrefix, from + 1));
+    DragHeight = savedHeight;
+    PileLists = saved;
+    return back;
+}
+
 // ---- the search steps ----
 
 // The place of card index (0-based from the bottom) of a pile, as a card rectangle.
@@ -138,7 +161,14 @@ TableRect CardPlaceInPile(const std::string& name, int pileIndex, int index, int
     return TableRect{x, y, x + CardWidth, y + CardHeight};
 }
 
+// The automatic move of a card, as the player's right press makes it: in the grid games
+// whose right press sends a card into a gap, that press; otherwise the automatic move.
 bool AutoMoveFrom(const std::string& name, CardId card, const TableRect& r, bool toReserves) {
+    if (RightPressFillsGap()) {
+        moveShown = false;
+        SpecialAutoAction(name, card);
+        return moveShown;
+    }
     return AutoMoveCard(false, true, true, toReserves, name, card, r.left, r.top, r.right,
                         r.bottom);
 }
@@ -248,6 +278,14 @@ void ClearHistory() {
 
 } // namespace
 
+const TutorMove& LastTutorMove() {
+    return lastMove;
+}
+
+void ForgetLastTutorMove() {
+    lastMove = TutorMove{};
+}
+
 // ---- the history ----
 
 std::string TutorMoveRecord(CardId card, int targetKind, int targetIndex) {
@@ -318,8 +356,10 @@ bool IsTutorMoveUseful(CardId card, int targetKind, int targetIndex) {
         const CardId below = at > 0 ? PileCellCard(source, at - 1) : card;
         if (count >= 2 && below != card && BuiltOnByPileRules(card, below, code - 1)) {
             if (!AllTableauTopsBuilt()) return false;
-        } else if (at == 0 && TableauLine(targetIndex).empty()) {
-            // A whole pile, even of one card, gains nothing on an empty pile.
+        } else if (at == 0 && TableauLine(targetIndex).empty() &&
+                   WholePileCouldGoBack(code - 1, targetIndex, card)) {
+            // A whole pile, even of one card, gains nothing on an empty pile that is no
+            // different from its own.
             return false;
         }
     }
@@ -342,6 +382,7 @@ bool ShowDragHint(CardId card, int targetKind, int targetIndex, const TableRect&
     if (!IsTutorMoveUseful(card, targetKind, targetIndex)) return false;
     RecordTutorMove(card, targetKind, targetIndex);
     moveShown = true;
+    lastMove = TutorMove{TutorMove::Kind::Card, card, targetKind, targetIndex, source, target};
 
     TableRect from = source;
     if (!IsCardOnTableauTop(card)) {
@@ -385,6 +426,8 @@ void ShowStockHint(int line) {
     moveShown = true;
     const int x = MainGame.GetStockPileX(line);
     const int y = MainGame.GetStockPileY(line);
+    lastMove = TutorMove{TutorMove::Kind::Stock, 0, PileKindStock, line, TableRect{},
+                         TableRect{x, y, x + CardWidth, y + CardHeight}};
     if (DemoRuns()) {
         DescribeDemoMove(RuleLineAt(PileLists.StockAreaPiles, line).empty() ? DemoRedealText
                                                                             : DemoTurnUpText);
@@ -395,8 +438,10 @@ void ShowStockHint(int line) {
     AppendRecord(Record(0, PileKindNone, 0, 0, line));
 }
 
-void ShowTurnUpHint(int /*card*/, int x, int y) {
+void ShowTurnUpHint(int card, int x, int y) {
     moveShown = true;
+    lastMove = TutorMove{TutorMove::Kind::TurnUp, card, 0, 0, TableRect{},
+                         TableRect{x, y, x + CardWidth, y + CardHeight}};
     if (DemoRuns()) return;
     const int middle = x + CardWidth / 2;
     DrawHintArrow(middle, y + 2 * CardHeight, y + CardHeight / 2, middle);
@@ -409,6 +454,7 @@ bool TutorFindMove(bool demo) {
     if (MainGame.TutorState != TutorIdle) StopTutorDemo(false);
     if (!demo) MainGame.TutorState = TutorHinting;
     MainGame.HintTicks = 0;
+    lastMove = TutorMove{};
 
     bool found = false;
     for (int pass = 0;; ++pass) {

@@ -55,6 +55,22 @@ bool TutorMoveAllowed(CardId card, int targetKind, int targetIndex);
 // stays.
 void UpdateTutorMoveHistory(bool clear);
 
+// The move the tutor showed (or made) last: a card to a target pile, a press on the stock
+// area, or a face-down card to turn up. The demo's trace and the tests read it to play the
+// same move as the player would.
+struct TutorMove {
+    enum class Kind { None, Card, Stock, TurnUp };
+    Kind kind = Kind::None;
+    CardId card = 0;
+    int targetKind = 0;  // of a card's move: the pile kind (4 tableau, 5 foundation ...)
+    int targetIndex = 0; // 0-based; for a press on the stock area, its line
+    TableRect source;    // where the arrow starts (a card's move)
+    TableRect target;    // where it ends; a face-down card's place for a turn
+};
+const TutorMove& LastTutorMove();
+// Forgets it, as a new process knows no move (for the tests' fresh start).
+void ForgetLastTutorMove();
+
 // ---- the pieces of the search, open for the tests ----
 // Appends the record of a move (card, its pile now, the target; a reserve target is
 // always index 0), dropping the oldest record beyond the limit.
@@ -65,9 +81,10 @@ std::string TutorMoveRecord(CardId card, int targetKind, int targetIndex);
 bool TutorHistoryHasRecord(const std::string& record);
 // Whether the move or its reverse was recorded (never for target kind 3).
 bool TutorMoveAlreadyShown(CardId card, int targetKind, int targetIndex);
-// Whether the move is worth showing: not a whole pile to an empty pile, not a card off a
-// pile it is built on while some tableau top is unbuilt, the one target of the suit
-// rules 17 to 19 for a card from the stock or waste, and nothing shown before.
+// Whether the move is worth showing: not a whole pile to an empty pile that its own pile,
+// emptied, would take back, not a card off a pile it is built on while some tableau top is
+// unbuilt, the one target of the suit rules 17 to 19 for a card from the stock or waste,
+// and nothing shown before.
 bool IsTutorMoveUseful(CardId card, int targetKind, int targetIndex);
 // Whether every face-up top card of a tableau pile of two or more cards lies on the card
 // below it by that pile's build rules.

@@ -14,6 +14,7 @@
 #include "rules/named_actions.h"
 #include "rules/stock_click.h"
 #include "rules/table_input.h"
+#include "rules/tutor.h"
 #include "tests/support/test_main.h"
 
 namespace kel::testing {
@@ -22,6 +23,7 @@ inline void RemoveGameFlowHooks();
 
 inline void ResetRulesAndRenderState() {
     RemoveGameFlowHooks();
+    ForgetLastTutorMove();
     SetSpecialOverlayHooks(GameOverlayHooks());
     ResetRenderGlobals();
     SetMainTableWindow(nullptr);

@@ -16,6 +16,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/random_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
@@ -24,6 +25,7 @@
 #include "render/layout_engine.h"
 #include "render/row_tableaus.h"
 #include "rules/build_rules.h"
+#include "rules/game_flow.h"
 #include "rules/table_input.h"
 
 namespace kel::table {
@@ -66,32 +68,27 @@ inline void LayOutHeadlessTable() {
 // Loads game number from the catalogue in ProgramFolderPath (GameList must be loaded),
 // deals deal (13 digits) and lays the table out; the game is then in progress with
 // nothing moved yet. False when the game's rules cannot be loaded.
+//
+// The table is prepared as the program prepares it when it opens a game (its rules, then
+// the places of its piles), and play starts by the program's own start of a game with
+// the stored deal number, unanimated: the per-game state reset, the deal and the fill of
+// the spaces it left are the program's, so the two cannot drift apart. Autoplay is off,
+// as the table driver plays. Whatever a deal draws at random is drawn from the deal
+// number, so that a deal plays the same alone and among others.
 inline bool SetUpHeadlessGame(int number, const std::string& deal) {
     SetCfg(CfgGameNumber, IntToStrZero(number, 4));
     SetCfg(CfgScoringSystem, "01");
-    SetCfg(CfgScore, "0");
     SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
     SetCfg(CfgSoundsEnabled, "N");
+    SetCfg(CfgDealNumber, deal);
     GameRules.fill(0);
     if (!LoadGameRules()) return false;
     InstallBuildRuleChecker();
     BuildMasterCardList();
-    PileLists = PileListSet{};
-    UndoLists = UndoListSet{};
-    RedoLists = UndoListSet{};
-    MoveLog = {};
-    SetCfg(CfgDealNumber, deal);
-    DealCards();
     LayOutHeadlessTable();
-    MainGame.DealPass = 1;
-    MainGame.FillState = 0;
-    MainGame.PlayerHasMoved = -1;
-    MainGame.TablePainted = 1;
     MainGame.DragCard = 0;
-    MainGame.SelectedCard = 0;
-    MainGame.ClickCount = 0;
-    SetStateFlag(GameInProgress, 1);
-    SetStateFlag(GameWonFlag, 0);
+    SeedDefaultRandoms(std::stoull(deal));
+    StartGame(true, false, StartWithStoredDeal, false);
     return true;
 }
 

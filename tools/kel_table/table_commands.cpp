@@ -7,6 +7,7 @@
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
+#include "tools/kel_table/printed_messages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,6 +49,10 @@ std::string UsageText() {
            "foundations on, to the tableau off); a card no foundation takes stays put.\n"
            "It prints the piles, score, won and deal-pass after the script, or after every\n"
            "command with --trace.\n"
+           "A game is dealt as the program deals it with autoplay off (the spaces the deal\n"
+           "leaves are filled by the game's rule at once). What the program would show in a\n"
+           "box is printed as a line \"message: TEXT\"; a question, answered yes, as\n"
+           "\"question: TEXT (yes)\".\n"
            "       kel-table demo GAME DEAL|FIRST-LAST [...] [--trace]   (or --deals FIRST-LAST)\n"
            "demo deals each deal and lets the tutor's game demo play it to its end through\n"
            "the table input, without pauses; it prints per deal whether it was won, the\n"
@@ -56,6 +61,8 @@ std::string UsageText() {
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return Usage(err, "no command given");
+    // What the program would tell the player in a box is printed among the report.
+    const PrintedMessagesScope messages(out);
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "deal") return RunDeal(rest, out, err);
     if (args[0] == "play") return RunPlay(rest, std::cin, out, err);

@@ -1,0 +1,274 @@
+// The tutor never shows a move the player cannot make. For every game that offers the
+// tutor, over deals far apart and positions reached by random play through the table
+// input, each hint (a card to a pile, a press on the stock, a card to turn up) is carried
+// out as the player would make it (the same drag, click or stock press) and the table
+// input accepts it; so is each move the demo makes, played from the position the demo
+// started from.
+#include "tests/rules/catalogue_games.h"
+#include "tests/rules/play_support.h"
+#include "tests/rules/win_solver.h"
+#include "tests/support/pristine_state.h"
+
+#include "core/game_rules.h"
+#include "core/rule_params.h"
+#include "core/state_banks.h"
+#include "rules/game_flow.h"
+#include "rules/table_input.h"
+#include "rules/tutor.h"
+
+#include <random>
+#include <sstream>
+
+namespace kel::testing {
+namespace {
+
+// Deals far apart: a small number, one of five digits and one of thirteen.
+std::vector<std::string> SpreadDeals(int game) {
+    return {IntToStrZero(1 + game % 7, 13), IntToStrZero(7919LL * (game + 3), 13),
+            IntToStrZero(8297417160743LL - 104729LL * game, 13)};
+}
+// Positions checked per deal: each round asks for a hint and plays it, checks a demo
+// move, and makes a random move of the player's.
+constexpr int kRounds = 8;
+
+// The games whose tutor the player can call up.
+std::vector<int> TutorGames() {
+    ResetCoreGlobals();
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    std::vector<int> games;
+    if (MainGame.LoadGameList())
+        for (const int number : LoadedGameNumbers()) {
+            SetCfg(CfgGameNumber, IntToStrZero(number, 4));
+            GameRules.fill(0);
+            if (LoadGameRules() && GameRules[RuleTutorAllowed] == 1) games.push_back(number);
+        }
+    ResetCoreGlobals();
+    return games;
+}
+
+// Everything a move may change, kept to go back to a position exactly.
+struct EngineCopy {
+    EngineCopy()
+        : rules(GameRules), game(MainGame), cfg(CfgRecord), flags(StateFlagBank),
+          counters(StateCounterBank), master(MasterCardList), piles(PileLists), undo(UndoLists),
+          redo(RedoLists), log(MoveLog), history(TutorHistory), drag(DragRect),
+          dragHeight(DragHeight), dealt(DealtSpecialState) {}
+    void Restore() const {
+        GameRules = rules;
+        MainGame = game;
+        CfgRecord = cfg;
+        StateFlagBank = flags;
+        StateCounterBank = counters;
+        MasterCardList = master;
+        PileLists = piles;
+        UndoLists = undo;
+        RedoLists = redo;
+        MoveLog = log;
+        TutorHistory = history;
+        DragRect = drag;
+        DragHeight = dragHeight;
+        DealtSpecialState = dealt;
+    }
+    std::array<std::int16_t, 504> rules;
+    TMainGame game;
+    std::array<std::string, 3> cfg;
+    std::array<std::uint8_t, StateBankSize> flags;
+    std::array<std::int32_t, StateBankSize> counters;
+    LineList master;
+    PileListSet piles;
+    UndoListSet undo;
+    UndoListSet redo;
+    std::array<std::string, 2> log;
+    std::string history;
+    TableRect drag;
+    int dragHeight;
+    DealtSpecialValues dealt;
+};
+
+// The pile a card lies in and its place there (0 the bottom card).
+struct Place {
+    std::string pile;
+    int index = -1;
+};
+Place FindCard(CardId card) {
+    std::vector<std::string> names = {std::string(StockPileName), std::string(WastePileName),
+                                      std::string(DiscardPileName)};
+    for (int i = 1; i <= FoundationLineCount; ++i)
+        names.push_back(PileName(FoundationPrefix, i));
+    for (int i = 1; i <= TableauLineCount; ++i)
+        names.push_back(PileName(TableauPrefix, i));
+    for (int i = 1; i <= ReserveLineCount; ++i)
+        names.push_back(PileName(ReservePrefix, i));
+    for (const std::string& name : names)
+        if (const std::string* line = PileLineByName(name); line != nullptr)
+            if (const int at = FindCardCell(*line, card); at >= 0) return {name, at};
+    return {};
+}
+
+// The pile a move's target kind and index name.
+std::string TargetPile(const TutorMove& move) {
+    switch (move.targetKind) {
+    case PileKindTableau:
+        return PileName(TableauPrefix, move.targetIndex + 1);
+    case PileKindFoundation:
+        return PileName(FoundationPrefix, move.targetIndex + 1);
+    case PileKindReserve:
+        return PileName(ReservePrefix, move.targetIndex + 1);
+    case PileKindDiscard:
+        return std::string(DiscardPileName);
+    default:
+        return std::string(WastePileName);
+    }
+}
+
+std::string Describe(const TutorMove& move) {
+    std::ostringstream text;
+    switch (move.kind) {
+    case TutorMove::Kind::Card: {
+        const Place from = FindCard(move.card);
+        text << "card " << move.card << " from " << from.pile << " " << from.index << " to "
+             << TargetPile(move);
+        break;
+    }
+    case TutorMove::Kind::Stock:
+        text << "press on stock-area line " << move.targetIndex;
+        break;
+    case TutorMove::Kind::TurnUp:
+        text << "turn up card " << move.card << " at " << move.target.left << ","
+             << move.target.top;
+        break;
+    case TutorMove::Kind::None:
+        text << "no move";
+        break;
+    }
+    return text.str();
+}
+
+// Carries out the move as the player makes it: a card is pressed where it shows and
+// dragged so that it lies on the arrow's end (a card the game discards by a click, and
+// every card of a game whose every click is its automatic move, is clicked instead), the
+// stock is pressed one pixel inside its place, a face-down card is clicked. Empty when
+// the table input took the move; otherwise what went wrong.
+std::string PlayAsThePlayer(const TutorMove& move) {
+    const std::string before = TableSnapshotText();
+    const int pass = MainGame.DealPass;
+    switch (move.kind) {
+    case TutorMove::Kind::Card: {
+        const Place from = FindCard(move.card);
+        if (from.pile.empty()) return "the card lies nowhere";
+        int x = 0;
+        int y = 0;
+        table::PointOnCard(from.pile, from.index, x, y);
+        const bool click = move.targetKind == PileKindDiscard ||
+                           GameRules[RuleEveryClickAutomatic] == 1;
+        if (click) {
+            table::ClickAt(MouseLeft, x, y);
+        } else {
+            TableMouseDown(MouseLeft, false, x, y);
+            const int toX = move.target.left + GrabOffsetX;
+            const int toY = move.target.top + GrabOffsetY;
+            TableMouseMove(toX, toY);
+            TableMouseUp(toX, toY);
+        }
+        const Place to = FindCard(move.card);
+        if (to.pile == TargetPile(move)) return {};
+        // A run completed on its pile may leave the table for a foundation at once.
+        if (to.pile.rfind(FoundationPrefix, 0) == 0 && TableSnapshotText() != before) return {};
+        return "the card went to " + (to.pile.empty() ? std::string("nowhere") : to.pile);
+    }
+    case TutorMove::Kind::Stock:
+        table::ClickAt(MouseLeft, MainGame.GetStockPileX(move.targetIndex) + 1,
+                       MainGame.GetStockPileY(move.targetIndex) + 1);
+        if (TableSnapshotText() != before || MainGame.DealPass != pass) return {};
+        return "the press on the stock did nothing";
+    case TutorMove::Kind::TurnUp:
+        table::ClickAt(MouseLeft, move.target.left + CardWidth / 2, move.target.top + 2);
+        if (!IsCardFaceDown(move.card)) return {};
+        return "the card stayed face down";
+    case TutorMove::Kind::None:
+        break;
+    }
+    return {};
+}
+
+// A random move of the player's that the table input accepts; false when none is left.
+bool RandomMove(std::mt19937& random) {
+    std::vector<std::string> commands = CandidateCommands();
+    for (int i = 1; i <= RuleCount(375, TableauLineCount); ++i) {
+        const std::string pile = PileName(TableauPrefix, i);
+        const int n = PileCards(pile);
+        if (n > 0 && !FaceUpAt(pile, n - 1)) commands.push_back("click " + pile);
+    }
+    std::shuffle(commands.begin(), commands.end(), random);
+    for (const std::string& command : commands) {
+        const std::string before = TableSnapshotText();
+        PlayCommand(command);
+        if (TableSnapshotText() != before) return true;
+    }
+    return false;
+}
+
+bool InPlay() {
+    return GetStateFlag(GameInProgress) != 0;
+}
+
+class TutorPropertyTest : public PlayTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        InstallGameFlowHooks();
+    }
+    void TearDown() override {
+        RemoveGameFlowHooks();
+        PlayTest::TearDown();
+    }
+
+    // Asks for a hint and plays it as the player would. False when the tutor knew no move.
+    bool CheckHint(const std::string& where) {
+        if (!TutorFindMove(false)) return false;
+        const TutorMove hint = LastTutorMove();
+        const std::string what = Describe(hint);
+        StopTutorDemo(true);
+        const std::string fault = PlayAsThePlayer(hint);
+        EXPECT_EQ(fault, "") << where << ": the hint " << what;
+        return true;
+    }
+
+    // Lets the demo make one move, then goes back and makes it as the player would.
+    void CheckDemoMove(const std::string& where) {
+        const EngineCopy position;
+        MainGame.TutorState = TutorDemoRunning;
+        const bool found = TutorFindMove(true);
+        const TutorMove move = LastTutorMove();
+        position.Restore();
+        StopTutorDemo(true);
+        if (!found) return;
+        const std::string what = Describe(move);
+        const std::string fault = PlayAsThePlayer(move);
+        EXPECT_EQ(fault, "") << where << ": the demo's move " << what;
+    }
+};
+
+TEST_P(TutorPropertyTest, EveryHintAndDemoMoveIsAMoveThePlayerCanMake) {
+    const int game = GetParam();
+    for (const std::string& deal : SpreadDeals(game)) {
+        Start(game, deal);
+        std::mt19937 random(static_cast<unsigned>(game * 131 + std::stoll(deal) % 1000));
+        for (int round = 0; round < kRounds && InPlay(); ++round) {
+            const std::string where =
+                "game " + std::to_string(game) + " deal " + deal + " round " + std::to_string(round);
+            CheckDemoMove(where);
+            if (HasFailure() || !InPlay()) break;
+            const bool hinted = CheckHint(where);
+            if (HasFailure() || !InPlay()) break;
+            if (!RandomMove(random) && !hinted) break;
+        }
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutor, TutorPropertyTest, ::testing::ValuesIn(TutorGames()),
+                         CatalogueGameTestName);
+
+} // namespace
+} // namespace kel::testing
