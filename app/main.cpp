@@ -7,10 +7,12 @@
 #include "core/link_service.h"
 #include "core/message_service.h"
 #include "core/painter_service.h"
+#include "core/private_profile.h"
 #include "core/record_service.h"
 #include "core/shell_service.h"
 #include "core/sound_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "render/game_overlays.h"
 #include "render/table_painter.h"
 #include "render/table_window.h"
@@ -31,6 +33,7 @@
 #include "stats/held_games.h"
 #include "stats/hi_scores.h"
 #include "stats/players.h"
+#include "stats/records_journal.h"
 #include "stats/series_commands.h"
 #include "stats/stat_records.h"
 #include "stats/statistics_dialog.h"
@@ -72,14 +75,21 @@ int main(int argc, char** argv) {
     InstallGameOverlayMoveHooks();
     SetGamePlayStateReader(&GamePlayState);
     SetFirstActivationHooks(FirstActivationHooks{
-        [] { UpgradeHiScoreFile(); },
+        [] {
+            UpgradeHiScoreFile();
+            // A game whose records a kill cut off is finished before any other is recorded.
+            ReconcileUnfinishedRecords();
+        },
         [] { return ResumeHeldGames(true); },
         [] { CheckPlayerNamesOnce(frmMain); },
     });
 
     ProgramFolderPath =
-        QDir(QCoreApplication::applicationDirPath()).absolutePath().toLatin1().toStdString() + "/";
+        FromQtText(QDir(QCoreApplication::applicationDirPath()).absolutePath()) + "/";
 
+    // The preferences are written once per change of state that matters (a game's end, a
+    // dialog closed, the exit), not once per key.
+    HoldProfileWrites(true);
     std::unique_ptr<MainWindowShell> shell;
     const int result = RunProgram(
         app,
@@ -92,6 +102,7 @@ int main(int argc, char** argv) {
         },
         &CreateLongLivedWindows);
 
+    HoldProfileWrites(false);
     SetMainTableWindow(nullptr);
     SetRecordService(nullptr);
     SetPainterService(nullptr);

@@ -3,6 +3,7 @@
 #include "core/data_folder.h"
 #include "core/games_dat_format.h"
 #include "core/globals.h"
+#include "core/wide_text.h"
 
 #include <QFile>
 
@@ -10,7 +11,7 @@ namespace kel {
 
 bool ReadTextFileLines(const std::string& path, LineList& lines) {
     lines.clear();
-    QFile file(QString::fromLatin1(path.data(), qsizetype(path.size())));
+    QFile file(ToQtText(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     std::string line;

@@ -10,8 +10,6 @@
 #include "core/message_boxes.h"
 #include "core/util1.h"
 
-#include <QSaveFile>
-
 #include <algorithm>
 #include <set>
 
@@ -39,10 +37,6 @@ int ClampedCount(int count, int most) {
 
 std::set<std::string> reportedFaults;
 
-QString ToQt(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 // The damaged record as the player knows it: by its name when it has one.
 std::string RecordTitle(const CustomGameRecord& record, std::size_t index) {
     const std::string name = TrimRightSpaces(record.Name);
@@ -63,17 +57,7 @@ bool WriteCustomGamesFile(const LineList& lines) {
     std::string bytes;
     for (const std::string& line : lines)
         bytes += line + "\r\n";
-    QSaveFile file(ToQt(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowInfo(WriteErrorMessage(path));
-        return false;
-    }
-    if (!WriteFileBytes(file, bytes) || !file.commit()) {
-        file.cancelWriting();
-        ShowInfo(WriteErrorMessage(path));
-        return false;
-    }
-    return true;
+    return WriteFileSafely(path, bytes);
 }
 
 // Characters a game name may not hold: it names the game's comments file.

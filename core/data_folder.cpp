@@ -1,15 +1,17 @@
 #include "core/data_folder.h"
 
+#include "core/file_writes.h"
 #include "core/globals.h"
 #include "core/message_boxes.h"
+#include "core/wide_text.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -17,12 +19,13 @@ namespace kel {
 
 namespace {
 
+// Folder names are the system's: any character (wide_text.h).
 QString ToQt(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 std::string FromQt(const QString& s) {
-    return s.toLatin1().toStdString();
+    return FromQtText(s);
 }
 
 std::string TrimRightBlanks(std::string s) {
@@ -31,28 +34,26 @@ std::string TrimRightBlanks(std::string s) {
     return s;
 }
 
-// The first line of a text file, without its line end; false when it cannot be read.
+// The first line of the choice file, without its line end; false when it cannot be
+// read. The file names a folder as the system does, in UTF-8; a file of an older version
+// that is not UTF-8 is Latin-1.
 bool ReadFirstLine(const std::string& path, std::string& line) {
     QFile file(ToQt(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
     QByteArray bytes = file.readLine();
     while (!bytes.isEmpty() && (bytes.endsWith('\n') || bytes.endsWith('\r')))
         bytes.chop(1);
-    line = bytes.toStdString();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    line = utf8.hasError() ? bytes.toStdString() : FromQt(text);
     return true;
 }
 
-// Writes one CR LF line through a temporary file, so a failure keeps what was there.
+// Writes the choice file's one CR LF line (UTF-8) through a temporary file, so a failure
+// keeps what was there.
 bool WriteOneLine(const std::string& path, const std::string& line) {
-    QSaveFile file(ToQt(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QByteArray bytes(line.data(), qsizetype(line.size()));
-    bytes.append("\r\n");
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const QByteArray bytes = ToQt(line).toUtf8() + "\r\n";
+    return ReplaceFileContent(path, bytes.toStdString()) == FileWriteFault::None;
 }
 
 // A folder the program can keep its files in: absolute, not the root of the file

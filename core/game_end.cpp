@@ -1,5 +1,7 @@
 #include "core/game_end.h"
 
+#include "core/private_profile.h"
+
 #include <charconv>
 
 #include "core/cfg_record.h"
@@ -109,6 +111,8 @@ bool EndGame() {
     RecordResult(won, seconds, date, time);
     if (won) RemoveGameFromLostList(game);
     if (shell.ChooserWonLostMarksShown()) shell.UpdateChooserGameStatus(game);
+    // A game's end is when the preferences held since the last one go to the disk.
+    FlushProfileWrites();
 
     MainGame.DragCard = 0;
     MainGame.DragAux = 0;

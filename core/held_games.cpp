@@ -13,12 +13,13 @@
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 
 namespace kel {
 
 namespace {
 QString FromLatin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return ToQtText(s);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/message_boxes.h"
 #include "core/resource_library.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 
 #include <QFile>
 
@@ -24,7 +25,7 @@ namespace kel {
 namespace {
 
 QString ToQString(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return ToQtText(s);
 }
 
 std::string LowerAscii(std::string s) {
@@ -44,12 +45,16 @@ bool IsJpegName(const std::string& name) {
 
 enum class ReadResult { Read, Missing, TooLarge };
 
-// A file larger than any picture we accept is not read into memory at all.
+// A file larger than any picture we accept is not read into memory at all. Only what
+// the file holds is taken: QIODevice::read(n) sets n bytes aside before it reads, so
+// asking for the limit would reserve it for every picture, however small.
 ReadResult ReadWholeFile(const std::string& path, QByteArray& data) {
     QFile file(ToQString(path));
     if (!file.open(QIODevice::ReadOnly)) return ReadResult::Missing;
-    if (file.size() > MaxPictureFileBytes) return ReadResult::TooLarge;
-    data = file.read(MaxPictureFileBytes);
+    const qint64 size = file.size();
+    if (size > MaxPictureFileBytes) return ReadResult::TooLarge;
+    data = size > 0 ? file.read(size) : QByteArray();
+    if (file.error() != QFileDevice::NoError) return ReadResult::Missing;
     return ReadResult::Read;
 }
 

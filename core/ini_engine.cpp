@@ -2,6 +2,7 @@
 
 #include "core/file_writes.h"
 #include "core/message_boxes.h"
+#include "core/wide_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ const std::string CrLf = "\r\n";
 constexpr qint64 BodyWritePiece = 200;
 
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
@@ -33,26 +34,6 @@ void OpenOrThrow(QFile& file, QIODevice::OpenMode mode, const std::string& fileN
 // A file the engine writes into in place is opened unbuffered: a write that fails
 // leaves nothing in a buffer that a later flush or close could still put in the file.
 constexpr QIODevice::OpenMode InPlaceMode = QIODevice::ReadWrite | QIODevice::Unbuffered;
-
-// Removes a temporary file on every path that does not hand it over. Declared before the
-// QFile that writes it, so the file is closed before it is removed.
-class TempFileGuard {
-public:
-    explicit TempFileGuard(std::string name) : name_(std::move(name)) {}
-    ~TempFileGuard() {
-        if (!released_) QFile::remove(ToQ(name_));
-    }
-    void Release() { released_ = true; }
-
-private:
-    std::string name_;
-    bool released_ = false;
-};
-
-std::string FolderOf(const std::string& fileName) {
-    QString folder = QFileInfo(ToQ(fileName)).absolutePath();
-    return folder.toLatin1().toStdString();
-}
 
 // Where a section lies: its header line and the byte after that line's end.
 struct SectionSpot {
@@ -240,70 +221,36 @@ std::string ReadLineText(QFile& file) {
 }
 
 // Copies the bytes [from, to) of source to target in blocks.
-bool CopyRange(QFile& source, QFile& target, std::int64_t from, std::int64_t to) {
+bool CopyRange(QFile& source, SafeFileWriter& target, std::int64_t from, std::int64_t to) {
     if (!source.seek(from)) return false;
     std::int64_t left = to - from;
     while (left > 0) {
         const QByteArray block = source.read(std::min<std::int64_t>(left, IniBlockSize));
         if (block.isEmpty()) return false;
-        if (!WriteFileBytes(target, block.constData(), block.size())) return false;
+        if (!target.Write(block.constData(), block.size())) return false;
         left -= block.size();
     }
     return true;
 }
 
-FileReplaceStep currentReplaceStep = &RenameFile;
-
-// Puts the finished temporary file in the place of the original in one step, so that a
-// failure leaves the original as it was.
-bool ReplaceWithTemp(const std::string& tempName, const std::string& fileName) {
-    if (!currentReplaceStep(tempName, fileName)) {
-        ShowInfo("Error in renaming the file: " + tempName + "\r" + "to:" + " " + fileName);
-        return false;
-    }
-    return true;
-}
-
-bool MakeTempBeside(const std::string& fileName, std::string& tempName) {
-    if (!CreateTempFileName(FolderOf(fileName), "rpl", tempName)) {
-        ShowInfo(TempFileErrorMessage(fileName));
-        return false;
-    }
-    return true;
-}
-
-// Closes the finished temporary file after flushing it to the disk: renamed over the
-// original while its bytes are still in the system's cache, a power cut could leave an
-// empty file where the records were.
-bool FinishTemp(QFile& temp) {
-    const bool synced = SyncFileToDisk(temp);
-    temp.close();
-    return synced && temp.error() == QFileDevice::NoError;
-}
-
-// Writes a new copy of fileName into a temporary file beside it (copy reads the original
-// and writes the copy, and says whether every write went through), then puts the copy in
-// the original's place. Any failure leaves the original as it was and the temporary file
-// removed.
+// Writes a new copy of fileName through the safe writer (copy reads the original and
+// writes the copy, and says whether every write went through). Any failure leaves the
+// original as it was, the temporary file removed, and the player told.
 template <class Copy> bool RewriteThroughTemp(const std::string& fileName, Copy copy) {
-    std::string tempName;
-    if (!MakeTempBeside(fileName, tempName)) return false;
-    TempFileGuard guard(tempName);
+    SafeFileWriter temp(fileName);
+    if (!temp.Open()) {
+        ShowInfo(temp.FaultText());
+        return false;
+    }
+    bool written = false;
     {
         QFile source(ToQ(fileName));
         OpenOrThrow(source, QIODevice::ReadOnly, fileName);
-        QFile temp(ToQ(tempName));
-        OpenOrThrow(temp, QIODevice::WriteOnly | QIODevice::Truncate, tempName);
-        bool written = copy(source, temp);
-        if (!FinishTemp(temp)) written = false;
-        if (!written) {
-            ShowInfo(WriteErrorMessage(fileName));
-            return false;
-        }
+        written = copy(source, temp);
     }
-    if (!ReplaceWithTemp(tempName, fileName)) return false;
-    guard.Release();
-    return true;
+    if (written && temp.Commit()) return true;
+    ShowInfo(temp.Fault() == FileWriteFault::None ? WriteErrorMessage(fileName) : temp.FaultText());
+    return false;
 }
 
 class BusyScope {
@@ -320,18 +267,6 @@ private:
 };
 
 } // namespace
-
-std::string WriteErrorMessage(const std::string& fileName) {
-    return "Write error on file " + fileName;
-}
-
-std::string TempFileErrorMessage(const std::string& fileName) {
-    return "Error creating temp file.\r" + fileName;
-}
-
-void SetFileReplaceStep(FileReplaceStep step) {
-    currentReplaceStep = step ? step : &RenameFile;
-}
 
 int FindLineStart(const std::string& text, const std::string& prefix) {
     if (StartsWith(text, prefix)) return 1;
@@ -480,18 +415,18 @@ bool RewriteIniSection(const std::string& fileName, const std::string& section,
     // section leaves nothing behind.
     SectionSpot spot;
     if (!FindSection(fileName, section, spot)) return false;
-    return RewriteThroughTemp(fileName, [&](QFile& source, QFile& temp) {
+    return RewriteThroughTemp(fileName, [&](QFile& source, SafeFileWriter& temp) {
         const std::int64_t size = source.size();
         std::int64_t nextSection = 0;
         ReadSectionBody(source, spot.BodyStart, nextSection);
 
         bool written = CopyRange(source, temp, 0, std::min(spot.BodyStart, size));
         // A header on the file's last line without its line end gets one.
-        if (written) written = WriteFileBytes(temp, spot.MissingLineEnd);
+        if (written) written = temp.Write(spot.MissingLineEnd);
         const std::string newBody = LinesText(keys, values) + CrLf;
         for (size_t at = 0; written && at < newBody.size(); at += BodyWritePiece) {
             const qint64 piece = std::min<qint64>(BodyWritePiece, qint64(newBody.size() - at));
-            written = WriteFileBytes(temp, newBody.data() + at, piece);
+            written = temp.Write(newBody.data() + at, piece);
         }
         return written && CopyRange(source, temp, nextSection, size);
     });
@@ -546,7 +481,7 @@ bool ReplaceColumnTextInFile(const std::string& fileName, int column, const std:
                              ColumnReplaceProgress* progress, const std::string& newText) {
     if (!FileExists(fileName)) return false;
     BusyScope busy(progress);
-    return RewriteThroughTemp(fileName, [&](QFile& source, QFile& temp) {
+    return RewriteThroughTemp(fileName, [&](QFile& source, SafeFileWriter& temp) {
         bool written = true;
         int lineCount = 0;
         while (written && !source.atEnd()) {
@@ -556,7 +491,7 @@ bool ReplaceColumnTextInFile(const std::string& fileName, int column, const std:
                 at + oldText.size() <= line.size())
                 line = line.substr(0, at) + newText + line.substr(at + oldText.size());
             line += CrLf;
-            written = WriteFileBytes(temp, line);
+            written = temp.Write(line);
             ++lineCount;
             if (progress) {
                 progress->LineCopied();

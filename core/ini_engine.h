@@ -17,6 +17,7 @@
 // reported by the result.
 #pragma once
 
+#include "core/file_writes.h"
 #include "core/util1.h"
 
 #include <cstdint>
@@ -39,17 +40,6 @@ public:
     virtual void Refresh() {}
     virtual void BusyEnd() {}
 };
-
-// The step that puts a finished temporary file in the place of the original: one rename
-// over it, so the original is never missing. Replaceable so that tests can make it fail;
-// nullptr puts the real one back.
-using FileReplaceStep = bool (*)(const std::string& tempName, const std::string& fileName);
-void SetFileReplaceStep(FileReplaceStep step);
-
-// The messages of a failed write and of a temporary file that cannot be made, naming the
-// file the player's records are in.
-std::string WriteErrorMessage(const std::string& fileName);
-std::string TempFileErrorMessage(const std::string& fileName);
 
 // Offset (0-based) of the first line that is exactly header (up to its line end); false
 // when the file is missing or no line is.

@@ -1,13 +1,15 @@
 #include "core/private_profile.h"
 
 #include "core/file_writes.h"
+#include "core/message_boxes.h"
+#include "core/wide_text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,7 +18,7 @@ namespace kel {
 namespace {
 
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 bool IsProfileSpace(char c) {
@@ -115,9 +117,22 @@ std::string Unquote(const std::string& value) {
     return value;
 }
 
+// Files whose writes are held in memory until the next flush, by name: their text as
+// the writes left it. Readers see it before the file.
+bool writesHeld = false;
+std::map<std::string, std::string>& HeldTexts() {
+    static std::map<std::string, std::string> texts;
+    return texts;
+}
+
 // The whole file; false when it exists but cannot be read. A missing file is empty.
 bool LoadText(const std::string& fileName, std::string& text, bool& exists) {
     text.clear();
+    if (const auto held = HeldTexts().find(fileName); held != HeldTexts().end()) {
+        text = held->second;
+        exists = true;
+        return true;
+    }
     QFile file(ToQ(fileName));
     exists = file.exists();
     if (!exists) return true;
@@ -128,11 +143,7 @@ bool LoadText(const std::string& fileName, std::string& text, bool& exists) {
 }
 
 bool SaveText(const std::string& fileName, const std::string& text) {
-    QSaveFile file(ToQ(fileName));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // Without a commit the temporary file is discarded and the old file stays.
-    if (!WriteFileBytes(file, text)) return false;
-    return file.commit();
+    return ReplaceFileContent(fileName, text) == FileWriteFault::None;
 }
 
 bool HasLineBreak(const std::string& s) {
@@ -155,7 +166,17 @@ template <typename Edit> bool EditFile(const std::string& fileName, Edit edit) {
     edit(text, ParseLines(text));
     if (exists && text == before) return true;
     if (!exists && text.empty()) return true;
-    return SaveText(fileName, text);
+    if (writesHeld) {
+        HeldTexts()[fileName] = text;
+        return true;
+    }
+    if (!SaveText(fileName, text)) {
+        // The file stays as it was; the player hears which one was not written.
+        ShowInfo(WriteErrorMessage(fileName));
+        return false;
+    }
+    HeldTexts().erase(fileName); // a text a failed flush still held is now on the disk
+    return true;
 }
 
 } // namespace
@@ -321,6 +342,32 @@ bool ProfileReplaceSection(const std::string& fileName, const std::string& secti
         for (const auto& [key, value] : kept)
             text += key + "=" + value + "\r\n";
     });
+}
+
+void HoldProfileWrites(bool hold) {
+    if (!hold) FlushProfileWrites();
+    writesHeld = hold;
+}
+
+bool FlushProfileWrites() {
+    bool allWritten = true;
+    std::map<std::string, std::string>& held = HeldTexts();
+    for (auto it = held.begin(); it != held.end();) {
+        if (SaveText(it->first, it->second)) {
+            it = held.erase(it);
+            continue;
+        }
+        // Kept for the next flush; the player hears of it now.
+        ShowInfo(WriteErrorMessage(it->first));
+        allWritten = false;
+        ++it;
+    }
+    return allWritten;
+}
+
+void DiscardHeldProfileWrites() {
+    HeldTexts().clear();
+    writesHeld = false;
 }
 
 } // namespace kel

@@ -2,8 +2,8 @@
 // section and key names match regardless of letter case (Latin-1), values are read
 // trimmed and without one pair of enclosing quotes, a missing key yields the caller's
 // default. A write changes only its own line, keeps every other byte of the file, and
-// replaces the file in one step (temporary file in the same folder, then rename), so
-// a failure leaves the old file whole; a missing file is created by the first write.
+// replaces the file in one step through the safe writer (file_writes.h), so a failure
+// leaves the old file whole; a missing file is created by the first write.
 #pragma once
 
 #include "core/util1.h"
@@ -29,8 +29,9 @@ void ProfileReadSectionValues(const std::string& fileName, const std::string& se
                               LineList& lines);
 
 // The writers return false when the file could not be written (a missing folder, no
-// rights) or when a name or value would break the file's lines (a line break in any of
-// them, "=" in a key, "]" in a section name, an empty key).
+// rights, a full disk: the player is told which file) or when a name or value would break
+// the file's lines (a line break in any of them, "=" in a key, "]" in a section name, an
+// empty key).
 bool ProfileWriteString(const std::string& fileName, const std::string& section,
                         const std::string& key, const std::string& value);
 bool ProfileWriteInt(const std::string& fileName, const std::string& section,
@@ -49,5 +50,16 @@ bool ProfileReplaceSection(const std::string& fileName, const std::string& secti
                            const std::vector<std::pair<std::string, std::string>>& entries);
 // Removes the section's header and all its lines; true also when there was no section.
 bool ProfileEraseSection(const std::string& fileName, const std::string& section);
+
+// While writes are held, a write changes the file's text in memory only (readers see it
+// there) and the file is written once, at the next flush: one write for a change of
+// state that matters (a game's end, a dialog closed, the program's exit) instead of one
+// per key. Releasing the hold flushes.
+void HoldProfileWrites(bool hold);
+// Writes every held file through the safe writer. A file that cannot be written stays
+// held for the next flush, and the player is told which one; false then.
+bool FlushProfileWrites();
+// Forgets the held texts without writing them and ends the hold (a test's reset).
+void DiscardHeldProfileWrites();
 
 } // namespace kel

@@ -1,9 +1,11 @@
 #include "core/resource_library.h"
 
 #include "core/globals.h"
+#include "core/resource_file_check.h"
+#include "core/wide_text.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
+#include <QFile>
 #include <QResource>
 
 namespace kel {
@@ -31,14 +33,20 @@ ResourceModule::ResourceModule(std::string filePath, std::string root)
 
 ResourceModule::~ResourceModule() {
     if (registered_)
-        QResource::unregisterResource(QString::fromLatin1(filePath_.c_str()),
+        QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()),
                                       QString::fromLatin1(root_.c_str()));
 }
 
 bool ResourceModule::Register() {
-    const QString path = QString::fromLatin1(filePath_.c_str());
     const QString root = QString::fromLatin1(root_.c_str());
-    if (!QFileInfo(path).isFile() || !QResource::registerResource(path, root)) return false;
+    // Qt reads the file as it finds it: it is read once into memory, checked whole, and
+    // that very copy is what Qt gets, so a file changed afterwards cannot slip through.
+    QFile file(ToQtText(filePath_));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    bytes_ = file.readAll();
+    if (file.error() != QFileDevice::NoError || !IsWholeResourceFile(bytes_)) return false;
+    if (!QResource::registerResource(reinterpret_cast<const uchar*>(bytes_.constData()), root))
+        return false;
     registered_ = true;
     // Files sit at ":<root>/TYPE/Name"; deeper folders are not part of the layout.
     QDirIterator it(":" + root, QDir::Files, QDirIterator::Subdirectories);

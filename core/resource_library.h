@@ -40,6 +40,7 @@ private:
     std::string filePath_;
     std::string root_; // where Qt mounts the file: ":" + root_ + "/TYPE/Name"
     bool registered_ = false;
+    QByteArray bytes_; // the file as read and checked; Qt reads from it while registered
     // "TYPE/NAME" in upper case -> the resource path inside Qt's resource system.
     std::map<std::string, std::string> index_;
 };

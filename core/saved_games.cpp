@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +26,7 @@
 #include "core/snapshot.h"
 #include "core/string_table.h"
 #include "core/undo_redo.h"
+#include "core/wide_text.h"
 
 namespace kel {
 
@@ -67,13 +67,13 @@ const std::vector<FormatRow>& FormatHistory() {
     return rows;
 }
 
-std::string ToLatin1(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+// The paths of saved games are the system's: any character (wide_text.h).
+std::string PathFromQt(const QString& s) {
+    return FromQtText(s);
 }
 
-QString FromLatin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+QString PathToQt(const std::string& s) {
+    return ToQtText(s);
 }
 
 // A number field: blanks around it allowed, a minus sign in front; nothing else.
@@ -152,7 +152,7 @@ int MarkerOf(const std::string& line) {
 // The lines of a text file: CR LF (or a lone LF) ends a line; a last line without an
 // end is a line too.
 bool ReadFileLines(const std::string& path, LineList& lines) {
-    QFile file(FromLatin1(path));
+    QFile file(PathToQt(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     lines.clear();
@@ -316,20 +316,12 @@ std::string CurrentSecondLine() {
     return line;
 }
 
-// Writes the file through a temporary copy, so that a failed write leaves any old file.
+// Writes the file through the safe writer, so that a failed write leaves any old file.
 bool WriteLines(const std::string& path, const LineList& lines) {
-    QByteArray bytes;
-    for (const std::string& line : lines) {
-        bytes.append(line.data(), static_cast<qsizetype>(line.size()));
-        bytes.append("\r\n");
-    }
-    QSaveFile file(FromLatin1(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!WriteFileBytes(file, bytes.constData(), bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return ReplaceFileContent(path, bytes) == FileWriteFault::None;
 }
 
 bool SaveToChosenFileName() {
@@ -352,7 +344,7 @@ bool SaveToChosenFileName() {
     }
     if (!WriteSavedGameFile(path)) return false;
     WritePreference(prefsection::Preference, pref::DirSave,
-                    WithTrailingSeparator(ToLatin1(QFileInfo(FromLatin1(path)).absolutePath())));
+                    WithTrailingSeparator(PathFromQt(QFileInfo(PathToQt(path)).absolutePath())));
     return true;
 }
 

@@ -110,6 +110,9 @@ void CarryLogEntry(int fromSide, int toSide, int delta, bool stockRuleApplied) {
         MainGame.DealPass = static_cast<std::int16_t>(MainGame.DealPass + delta);
     if (EntryHasCode(entry, IntToStrZero(MoveCodeOneTime, 3)))
         MainGame.SpecialState1 = delta > 0 ? 1 : 0;
+    if (EntryHasCode(entry, IntToStrZero(MoveCodeMemoryMiss, 3)))
+        MainGame.TurnDownCount =
+            static_cast<std::int16_t>(std::max(0, MainGame.TurnDownCount + delta));
     // The push just made gave the other side an empty entry; the carried one replaces it.
     MoveLogDropLastEntry(toSide);
     MoveLogAppend(toSide, entry);

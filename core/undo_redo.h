@@ -21,6 +21,7 @@ inline constexpr int MoveCodeTableauDrop = 1; // game 23: a card went onto a tab
 inline constexpr int MoveCodeCounted = 2;     // a counted step (state counter 0)
 inline constexpr int MoveCodeRedeal = 3;      // a redeal (DealPass)
 inline constexpr int MoveCodeOneTime = 4;     // a one-time action used (SpecialState1)
+inline constexpr int MoveCodeMemoryMiss = 5;  // a memory game's miss (TurnDownCount)
 
 // The undo policy (settings position 137).
 inline constexpr const char* UndoPolicyUnlimited = "0";

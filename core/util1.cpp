@@ -3,6 +3,7 @@
 #include "core/file_writes.h"
 #include "core/globals.h"
 #include "core/wait_service.h"
+#include "core/wide_text.h"
 
 #include <QColor>
 #include <QCursor>
@@ -25,12 +26,13 @@ namespace kel {
 
 namespace {
 
+// Paths and names from the system may hold characters beyond Latin-1 (wide_text.h).
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 std::string FromQ(const QString& s) {
-    return s.toLatin1().toStdString();
+    return FromQtText(s);
 }
 
 template <typename... Args> std::string Printf(const char* format, Args... args) {

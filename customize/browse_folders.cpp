@@ -1,5 +1,7 @@
 #include "customize/browse_folders.h"
 
+#include "core/wide_text.h"
+
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -40,7 +42,7 @@ TfrmBrowseFolders::TfrmBrowseFolders(QWidget* owner) : C_TAdvancedForm(owner) {
 }
 
 void TfrmBrowseFolders::SetFolder(const std::string& folder) {
-    const QModelIndex index = model_->index(QString::fromLatin1(folder.c_str()));
+    const QModelIndex index = model_->index(ToQtText(folder));
     if (!index.isValid()) return;
     lstFolders->setCurrentIndex(index);
     lstFolders->scrollTo(index);
@@ -48,7 +50,7 @@ void TfrmBrowseFolders::SetFolder(const std::string& folder) {
 
 std::string TfrmBrowseFolders::Folder() const {
     const QModelIndex index = lstFolders->currentIndex();
-    return index.isValid() ? model_->filePath(index).toLatin1().toStdString() : std::string();
+    return index.isValid() ? FromQtText(model_->filePath(index)) : std::string();
 }
 
 void TfrmBrowseFolders::btnOKClick() {

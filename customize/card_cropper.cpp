@@ -7,6 +7,7 @@
 #include "core/resource_library.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "customize/picture_names.h"
 #include "render/card_sets.h"
 #include "render/globals.h"
@@ -48,13 +49,13 @@ constexpr int kScrollStep = 20;
 constexpr int kFrameKeepVisible = 25;
 const char* const kZoomItems[] = {"25%", "50%", "75%", "100%", "200%", "400%"};
 
+// Picture files are named as the system names them: any character (wide_text.h).
 QString Latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 std::string ToLatin1(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
+    return FromQtText(s);
 }
 
 bool IsJpegFileName(const QString& path) {

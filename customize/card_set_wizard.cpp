@@ -8,6 +8,7 @@
 #include "core/saved_games.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "customize/card_cropper.h"
 #include "customize/choice_trees.h"
 #include "customize/customize_hooks.h"
@@ -50,7 +51,7 @@ constexpr int kCellColumns = 5;
 constexpr int kHoverWidth = 3;
 
 QString Latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s); // a path may hold any character (wide_text.h)
 }
 
 // Hides a step while the next one is shown over it, and brings it back after; the step's
@@ -394,8 +395,7 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* owner) : C_TAdvancedForm(own
     QTemporaryFile temp(QDir::tempPath() + QStringLiteral("/kelXXXXXX.tmp"));
     temp.setAutoRemove(false);
     if (temp.open()) {
-        const QByteArray name = temp.fileName().toLatin1();
-        TempFileName.assign(name.constData(), std::size_t(name.size()));
+        TempFileName = FromQtText(temp.fileName());
     }
 }
 

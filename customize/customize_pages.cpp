@@ -12,6 +12,7 @@
 #include "core/shell_service.h"
 #include "core/sounds.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "customize/choice_trees.h"
 #include "customize/customize_hooks.h"
 #include "customize/random_lists.h"
@@ -335,14 +336,13 @@ void TfrmCustomize::btnSounds_Stop1Click() {
 // ---- the player's own backgrounds, decks and card sets ----
 
 void TfrmCustomize::btnCustomizedBackgoundsClick() {
-    const QString start = lastPictureFolder_.isEmpty()
-                              ? QString::fromLatin1(ProgramFolderPath.c_str())
-                              : lastPictureFolder_;
+    const QString start =
+        lastPictureFolder_.isEmpty() ? ToQtText(ProgramFolderPath) : lastPictureFolder_;
     const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), start,
                                                         QString::fromLatin1(PictureFilter));
     if (chosen.isEmpty()) return;
     lastPictureFolder_ = QFileInfo(chosen).absolutePath();
-    AddCustomBackground(chosen.toLatin1().toStdString());
+    AddCustomBackground(FromQtText(chosen));
 }
 
 void TfrmCustomize::AddCustomBackground(const std::string& path) {

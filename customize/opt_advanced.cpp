@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "customize/browse_folders.h"
 #include "customize/customize_dialog.h"
 #include "customize/customize_hooks.h"
@@ -76,12 +77,13 @@ constexpr std::array<FoundationColour, 15> FoundationColours = {{{"Black", 0, 0,
 constexpr std::array<const char*, 6> PointerNames = {"Arrow small",  "Arrow large", "Right-hand 1",
                                                      "Right-hand 2", "Left-hand 1", "Left-hand 2"};
 
+// The folders shown and typed here are the system's: any character (wide_text.h).
 QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQtText(text);
 }
 
 std::string FromQt(const QString& text) {
-    return text.toLatin1().toStdString();
+    return FromQtText(text);
 }
 
 // Each mark item drawn as a black sample of the mark before its text.

@@ -1,15 +1,16 @@
 #include "customize/picture_names.h"
 
 #include "core/data_folder.h"
+#include "core/file_writes.h"
 #include "core/message_boxes.h"
 #include "core/saved_games.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <string_view>
@@ -25,7 +26,7 @@ bool IsForbiddenChar(QChar c) {
 }
 
 QString Latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 // The path in the data folder of folder/name + extension, its folder made when missing.
@@ -41,12 +42,9 @@ std::string PreparedPath(const char* folder, const std::string& name, const char
 }
 
 bool WriteBytes(const std::string& path, const QByteArray& bytes) {
-    QSaveFile file(Latin1(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowInfo(SaveErrorText + path);
-        return false;
-    }
-    return true;
+    if (ReplaceFileContent(path, bytes.toStdString()) == FileWriteFault::None) return true;
+    ShowInfo(SaveErrorText + path);
+    return false;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/data_folder.h"
 #include "core/private_profile.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "customize/choice_trees.h"
 #include "render/card_sets.h"
 #include "shell/random_appearance.h"
@@ -86,7 +87,7 @@ void WriteRandomList(QTreeWidget* tree, const std::string& section) {
     ProfileReplaceSection(ResolveDataFile(RandomListsFileName), section, entries);
     const std::string marker = ResolveDataFile(RandomListsMarkerName);
     if (!FileExists(marker)) {
-        QFile created(QString::fromLatin1(marker.c_str()));
+        QFile created(ToQtText(marker));
         created.open(QIODevice::WriteOnly);
     }
 }

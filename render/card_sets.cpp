@@ -7,6 +7,7 @@
 #include "core/message_boxes.h"
 #include "core/preferences.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "render/card_images.h"
 #include "render/card_set_choice.h"
 #include "render/globals.h"
@@ -107,7 +108,7 @@ std::vector<CatalogueEntry> ReadCatalogue(const std::string& kind) {
         ShowInfo(UnknownCatalogueText);
         return entries;
     }
-    QFile file(QString::fromLatin1(AddOnFilePath(fileName).c_str()));
+    QFile file(ToQtText(AddOnFilePath(fileName)));
     if (!file.open(QIODevice::ReadOnly)) return entries;
     const QByteArray data = file.readAll();
     for (const QByteArray& raw : data.split('\n')) {
@@ -265,7 +266,7 @@ std::string DisplayTextToKey(const std::string& text) {
 
 QDateTime AddOnFileDate(const std::string& path) {
     const QDateTime missing(QDate(2000, 1, 1), QTime(0, 0));
-    QFile file(QString::fromLatin1(path.c_str()));
+    QFile file(ToQtText(path));
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return missing;
     return QFileInfo(file).lastModified();
 }

@@ -240,6 +240,9 @@ bool TryReserve(CardId card, const TableRect& dropped, bool clickFlag, bool anim
                 bool tutorCheck, int index) {
     if (index < 0 || index >= ReserveLineCount) return false;
     if (!Placed(MainGame.GetReserveX(index))) return false;
+    // A card put back on the reserve it came from is no move: the rules that take any
+    // card (or any King) would let it through and store an undo step that undoes nothing.
+    if (FindCardPile(card) == -(21 + index)) return false;
     const std::string name = TargetName(ReservePrefix, index);
     const TableRect place = TopCardRect(name, index);
     if (!Overlaps(dropped, place)) return false;

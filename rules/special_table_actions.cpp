@@ -40,6 +40,14 @@ namespace kel {
 
 namespace {
 
+// A memory game's miss belongs to the step of the turn that made it: undo takes the turn
+// and the miss back together (and the score with them), redo makes both again. Only a
+// turn that stored its own step is marked.
+void MarkMemoryMiss(std::size_t stepsBefore, int missesBefore) {
+    if (MainGame.TurnDownCount != missesBefore && UndoLists[0].size() > stepsBefore)
+        MoveLogSetLastEntry(MoveCodeMemoryMiss);
+}
+
 constexpr int GuessingWrongPauseMs = 50;
 constexpr int ChainPauseMs = 400;
 constexpr int StockMarker = 1;
@@ -212,8 +220,11 @@ SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName,
         break;
     case special::MemoryAceToKing:
         if (IsCardFaceDown(card)) {
+            const std::size_t steps = UndoLists[0].size();
+            const int misses = MainGame.TurnDownCount;
             TurnCardFaceUp(card, rect.left, rect.top, n - 1);
             UpdateAscendingRun(IntToStrZero(card, 3));
+            MarkMemoryMiss(steps, misses);
         }
         AfterMemoryTurn();
         return SpecialClickOutcome::Done;
@@ -406,6 +417,7 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
                 if (FaceUpCell(PileCellCard(Tableau(p), c))) cells.emplace_back(p, c);
         return cells;
     };
+    const std::size_t steps = UndoLists[0].size();
     if (faceUpCards().size() < 2) TurnCardFaceUp(card, x, y, pile);
     const auto up = faceUpCards();
     if (up.size() != 2) return true;
@@ -415,7 +427,9 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
     if (ScoringScheme() == special::MemoryPairs)
         match = match && (a + TwinOffset == b || b + TwinOffset == a);
     if (!match) {
+        const int misses = MainGame.TurnDownCount;
         TurnTableauCardsDown();
+        MarkMemoryMiss(steps, misses);
         return true;
     }
     // The pair the player found is a discard of their own: the game counts as played.

@@ -1,5 +1,7 @@
 #include "shell/advanced_form.h"
 
+#include "core/private_profile.h"
+
 #include "core/globals.h"
 #include "core/message_boxes.h"
 
@@ -80,6 +82,8 @@ void C_TAdvancedForm::done(int result) {
     hiddenKeepingModal_ = false;
     QPointer<C_TAdvancedForm> alive(this);
     QDialog::done(result);
+    // What the dialog changed in the preferences goes to the disk once, now.
+    FlushProfileWrites();
     if (!outOfSight || !alive) return;
     // QDialog ends exec() when it hides the dialog, and it passes over a dialog that is
     // hidden already; so the hiding is asked again as a first one, which only ends the

@@ -2,10 +2,12 @@
 
 #include "core/cfg_record.h"
 #include "core/data_folder.h"
+#include "core/file_writes.h"
 #include "core/games_dat_format.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/wide_text.h"
 #include "shell/help_viewer.h"
 #include "shell/res_image.h"
 #include "shell/rtf_text.h"
@@ -20,7 +22,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -40,7 +41,7 @@ constexpr QChar kParagraphSeparator(0x2029);
 constexpr int kListRows = 11;
 
 QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQtText(text); // the data folder's path may hold any character
 }
 
 std::string FromQ(const QString& text) {
@@ -217,12 +218,7 @@ bool TfrmComments::SaveComments() {
     if (document.PlainText().empty()) {
         QFile::remove(Latin1(path)); // a file that will not go stays; nothing else to do
     } else {
-        QSaveFile file(Latin1(path));
-        const std::string bytes = WriteRtf(document);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-                static_cast<qint64>(bytes.size()) ||
-            !file.commit()) {
+        if (ReplaceFileContent(path, WriteRtf(document)) != FileWriteFault::None) {
             ShowInfo("Cannot write the file: " + path);
             return false;
         }

@@ -1,5 +1,7 @@
 #include "shell/qt_message_service.h"
 
+#include "core/wide_text.h"
+
 #include "shell/msg_advice.h"
 #include "shell/splash.h"
 
@@ -12,9 +14,10 @@ namespace kel {
 
 namespace {
 
-// The program's texts are Latin-1 and break lines with CR (or CR LF).
+// The program's texts are Latin-1 (a path or a name from the system may hold wider
+// characters, escaped) and break lines with CR (or CR LF).
 QString BoxText(const std::string& text) {
-    QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString s = ToQtText(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;

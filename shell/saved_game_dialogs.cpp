@@ -1,5 +1,7 @@
 // The saved games' file dialogs.
+
 #include "shell/saved_game_dialogs.h"
+#include "core/wide_text.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,12 +16,13 @@ std::string& KeptFileName() {
     return name;
 }
 
+// The folders and files of saved games are the system's: any character (wide_text.h).
 QString FromLatin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQtText(text);
 }
 
 std::string ToLatin1(const QString& text) {
-    return text.toLatin1().toStdString();
+    return FromQtText(text);
 }
 
 // The dialog, in either direction; the first chosen file or nothing.

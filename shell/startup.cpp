@@ -3,6 +3,7 @@
 #include "core/cards.h"
 #include "core/cfg_record.h"
 #include "core/data_folder.h"
+#include "core/file_writes.h"
 #include "core/globals.h"
 #include "core/image_files.h"
 #include "core/main_game.h"
@@ -14,6 +15,7 @@
 #include "core/sounds.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "render/card_set_choice.h"
 #include "render/globals.h"
 #include "render/table_window.h"
@@ -48,7 +50,7 @@ FirstActivationHooks& Hooks() {
 }
 
 QString FromLatin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQtText(text); // the program folder's path may hold any character
 }
 
 std::string ToLatin1(const QString& text) {
@@ -77,7 +79,7 @@ bool LoadProgramLibrary() {
     ResourceHandle library = LoadResourceLibrary(path);
     if (library.IsNull()) {
         Messages().Plain(ProductTitle,
-                         CannotLoadLibraryText + ToLatin1(FromLatin1(path).toLower()));
+                         CannotLoadLibraryText + FromQtText(FromLatin1(path).toLower()));
         Messages().ExitProgram(ResourceLibraryExitCode);
         return false;
     }
@@ -257,13 +259,8 @@ void FreeGlobalObjects() {
 bool WriteVersionMarker() {
     const std::string path = ProgramFile(VersionMarkerFileName());
     if (FileExists(path)) return true;
-    QFile file(FromLatin1(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const std::string line = VersionMarkerLine() + "\r\n";
-    const bool written = file.write(line.data(), static_cast<qint64>(line.size())) ==
-                         static_cast<qint64>(line.size());
-    file.close();
-    return written;
+    // Whole or not at all: a marker cut short would be taken for a copy of another version.
+    return ReplaceFileContent(path, VersionMarkerLine() + "\r\n") == FileWriteFault::None;
 }
 
 void RemoveObsoleteFiles() {

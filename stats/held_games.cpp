@@ -9,6 +9,7 @@
 #include "core/main_game.h"
 #include "core/record_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "rules/load_game.h"
 
 namespace kel {
@@ -18,7 +19,7 @@ HeldGameHooks hooks;
 constexpr int FirstResumedNumber = 0;
 
 QString FromLatin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return ToQtText(s); // paths may hold any character (wide_text.h)
 }
 
 // Whether any file of the data folder matches "Stat_e*.dat" (letter case ignored).

@@ -13,13 +13,13 @@
 #include "core/preferences.h"
 #include "core/record_service.h"
 #include "core/state_banks.h"
+#include "core/wide_text.h"
 #include "stats/hi_score_ui.h"
 #include "stats/overall_score.h"
 #include "stats/stat_files.h"
 #include "stats/stat_records.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <set>
@@ -56,7 +56,7 @@ constexpr const char* PlaceholderNames[HiScoreTableSize] = {
     "Katia", "Leo",   "Marta", "Nico",  "Olga",  "Paolo", "Rita",  "Sandro", "Tina",  "Ugo"};
 
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 std::string FromQ(const QString& s) {
@@ -129,13 +129,7 @@ LineList TableKeys(const std::string& scoringSystem) {
 void EnsureHiScoreFile(bool gameTable) {
     const std::string path = HiScoreFilePath(gameTable);
     if (FileExists(path)) return;
-    const std::string header = StatFileHeader;
-    QSaveFile file(ToQ(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowInfo("Open error: " + path);
-        return;
-    }
-    if (!WriteFileBytes(file, header) || !file.commit()) ShowInfo(WriteErrorMessage(path));
+    WriteFileSafely(path, StatFileHeader);
 }
 
 // The 20 values of a table as stored (missing keys: empty).
@@ -200,20 +194,7 @@ QDateTime NowForPlaceholders() {
 
 // Writes the whole text over the file in one rename; false after telling the player.
 bool ReplaceWholeFile(const std::string& path, const std::string& text) {
-    QSaveFile file(ToQ(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowInfo(TempFileErrorMessage(path));
-        return false;
-    }
-    if (!WriteFileBytes(file, text)) {
-        ShowInfo(WriteErrorMessage(path));
-        return false;
-    }
-    if (!file.commit()) {
-        ShowInfo("Error in renaming the file: " + path + "\r" + "to:" + " " + path);
-        return false;
-    }
-    return true;
+    return WriteFileSafely(path, text);
 }
 
 void UpgradeOldPreference(const char* key) {

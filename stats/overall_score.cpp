@@ -10,6 +10,7 @@
 #include "core/record_service.h"
 #include "core/scramble.h"
 #include "core/shell_service.h"
+#include "core/wide_text.h"
 #include "stats/overall_score_dialogs.h"
 #include "stats/stat_cipher.h"
 #include "stats/stat_files.h"
@@ -96,7 +97,7 @@ bool ReadGameValue(const LineList& keys, const LineList& values, const std::stri
 }
 
 bool StoreCarriesVersion() {
-    QFile file(QString::fromLatin1(StorePath().c_str()));
+    QFile file(ToQtText(StorePath()));
     if (!file.open(QIODevice::ReadOnly)) return false;
     return file.readAll().contains(QByteArray(OverallVersionKey) + "=" + OverallVersion);
 }

@@ -12,6 +12,7 @@
 #include "core/shell_service.h"
 #include "core/string_table.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "rules/game_flow.h"
 #include "shell/menu_images.h"
 #include "shell/open_game.h"
@@ -69,6 +70,15 @@ private:
 
 std::string PlayerNameProblem(const std::string& name) {
     if (name.empty()) return EnterOneCharacterText;
+    const std::string wide = FirstWideCharacter(name);
+    if (!wide.empty()) {
+        // Named as typed: a Latin-1 stand-in ("?") would be blamed as a forbidden one.
+        const QString shown = ToQtText(wide);
+        return std::string("The name holds the ") +
+               (shown.at(0).isLetter() ? "letter" : "character") + " \"" + wide +
+               "\", which the records cannot store: they take only the Western European "
+               "(Latin-1) letters.";
+    }
     if (IsValidPlayerName(name)) return std::string();
     if (name.find_first_of(ForbiddenCharacters) != std::string::npos)
         return ForbiddenPlayerCharactersText;
@@ -114,7 +124,7 @@ TfrmPlayers2::TfrmPlayers2(bool newPlayer, QWidget* owner) : C_TAdvancedForm(own
 }
 
 std::string TfrmPlayers2::Name() const {
-    return TrimRightSpaces(TrimLeftSpaces(Latin1Bytes(edtOperatore->text())));
+    return TrimRightSpaces(TrimLeftSpaces(FromQtText(edtOperatore->text())));
 }
 
 // ---- the players dialog ----

@@ -42,7 +42,8 @@ public:
     QLineEdit* edtOperatore = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-    // The name typed, Latin-1, blanks at both ends removed.
+    // The name typed, blanks at both ends removed: Latin-1, with any character beyond
+    // it kept (wide_text.h) so that the refusal can name it.
     std::string Name() const;
 };
 

@@ -8,12 +8,12 @@
 #include "core/record_service.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "stats/player_names.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kel {
 
@@ -29,7 +29,7 @@ constexpr int ProgressWonBase = 100;
 constexpr int LogYymmColumn = StatLogDateColumn + 2;
 
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 bool IsTwoDigits(const std::string& s, std::size_t at) {
@@ -75,16 +75,7 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
 
 // Replaces the file by content in one rename; tells the player when it cannot.
 bool WriteWholeFile(const std::string& path, const std::string& content) {
-    QSaveFile file(ToQ(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowInfo("Open error: " + path);
-        return false;
-    }
-    if (!WriteFileBytes(file, content) || !file.commit()) {
-        ShowInfo(WriteErrorMessage(path));
-        return false;
-    }
-    return true;
+    return WriteFileSafely(path, content);
 }
 
 bool IsWellFormed(const std::string& content) {

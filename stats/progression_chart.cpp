@@ -6,6 +6,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "stats/progression.h"
 #include "stats/stat_files.h"
 
@@ -40,7 +41,7 @@ constexpr int CompactLabelFontSize = 7;
 const QColor ZoomLineColour(255, 204, 102);
 
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 std::string FromQ(const QString& s) {

@@ -18,6 +18,7 @@
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
+#include "core/wide_text.h"
 #include "rules/game_flow.h"
 #include "stats/held_games.h"
 #include "stats/hi_scores.h"
@@ -130,10 +131,7 @@ bool IsSeriesId(long long id) {
 // Sets a damaged file aside (out of every name the program reads) and tells the player.
 void SetDamagedFileAside(const std::string& path, const std::string& consequence) {
     const std::string aside = SetHeldGameAside(path);
-    const std::string name = QString::fromLatin1(path.data(), qsizetype(path.size()))
-                                 .section(QLatin1Char('/'), -1)
-                                 .toLatin1()
-                                 .toStdString();
+    const std::string name = FromQtText(ToQtText(path).section(QLatin1Char('/'), -1));
     ShowInfo("The file \"" + name + "\" is damaged and cannot be read.\r" +
              (aside.empty() ? std::string("It was deleted. ")
                             : "It was renamed to \"" + name + SetAsideSuffix + "\". ") +
@@ -184,7 +182,16 @@ LineList ReadSeriesFile() {
         ShowInfo("Open error: " + path);
         return LineList();
     }
-    if (IsSeriesFileSound(lines)) return lines;
+    if (IsSeriesFileSound(lines)) {
+        // Blocks are found and appended by their place: blank lines after the last block
+        // (a hand edit, an editor's extra line end) would shift a new block off the grid,
+        // and a last block cut short would take the next one's first lines.
+        while (lines.size() > 1 && TrimRightSpaces(lines.back()).empty())
+            lines.pop_back();
+        const std::size_t blocks = (lines.size() - 1 + SeriesBlockLines - 1) / SeriesBlockLines;
+        lines.resize(1 + blocks * SeriesBlockLines);
+        return lines;
+    }
     SetDamagedFileAside(path, "The Series you made are no longer listed.");
     return LineList();
 }

@@ -1,6 +1,7 @@
 #include "stats/series_widgets.h"
 
 #include "core/image_files.h"
+#include "core/wide_text.h"
 #include "shell/menu_images.h"
 
 #include <QIcon>
@@ -11,7 +12,7 @@
 namespace kel {
 
 QString Latin1Text(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return ToQtText(text); // a path in a text may hold any character (wide_text.h)
 }
 
 std::string Latin1Bytes(const QString& text) {

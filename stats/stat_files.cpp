@@ -11,6 +11,7 @@
 #include "core/private_profile.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "stats/hi_scores.h"
 #include "stats/overall_score.h"
 #include "stats/player_names.h"
@@ -28,10 +29,8 @@ namespace kel {
 namespace {
 
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
-
-FileReplaceStep currentReplaceStep = &RenameFile;
 
 constexpr const char* ClearedScoresText = "\r\n[Clear scores]\r\nCleared=Y\r\n";
 constexpr const char* ClearSeriesQuestion =
@@ -117,38 +116,11 @@ bool RenameProgressFile(const std::string& folder, const std::string& oldName,
 } // namespace
 
 bool ReplaceFileAtomically(const std::string& fileName, const std::string& bytes) {
-    const std::string folder = QFileInfo(ToQ(fileName)).absolutePath().toLatin1().toStdString();
-    std::string tempName;
-    if (!CreateTempFileName(folder, "rpl", tempName)) {
-        ShowInfo(TempFileErrorMessage(fileName));
-        return false;
-    }
-    bool written = false;
-    {
-        QFile temp(ToQ(tempName));
-        if (temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            // On the disk before the rename: after a power cut the renamed file could
-            // otherwise turn out empty.
-            written = WriteFileBytes(temp, bytes) && SyncFileToDisk(temp);
-            temp.close();
-            written = written && temp.error() == QFileDevice::NoError;
-        }
-    }
-    if (!written) {
-        QFile::remove(ToQ(tempName));
-        ShowInfo(WriteErrorMessage(fileName));
-        return false;
-    }
-    if (!currentReplaceStep(tempName, fileName)) {
-        QFile::remove(ToQ(tempName));
-        ShowInfo("Error in renaming the file: " + tempName + "\r" + "to:" + " " + fileName);
-        return false;
-    }
-    return true;
+    return WriteFileSafely(fileName, bytes);
 }
 
 void SetStatFileReplaceStep(FileReplaceStep step) {
-    currentReplaceStep = step ? step : &RenameFile;
+    SetFileReplaceStep(step);
 }
 
 bool EnsureStatFiles() {

@@ -19,12 +19,11 @@ inline constexpr const char* OverallScoreFileHeader = "[Version]\r\nVOvS=0300\r\
 // progression file from the log when it is missing. True.
 bool EnsureStatFiles();
 
-// Replaces the file (or creates it) with bytes: a temporary file in the same folder,
-// flushed, then put in the original's place in one step. A failure leaves the old
-// file as it was, is shown to the player and gives false.
+// Replaces the file (or creates it) with bytes through the safe writer (file_writes.h):
+// a failure leaves the old file as it was, is shown to the player and gives false.
 bool ReplaceFileAtomically(const std::string& fileName, const std::string& bytes);
-// The step that puts the temporary file in the original's place; replaceable so that
-// tests can make it fail. nullptr puts the real one back.
+// The step that puts the temporary file in the original's place (the safe writer's own,
+// SetFileReplaceStep); replaceable so that tests can make it fail.
 void SetStatFileReplaceStep(FileReplaceStep step);
 
 // Clears records in the folder (with its trailing separator): the player's STAT.DAT

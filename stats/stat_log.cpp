@@ -8,6 +8,7 @@
 #include "core/player_name_rule.h"
 #include "core/record_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "stats/stat_records.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ namespace kel {
 namespace {
 
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 std::string TwoDigits(int value) {

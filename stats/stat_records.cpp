@@ -6,6 +6,7 @@
 #include "core/ini_engine.h"
 #include "core/record_service.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "stats/player_names.h"
 #include "stats/stat_files.h"
 
@@ -83,7 +84,7 @@ std::string StatFilePath() {
 // INI engine finds it; empty when the file or the section is missing.
 LineList SectionLines(const std::string& fileName, const std::string& section) {
     LineList lines;
-    QFile file(QString::fromLatin1(fileName.data(), qsizetype(fileName.size())));
+    QFile file(ToQtText(fileName));
     if (!file.open(QIODevice::ReadOnly)) return lines;
     const std::string header = "[" + section + "]";
     bool inside = false;
@@ -177,6 +178,23 @@ std::string FormatStatRecord(const StatRecord& record) {
     return text;
 }
 
+std::string NextStatRecordText(const std::string& stored, bool won, long long score) {
+    StatRecord record = ParseStatRecord(stored);
+    if (won) {
+        record.GamesWon = AddCounter(record.GamesWon, 1);
+        record.CurrentWinStreak = AddCounter(record.CurrentWinStreak, 1);
+        record.CurrentLossStreak = 0;
+    } else {
+        record.GamesLost = AddCounter(record.GamesLost, 1);
+        record.CurrentLossStreak = AddCounter(record.CurrentLossStreak, 1);
+        record.CurrentWinStreak = 0;
+    }
+    record.LongestWinStreak = std::max(record.LongestWinStreak, record.CurrentWinStreak);
+    record.LongestLossStreak = std::max(record.LongestLossStreak, record.CurrentLossStreak);
+    record.TotalScore = Clamp(record.TotalScore + score, MinStatScore, MaxStatScore);
+    return FormatStatRecord(record);
+}
+
 bool RecordGameResult(bool won) {
     if (!GameCountsForRecords()) return true;
     const std::string player = GetCfg(CfgPlayerName);
@@ -188,28 +206,16 @@ bool RecordGameResult(bool won) {
     const std::string section = StatSectionName(CurrentGameNumber());
     std::string value;
     ReadIniValue(fileName, section, ZeroStatRecord, player, value);
-    StatRecord record = ParseStatRecord(value);
     int sessionWon = ReadSessionCounter(CfgSessionGamesWon);
     int sessionLost = ReadSessionCounter(CfgSessionGamesLost);
-
-    if (won) {
-        record.GamesWon = AddCounter(record.GamesWon, 1);
-        record.CurrentWinStreak = AddCounter(record.CurrentWinStreak, 1);
-        record.CurrentLossStreak = 0;
+    if (won)
         sessionWon = std::min(sessionWon + 1, MaxSessionCounter);
-    } else {
-        record.GamesLost = AddCounter(record.GamesLost, 1);
-        record.CurrentLossStreak = AddCounter(record.CurrentLossStreak, 1);
-        record.CurrentWinStreak = 0;
+    else
         sessionLost = std::min(sessionLost + 1, MaxSessionCounter);
-    }
-    record.LongestWinStreak = std::max(record.LongestWinStreak, record.CurrentWinStreak);
-    record.LongestLossStreak = std::max(record.LongestLossStreak, record.CurrentLossStreak);
     long long score = 0;
     if (!ParseStatNumber(GetCfg(CfgScore), score)) score = 0;
-    record.TotalScore = Clamp(record.TotalScore + score, MinStatScore, MaxStatScore);
 
-    const std::string text = FormatStatRecord(record);
+    const std::string text = NextStatRecordText(value, won, score);
     if (!WriteIniValue(fileName, section, player, text)) return false;
     std::string written;
     ReadIniValue(fileName, section, std::string(), player, written);

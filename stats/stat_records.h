@@ -48,6 +48,9 @@ std::string FormatStatRecord(const StatRecord& record);
 // True when text (leading blanks allowed) is an optional sign and at least one digit.
 bool ParseStatNumber(const std::string& text, long long& value);
 
+// The record that follows the stored one (as read, damaged or not) after one more game
+// won or lost with that final score.
+std::string NextStatRecordText(const std::string& stored, bool won, long long score);
 // Records the end of the current game (settings positions 62, 77 and 122) for the
 // current player and counts it in the session counters (positions 112 and 116); nothing
 // for a game that is not counted or a player name the files cannot hold. False, after

@@ -10,6 +10,7 @@
 #include "core/painter_service.h"
 #include "core/preferences.h"
 #include "core/shell_service.h"
+#include "core/wide_text.h"
 #include "rules/game_flow.h"
 #include "shell/pie_chart.h"
 #include "shell/sort_grid.h"
@@ -56,7 +57,7 @@ namespace kel {
 namespace {
 
 QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return ToQtText(s);
 }
 
 std::string FromQ(const QString& s) {

@@ -5,9 +5,11 @@
 #include "core/file_writes.h"
 #include "core/message_boxes.h"
 #include "core/util1.h"
+#include "core/wide_text.h"
 #include "stats/game_won_dialog.h"
 #include "stats/hi_scores.h"
 #include "stats/progression.h"
+#include "stats/records_journal.h"
 #include "stats/series.h"
 #include "stats/single_game_values.h"
 #include "stats/stat_files.h"
@@ -63,7 +65,7 @@ FileMark MarkOf(const std::string& path) {
     FileMark mark;
     mark.Path = path;
     if (path.empty()) return mark;
-    const QFileInfo info(QString::fromLatin1(path.data(), qsizetype(path.size())));
+    const QFileInfo info(ToQtText(path));
     mark.Existed = info.exists();
     mark.Size = mark.Existed ? info.size() : 0;
     return mark;
@@ -80,7 +82,7 @@ void TakeBack(const FileMark& mark, qint64 appended, bool rebuildable) {
         RemoveFile(mark.Path);
         return;
     }
-    QFile file(QString::fromLatin1(mark.Path.data(), qsizetype(mark.Path.size())));
+    QFile file(ToQtText(mark.Path));
     const bool onlyAppended = now.Size > mark.Size && now.Size - mark.Size <= appended;
     if (onlyAppended && file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
         CutFileBack(file, mark.Size))
@@ -117,6 +119,9 @@ void StatsRecordService::RecordFinishedGame(const FinishedGame& game) {
         const FileMark log = MarkOf(ResolveDataFile(StatLogFileName));
         const FileMark progress =
             MarkOf(progressFile.empty() ? std::string() : ResolveDataFile(progressFile));
+        // Until the statistics hold the game, a note says how to finish its records
+        // should the program be killed in between.
+        WriteRecordsJournal(game);
         const bool logWritten = Written(
             [&] { return kel::AppendStatisticsLog(game.Won, game.Seconds, game.Date, game.Time); });
         // The log is the record the others follow (the progression is rebuilt from it):
@@ -141,6 +146,7 @@ void StatsRecordService::RecordFinishedGame(const FinishedGame& game) {
             notWritten.push_back(progressName);
         }
         recordsWritten = logWritten && statsWritten;
+        RemoveRecordsJournal();
         failures = gathered.Texts();
     }
     if (notWritten.empty()) {

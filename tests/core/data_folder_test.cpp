@@ -1,6 +1,8 @@
 #include "core/data_folder.h"
+#include "core/file_writes.h"
 #include "core/globals.h"
 #include "core/message_service.h"
+#include "core/wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,49 @@ TEST_F(DataFolderTest, FolderLineOfTheChoiceFile) {
         // The player's choice file is never rewritten.
         EXPECT_EQ(ReadFile(Program + "kel_fold.dat"), content);
     }
+}
+
+TEST_F(DataFolderTest, FolderNamesBeyondLatin1AreKeptAsTheSystemGivesThem) {
+    const QString unicodeRoot = QString::fromStdString(Root);
+    const QString named =
+        unicodeRoot +
+        QStringLiteral(
+            "\u0141\u00F3d\u017A \u2603/\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B");
+    // The choice file as a system of today writes it: UTF-8.
+    WriteFile(Program + "kel_fold.dat", named.toUtf8() + "\r\n");
+    SetUpDataFolder();
+    EXPECT_TRUE(Messages_.Infos.empty());
+    EXPECT_EQ(ToQtText(DataFolderPath), named + "/");
+    EXPECT_TRUE(QFileInfo(named).isDir());
+    // A file of the data folder lands in that very folder, and is found again.
+    const std::string cfg = ResolveDataFile("Cfg.dat");
+    ASSERT_TRUE(WriteFileSafely(cfg, "[Preference]\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(named + "/Cfg.dat"));
+    EXPECT_EQ(ResolveDataFile("CFG.DAT"), cfg);
+    // No stand-in folder of question marks anywhere.
+    EXPECT_TRUE(QDir(unicodeRoot).entryList({QStringLiteral("*[?]*")}, QDir::AllEntries).isEmpty());
+
+    // The choice written back holds the same folder, in UTF-8.
+    ASSERT_TRUE(WriteDataFolderChoice(DataFolderPath));
+    EXPECT_EQ(ReadFile(Program + "kel_fold.dat"), (named + "/").toUtf8() + "\r\n");
+    EXPECT_EQ(DetermineDataFolder(), DataFolderPath);
+
+    // An older choice file in Latin-1 still names its folder.
+    WriteFile(Program + "kel_fold.dat", QByteArray::fromStdString(Root) + "M\xFCller\r\n");
+    SetUpDataFolder();
+    EXPECT_EQ(ToQtText(DataFolderPath), unicodeRoot + QStringLiteral("M\u00FCller/"));
+    EXPECT_TRUE(QFileInfo(unicodeRoot + QStringLiteral("M\u00FCller")).isDir());
+}
+
+TEST_F(DataFolderTest, ADefaultFolderUnderAHomeBeyondLatin1) {
+    const QString home = QString::fromStdString(Root) + QStringLiteral("\u0416\u0435\u043D\u044F");
+    qputenv("XDG_DATA_HOME", home.toUtf8());
+    QFile::remove(QString::fromStdString(Program + "kel_fold.dat"));
+    SetUpDataFolder();
+    EXPECT_EQ(ToQtText(DataFolderPath), home + "/Kelvaron/");
+    EXPECT_TRUE(QFileInfo(home + "/Kelvaron").isDir());
+    ASSERT_TRUE(WriteFileSafely(ResolveDataFile("Cfg.dat"), "[Users]\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(home + "/Kelvaron/Cfg.dat"));
 }
 
 TEST_F(DataFolderTest, UnwritableChoiceFileIsReportedAndDefaultUsed) {

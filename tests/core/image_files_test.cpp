@@ -6,6 +6,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#endif
+
 #include <gtest/gtest.h>
 
 namespace kel {
@@ -234,6 +242,44 @@ TEST_F(ImageFilesTest, AHugePictureFileIsToldAsTooLarge) {
     EXPECT_EQ(picture, Untouched());
     EXPECT_EQ(messages.service.Texts(), std::vector<std::string>{PictureTooLargeText + path});
 }
+
+#ifdef Q_OS_LINUX
+// The address space the process holds now, in bytes (0 when /proc cannot tell).
+long long AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    statm >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(ImageFilesTest, PicturesLoadOnAMachineWithLittleMemoryLeft) {
+    // A child process gets 64 MB of address space beyond what it holds: every reader
+    // must make do with what the picture needs, not with room for the largest one.
+    const std::string bitmap = kImages + "Green.bmp";
+    const std::string jpeg = kImages + "PHOTO.JPEG";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const long long inUse = AddressSpaceInUse();
+        const rlimit limit{rlim_t(inUse + 64LL * 1024 * 1024), rlim_t(inUse + 64LL * 1024 * 1024)};
+        int code = inUse > 0 && setrlimit(RLIMIT_AS, &limit) == 0 ? 0 : 10;
+        try {
+            QImage picture;
+            if (code == 0 && !LoadImageFile(bitmap)) code = 1;
+            if (code == 0 && !LoadImageFile(jpeg)) code = 2;
+            if (code == 0 && !LoadBitmapChecked(picture, bitmap)) code = 3;
+            if (code == 0 && !LoadJpegChecked(picture, jpeg)) code = 4;
+        } catch (const std::bad_alloc&) {
+            code = 5;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 } // namespace
 } // namespace kel

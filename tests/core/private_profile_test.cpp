@@ -1,5 +1,8 @@
 #include "core/private_profile.h"
 
+#include "core/file_writes.h"
+#include "core/message_service.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -188,6 +191,73 @@ TEST_F(PrivateProfile, RefusesTextThatWouldBreakTheLines) {
     for (const Case& c : cases)
         EXPECT_FALSE(kel::ProfileWriteString(cfg_, c.section, c.key, c.value)) << c.key;
     EXPECT_EQ(ReadBytes(cfg_), Fixture("cfg.dat"));
+}
+
+} // namespace
+
+namespace {
+
+// Shows of the message boxes, for the held writes' report.
+class ProfileMessages : public kel::MessageService {
+public:
+    void Info(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+TEST_F(PrivateProfile, HeldWritesReachTheFileInOneWriteAtTheFlush) {
+    const std::string before = ReadBytes(cfg_);
+    kel::HoldProfileWrites(true);
+    for (int n = 1; n <= 20; ++n)
+        ASSERT_TRUE(kel::ProfileWriteInt(cfg_, "Settings", "Key" + std::to_string(n), n));
+    ASSERT_TRUE(kel::ProfileWriteString(cfg_, "Preference", "Card", "7"));
+    ASSERT_TRUE(kel::ProfileDeleteKey(cfg_, "Preference", "Card_Size"));
+    EXPECT_EQ(ReadBytes(cfg_), before); // nothing on the disk yet
+    // Readers see the writes already.
+    EXPECT_EQ(kel::ProfileReadInt(cfg_, "Settings", "Key20", 0), 20);
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Preference", "Card", ""), "7");
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Preference", "Card_Size", "gone"), "gone");
+    // A file the hold creates is created at the flush too.
+    const std::string fresh = Path("Rnd_cfg.dat");
+    ASSERT_TRUE(kel::ProfileWriteString(fresh, "Cards", "One", "Y"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(fresh)));
+
+    kel::SetFileFaults({});
+    EXPECT_TRUE(kel::FlushProfileWrites());
+    const int stepsOfTwoWrites = kel::FileStepsTaken();
+    const std::string written = ReadBytes(cfg_);
+    EXPECT_NE(written, before);
+    EXPECT_EQ(kel::ProfileReadInt(cfg_, "Settings", "Key20", 0), 20);
+    EXPECT_EQ(ReadBytes(fresh), "[Cards]\r\nOne=Y\r\n");
+    // Two files, one safe write each: make, write, flush, sync, close, rename.
+    EXPECT_EQ(stepsOfTwoWrites, 2 * 6);
+    // Nothing more is held: a second flush writes nothing.
+    kel::SetFileFaults({});
+    EXPECT_TRUE(kel::FlushProfileWrites());
+    EXPECT_EQ(kel::FileStepsTaken(), 0);
+    kel::HoldProfileWrites(false);
+}
+
+TEST_F(PrivateProfile, AHeldWriteThatCannotBeFlushedIsToldAndKept) {
+    ProfileMessages messages;
+    kel::SetMessageService(&messages);
+    const std::string before = ReadBytes(cfg_);
+    kel::HoldProfileWrites(true);
+    ASSERT_TRUE(kel::ProfileWriteString(cfg_, "Preference", "Card", "7"));
+    kel::FileFaults faults;
+    faults.FailingStep = 2; // the write, after the temporary file was made
+    kel::SetFileFaults(faults);
+    EXPECT_FALSE(kel::FlushProfileWrites());
+    kel::SetFileFaults({});
+    EXPECT_EQ(ReadBytes(cfg_), before);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], kel::WriteErrorMessage(cfg_));
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Preference", "Card", ""), "7");
+    // Releasing the hold tries again.
+    kel::HoldProfileWrites(false);
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Preference", "Card", ""), "7");
+    EXPECT_NE(ReadBytes(cfg_), before);
+    EXPECT_EQ(messages.texts.size(), 1u);
+    kel::SetMessageService(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/resource_library.h"
 
 #include "core/globals.h"
+#include "core/resource_file_check.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,6 +62,53 @@ TEST_F(ResourceLibraryTest, AMissingOrBrokenFileGivesANullHandle) {
     EXPECT_TRUE(LoadResourceLibrary(KEL_TEST_SOURCE_DIR "/fixtures/resources/ding.wav").IsNull());
     // A null handle holds nothing and does not crash the lookup.
     EXPECT_TRUE(FindResourceData(ResourceHandle(), "ding", "WAVE").isNull());
+}
+
+TEST_F(ResourceLibraryTest, ADamagedLibraryGivesANullHandleOrReadsWithoutACrash) {
+    QFile original(KEL_TEST_RESOURCE_LIBRARY);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    ASSERT_TRUE(IsWholeResourceFile(bytes));
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/KEL.RGF";
+    int loaded = 0;
+    auto tryCopy = [&](const QByteArray& copy) {
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(copy);
+        }
+        const ResourceHandle library = LoadResourceLibrary(path.toStdString());
+        if (library.IsNull()) return;
+        ++loaded;
+        // What the check let through is read to its last byte by Qt without a fault.
+        for (const char* type : {ResourceTypeWave, ResourceTypeBitmap, ResourceTypeRawData})
+            for (const auto& [upper, name] : library.Module()->NamesOfType(type))
+                FindResourceData(library, name, type);
+    };
+    // Cut at every length: only the whole file passes the check (read from files for a
+    // few lengths, the check alone for the others).
+    for (qsizetype length = 0; length < bytes.size(); ++length)
+        EXPECT_FALSE(IsWholeResourceFile(bytes.left(length))) << length;
+    for (qsizetype length : {qsizetype(0), qsizetype(4), qsizetype(23), bytes.size() - 1})
+        tryCopy(bytes.left(length));
+    EXPECT_EQ(loaded, 0);
+    // Bytes set to values that turn offsets and counts far off, one at a time: every byte
+    // of the header, the names and the tree, and a sample of the payloads between.
+    const qsizetype payloadsEnd = qFromBigEndian<quint32>(bytes.constData() + 16);
+    for (qsizetype at = 0; at < bytes.size(); at += at >= 24 && at < payloadsEnd ? 17 : 1)
+        for (const char value : {'\x00', '\x7f', '\xff'}) {
+            QByteArray copy = bytes;
+            copy[at] = value;
+            tryCopy(copy);
+        }
+    EXPECT_GT(loaded, 0); // payload bytes and name letters are not the check's business
+    // Offsets and counts of the header and of the root pointing past the file.
+    for (int at : {8, 12, 16, 20}) {
+        QByteArray copy = bytes;
+        qToBigEndian<quint32>(0x7fffffffu, copy.data() + at);
+        tryCopy(copy);
+    }
 }
 
 TEST_F(ResourceLibraryTest, TheModuleHandleIsKeptUntilReleased) {

@@ -3,6 +3,7 @@
 #include "rules/drop_card.h"
 
 #include "core/state_banks.h"
+#include "core/undo_redo.h"
 #include "tests/rules/play_support.h"
 
 namespace kel::testing {
@@ -125,6 +126,24 @@ TEST_F(DropCardTest, ReserveRules) {
         EXPECT_EQ(CanDropOnPile(c.card, "Appogg1"), c.accepted)
             << "rule " << c.rule << " reserve '" << c.reserve << "' card " << c.card;
     }
+}
+
+TEST_F(DropCardTest, ACardPutBackOnItsOwnReserveIsNoMove) {
+    Start(37, "0000000000000"); // Batsford: the reserve keeps up to three Kings
+    // The stock's second card is the King of Clubs.
+    table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
+    table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
+    ASSERT_EQ(Pile("Mazzo_Vis"), "0691 0651");
+    DragCardTo("Mazzo_Vis", 1, "Appogg01");
+    ASSERT_EQ(Pile("Appogg01"), "0651");
+    const std::size_t steps = UndoLists[0].size();
+    const std::string before = Table();
+    DragCardTo("Appogg01", 0, "Appogg01");
+    EXPECT_EQ(Table(), before);
+    EXPECT_EQ(UndoLists[0].size(), steps); // no step that would undo nothing
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Pile("Appogg01"), "");
+    EXPECT_EQ(Pile("Mazzo_Vis"), "0691 0651");
 }
 
 TEST_F(DropCardTest, StockEmptyBuildingRuleWarnsButLetsAFoundationTakeTheCard) {

@@ -4,6 +4,9 @@
 // refused before the running game is touched.
 #include "tests/rules/saved_game_support.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <functional>
 #include <random>
 
@@ -12,6 +15,7 @@
 #include "core/game_clock.h"
 #include "core/preferences.h"
 #include "core/string_table.h"
+#include "core/wide_text.h"
 #include "rules/load_game.h"
 #include "tests/rules/catalogue_games.h"
 #include "tests/rules/table_text.h"
@@ -114,6 +118,28 @@ TEST_F(SavedGamesTest, ASavedGameLoadsBackAsItWas) {
     EXPECT_EQ(messages.questions, std::vector<std::string>{QuitGameQuestion});
     clock.Advance(9);
     EXPECT_EQ(ElapsedSeconds(), 3670);
+}
+
+TEST_F(SavedGamesTest, AFolderAndANameBeyondLatin1AreKeptAsTheyAre) {
+    PlayAFewMoves();
+    // "Documents" in Russian, and a name of Polish letters and a snowman.
+    const QString folder =
+        saveFolder.path() +
+        QStringLiteral("/\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B");
+    const QString file = folder + QStringLiteral("/\u0141\u00F3d\u017A \u2603.gam");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = FromQtText(file); // as the save dialog gives it
+    ASSERT_TRUE(SaveAs(path));
+    EXPECT_TRUE(messages.infos.empty());
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+    // The next dialog starts in that very folder.
+    EXPECT_EQ(ToQtText(ReadPreference(prefsection::Preference, pref::DirSave, "")), folder + "/");
+    const GameState saved = Capture();
+    ClickStock();
+    dialogs.openAnswers.push_back(path);
+    ASSERT_TRUE(LoadGame(LoadChosenFile));
+    EXPECT_EQ(Capture(), saved);
 }
 
 TEST_F(SavedGamesTest, TheSaveDialogProposesTheGameAndAsksBeforeReplacing) {

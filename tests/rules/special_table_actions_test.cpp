@@ -4,8 +4,11 @@
 // foundation gate of the game counted in blocks of twenty moves.
 #include "rules/special_table_actions.h"
 
+#include "core/cfg_record.h"
+#include "core/scoring.h"
 #include "core/special_codes.h"
 #include "core/special_overlays.h"
+#include "core/undo_redo.h"
 #include "rules/drop_card.h"
 #include "rules/move_card.h"
 #include "rules/special_predicates.h"
@@ -250,6 +253,56 @@ TEST_F(SpecialActionTest, MemoryCardsMatchOnlyAsTwinsInThePairsGame) {
     EXPECT_EQ(Pile("Fila01"), "0000");
     EXPECT_EQ(Pile("Fila03"), "0000");
     EXPECT_EQ(Pile("Fila02"), Cell(C(12, 1), false));
+}
+
+TEST_F(SpecialActionTest, AMissAndAFoundPairUndoWithTheirScore) {
+    Start(195); // Concentration: any two cards of a rank are a pair
+    ClearTable();
+    SetPile("Fila01", Cell(C(12, 0), false) + " " + Cell(C(5, 1), false));
+    SetPile("Fila02", Cell(C(12, 2), false));
+    UndoLists = UndoListSet{};
+    MoveLogClear(UndoSide);
+    MoveLogClear(RedoSide);
+    UpdateScore();
+    const std::string start = Table();
+    const std::string startScore = GetCfg(CfgScore);
+
+    Press("Fila01", 0);
+    const std::string firstUp = Table();
+    Press("Fila01", 1); // a Queen and a 5: a miss, both turned down again
+    EXPECT_EQ(MainGame.TurnDownCount, 1);
+    const std::string missed = Table();
+    const std::string missedScore = GetCfg(CfgScore);
+    EXPECT_NE(missedScore, startScore);
+
+    // Undo takes back the second turn and the miss: the first card is up, the score whole.
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), firstUp);
+    EXPECT_EQ(MainGame.TurnDownCount, 0);
+    EXPECT_EQ(GetCfg(CfgScore), startScore);
+    UndoRedo(RedoSide);
+    EXPECT_EQ(Table(), missed);
+    EXPECT_EQ(MainGame.TurnDownCount, 1);
+    EXPECT_EQ(GetCfg(CfgScore), missedScore);
+
+    // A found pair leaves the table, and goes back to it with its score.
+    Press("Fila01", 0);
+    Press("Fila02", 0);
+    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(C(12, 0)) + " " + Cell(C(12, 2)));
+    const std::string foundScore = GetCfg(CfgScore);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Pile("Mazzo_Waste"), "");
+    EXPECT_EQ(GetCfg(CfgScore), missedScore);
+    UndoRedo(RedoSide);
+    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(C(12, 0)) + " " + Cell(C(12, 2)));
+    EXPECT_EQ(GetCfg(CfgScore), foundScore);
+
+    // Back to the start, step by step, and the score with it.
+    while (!UndoLists[0].empty())
+        UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), start);
+    EXPECT_EQ(MainGame.TurnDownCount, 0);
+    EXPECT_EQ(GetCfg(CfgScore), startScore);
 }
 
 // ---- the guessing game ----

@@ -179,6 +179,35 @@ TEST_F(StartupTest, AMissingResourceLibraryEndsTheProgramBeforeAnyPreferenceIsWr
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folders.DataPath("Cfg.dat"))));
 }
 
+TEST_F(StartupTest, ADamagedResourceLibraryEndsTheProgramAsAMissingOneDoes) {
+    QFile library(QStringLiteral(KEL_PROGRAM_DIR) + "/" + ResourceLibraryFileName);
+    ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+    const QByteArray bytes = library.readAll();
+    // Cut short, and with the tree pointing far past the end of the file.
+    QByteArray farTree = bytes;
+    farTree[8] = char(0x7f);
+    for (const QByteArray& damaged : {bytes.left(bytes.size() / 2), farTree}) {
+        StartupFolders own;
+        StartupMessages boxes;
+        SetMessageService(&boxes);
+        {
+            QFile copy(QString::fromStdString(own.ProgramPath(ResourceLibraryFileName)));
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(damaged);
+        }
+        own.LinkProgramFile(GamesFileName);
+        own.Use();
+        CreateGlobalObjects();
+        EXPECT_FALSE(InitializeProgram(nullptr));
+        ASSERT_EQ(boxes.exitCodes.size(), 1u);
+        EXPECT_EQ(boxes.exitCodes[0], ResourceLibraryExitCode);
+        ASSERT_EQ(boxes.plain.size(), 1u);
+        EXPECT_NE(boxes.plain[0].find("|Can't find/load "), std::string::npos);
+        FreeGlobalObjects();
+        SetMessageService(&messages);
+    }
+}
+
 TEST_F(StartupTest, AnExistingVersionMarkerIsNeverRewritten) {
     StartWithFullProgramFolder();
     {

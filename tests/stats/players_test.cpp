@@ -6,6 +6,7 @@
 #include "core/ini_engine.h"
 #include "core/preferences.h"
 #include "core/state_banks.h"
+#include "core/wide_text.h"
 #include "stats/stat_records.h"
 #include "tests/shell/test_application.h"
 #include "tests/stats/modal_script.h"
@@ -130,6 +131,49 @@ TEST_F(PlayersTest, EveryEntryKeepsTheNameRule) {
     full.tbNew->click();
     EXPECT_EQ(messages_.texts, (std::vector<std::string>{TooManyPlayersText}));
     EXPECT_EQ(full.Players().size(), 20u);
+}
+
+TEST_F(PlayersTest, ALetterTheRecordsCannotHoldIsNamed) {
+    const struct {
+        QString typed;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("\u0141ukasz"),
+         QStringLiteral("The name holds the letter \"\u0141\", which the records cannot store: "
+                        "they take only the Western European (Latin-1) letters.")},
+        {QStringLiteral("\u20ACuro"),
+         QStringLiteral("The name holds the character \"\u20AC\", which the records cannot "
+                        "store: they take only the Western European (Latin-1) letters.")},
+        // The first one is named, even behind letters Latin-1 holds.
+        {QStringLiteral("J\u00FCrgen \u0160 \u017D"),
+         QStringLiteral("The name holds the letter \"\u0160\", which the records cannot store: "
+                        "they take only the Western European (Latin-1) letters.")},
+    };
+    TfrmPlayers dialog;
+    dialog.show();
+    for (const auto& c : cases) {
+        messages_.texts.clear();
+        ModalScript script;
+        script.Then<TfrmPlayers2>([&](TfrmPlayers2& entry) {
+            entry.edtOperatore->setText(c.typed);
+            entry.btnOK->click();
+        });
+        Answer(script, std::nullopt);
+        dialog.tbNew->click();
+        ASSERT_EQ(messages_.texts.size(), 1u);
+        EXPECT_EQ(ToQtText(messages_.texts[0]), c.message);
+        EXPECT_EQ(dialog.Players(), (std::vector<std::string>{"Player 1", "Player 2"}));
+    }
+    // A name of Latin-1 letters only is taken as it is.
+    ModalScript script;
+    script.Then<TfrmPlayers2>([](TfrmPlayers2& entry) {
+        entry.edtOperatore->setText(QStringLiteral("J\u00FCrgen"));
+        entry.btnOK->click();
+    });
+    messages_.texts.clear();
+    dialog.tbNew->click();
+    EXPECT_TRUE(messages_.texts.empty());
+    EXPECT_EQ(dialog.Players(), (std::vector<std::string>{"J\xFCrgen", "Player 1", "Player 2"}));
 }
 
 TEST_F(PlayersTest, RenamingCarriesTheNameIntoTheStatistics) {

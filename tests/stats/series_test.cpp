@@ -187,6 +187,35 @@ TEST_F(SeriesTest, NoFreeSeriesIdIsRefusedWithAMessage) {
     EXPECT_EQ(ReadBytes(Data("Series.dat")), text);
 }
 
+TEST_F(SeriesTest, ANewSeriesKeepsEveryOldOneWhateverTheFileEndsWith) {
+    const std::string block = "5000Mine\r\n\r\n00010028\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    const std::string ends[] = {
+        "[R-0530]\r\n" + block + "\r\n",            // one extra blank line
+        "[R-0530]\r\n" + block + "\r\n\r\n   \r\n", // several, one of blanks
+        "[R-0530]\r\n5000Mine\r\n\r\n00010028\r\n", // the last block cut short
+        "[R-0530]\r\n5000Mine\r\n\r\n00010028",     // and without its line end
+    };
+    for (const std::string& text : ends) {
+        WriteBytes(Data("Series.dat"), text);
+        messages.infos.clear();
+        EXPECT_EQ(SaveSeries(-1, "Next", {30}), 5001);
+        EXPECT_EQ(SaveSeries(-1, "Third", {1}), 5002);
+        EXPECT_TRUE(messages.infos.empty()) << text;
+        EXPECT_FALSE(Exists("Series.dat.bad"));
+        LineList ids;
+        LineList names;
+        ListSeries(ids, names);
+        EXPECT_EQ(ids, (LineList{"5000", "5001", "5002"})) << text;
+        LineList games;
+        GetSeriesGames(5000, games);
+        EXPECT_EQ(games, (LineList{"0001", "0028"}));
+        GetSeriesGames(5001, games);
+        EXPECT_EQ(games, (LineList{"0030"}));
+        EXPECT_EQ(ReadLines(Data("Series.dat")).size(), 31u);
+        std::remove(Data("Series.dat").c_str());
+    }
+}
+
 TEST_F(SeriesTest, ADamagedSeriesFileIsReportedAndSetAside) {
     const std::string block = "5000Mine\r\n\r\n00010028\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
     const std::string damaged[] = {

@@ -20,6 +20,7 @@
 #include "core/link_service.h"
 #include "core/message_service.h"
 #include "core/painter_service.h"
+#include "core/private_profile.h"
 #include "core/random_service.h"
 #include "core/record_service.h"
 #include "core/shell_service.h"
@@ -57,6 +58,7 @@ void ResetCoreState() {
     SetBeepHandler(nullptr);
     SetFileFaults({});
     SetFileReplaceStep(nullptr);
+    DiscardHeldProfileWrites();
     SetUndoRedoHandlers({});
     SeedDefaultRandoms(TestRandomSeed);
 }
