@@ -10,6 +10,7 @@
 #include "table_paint_support.h"
 
 #include "../core/test_services.h"
+#include "core/cfg_record.h"
 #include "core/game_rules.h"
 #include "core/globals.h"
 #include "core/main_game.h"
@@ -80,6 +81,7 @@ TEST(LayoutGamesScreensTest, EveryPileAndDealtCardLiesInsideTheVisibleTable) {
         shell.screenWidth = screen.width;
         shell.screenHeight = screen.height;
         SetShellService(&shell);
+        SetCfg(CfgIrregularPiles, "N"); // straight piles, as a fresh installation has them
         const int top = shell.ToolbarHeight();
         const int bottom = shell.StatusBarTop();
         for (const int number : LayoutGames()) {
