@@ -298,7 +298,9 @@ void Layout085(const LayoutFrame& f) {
 }
 
 // Code 086: the stock at the left of a row of eight foundations, a row of eight tableau
-// piles centred under that row and six reserves on the bottom row.
+// piles centred under that row and six reserves on the bottom row. The bottom row is
+// reckoned from the screen and leaves out the status bar, so the reserves are kept above
+// the status bar: a player must see and reach them.
 void Layout086(const LayoutFrame& f) {
     const int cw = CardWidth;
     const int ch = CardHeight;
@@ -309,7 +311,7 @@ void Layout086(const LayoutFrame& f) {
     SpacedRight(F, 0, 7, a);
     Put(P, 0, X(S, 0) + TruncDiv(X(F, 7) + cw - X(S, 0) - 8 * cw - 7 * a, 2), Y(S, 0) + ch + 10);
     SpacedRight(P, 0, 7, a);
-    RowUnder(R, 0, P, 1, 6, f.BottomRow);
+    RowUnder(R, 0, P, 1, 6, std::min(f.BottomRow, f.In.BottomLimit - ch - 5));
 }
 
 // Code 087: a row of eight foundations, five tableau piles under foundations 3 to 7,

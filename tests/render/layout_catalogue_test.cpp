@@ -51,7 +51,8 @@ protected:
         LayoutTestBase::SetUp();
         ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
-        ShadowWidth = 9; // shadows on, as a fresh installation has them
+        ShadowWidth = 9;                // shadows on, as a fresh installation has them
+        SetCfg(CfgIrregularPiles, "N"); // straight piles, as a fresh installation has them
     }
 
     static bool LoadGame(int number) {

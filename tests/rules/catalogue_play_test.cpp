@@ -20,14 +20,20 @@ namespace {
 constexpr int kDeals = 2;
 constexpr int kMoves = 120;
 
-// How often each card lies on the table; every card of the deck must lie there once.
+// How often each card lies on the table; every card of the deck must lie there once. In a
+// game played by selecting cards the first foundation line is the selection: the cards it
+// names still lie on their piles, so it is not counted.
 std::map<int, int> CardsOnTable() {
     std::map<int, int> seen;
+    const std::string* selection =
+        GameRules[41] != 0 ? &PileLists.FoundationPiles.front() : nullptr;
     for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
                                  &PileLists.TableauPiles, &PileLists.ReservePiles})
-        for (const std::string& line : *list)
+        for (const std::string& line : *list) {
+            if (&line == selection) continue;
             for (int i = 0; i < PileCellCount(line); ++i)
                 if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
+        }
     return seen;
 }
 
