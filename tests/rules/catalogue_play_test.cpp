@@ -21,13 +21,20 @@ constexpr int kDeals = 2;
 constexpr int kMoves = 120;
 
 // How often each card lies on the table; every card of the deck must lie there once.
+// The memory game that turns its cards up in rank order keeps the run turned so far in the
+// first reserve line, as a record of cards that lie on the tableau: it is no pile.
 std::map<int, int> CardsOnTable() {
     std::map<int, int> seen;
     for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
                                  &PileLists.TableauPiles, &PileLists.ReservePiles})
-        for (const std::string& line : *list)
+        for (std::size_t l = 0; l < list->size(); ++l) {
+            if (list == &PileLists.ReservePiles && l == 0 &&
+                ScoringScheme() == special::MemoryAceToKing)
+                continue;
+            const std::string& line = (*list)[l];
             for (int i = 0; i < PileCellCount(line); ++i)
                 if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
+        }
     return seen;
 }
 
