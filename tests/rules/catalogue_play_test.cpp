@@ -22,15 +22,21 @@ constexpr int kMoves = 120;
 
 // How often each card lies on the table; every card of the deck must lie there once. In a
 // game played by selecting cards the first foundation line is the selection: the cards it
-// names still lie on their piles, so it is not counted.
+// names still lie on their piles, so it is not counted. The memory game that turns its
+// cards up in rank order keeps the run turned so far in the first reserve line, as a
+// record of cards that lie on the tableau: it is no pile either.
 std::map<int, int> CardsOnTable() {
     std::map<int, int> seen;
     const std::string* selection =
         GameRules[41] != 0 ? &PileLists.FoundationPiles.front() : nullptr;
     for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
                                  &PileLists.TableauPiles, &PileLists.ReservePiles})
-        for (const std::string& line : *list) {
+        for (std::size_t l = 0; l < list->size(); ++l) {
+            const std::string& line = (*list)[l];
             if (&line == selection) continue;
+            if (list == &PileLists.ReservePiles && l == 0 &&
+                ScoringScheme() == special::MemoryAceToKing)
+                continue;
             for (int i = 0; i < PileCellCount(line); ++i)
                 if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
         }

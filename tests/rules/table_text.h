@@ -2,6 +2,7 @@
 // each ended by "|"; for tests that compare a table before and after, or remember one.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/globals.h"
@@ -19,10 +20,28 @@ inline std::string TableSnapshotText() {
     return text;
 }
 
-// The number of cards the current game deals: its deck, less the Queens and Kings that
-// deal kind 16 takes out first.
+// The number of cards the current game deals: its deck, less the cards that the deal
+// kinds which thin the deck first set aside.
 inline int CardsInPlay() {
-    return GameRules[36] == 16 ? GameRules[378] / 13 * 11 : GameRules[378];
+    const int deck = GameRules[378];
+    switch (GameRules[36]) {
+    case 11: // one card of each rank up to the tableau count
+        return std::min<int>(GameRules[375], 13);
+    case 12: // the twins of the memory games
+        return GameRules[375] == 3 ? 12 : GameRules[375] == 4 ? 24 : 40;
+    case 14: // Ace to 9 of one suit
+        return 9;
+    case 16: // no Queens and Kings
+        return deck / 13 * 11;
+    case 18: // sixteen cards below the Jack
+        return 16;
+    case 19: // ten cards for the target digits
+        return 10;
+    case 22: // no Aces
+        return deck / 13 * 12;
+    default:
+        return deck;
+    }
 }
 
 } // namespace kel::testing
