@@ -80,6 +80,9 @@ inline bool SetUpHeadlessGame(int number, const std::string& deal) {
     SetCfg(CfgScoringSystem, "01");
     SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
     SetCfg(CfgSoundsEnabled, "N");
+    // Tidy piles: the cards of a pile lie where the layout puts them, without the small
+    // random shifts of untidy piles, in every run and every picture made from the table.
+    SetCfg(CfgIrregularPiles, "N");
     SetCfg(CfgDealNumber, deal);
     GameRules.fill(0);
     if (!LoadGameRules()) return false;
