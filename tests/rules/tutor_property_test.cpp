@@ -159,8 +159,8 @@ std::string PlayAsThePlayer(const TutorMove& move) {
         int x = 0;
         int y = 0;
         table::PointOnCard(from.pile, from.index, x, y);
-        const bool click = move.targetKind == PileKindDiscard ||
-                           GameRules[RuleEveryClickAutomatic] == 1;
+        const bool click =
+            move.targetKind == PileKindDiscard || GameRules[RuleEveryClickAutomatic] == 1;
         if (click) {
             table::ClickAt(MouseLeft, x, y);
         } else {
@@ -263,8 +263,8 @@ TEST_P(TutorPropertyTest, EveryHintAndDemoMoveIsAMoveThePlayerCanMake) {
         Start(game, deal);
         std::mt19937 random(static_cast<unsigned>(game * 131 + std::stoll(deal) % 1000));
         for (int round = 0; round < kRounds && InPlay(); ++round) {
-            const std::string where =
-                "game " + std::to_string(game) + " deal " + deal + " round " + std::to_string(round);
+            const std::string where = "game " + std::to_string(game) + " deal " + deal + " round " +
+                                      std::to_string(round);
             CheckDemoMove(where);
             if (HasFailure() || !InPlay()) break;
             const bool hinted = CheckHint(where);

@@ -494,7 +494,8 @@ TEST_F(TutorTest, MontanaShowsACardGoingIntoAGapBeforeAnyRedeal) {
     const int row = hint.targetIndex;
     int gap = -1;
     for (int c = 0; c < PileCellCount(TableauLine(row)); ++c)
-        if (painter.FannedCardX(c, row) == hint.target.left && PileCellCard(TableauLine(row), c) == 0)
+        if (painter.FannedCardX(c, row) == hint.target.left &&
+            PileCellCard(TableauLine(row), c) == 0)
             gap = c;
     ASSERT_GE(gap, 0);
 
@@ -517,7 +518,8 @@ TEST_F(TutorTest, MontanaShowsACardGoingIntoAGapBeforeAnyRedeal) {
 
 // Each deal of the demo starts as the program starts a game: what one deal left behind
 // (a counter of the rank calls, a special state) does not play into the next.
-class TutorDemoAloneAndAfterAnother : public TutorTest, public ::testing::WithParamInterface<int> {};
+class TutorDemoAloneAndAfterAnother : public TutorTest,
+                                      public ::testing::WithParamInterface<int> {};
 
 TEST_P(TutorDemoAloneAndAfterAnother, PlaysTheSameMoves) {
     const auto play = [](const std::string& deal) {
