@@ -364,9 +364,8 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
         TableRect from;
         FindCardPosition(card, from.left, from.top, from.right, from.bottom);
         if (fromTable != 0) SetDragRects(from.left, from.top, from.right, from.bottom);
-        const bool shown = ShowDragHint(card, PileKindTableau, p,
-                                        TableRect{toX, toY, toX + CardWidth, toY + CardHeight},
-                                        from);
+        const bool shown = ShowDragHint(
+            card, PileKindTableau, p, TableRect{toX, toY, toX + CardWidth, toY + CardHeight}, from);
         if (tutor == TutorHinting || !shown) return shown;
     }
     PushUndoState(UndoSide, false);

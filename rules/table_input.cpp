@@ -302,6 +302,9 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
     }
     if (MainGame.DragCard != 0) return;
     MainGame.DragFlag = 0;
+    // The run a press lifts names its pile anew; a press that lifted nothing must not
+    // leave that pile closed to the next card dropped on it.
+    MainGame.DragAux = 0;
     if (GetStateFlag(SwallowNextClick) != 0) {
         SetStateFlag(SwallowNextClick, 0);
         return;

@@ -89,6 +89,12 @@ void AppendRecord(const std::string& record) {
         TutorHistory.erase(0, TutorRecordLength);
 }
 
+// The move a search found is its first one shown: what the demo's move then sets off
+// (a card turned up on the pile it left, a fill) is the game's doing.
+void Remember(const TutorMove& move) {
+    if (lastMove.kind == TutorMove::Kind::None) lastMove = move;
+}
+
 // The demo window's description of the move, then a pause to read it.
 void DescribeDemoMove(const std::string& text) {
     Shell().ShowDemoMoveText(text);
@@ -140,12 +146,12 @@ bool WholePileCouldGoBack(int from, int to, CardId card) {
         return true;
     const PileListSet saved = PileLists;
     const int savedHeight = DragHeight;
-    const int cards = PileCellCount(TableauLine(from));
     PileLists.TableauPiles[static_cast<std::size_t>(to)] =
         PileLists.TableauPiles[static_cast<std::size_t>(from)];
     PileLists.TableauPiles[static_cast<std::size_t>(from)].clear();
-    // A run is lifted as more than one card's height.
-    DragHeight = cards > 1 ? CardHeight + 1 : CardHeight;
+    // The piles are told apart by what each takes as its first card: the run's own order
+    // is the same in both.
+    DragHeight = CardHeight;
     const bool back = CanDropOnPile(card, PileName(TableauPrefix, from + 1));
     DragHeight = savedHeight;
     PileLists = saved;
@@ -385,7 +391,7 @@ bool ShowDragHint(CardId card, int targetKind, int targetIndex, const TableRect&
     if (!IsTutorMoveUseful(card, targetKind, targetIndex)) return false;
     RecordTutorMove(card, targetKind, targetIndex);
     moveShown = true;
-    lastMove = TutorMove{TutorMove::Kind::Card, card, targetKind, targetIndex, source, target};
+    Remember(TutorMove{TutorMove::Kind::Card, card, targetKind, targetIndex, source, target});
 
     TableRect from = source;
     if (!IsCardOnTableauTop(card)) {
@@ -429,8 +435,8 @@ void ShowStockHint(int line) {
     moveShown = true;
     const int x = MainGame.GetStockPileX(line);
     const int y = MainGame.GetStockPileY(line);
-    lastMove = TutorMove{TutorMove::Kind::Stock, 0, PileKindStock, line, TableRect{},
-                         TableRect{x, y, x + CardWidth, y + CardHeight}};
+    Remember(TutorMove{TutorMove::Kind::Stock, 0, PileKindStock, line, TableRect{},
+                       TableRect{x, y, x + CardWidth, y + CardHeight}});
     if (DemoRuns()) {
         DescribeDemoMove(RuleLineAt(PileLists.StockAreaPiles, line).empty() ? DemoRedealText
                                                                             : DemoTurnUpText);
@@ -443,8 +449,8 @@ void ShowStockHint(int line) {
 
 void ShowTurnUpHint(int card, int x, int y) {
     moveShown = true;
-    lastMove = TutorMove{TutorMove::Kind::TurnUp, card, 0, 0, TableRect{},
-                         TableRect{x, y, x + CardWidth, y + CardHeight}};
+    Remember(TutorMove{TutorMove::Kind::TurnUp, card, 0, 0, TableRect{},
+                       TableRect{x, y, x + CardWidth, y + CardHeight}});
     if (DemoRuns()) return;
     const int middle = x + CardWidth / 2;
     DrawHintArrow(middle, y + 2 * CardHeight, y + CardHeight / 2, middle);

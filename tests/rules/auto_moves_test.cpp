@@ -179,8 +179,8 @@ TEST_F(AutoMoves, RightClickPrefersAFoundationToATableauPile) {
 // click on a card higher up the post moves nothing, though a rail would take it.
 TEST_F(AutoMoves, RightClickLeavesAPostCardThatIsNotFree) {
     constexpr int GateGame = 307;
-    Start(GateGame);
     autoplayShell.on = false;
+    Start(GateGame);
     SetCfg(CfgRightClickToFoundations, "Y");
     SetCfg(CfgRightClickToTableaus, "Y");
     ClearTable();

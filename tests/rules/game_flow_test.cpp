@@ -203,6 +203,21 @@ TEST_F(GameFlowTest, TheOpeningAutoplayWaitsForThePlayerToSeeTheDeal) {
     EXPECT_GE(waits.Now, 800u);
 }
 
+// Variegated Canfield deal 5 sends a tableau card to its foundation while dealing and
+// leaves a space, which the game refills from the reserve at once. With autoplay off the
+// fill still belongs to the deal: the player sees the space filled, and no undo step of
+// theirs carries it.
+TEST_F(GameFlowTest, TheSpacesADealLeavesAreFilledAsPartOfTheDeal) {
+    constexpr int VariegatedCanfield = 413;
+    ASSERT_FALSE(shell.AutoPlayCommandOn());
+    ASSERT_TRUE(Open(VariegatedCanfield, "0000000000005"));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(HeadlessPileCards(PileName(TableauPrefix, i)), 1) << i;
+    EXPECT_EQ(HeadlessPileCards("Appogg01"), 12);
+    EXPECT_TRUE(UndoLists[0].empty());
+    EXPECT_EQ(MainGame.PlayerHasMoved, -1);
+}
+
 TEST_F(GameFlowTest, TheLastGameIsRememberedWithTheTreeValuesOfAnOutsideOpening) {
     std::string name;
     MainGame.GameNameFromNumber(11, name);

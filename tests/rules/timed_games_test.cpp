@@ -29,6 +29,8 @@ protected:
         Start(504);
         ClearTable();
         UndoLists = UndoListSet{};
+        // Only the draws of the timed steps count (the start draws for its pile pattern).
+        randoms.RangesAsked.clear();
         StartGameClock();
     }
     void TearDown() override {

@@ -29,7 +29,7 @@ std::vector<std::string> SpreadDeals(int game) {
 }
 // Positions checked per deal: each round asks for a hint and plays it, checks a demo
 // move, and makes a random move of the player's.
-constexpr int kRounds = 8;
+constexpr int kRounds = 16;
 
 // The games whose tutor the player can call up.
 std::vector<int> TutorGames() {
@@ -159,8 +159,8 @@ std::string PlayAsThePlayer(const TutorMove& move) {
         int x = 0;
         int y = 0;
         table::PointOnCard(from.pile, from.index, x, y);
-        const bool click = move.targetKind == PileKindDiscard ||
-                           GameRules[RuleEveryClickAutomatic] == 1;
+        const bool click =
+            move.targetKind == PileKindDiscard || GameRules[RuleEveryClickAutomatic] == 1;
         if (click) {
             table::ClickAt(MouseLeft, x, y);
         } else {
@@ -172,8 +172,11 @@ std::string PlayAsThePlayer(const TutorMove& move) {
         }
         const Place to = FindCard(move.card);
         if (to.pile == TargetPile(move)) return {};
-        // A run completed on its pile may leave the table for a foundation at once.
-        if (to.pile.rfind(FoundationPrefix, 0) == 0 && TableSnapshotText() != before) return {};
+        // A run or a set completed on its pile may leave at once for a foundation or the
+        // discard pile.
+        const bool leftTheTable =
+            to.pile.rfind(FoundationPrefix, 0) == 0 || to.pile == DiscardPileName;
+        if (leftTheTable && TableSnapshotText() != before) return {};
         return "the card went to " + (to.pile.empty() ? std::string("nowhere") : to.pile);
     }
     case TutorMove::Kind::Stock:
@@ -227,6 +230,7 @@ protected:
     bool CheckHint(const std::string& where) {
         if (!TutorFindMove(false)) return false;
         const TutorMove hint = LastTutorMove();
+        if (hint.kind != TutorMove::Kind::None) ++movesPlayed;
         const std::string what = Describe(hint);
         StopTutorDemo(true);
         const std::string fault = PlayAsThePlayer(hint);
@@ -243,10 +247,14 @@ protected:
         position.Restore();
         StopTutorDemo(true);
         if (!found) return;
+        if (move.kind != TutorMove::Kind::None) ++movesPlayed;
         const std::string what = Describe(move);
         const std::string fault = PlayAsThePlayer(move);
         EXPECT_EQ(fault, "") << where << ": the demo's move " << what;
     }
+
+    // The hints and demo moves played as the player's.
+    int movesPlayed = 0;
 };
 
 TEST_P(TutorPropertyTest, EveryHintAndDemoMoveIsAMoveThePlayerCanMake) {
@@ -255,8 +263,8 @@ TEST_P(TutorPropertyTest, EveryHintAndDemoMoveIsAMoveThePlayerCanMake) {
         Start(game, deal);
         std::mt19937 random(static_cast<unsigned>(game * 131 + std::stoll(deal) % 1000));
         for (int round = 0; round < kRounds && InPlay(); ++round) {
-            const std::string where =
-                "game " + std::to_string(game) + " deal " + deal + " round " + std::to_string(round);
+            const std::string where = "game " + std::to_string(game) + " deal " + deal + " round " +
+                                      std::to_string(round);
             CheckDemoMove(where);
             if (HasFailure() || !InPlay()) break;
             const bool hinted = CheckHint(where);
@@ -265,6 +273,8 @@ TEST_P(TutorPropertyTest, EveryHintAndDemoMoveIsAMoveThePlayerCanMake) {
         }
         if (HasFailure()) return;
     }
+    // The tutor had something to show in the positions it was asked about.
+    EXPECT_GT(movesPlayed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutor, TutorPropertyTest, ::testing::ValuesIn(TutorGames()),

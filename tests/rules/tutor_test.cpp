@@ -4,12 +4,15 @@
 #include "tests/rules/play_support.h"
 #include "tests/support/pristine_state.h"
 
+#include <algorithm>
+
 #include "core/card_positions.h"
 #include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/game_flow.h"
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
+#include "rules/rule_check_args.h"
 #include "rules/table_input.h"
 #include "rules/tutor.h"
 #include "rules/tutor_demo.h"
@@ -408,6 +411,130 @@ TEST_F(TutorTest, TheDemoStopsWhenItsDriverSaysSoOrTheStateLeavesTheDemo) {
     EXPECT_EQ(demo.shown, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(MainGame.TutorState, TutorIdle);
 }
+
+// ---- games whose moves the search must see as the player makes them ----
+
+constexpr int ClockGame = 85;
+constexpr int BritishConstitutionGame = 370;
+constexpr int MontanaGame = 512;
+
+// The rows of British Constitution take cards only from the row below: a lone card of the
+// second row going into a space of the first is a move of its own, not a pile swapped
+// for a space like it.
+TEST_F(TutorTest, ALoneCardIntoASpaceOfAnotherKindOfPileIsShown) {
+    Start(BritishConstitutionGame);
+    DragCardTo("Fila11", 0, "Fila07"); // from the second row onto the first
+    ASSERT_EQ(Pile("Fila11"), "");
+    const CardId third = PileTopCard(TableauLine(18)); // Fila19, in the third row
+    EXPECT_TRUE(IsTutorMoveUseful(third, PileKindTableau, 10));
+
+    // The hint fills the space with a card of the row below it, and the player's drag
+    // along the arrow makes that move.
+    ASSERT_TRUE(TutorFindMove(false));
+    const TutorMove hint = LastTutorMove();
+    ASSERT_EQ(hint.kind, TutorMove::Kind::Card);
+    EXPECT_EQ(hint.targetKind, PileKindTableau);
+    EXPECT_EQ(hint.targetIndex, 10);
+    const int from = FindCardPile(hint.card) - 1;
+    EXPECT_GE(from, 16);
+    EXPECT_LT(from, 24);
+    StopTutorDemo(true);
+    DragCardTo(PileName(TableauPrefix, from + 1), 0, "Fila11");
+    EXPECT_EQ(PileTopCard(TableauLine(10)), hint.card);
+}
+
+// Clock: the only move at the start is the turned card of the Kings' pile going to the
+// pile of its rank. The face-down tops are turned by the game, never by a press.
+TEST_F(TutorTest, ClockShowsTheTurnedCardGoingToItsPileAndTurnsNothingItself) {
+    Start(ClockGame);
+    EXPECT_FALSE(PressTurnsCardUp(0, PileTopCard(TableauLine(0))));
+    const CardId turned = PileTopCard(TableauLine(12));
+    ASSERT_FALSE(IsCardFaceDown(turned));
+    const std::string before = Table();
+    ASSERT_TRUE(TutorFindMove(false));
+    EXPECT_EQ(Table(), before);
+    const TutorMove hint = LastTutorMove();
+    EXPECT_EQ(hint.kind, TutorMove::Kind::Card);
+    EXPECT_EQ(hint.card, turned);
+    EXPECT_EQ(hint.targetKind, PileKindTableau);
+    EXPECT_EQ(hint.targetIndex, CardRank(turned) - 1);
+    StopTutorDemo(true);
+
+    // The demo plays on as the game goes: no face-down top is ever turned up by the demo
+    // while a pile of the clock still holds its first face-down card on top.
+    TutorHistory.clear();
+    CountingDemo demo(20);
+    EXPECT_GT(RunTutorDemoLoop(demo), 5);
+    EXPECT_TRUE(std::none_of(shell.calls.begin(), shell.calls.end(), [](const std::string& c) {
+        return c == std::string("demo ") + DemoTurnUpText;
+    }));
+}
+
+TEST_F(TutorTest, APressTurnsUpTheFaceDownTopOfAPlainPileOnly) {
+    EmptyKlondike();
+    SetPile("Fila02", "0050");
+    EXPECT_TRUE(PressTurnsCardUp(1, 5));
+    SetPile("Fila02", "0050 0061");
+    EXPECT_FALSE(PressTurnsCardUp(1, 5)); // covered
+    EXPECT_FALSE(PressTurnsCardUp(1, 6)); // face up
+}
+
+// Montana: a card goes into a gap by a drag or the game's right press; the hint shows such
+// a move, long before the redeals, and the player's right press makes it.
+TEST_F(TutorTest, MontanaShowsACardGoingIntoAGapBeforeAnyRedeal) {
+    Start(MontanaGame, "8297417160743");
+    const std::string before = Table();
+    ASSERT_TRUE(TutorFindMove(false));
+    EXPECT_EQ(Table(), before);
+    const TutorMove hint = LastTutorMove();
+    ASSERT_EQ(hint.kind, TutorMove::Kind::Card);
+    EXPECT_EQ(hint.targetKind, PileKindTableau);
+    EXPECT_EQ(Arrows().size(), 2u);
+    // The arrow ends on a gap of the hinted row.
+    const int row = hint.targetIndex;
+    int gap = -1;
+    for (int c = 0; c < PileCellCount(TableauLine(row)); ++c)
+        if (painter.FannedCardX(c, row) == hint.target.left &&
+            PileCellCard(TableauLine(row), c) == 0)
+            gap = c;
+    ASSERT_GE(gap, 0);
+
+    // A second request shows another move; the player's right press on the first hinted
+    // card puts it into the hinted gap.
+    ASSERT_TRUE(TutorFindMove(false));
+    const TutorMove next = LastTutorMove();
+    EXPECT_FALSE(next.card == hint.card && next.target.left == hint.target.left &&
+                 next.targetIndex == hint.targetIndex);
+    StopTutorDemo(true);
+    TutorHistory.clear();
+    const int code = FindCardPile(hint.card);
+    const std::string pile = PileName(TableauPrefix, code);
+    int x = 0;
+    int y = 0;
+    PointOnCard(pile, FindCardCell(TableauLine(code - 1), hint.card), x, y);
+    TableMouseDown(MouseRight, false, x, y);
+    EXPECT_EQ(PileCellCard(TableauLine(row), gap), hint.card);
+}
+
+// Each deal of the demo starts as the program starts a game: what one deal left behind
+// (a counter of the rank calls, a special state) does not play into the next.
+class TutorDemoAloneAndAfterAnother : public TutorTest,
+                                      public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorDemoAloneAndAfterAnother, PlaysTheSameMoves) {
+    const auto play = [](const std::string& deal) {
+        Start(GetParam(), deal);
+        CountingDemo demo(300);
+        const int moves = RunTutorDemoLoop(demo);
+        return std::to_string(moves) + " " + Table();
+    };
+    const std::string alone = play("0000000000002");
+    play("0000000000001");
+    EXPECT_EQ(play("0000000000002"), alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TutorDemoAloneAndAfterAnother,
+                         ::testing::Values(303 /* Labyrinth */, 165 /* Perpetual Motion */));
 
 } // namespace
 } // namespace kel::testing

@@ -80,6 +80,9 @@ inline bool SetUpHeadlessGame(int number, const std::string& deal) {
     SetCfg(CfgScoringSystem, "01");
     SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
     SetCfg(CfgSoundsEnabled, "N");
+    // Tidy piles: the cards of a pile lie where the layout puts them, without the small
+    // random shifts of untidy piles, in every run and every picture made from the table.
+    SetCfg(CfgIrregularPiles, "N");
     SetCfg(CfgDealNumber, deal);
     GameRules.fill(0);
     if (!LoadGameRules()) return false;
@@ -106,6 +109,10 @@ inline int HeadlessPileCards(const std::string& pile) {
     return line != nullptr ? PileCellCount(*line) : 0;
 }
 
+// The most the cards of an untidy (irregular) pile lie to either side of their place; a
+// card shifted by no more than twice this is no sideways fan.
+inline constexpr int IrregularShiftMost = 2;
+
 // A point on card index (0-based from the bottom) of the pile where the hit test finds
 // that card: just inside the top edge of its place, half way across the part of it that
 // shows (a card covered in a sideways fan shows only a strip at its left). index -1 is
@@ -118,7 +125,8 @@ inline void PointOnCard(const std::string& pile, int index, int& x, int& y) {
     int shown = CardWidth;
     if (above > 0) {
         const int nextLeft = CardLeftInPile(pile, pileIndex, above - 1, false);
-        if (nextLeft > left && nextLeft - left < CardWidth) shown = nextLeft - left;
+        if (nextLeft - left > 2 * IrregularShiftMost && nextLeft - left < CardWidth)
+            shown = nextLeft - left;
     }
     x = left + shown / 2;
     y = CardTopInPile(pile, pileIndex, above, false) + 2;
