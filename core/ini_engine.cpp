@@ -2,6 +2,7 @@
 
 #include "core/file_writes.h"
 #include "core/message_boxes.h"
+#include "core/private_profile.h"
 #include "core/wide_text.h"
 
 #include <QFile>
@@ -280,6 +281,7 @@ int FindIniKey(const std::string& body, const std::string& key) {
 }
 
 bool FindIniSection(const std::string& fileName, const std::string& header, std::int64_t& offset) {
+    WriteHeldProfileFile(fileName);
     if (!FileExists(fileName)) return false;
     QFile file(ToQ(fileName));
     OpenOrThrow(file, QIODevice::ReadOnly, fileName);
@@ -291,6 +293,7 @@ bool FindIniSection(const std::string& fileName, const std::string& header, std:
 
 bool ReadIniValue(const std::string& fileName, const std::string& section,
                   const std::string& defaultValue, const std::string& key, std::string& value) {
+    WriteHeldProfileFile(fileName);
     value = defaultValue;
     if (!FileExists(fileName)) return false;
     QFile file(ToQ(fileName));
@@ -309,6 +312,7 @@ bool ReadIniValue(const std::string& fileName, const std::string& section,
 
 bool ReadIniSectionValues(const std::string& fileName, const std::string& section,
                           const LineList& keys, LineList& values, const LineList& defaults) {
+    WriteHeldProfileFile(fileName);
     values = defaults;
     values.resize(keys.size());
     if (!FileExists(fileName)) return false;
@@ -341,6 +345,7 @@ bool ReadIniSectionValues(const std::string& fileName, const std::string& sectio
 }
 
 void ReadIniSectionNames(const std::string& fileName, LineList& names) {
+    WriteHeldProfileFile(fileName);
     names.clear();
     if (!FileExists(fileName)) return;
     QFile file(ToQ(fileName));
@@ -354,6 +359,7 @@ void ReadIniSectionNames(const std::string& fileName, LineList& names) {
 }
 
 void ReadIniKeys(const std::string& fileName, const std::string& section, LineList& keys) {
+    WriteHeldProfileFile(fileName);
     keys.clear();
     if (!FileExists(fileName)) return;
     QFile file(ToQ(fileName));
@@ -374,6 +380,7 @@ void ReadIniKeys(const std::string& fileName, const std::string& section, LineLi
 
 bool WriteIniValue(const std::string& fileName, const std::string& section, const std::string& key,
                    const std::string& value) {
+    WriteHeldProfileFile(fileName);
     SectionSpot spot;
     if (!FindSection(fileName, section, spot))
         return AppendIniSection(fileName, section, {key}, {value});
@@ -411,6 +418,7 @@ bool WriteIniValue(const std::string& fileName, const std::string& section, cons
 
 bool RewriteIniSection(const std::string& fileName, const std::string& section,
                        const LineList& keys, const LineList& values) {
+    WriteHeldProfileFile(fileName);
     // The section is checked before the temporary file is made, so that a missing
     // section leaves nothing behind.
     SectionSpot spot;
@@ -434,6 +442,7 @@ bool RewriteIniSection(const std::string& fileName, const std::string& section,
 
 bool ReplaceIniSection(const std::string& fileName, const std::string& section,
                        const LineList& keys, const LineList& values) {
+    WriteHeldProfileFile(fileName);
     SectionSpot spot;
     if (!FindSection(fileName, section, spot))
         return AppendIniSection(fileName, section, keys, values);
@@ -461,6 +470,7 @@ bool ReplaceIniSection(const std::string& fileName, const std::string& section,
 
 bool AppendIniSection(const std::string& fileName, const std::string& section, const LineList& keys,
                       const LineList& values) {
+    WriteHeldProfileFile(fileName);
     const bool existed = FileExists(fileName);
     QFile file(ToQ(fileName));
     OpenOrThrow(file, InPlaceMode, fileName);
@@ -479,6 +489,7 @@ bool AppendIniSection(const std::string& fileName, const std::string& section, c
 
 bool ReplaceColumnTextInFile(const std::string& fileName, int column, const std::string& oldText,
                              ColumnReplaceProgress* progress, const std::string& newText) {
+    WriteHeldProfileFile(fileName);
     if (!FileExists(fileName)) return false;
     BusyScope busy(progress);
     return RewriteThroughTemp(fileName, [&](QFile& source, SafeFileWriter& temp) {
@@ -503,6 +514,7 @@ bool ReplaceColumnTextInFile(const std::string& fileName, int column, const std:
 }
 
 bool CreateEmptyFile(const std::string& fileName) {
+    WriteHeldProfileFile(fileName);
     QFile file(ToQ(fileName));
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }

@@ -365,6 +365,16 @@ bool FlushProfileWrites() {
     return allWritten;
 }
 
+void WriteHeldProfileFile(const std::string& fileName) {
+    const auto held = HeldTexts().find(fileName);
+    if (held == HeldTexts().end()) return;
+    if (SaveText(fileName, held->second)) {
+        HeldTexts().erase(held);
+        return;
+    }
+    ShowInfo(WriteErrorMessage(fileName));
+}
+
 void DiscardHeldProfileWrites() {
     HeldTexts().clear();
     writesHeld = false;

@@ -59,6 +59,10 @@ void HoldProfileWrites(bool hold);
 // Writes every held file through the safe writer. A file that cannot be written stays
 // held for the next flush, and the player is told which one; false then.
 bool FlushProfileWrites();
+// Writes the held text of that one file now: code outside these functions (the own INI
+// engine) is about to read or write the file on the disk, and must find what the held
+// writes made of it, nor have its own writes undone by a later flush.
+void WriteHeldProfileFile(const std::string& fileName);
 // Forgets the held texts without writing them and ends the hold (a test's reset).
 void DiscardHeldProfileWrites();
 

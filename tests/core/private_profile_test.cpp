@@ -1,6 +1,7 @@
 #include "core/private_profile.h"
 
 #include "core/file_writes.h"
+#include "core/ini_engine.h"
 #include "core/message_service.h"
 
 #include <QDir>
@@ -235,6 +236,20 @@ TEST_F(PrivateProfile, HeldWritesReachTheFileInOneWriteAtTheFlush) {
     EXPECT_TRUE(kel::FlushProfileWrites());
     EXPECT_EQ(kel::FileStepsTaken(), 0);
     kel::HoldProfileWrites(false);
+}
+
+TEST_F(PrivateProfile, TheOwnIniEngineFindsTheHeldWritesAndKeepsItsOwn) {
+    kel::HoldProfileWrites(true);
+    ASSERT_TRUE(kel::ProfileWriteString(cfg_, "Favorite Games", "Game0000", "010001FreeCell"));
+    // The engine reads and writes the file on the disk: the held text goes there first.
+    ASSERT_TRUE(kel::RewriteIniSection(cfg_, "Favorite Games", {"Game0000", "Game0001"},
+                                       {"010001FreeCell", "010012Klondike"}));
+    ASSERT_TRUE(kel::ProfileWriteString(cfg_, "Preference", "Card", "9"));
+    EXPECT_TRUE(kel::FlushProfileWrites());
+    kel::HoldProfileWrites(false);
+    // Neither the engine's section nor the later held write is lost.
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Favorite Games", "Game0001", ""), "010012Klondike");
+    EXPECT_EQ(kel::ProfileReadString(cfg_, "Preference", "Card", ""), "9");
 }
 
 TEST_F(PrivateProfile, AHeldWriteThatCannotBeFlushedIsToldAndKept) {

@@ -9,6 +9,7 @@
 #include "tests/stats/stat_test_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -133,10 +134,13 @@ TEST_F(ProgressionTest, AFileThatCannotBeWrittenIsReported) {
     ASSERT_EQ(messages_.texts.size(), 1u);
     EXPECT_EQ(messages_.texts[0], "Open error: " + Path(file));
 
+    // The rebuilt file cannot take the place of what is there: the player is told which.
     Write(StatLogFileName, SessionLog());
     EXPECT_FALSE(RebuildProgressFile());
     ASSERT_EQ(messages_.texts.size(), 2u);
-    EXPECT_EQ(messages_.texts[1], "Open error: " + Path(file));
+    EXPECT_EQ(messages_.texts[1].rfind("Error in renaming the file: ", 0), 0u);
+    EXPECT_EQ(RightStr(messages_.texts[1], int(Path(file).size())), Path(file));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(Path(file))).isDir());
 }
 
 TEST_F(ProgressionTest, ADamagedFileWithoutALogKeepsItsWholeRecords) {

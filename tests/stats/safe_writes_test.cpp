@@ -180,10 +180,13 @@ protected:
         QDir(disk_).removeRecursively();
         SafeWritesTest::TearDown();
     }
-    // Fills the disk to its last byte.
+    // Fills the disk to its last byte (again, after room was made).
     void FillDisk() {
-        filler_.setFileName(disk_ + "/filler");
-        ASSERT_TRUE(filler_.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        if (!filler_.isOpen()) {
+            filler_.setFileName(disk_ + "/filler");
+            ASSERT_TRUE(filler_.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        }
+        ASSERT_TRUE(filler_.seek(filler_.size()));
         const QByteArray block(4096, 'x');
         while (filler_.write(block) == block.size()) {
         }
@@ -201,6 +204,7 @@ protected:
     void OnFullDisk(const std::string& what, const std::string& path,
                     const std::function<bool()>& write) {
         SCOPED_TRACE(what);
+        FillDisk();
         const std::optional<std::string> before = FileState(path);
         for (const qint64 room : {qint64(0), qint64(0), qint64(4096)}) {
             if (room > 0) Free(room);
@@ -208,6 +212,7 @@ protected:
             const bool written = write();
             const std::optional<std::string> now = FileState(path);
             EXPECT_EQ(written, now != before) << room;
+            if (room == 0) EXPECT_FALSE(written) << "a write went through on a full disk";
             if (!written) {
                 EXPECT_EQ(now, before) << "room " << room;
                 const std::string name = path.substr(path.rfind('/') + 1);
@@ -236,7 +241,6 @@ TEST_F(SmallDiskTest, NoFileIsLostOrCutOnAFullDisk) {
     ASSERT_TRUE(SaveAs(saved));
     ClickStock();
     ClickStock();
-    FillDisk();
 
     OnFullDisk("Cfg.dat", Data("Cfg.dat"), [] {
         return WritePreference(prefsection::Preference, "Dir_Save", std::string(900, 'd'));
