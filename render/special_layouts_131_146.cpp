@@ -200,8 +200,11 @@ void Layout142(const LayoutFrame& f) {
     const int cw = CardWidth;
     const int ch = CardHeight;
     constexpr int g = 3;
+    // Pile 16 starts a fifth row: when the game has it, the block is centred with that
+    // row, so that it does not run under the status bar.
+    const int rows = f.TableauCount > 16 ? 5 : 4;
     Put(P, 0, std::max(TruncDiv(f.TableWidth - (5 * cw + 3 * g + 65), 2), 15),
-        std::max(CentredTop(f, 4 * ch + 3 * g), f.In.TopLimit + 15));
+        std::max(CentredTop(f, rows * ch + (rows - 1) * g), f.In.TopLimit + 15));
     for (int i = 1; i <= 16; ++i) {
         if (i % 4 == 0)
             Put(P, i, X(P, 0), Y(P, i - 4) + ch + g);

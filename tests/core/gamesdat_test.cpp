@@ -421,21 +421,27 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
 
         // A foundation holds at most one suit, or one suit twice over where it is built up
         // and down again, or the whole deck where the one foundation doubles round and
-        // round (Double or Quits) or is the discard pile (Aces Up); all of them together
-        // hold the whole deck (the parade games have none: their rows are their
-        // foundations).
+        // round (Double or Quits), goes up and down round the corner (Seesaw) or is the
+        // discard pile (Aces Up); all of them together hold the whole deck (the parade
+        // games have none: their rows are their foundations). A foundation of rule 20 goes
+        // round from Ace to King as often as it likes (the middle of Windmill), past the
+        // limit of the others.
         EXPECT_GE(v[34], 1) << "a foundation takes cards";
-        if ((v[87] == 37 || v[87] == 22) && v[374] == 1) {
+        if ((v[87] == 37 || v[87] == 22 || v[87] == 68) && v[374] == 1) {
             EXPECT_EQ(v[34], v[378]) << "the one foundation takes the whole deck";
         } else {
             EXPECT_LE(v[34], 26) << "a foundation holds a suit, or one suit twice";
         }
         if (v[374] > 0) {
-            EXPECT_GE(v[34] * v[374], inPlay) << "the foundations hold the whole deck";
+            int room = 0;
+            for (int f = 0; f < v[374]; ++f)
+                room += v[87 + f] == 20 ? inPlay : v[34];
+            EXPECT_GE(room, inPlay) << "the foundations hold the whole deck";
         }
-        // A tableau pile has no height limit, or one of a few cards.
+        // A tableau pile has no height limit, or one of a few cards, or one that keeps a
+        // fanned pile clear of the piles beside it (Four Ledgers 6, Twin Ramparts 18).
         if (v[375] > 0) {
-            EXPECT_TRUE(v[35] == -1 || (v[35] >= 1 && v[35] <= 5)) << v[35];
+            EXPECT_TRUE(v[35] == -1 || (v[35] >= 1 && v[35] <= 6) || v[35] == 18) << v[35];
         }
         // The standard score; 66 scores the same and keeps the one-time Draw of La Belle
         // Lucie in saved games; 49 and 63 score the cards in the rows of the parade games,
@@ -450,14 +456,14 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // that throws four of a rank out, as Queen's Audience (30) names the one that
         // brings a Queen or an Ace along with its King or Jack, and Aces Up (31) its win,
         // the four Aces alone.
-        const std::set<int> pressGames = {1,  2,  3,  4,  7,  8,  12, 15, 17,
+        const std::set<int> pressGames = {1,  2,  3,  4,  7,  8,  12, 15, 16, 17,
                                           18, 20, 22, 25, 32, 45, 46, 48, 71};
         const std::set<int> ownScoreGames = {9, 10, 29, 30, 31, 39, 40, 44, 50, 69, 77};
         EXPECT_TRUE(v[54] == 0 || v[54] == 66 || v[54] == 49 || v[54] == 63 ||
                     pressGames.count(v[54]) == 1 || ownScoreGames.count(v[54]) == 1)
             << "standard scoring, not " << v[54];
         // A game played by choosing cards names a total or marks the choice.
-        const std::set<int> choiceGames = {1, 7, 8, 17, 18, 20, 22, 25, 45, 48, 71};
+        const std::set<int> choiceGames = {1, 7, 8, 16, 17, 18, 20, 22, 25, 45, 48, 71};
         EXPECT_EQ(v[41] != 0, choiceGames.count(v[54]) == 1) << "choosing cards: " << v[41];
         // Clock names its full score, which the win and the early fourth King compare.
         if (v[54] == 40) {
@@ -467,13 +473,17 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         }
         // A foundation builds up, or down from a rank above the Ace that the record names:
         // a base rank, the start rule that takes the Kings of different suits, a starter
-        // card of a rank or a named card (a direction of 0 that nobody set builds down from
-        // nothing); or, one after the other, from the ranks below (Precedence).
+        // card of a rank or a named card, or any card at all (a direction of 0 that nobody
+        // set builds down from nothing); or, one after the other, from the ranks below
+        // (Precedence); or either way from a card dealt to it (Seesaw).
         for (int f = 0; f < v[374]; ++f) {
             const bool namedBase = (v[55 + f] >= 2 && v[55 + f] <= 13) || v[55 + f] == 84 ||
-                                   (v[103 + f] >= 52 && v[103 + f] <= 63) || v[103 + f] >= 100;
+                                   v[55 + f] == -1 || (v[103 + f] >= 52 && v[103 + f] <= 63) ||
+                                   v[103 + f] >= 100;
             const bool inTurn = v[87 + f] == 36 && v[55 + f] >= 6 && v[55 + f] <= 13;
-            EXPECT_TRUE(v[71 + f] == 1 || (v[71 + f] == 0 && (namedBase || inTurn)))
+            const bool eitherWayFromAStarter = v[71 + f] == 2 && v[103 + f] != 0;
+            EXPECT_TRUE(v[71 + f] == 1 || (v[71 + f] == 0 && (namedBase || inTurn)) ||
+                        eitherWayFromAStarter)
                 << "foundation " << f << " builds up, or down from a named rank";
         }
         // A tableau pile builds down, up (the rows of the parade, built up by threes, and

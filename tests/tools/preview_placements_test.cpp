@@ -70,11 +70,13 @@ TEST_F(PreviewPlacementsTest, EveryCatalogueGameHasAPreviewInsideThePicture) {
         const std::vector<previews::Placement> placements = previews::GamePlacements(number);
         // The rules of the game just laid out: the row games that deal their row from the
         // stock while they are played (Decade, Royal Marriage) start from a stock beside
-        // an empty row or its one starting card; every other table shows more.
+        // an empty row or its one starting card; a game of one foundation over the stock
+        // and the waste (Seesaw) shows those three; every other table shows more.
         int dealtToTableau = 0;
         for (int i = 0; i < std::clamp<int>(GameRules[375], 0, 40); ++i)
             dealtToTableau += GameRules[static_cast<std::size_t>(382 + i)];
-        const std::size_t fewest = dealtToTableau <= 1 && GameRules[3] == 8 ? 2u : 4u;
+        std::size_t fewest = dealtToTableau <= 1 && GameRules[3] == 8 ? 2u : 4u;
+        if (GameRules[375] == 0 && GameRules[376] == 0 && GameRules[374] == 1) fewest = 3u;
         EXPECT_GE(placements.size(), fewest) << "game " << number;
         for (const previews::Placement& p : placements) {
             EXPECT_GE(p.Piece, 1) << number;
