@@ -412,6 +412,10 @@ void UpdateScore() {
         score = ColumnsOf30Score();
         break;
     case special::Cribbage:
+        // The points of the hands shown so far: each show adds its hand and crib to the
+        // score, and nothing on the table tells them again.
+        score = CurrentScore();
+        break;
     case special::CribbageSquare:
         score = 0;
         break;

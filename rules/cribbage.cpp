@@ -273,6 +273,12 @@ void CribbageShowHand() {
     Shell().SetScoreText(text);
     Shell().UpdateSeriesStatus();
     Shell().SetCribbageInfo(Stock().empty() ? "" : "Click on the Stock to continue");
+    // A hand once shown is scored for good: no undo takes it back to be laid away and
+    // scored a second time.
+    UndoLists = UndoListSet{};
+    RedoLists = UndoListSet{};
+    MoveLogClear(UndoSide);
+    MoveLogClear(RedoSide);
     Shell().UpdateAllWindows();
 }
 

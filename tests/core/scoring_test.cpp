@@ -272,7 +272,6 @@ const std::vector<SchemeCase>& SchemeCases() {
              ST::Tab(3, {C(5, Clubs), C(1, Spades), C(1, Diamonds)});
          },
          -12},
-        {"76_CribbageScoresZero", 76, [] { ST::Fnd(0, {1}); }, 0},
         {"77_CribbageSquareScoresZero", 77, [] { ST::Fnd(0, {1}); }, 0},
         // 79: king-down runs in alternate colours from pile 3 on.
         {"79_KingDownRunsUntilTheFirstFault", 79,
@@ -327,6 +326,25 @@ TEST_F(ScoringTest, PokerSquaresScoreTheirGridWithoutTheStandardFormula) {
         EXPECT_EQ(shell.scoreTexts, std::vector<std::string>{"2"});
         EXPECT_EQ(shell.seriesRefreshes, 1);
     }
+}
+
+// The cribbage game played hand by hand adds the points of each hand shown to the score;
+// the cards of earlier hands no longer tell them, so a recount (after any move, an undo,
+// a loaded game) keeps the score as it stands, where the cribbage square has none yet.
+TEST_F(ScoringTest, CribbageHandsKeepTheirPointsAcrossARecount) {
+    GameRules[54] = 76;
+    SetCfg(CfgScore, "37");
+    Fnd(0, {1});
+    Tab(4, {C(5, Hearts)});
+    UpdateScore();
+    EXPECT_EQ(GetCfg(CfgScore), "37");
+    EXPECT_EQ(shell.scoreTexts, std::vector<std::string>{"37"});
+
+    ResetTable();
+    GameRules[54] = 77;
+    SetCfg(CfgScore, "37");
+    UpdateScore();
+    EXPECT_EQ(GetCfg(CfgScore), "0");
 }
 
 TEST_F(ScoringTest, SumGridDrawsItsColumnSumsOnlyOnAPaintedTable) {

@@ -23,7 +23,11 @@ inline std::string TableSnapshotText() {
 // The number of cards the current game deals: its deck, less the cards that the deal
 // kinds which thin the deck first set aside.
 inline int CardsInPlay() {
-    const int deck = GameRules[378];
+    // The stripped packs keep the Aces and the 7 to the King (32 a deck), or without the
+    // Kings (28 a deck).
+    const int deck = GameRules[49] == 1   ? GameRules[378] / 52 * 32
+                     : GameRules[49] == 2 ? GameRules[378] / 52 * 28
+                                          : GameRules[378];
     switch (GameRules[36]) {
     case 11: // one card of each rank up to the tableau count
         return std::min<int>(GameRules[375], 13);

@@ -140,14 +140,19 @@ inline void ClickAt(int button, int x, int y) {
 
 // Presses card index of pile from, moves the mouse so that the lifted picture lies on the
 // target's top card (or its empty place) shifted by (dx, dy), and releases there.
+// toIndex, when 0 or more, names the place of the target (0-based from the bottom, empty
+// cells of a row included) instead of its top card: the grid games take a card into any
+// gap of a row.
 inline void DragCardTo(const std::string& from, int index, const std::string& to, int dx = 0,
-                       int dy = 0) {
+                       int dy = 0, int toIndex = -1) {
     int x = 0;
     int y = 0;
     PointOnCard(from, index, x, y);
     TableMouseDown(MouseLeft, false, x, y);
-    const int toX = CardLeftInPile(to, HeadlessPileIndex(to), 0, false) + GrabOffsetX + dx;
-    const int toY = CardTopInPile(to, HeadlessPileIndex(to), 0, false) + GrabOffsetY + dy;
+    const int n = HeadlessPileCards(to);
+    const int above = toIndex < 0 || toIndex >= n ? 0 : n - 1 - toIndex;
+    const int toX = CardLeftInPile(to, HeadlessPileIndex(to), above, false) + GrabOffsetX + dx;
+    const int toY = CardTopInPile(to, HeadlessPileIndex(to), above, false) + GrabOffsetY + dy;
     TableMouseMove(toX, toY);
     TableMouseUp(toX, toY);
 }

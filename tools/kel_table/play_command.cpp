@@ -77,6 +77,7 @@ struct Command {
     std::string pile;
     int index = -1;
     std::string target;
+    int place = -1; // a place of the target pile, for the rows with gaps
 };
 
 // Reads one script line; false with a complaint when it is not a command.
@@ -89,10 +90,12 @@ bool ParseCommand(const std::vector<std::string>& w, Command& c, std::string& co
         return !into.empty();
     };
     if (c.verb == "drag") {
-        if (w.size() != 4) return complaint = "drag takes FROM INDEX TO", false;
+        if (w.size() != 4 && w.size() != 5) return complaint = "drag takes FROM INDEX TO [PLACE]", false;
         if (!pileAt(1, c.pile) || !pileAt(3, c.target)) return false;
         if (!ParseIndex(w[2], c.index))
             return complaint = "'" + w[2] + "' is not a card index", false;
+        if (w.size() == 5 && !ParseIndex(w[4], c.place))
+            return complaint = "'" + w[4] + "' is not a place index", false;
         return true;
     }
     if (c.verb == "click" || c.verb == "dblclick" || c.verb == "rclick") {
@@ -121,7 +124,7 @@ bool Carry(const Command& c) {
     int y = 0;
     if (!c.pile.empty()) PointOnCard(c.pile, c.index, x, y);
     if (c.verb == "drag") {
-        DragCardTo(c.pile, c.index, c.target);
+        DragCardTo(c.pile, c.index, c.target, 0, 0, c.place);
     } else if (c.verb == "click") {
         ClickAt(MouseLeft, x, y);
     } else if (c.verb == "rclick") {
