@@ -223,7 +223,7 @@ bool CanPlaceCard(const RuleCheckArgs& a) {
     bool accepted;
     if (a.ruleCode >= 4 && a.ruleCode <= 71)
         accepted = CheckRuleCodeLow(a);
-    else if (a.ruleCode >= 72 && a.ruleCode <= 151)
+    else if (a.ruleCode >= 72 && a.ruleCode <= 152)
         accepted = CheckRuleCodeHigh(a);
     else
         accepted = StandardRule(a);

@@ -407,7 +407,11 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
             const bool namedBase = (v[55 + f] >= 2 && v[55 + f] <= 13) || v[55 + f] == 84 ||
                                    (v[103 + f] >= 52 && v[103 + f] <= 63) || v[103 + f] >= 100;
             const bool inTurn = v[87 + f] == 36 && v[55 + f] >= 6 && v[55 + f] <= 13;
-            EXPECT_TRUE(v[71 + f] == 1 || (v[71 + f] == 0 && (namedBase || inTurn)))
+            // Little Spider's foundations (152) go the way of the Ace or King that
+            // starts them.
+            const bool startedEitherWay = v[71 + f] == 2 && v[87 + f] == 152;
+            EXPECT_TRUE(v[71 + f] == 1 || (v[71 + f] == 0 && (namedBase || inTurn)) ||
+                        startedEitherWay)
                 << "foundation " << f << " builds up, or down from a named rank";
         }
         // A tableau pile builds down, up (the rows of the parade, built up by threes, and
