@@ -311,6 +311,9 @@ bool ReserveAccepts(int i, CardId card) {
     case 146:
         return empty && FromWaste(card) && !StockHoldsCards() &&
                MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0;
+    case 147:
+        // The waiving cell: a single card set aside once the stock has run out.
+        return single && empty && !StockHoldsCards();
     case 9:
         return single && empty && rank >= 11 && rank <= 13;
     case 81:

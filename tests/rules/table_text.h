@@ -20,8 +20,11 @@ inline std::string TableSnapshotText() {
 }
 
 // The number of cards the current game deals: its deck, less the Queens and Kings that
-// deal kind 16 takes out first.
+// deal kind 16 takes out first, or the ranks a stripped deck leaves out (the Twos to
+// Sixes, and with stripped deck 2 the Kings too).
 inline int CardsInPlay() {
+    if (GameRules[49] == 1) return GameRules[378] / 13 * 8;
+    if (GameRules[49] == 2) return GameRules[378] / 13 * 7;
     return GameRules[36] == 16 ? GameRules[378] / 13 * 11 : GameRules[378];
 }
 
