@@ -298,6 +298,44 @@ int RankBelow(int rank) {
     return rank <= 1 ? 13 : rank - 1;
 }
 
+// Start mode 9: the bottom card of the first tableau pile (the beak) sets the rank of
+// every foundation and stays where it lies; every other card of its rank opens the next
+// foundation, the first at foundation 0. A card of that rank taken from a tableau pile
+// leaves its place to the next deck card of another rank, so the piles keep their size.
+void StartFromBeak(DeckList& deck) {
+    const std::string& first = TableauLine(0);
+    if (first.empty()) return;
+    const int beak = PileCellCard(first, 0);
+    const int base = CardRank(beak);
+    if (base < 1 || base > 13) return;
+    int f = 0;
+    const int piles = TableausInGame();
+    for (int i = 0; i < piles; ++i) {
+        std::string& line = TableauLine(i);
+        for (int cell = 0; cell < PileCellCount(line) && f < FoundationLineCount; ++cell) {
+            const int card = PileCellCard(line, cell);
+            if (card == beak || card <= 0 || CardRank(card) != base) continue;
+            const int index = IndexOfFirst(deck, [base](int c) { return CardRank(c) != base; });
+            if (index < 0) continue;
+            const int replacement = TakeAt(deck, index);
+            const bool faceUp = !IsCardFaceDown(card);
+            line.replace(static_cast<std::size_t>(cell) * 3, 3, IntToStrZero(replacement, 3));
+            SetCardTail(MasterCardList, replacement, faceUp ? "1" : "0");
+            SetLineToCard(PileLists.FoundationPiles, f++, card, "1");
+        }
+    }
+    for (std::size_t i = 0; i < deck.size() && f < FoundationLineCount;) {
+        if (CardRank(deck[i]) == base) {
+            SetLineToCard(PileLists.FoundationPiles, f++, deck[i], "1");
+            deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (int p = 55; p <= 70; ++p)
+        SetR(p, base);
+}
+
 void ApplyFoundationStartMode(DeckList& deck) {
     const int foundations = FoundationsInGame();
     switch (R(1)) {
@@ -366,6 +404,9 @@ void ApplyFoundationStartMode(DeckList& deck) {
             SetR(p, RankBelow(rank));
         break;
     }
+    case 9:
+        StartFromBeak(deck);
+        break;
     default:
         break;
     }

@@ -9,6 +9,7 @@ constexpr std::span<const SpecialLayoutEntry> (*kRanges[])() = {
     &SpecialLayouts051To070, &SpecialLayouts071To090, &SpecialLayouts091To110,
     &SpecialLayouts111To130, &SpecialLayouts131To146, &SpecialLayouts147To162,
     &SpecialLayouts163To180, &SpecialLayouts181To198, &SpecialLayouts199To215,
+    &SpecialLayouts216On,
 };
 
 } // namespace

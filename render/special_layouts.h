@@ -29,6 +29,7 @@ std::span<const SpecialLayoutEntry> SpecialLayouts147To162();
 std::span<const SpecialLayoutEntry> SpecialLayouts163To180();
 std::span<const SpecialLayoutEntry> SpecialLayouts181To198();
 std::span<const SpecialLayoutEntry> SpecialLayouts199To215();
+std::span<const SpecialLayoutEntry> SpecialLayouts216On();
 
 // The routine of a special code; nullptr when the code names no arrangement here.
 SpecialLayoutRoutine FindSpecialLayout(int code);

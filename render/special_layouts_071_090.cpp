@@ -135,6 +135,9 @@ void Layout078(const LayoutFrame& f) {
     RowUnder(P, 10, P, 5, 5, Y(P, 5) + ch + k);
     for (int i = 15; i <= 17 && i <= f.TableauCount - 1; ++i)
         Put(P, i, X(P, i - 5), Y(P, 10) + ch + k);
+    // Fewer than fifteen piles leave the last places of the third row empty.
+    for (int i = std::max(f.TableauCount, 0); i < 15; ++i)
+        HideX(P, i);
     if (f.StockAreaCount == 2) Put(S, 1, X(S, 0) + cw + 15, Y(S, 0));
     if (f.FoundationCount == 8) {
         Put(F, 0, X(S, 1) + cw + TruncDiv(cw, 6), Y(S, 1));

@@ -273,18 +273,26 @@ void Layout211(const LayoutFrame& f) {
     const int cw = CardWidth;
     const int ch = CardHeight;
     const int n = f.TableauCount;
-    const int g = 5;
+    // The gap between the piles narrows when the row would not fit across the table
+    // (thirteen piles of the small cards on an 800-pixel table).
+    const int v = 5;
+    int g = v;
+    int least = g + 15;
+    if (n > 1 && least + n * cw + (n - 1) * g > f.TableWidth) {
+        least = 16;
+        g = std::max(1, TruncDiv(f.TableWidth - 2 * least - n * cw, n - 1));
+    }
     const int y = f.In.TopLimit + 25;
-    const int x = std::max(TruncDiv(f.TableWidth - n * cw - (n - 1) * g, 2), g + 15);
+    const int x = std::max(TruncDiv(f.TableWidth - n * cw - (n - 1) * g, 2), least);
     Put(S, 0, x, y);
     if (f.StockAreaCount > 1) Put(S, 1, x + cw + 15 + g, y);
-    Put(P, 0, x, y + 2 * ch + 2 * g);
+    Put(P, 0, x, y + 2 * ch + 2 * v);
     SpacedRight(P, 0, n - 1, g);
     // With fewer than six piles the foundations start over the first pile instead of at a
     // pile before it, which does not exist.
     Put(F, 0, X(P, std::max(0, n - 6)), y);
     SpacedRight(F, 0, 5, g);
-    RowUnder(F, 6, F, 0, 6, Y(F, 0) + ch + g);
+    RowUnder(F, 6, F, 0, 6, Y(F, 0) + ch + v);
 }
 
 // Code 212: sixteen tableau piles in a grid of four by four, the stock and the waste at

@@ -1,7 +1,7 @@
 // The build-rule checker: the one place that decides whether a card (or the lowest card
 // of a run) may be put on a pile. It changes nothing on the table. The entry makes the
 // same-card and stock-mode pre-checks, hands the rule code to its handler (codes 4..71
-// in rule_codes_low, 72..151 in rule_codes_high) or to the standard rule, and ends with
+// in rule_codes_low, 72..152 in rule_codes_high) or to the standard rule, and ends with
 // the foundation suit post-check.
 #pragma once
 
@@ -27,7 +27,7 @@ bool StandardRuleAs(const RuleCheckArgs& a, int ruleCode);
 // balance of colours (and suits) among the foundations of that start rule.
 bool CheckFoundationBase(int startRule, int card);
 
-// The handler of codes 72..151, in rule_codes_high.cpp. It decides every code of that
+// The handler of codes 72..152, in rule_codes_high.cpp. It decides every code of that
 // range, handing the codes without a handler of their own to StandardRule.
 bool CheckRuleCodeHigh(const RuleCheckArgs& a);
 

@@ -313,7 +313,10 @@ bool ReserveAccepts(int i, CardId card) {
     case reserve_rule::WasteCardOnce:
         return empty && FromWaste(card) && !StockHoldsCards() &&
                MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0;
-    case reserve_rule::CourtCardCell:
+    case 147:
+        // The waiving cell: a single card set aside once the stock has run out.
+        return single && empty && !StockHoldsCards();
+        case reserve_rule::CourtCardCell:
         return single && empty && rank >= 11 && rank <= 13;
     case reserve_rule::InSuitUpOrDownNotFromTableauOrReserve:
         return single && empty &&

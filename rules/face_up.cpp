@@ -95,6 +95,27 @@ void TurnUpUncoveredCards() {
     }
 }
 
+void TurnUpReserveTops() {
+    if (GameRules[44] == 0) return;
+    const int count = std::min<int>(GameRules[376], ReserveLineCount);
+    PainterService& painter = Painter();
+    for (int i = 0; i < count; ++i) {
+        const std::string& line = PileLists.ReservePiles[i];
+        if (line.empty()) continue;
+        const CardId top = PileTopCard(line);
+        if (top < 1 || !IsCardFaceDown(top)) continue;
+        // The card shows as it lies: no flight, no sound and no step of its own; the
+        // undo step of the move that uncovered it turns it down again.
+        SetCardTail(MasterCardList, top, "1");
+        const std::string name = PileName(ReservePrefix, i + 1);
+        const int x = CardLeftInPile(name, i, 0, false);
+        const int y = CardTopInPile(name, i, 0, false);
+        painter.DrawCardFace(top, x, y, false, PaintCanvas::BackBuffer, i, PileKindReserve);
+        painter.DrawCardFace(top, x, y, false, PaintCanvas::Window, i, PileKindReserve);
+        if (Shell().CardCounterVisible()) Shell().UpdateCardCounter(top, PileKindReserve, 1, 1);
+    }
+}
+
 bool FirstMoveAllowed(int card, std::string_view destination, int& kind1, int& kind2, int& kind3,
                       int& kind4) {
     if (GameRules[42] != 1 || MainGame.FillState != 0) return true;

@@ -20,6 +20,10 @@ void TurnCardFaceUp(int card, int x, int y, int pile);
 // Turns up every face-down top card of the tableau, folding each turn into the undo step
 // of the move that uncovered it; nothing when automatic turning is off.
 void TurnUpUncoveredCards();
+// Turns up the face-down top card of every reserve ([44] not 0), the squared reserves
+// that show only their top card: part of the move that uncovered it, whatever the
+// player's choice for the tableau (a reserve card is never turned by a click).
+void TurnUpReserveTops();
 
 // The first-move restriction ([42] = 1, no move made yet): only a tableau card going to a
 // foundation may move. destination "" asks about candidates only; then each of the four

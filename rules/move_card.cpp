@@ -521,6 +521,8 @@ bool CommonTail(MoveRun& run, std::string_view destination) {
     }
     // With autoplay on, the autoplay loop turns the uncovered cards itself.
     if (run.fromTableau && !Shell().AutoPlayCommandOn()) TurnUpUncoveredCards();
+    // A squared reserve shows the card that its top card leaves uncovered.
+    if (run.result) TurnUpReserveTops();
 
     const bool outcome = run.result;
     if (outcome && (MainGame.TutorState == 0 || MainGame.TutorState == 3))

@@ -520,7 +520,7 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
             code = line.empty() ? 1 : 0;
         else
             code = Rule((reserves ? RuleReserveStockDeal : RuleTableauStockDeal) - 1 + i);
-        if (code < 1 || code > 15) continue;
+        if (code < 1 || code > 16) continue;
         std::string& stock = StockLine();
         if (stock.empty()) break;
         if (!reserves && code == DealCodeOnlyOnCards && line.empty()) continue;

@@ -22,7 +22,7 @@ struct RuleCheckArgs {
     int emptyRule = -1;        // what an empty target accepts: a rank, -1 any, 81..96
     int baseRank = -1;         // base of the rank cycle: a rank, -1 free, or 81..96
     int direction = 0;         // 0 down, 1 up, 2 either
-    int ruleCode = 0;          // the pile's rule code (0..151; others: standard rule)
+    int ruleCode = 0;          // the pile's rule code (0..152; others: standard rule)
     bool toFoundation = false; // foundation start and post-checks apply
     bool wrapAllowed = false;  // building may pass the end of the rank cycle
     int pileIndex = 0;         // 0-based index of the target within its kind

@@ -293,6 +293,39 @@ bool SharedDirectionFoundation(const RuleCheckArgs& a) {
     return up || down;
 }
 
+// Code 152: two Aces of one colour built up and two Kings of the other colour built down,
+// in suit, each on whichever foundation the player starts it; while the stock holds cards
+// a card of the lower row (Tab 4..7) goes only to the foundation of its own column.
+bool AcesAndKingsPlacedFreely(const RuleCheckArgs& a) {
+    const int i = a.pileIndex;
+    if (LineHoldsCards(StockLine())) {
+        const int src = FindCardPile(a.card);
+        if (IsTableauCode(src)) {
+            const int from = TableauIndexOfCode(src);
+            if (from >= 4 && from <= 7 && i != from - 4) return false;
+        }
+    }
+    const int m = CardRank(a.card);
+    const std::string_view own = FoundationLine(i);
+    if (LineHoldsCards(own)) {
+        if (!SameSuit(a.card, a.top)) return false;
+        const int r = CardRank(a.top);
+        return CardRank(LineBottomCard(own)) == 1 ? Up(r, m) : Down(r, m);
+    }
+    if (m != 1 && m != 13) return false;
+    // The Aces share a colour, the Kings have the other one, and no suit starts twice.
+    const bool red = IsRedCard(a.card);
+    for (int k = 0; k < FoundationsInPlay(); ++k) {
+        const std::string_view line = FoundationLine(k);
+        if (!LineHoldsCards(line)) continue;
+        const CardId bottom = LineBottomCard(line);
+        if (CardSuit(bottom) == CardSuit(a.card)) return false;
+        const bool sameEnd = CardRank(bottom) == m;
+        if ((IsRedCard(bottom) == red) != sameEnd) return false;
+    }
+    return true;
+}
+
 // Code 109: five rows of eight whose columns open from either end.
 bool ColumnOpen(int t) {
     const int row = t / 8;
@@ -886,6 +919,9 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
     case build_rule::InSuitUpUncovered:
         if (!IsAdjacentPileFree(a.card)) return false;
         return a.top >= 0 ? SameSuit(a.card, a.top) && Up(r, m) : m == 1;
+
+    case 152:
+        return AcesAndKingsPlacedFreely(a);
 
     default:
         return StandardRule(a);

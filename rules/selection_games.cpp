@@ -377,8 +377,17 @@ bool StockAreaPress(int code, const std::string& pileName) {
         MoveCard(0, ActionCloseUpAndRefill);
         break;
     case special::SelectionClick16:
-        if (pileName == StockPileName && PileLists.StockAreaPiles[1].empty())
+        if (pileName == StockPileName && PileLists.StockAreaPiles[1].empty()) {
+            // A card chosen before is let go: the turned card starts a new choice.
+            if (!SelectionLine().empty()) {
+                SelectionLine().clear();
+                PainterService& painter = Painter();
+                painter.BlitBackground(PaintCanvas::BackBuffer);
+                painter.PaintTable(PaintCanvas::BackBuffer, false);
+                InvalidateTable();
+            }
             MoveCard(0, ActionStockToWaste);
+        }
         break;
     case special::OwnPairing20:
     case special::OwnPairing21:

@@ -134,8 +134,9 @@ bool SpecialStockClick() {
 }
 
 // Every tableau pile is topped up to three cards, turning the waste over when the stock
-// runs out; then cards go to the waste unless the waste was turned.
-void TopUpThenTurn() {
+// runs out; then cards go to the waste unless the waste was turned, or, with
+// turnOnlyWhenNoneShort, unless a pile took a card (a click either tops up or turns).
+void TopUpThenTurn(bool turnOnlyWhenNoneShort) {
     bool turned = false;
     int k = 0;
     for (int p = 1; p <= TableauCount(); ++p) {
@@ -149,7 +150,7 @@ void TopUpThenTurn() {
             if (!Stock().empty() && MoveCard(k + 1, TableauAction(p))) ++k;
         }
     }
-    if (!turned) MoveCard(StockTop(), ActionStockToWaste);
+    if (!turned && !(turnOnlyWhenNoneShort && k > 0)) MoveCard(StockTop(), ActionStockToWaste);
 }
 
 // A counted deal (the kinds that alternate or pick their piles by the counter): the
@@ -170,8 +171,8 @@ template <typename Deal> void CountedDeal(Deal deal) {
 }
 
 void DealToWaste() {
-    if (Rule(RuleTableauStockDeal) == 9) {
-        TopUpThenTurn();
+    if (Rule(RuleTableauStockDeal) == 9 || Rule(RuleTableauStockDeal) == 16) {
+        TopUpThenTurn(Rule(RuleTableauStockDeal) == 16);
     } else if (Rule(RuleTableauStockDeal) == 15) {
         // Three rows are dealt, one per click; the marks on their steps count them, and
         // like every counted step each raises the step counter.

@@ -406,13 +406,24 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
             dealt += v[382 + i] > 1000 ? 1 : v[382 + i];
         for (int r = 0; r < v[376]; ++r)
             dealt += v[463 + r];
+        // (The starter codes 96 and 98 play the Aces of the dealt piles: no card of
+        // their own.)
         for (int f = 0; f < v[374]; ++f)
-            dealt += (v[103 + f] != 0 && v[103 + f] != 92) ? 1 : 0;
-        // Foundation start mode 1 turns one card up on the first foundation.
+            dealt += (v[103 + f] != 0 && v[103 + f] != 92 && v[103 + f] != 96 &&
+                      v[103 + f] != 98)
+                         ? 1
+                         : 0;
+        // Foundation start mode 1 turns one card up on the first foundation; mode 9 puts
+        // the other cards of the first pile's bottom rank on the foundations.
         if (v[1] == 1) ++dealt;
+        if (v[1] == 9) dealt += v[378] / 13 - 1;
         const bool spreadsRest = v[36] == 2 || v[36] == 4 || v[36] == 5 || v[36] == 6;
-        // Deal kind 16 takes the Queens and Kings out of the deck before the deal.
-        const int inPlay = v[36] == 16 ? v[378] / 13 * 11 : v[378];
+        // Deal kind 16 takes the Queens and Kings out of the deck before the deal; a
+        // stripped deck plays without the Twos to Sixes (8 ranks), or without the Kings
+        // too (7 ranks).
+        int inPlay = v[36] == 16 ? v[378] / 13 * 11 : v[378];
+        if (v[49] == 1) inPlay = v[378] / 13 * 8;
+        if (v[49] == 2) inPlay = v[378] / 13 * 7;
         if (spreadsRest) {
             EXPECT_LT(dealt, inPlay);
         } else {
@@ -425,9 +436,10 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // discard pile (Aces Up); all of them together hold the whole deck (the parade
         // games have none: their rows are their foundations). A foundation of rule 20 goes
         // round from Ace to King as often as it likes (the middle of Windmill), past the
-        // limit of the others.
+        // limit of the others. Footling's one foundation (77) takes the four cards of each
+        // rank in turn.
         EXPECT_GE(v[34], 1) << "a foundation takes cards";
-        if ((v[87] == 37 || v[87] == 22 || v[87] == 68) && v[374] == 1) {
+        if ((v[87] == 37 || v[87] == 22 || v[87] == 68 || v[87] == 77) && v[374] == 1) {
             EXPECT_EQ(v[34], v[378]) << "the one foundation takes the whole deck";
         } else {
             EXPECT_LE(v[34], 26) << "a foundation holds a suit, or one suit twice";
@@ -447,8 +459,9 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // Lucie in saved games; 49 and 63 score the cards in the rows of the parade games,
         // whose rows are their foundations. The special games played by pressing cards
         // name their rule by the code: the discard games (2, 12, 15), the pairs of 14 and
-        // the pyramid (3, 4), the games played by choosing cards (1, 7, 8, 17, 18, 20, 22, 25,
-        // 45, 48, 71), and the rows with gaps (32, 46). The poker and cribbage squares (9, 77),
+        // the pyramid (3, 4), the games played by choosing cards (1, 7, 8, 16, 17, 18, 20, 22,
+        // 25, 45, 48, 71), and the rows with gaps (32, 46). Sly Fox (23) counts the cards
+        // it deals from the stock in twenties. The poker and cribbage squares (9, 77),
         // the memory game of pairs (39) and the tops adding up to 91 (44) keep their own
         // scores, as does Clock (40), which counts the cards under the piles of their ranks;
         // the stepped foundations (10, 50) score as standard and show the next ranks, and
@@ -458,7 +471,7 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // the four Aces alone.
         const std::set<int> pressGames = {1,  2,  3,  4,  7,  8,  12, 15, 16, 17,
                                           18, 20, 22, 25, 32, 45, 46, 48, 71};
-        const std::set<int> ownScoreGames = {9, 10, 29, 30, 31, 39, 40, 44, 50, 69, 77};
+        const std::set<int> ownScoreGames = {9, 10, 23, 29, 30, 31, 39, 40, 44, 50, 69, 77};
         EXPECT_TRUE(v[54] == 0 || v[54] == 66 || v[54] == 49 || v[54] == 63 ||
                     pressGames.count(v[54]) == 1 || ownScoreGames.count(v[54]) == 1)
             << "standard scoring, not " << v[54];
@@ -481,7 +494,10 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
                                    v[55 + f] == -1 || (v[103 + f] >= 52 && v[103 + f] <= 63) ||
                                    v[103 + f] >= 100;
             const bool inTurn = v[87 + f] == 36 && v[55 + f] >= 6 && v[55 + f] <= 13;
-            const bool eitherWayFromAStarter = v[71 + f] == 2 && v[103 + f] != 0;
+            // Little Spider's foundations (152) go the way of the Ace or King that
+            // starts them.
+            const bool eitherWayFromAStarter =
+                v[71 + f] == 2 && (v[103 + f] != 0 || v[87 + f] == 152);
             EXPECT_TRUE(v[71 + f] == 1 || (v[71 + f] == 0 && (namedBase || inTurn)) ||
                         eitherWayFromAStarter)
                 << "foundation " << f << " builds up, or down from a named rank";

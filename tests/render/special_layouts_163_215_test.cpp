@@ -347,11 +347,11 @@ INSTANTIATE_TEST_SUITE_P(Codes, SpecialLayout163To215Test, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpecialLayouts163To215, EveryCodeHasItsArrangement) {
-    for (int code = 163; code <= 215; ++code) {
+    for (int code = 163; code <= 216; ++code) {
         SCOPED_TRACE(code);
         EXPECT_NE(FindSpecialLayout(code), nullptr);
     }
-    EXPECT_EQ(FindSpecialLayout(216), nullptr);
+    EXPECT_EQ(FindSpecialLayout(217), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/cards.h"
 #include "core/game_rules.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 
 #include <map>
 
@@ -95,7 +96,8 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
 }
 
 // A game without a stock has no stock place on its table: the top-left corner belongs to
-// whatever pile the layout puts there, as on the real table.
+// whatever pile the layout puts there, as on the real table. (A discard pile of its own,
+// the fifth pile group, lies where its layout code puts it.)
 TEST_F(CatalogueDealTest, GamesWithoutAStockHaveNoStockPlaceOnTheTable) {
     const std::vector<int> games = LoadedGameNumbers();
     ASSERT_FALSE(games.empty());
@@ -103,7 +105,8 @@ TEST_F(CatalogueDealTest, GamesWithoutAStockHaveNoStockPlaceOnTheTable) {
         ASSERT_TRUE(table::SetUpHeadlessGame(game, DealNumber(1)));
         if (GameRules[373] != 0) continue;
         SCOPED_TRACE("game " + std::to_string(game));
-        for (int i = 0; i < 3; ++i)
+        const int places = GameRules[RuleFifthGroupCount] != 0 ? 2 : 3;
+        for (int i = 0; i < places; ++i)
             EXPECT_LE(MainGame.GetStockPileX(i), -10000);
         CardId card = 0;
         int left = 0, top = 0, right = 0, bottom = 0;

@@ -292,7 +292,7 @@ TEST_F(NamedActionsTest, AddTableausFollowsEachPilesDealCode) {
     GameRules[295] = 1;
     GameRules[296] = 6;  // face down
     GameRules[297] = 7;  // only onto cards
-    GameRules[298] = 16; // out of range: nothing
+    GameRules[298] = 17; // out of range: nothing
     TableauLine(2) = Pile({30});
     StockLine() = Pile({-1, -2, -3, -4});
     ASSERT_TRUE(MoveCard(1, "Add_Tableaus"));

@@ -1,7 +1,8 @@
-// Osmosis and Peek (its reserves fanned face up): the first card dealt starts the first foundation
-// and sets the rank that starts the others; each foundation takes only its own suit in any order of
-// rank, and the foundations after the first take a card only when its rank already lies on the
-// foundation to their left. Played through the table input as the rules text says.
+// Osmosis (its reserves squared, the top cards face up) and Peek (its reserves fanned face
+// up): the first card dealt starts the first foundation and sets the rank that starts the
+// others; each foundation takes only its own suit in any order of rank, and the foundations
+// after the first take a card only when its rank already lies on the foundation to their
+// left. Played through the table input as the rules text says.
 #include "play_support.h"
 
 #include "core/cards.h"
@@ -34,9 +35,13 @@ TEST_F(OsmosisTest, TheFirstCardSetsTheRankThatStartsEveryFoundation) {
                 EXPECT_EQ(Cards(PileName(FoundationPrefix, f)), 0) << "foundation " << f;
             for (int r = 1; r <= 4; ++r) {
                 EXPECT_EQ(Cards(PileName(ReservePrefix, r)), 4) << "reserve " << r;
+                // Osmosis squares its reserves, their top cards face up; Peek shows them all.
                 const std::string cells = Pile(PileName(ReservePrefix, r));
-                for (std::size_t flag = 3; flag < cells.size(); flag += 5)
-                    EXPECT_EQ(cells[flag], '1') << "reserve " << r << " lies face up";
+                for (std::size_t flag = 3; flag < cells.size(); flag += 5) {
+                    const bool top = flag + 5 >= cells.size();
+                    EXPECT_EQ(cells[flag], game == Peek || top ? '1' : '0')
+                        << "reserve " << r << " card " << flag / 5;
+                }
             }
             EXPECT_EQ(Cards("Mazzo"), 35);
         }

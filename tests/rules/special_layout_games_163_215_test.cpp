@@ -140,8 +140,8 @@ TEST_F(SpecialLayoutGames163To215Test, LegionDealsEveryOtherCardFaceDown) {
 }
 
 // Little Spider: while the stock lasts nothing is built on the tableau and a card of the
-// lower row goes only to the foundation of its own place; the Aces are of one colour and
-// the Kings of the other. With the stock spent the piles build up or down regardless of
+// lower row goes only to the foundation of its own place; an Ace or a King starts any
+// foundation, the Aces of one colour and the Kings of the other. With the stock spent the piles build up or down regardless of
 // suit, and a space stays empty.
 TEST_F(SpecialLayoutGames163To215Test, LittleSpiderHoldsTheLowerRowToItsOwnFoundation) {
     Start(419);
@@ -159,15 +159,13 @@ TEST_F(SpecialLayoutGames163To215Test, LittleSpiderHoldsTheLowerRowToItsOwnFound
     table::DragCardTo("Fila06", -1, "Dest01");
     EXPECT_EQ(Pile("Dest01"), "") << "the lower row plays only to its own foundation";
     table::DragCardTo("Fila01", -1, "Dest03");
-    EXPECT_EQ(Pile("Dest03"), "") << "an Ace does not start a King foundation";
-    table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(Pile("Dest03"), "0011") << "an Ace starts any foundation of the upper row";
     table::DragCardTo("Fila05", -1, "Dest01");
     EXPECT_EQ(Pile("Fila05"), "0271") << "the Aces are of one colour";
     table::DragCardTo("Fila06", -1, "Dest02");
     EXPECT_EQ(Pile("Dest02"), "0141");
-    table::DragCardTo("Fila04", -1, "Dest03");
-    EXPECT_EQ(Pile("Dest03"), "") << "the Kings are of the other colour";
+    table::DragCardTo("Fila04", -1, "Dest04");
+    EXPECT_EQ(Pile("Dest04"), "") << "the Kings are of the other colour";
     table::DragCardTo("Fila08", -1, "Dest04");
     EXPECT_EQ(Pile("Dest04"), "0391");
     table::DragCardTo("Fila02", -1, "Fila03");

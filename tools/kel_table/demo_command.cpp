@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "core/globals.h"
@@ -97,14 +98,7 @@ std::string Seconds(double s) {
     return text;
 }
 
-struct DealResult {
-    bool won = false;
-    int moves = 0;
-    double seconds = 0;
-    std::string why;
-};
-
-DealResult PlayDeal(ResultRecorder& recorder, const DemoShell& shell, std::ostream* trace) {
+DemoDealResult PlayDeal(ResultRecorder& recorder, const DemoShell& shell, std::ostream* trace) {
     const auto start = std::chrono::steady_clock::now();
     recorder.ended = false;
     recorder.won = false;
@@ -113,7 +107,7 @@ DealResult PlayDeal(ResultRecorder& recorder, const DemoShell& shell, std::ostre
     MainGame.TutorMoveDone = 0;
     MainGame.DemoMoveNumber = 0;
     DemoDriver driver(trace, shell);
-    DealResult result;
+    DemoDealResult result;
     result.moves = RunTutorDemoLoop(driver);
     result.won = recorder.ended ? recorder.won : IsGameWon();
     if (result.won)
@@ -128,6 +122,35 @@ DealResult PlayDeal(ResultRecorder& recorder, const DemoShell& shell, std::ostre
 }
 
 } // namespace
+
+struct DemoTable::Services {
+    HeadlessPainter painter;
+    FakeWaitService waits{0, InstantTickStep};
+    ResultRecorder recorder;
+    DemoShell shell;
+};
+
+DemoTable::DemoTable() : services_(std::make_unique<Services>()) {
+    SetPainterService(&services_->painter);
+    SetShellService(&services_->shell);
+    SetWaitService(&services_->waits);
+    SetRecordService(&services_->recorder);
+}
+
+DemoTable::~DemoTable() {
+    SetRecordService(nullptr);
+    SetWaitService(nullptr);
+    SetShellService(nullptr);
+    SetPainterService(nullptr);
+}
+
+bool DemoTable::Play(int game, const std::string& deal, std::ostream* trace,
+                     DemoDealResult& result) {
+    if (!SetUpHeadlessGame(game, deal)) return false;
+    if (trace != nullptr) *trace << deal << "\n";
+    result = PlayDeal(services_->recorder, services_->shell, trace);
+    return true;
+}
 
 std::vector<std::string> DemoDealNumbers(const std::string& text) {
     const std::size_t dash = text.find('-');
@@ -181,33 +204,16 @@ int RunDemo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (const int code = PrepareGame(args[0], deals.front(), number, first, err); code != kExitDone)
         return code;
 
-    HeadlessPainter painter;
-    FakeWaitService waits(0, InstantTickStep);
-    ResultRecorder recorder;
-    DemoShell shell;
-    SetPainterService(&painter);
-    SetShellService(&shell);
-    SetWaitService(&waits);
-    SetRecordService(&recorder);
-    struct Restore {
-        ~Restore() {
-            SetRecordService(nullptr);
-            SetWaitService(nullptr);
-            SetShellService(nullptr);
-            SetPainterService(nullptr);
-        }
-    } restore;
-
+    DemoTable table;
     int won = 0;
     long long moves = 0;
     double seconds = 0;
     for (const std::string& deal : deals) {
-        if (!SetUpHeadlessGame(number, deal)) {
+        DemoDealResult r;
+        if (!table.Play(number, deal, trace ? &out : nullptr, r)) {
             err << "kel-table: the rules of game " << number << " cannot be loaded\n";
             return kExitRefused;
         }
-        if (trace) out << deal << "\n";
-        const DealResult r = PlayDeal(recorder, shell, trace ? &out : nullptr);
         won += r.won ? 1 : 0;
         moves += r.moves;
         seconds += r.seconds;

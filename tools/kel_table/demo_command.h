@@ -4,6 +4,7 @@
 // the demo won, how many moves it made and how long it took, then the totals.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,32 @@ namespace kel::table {
 inline constexpr int DemoMoveLimit = 5000;
 // A demo stops when it comes back to one position this many times.
 inline constexpr int DemoPositionRepeats = 3;
+
+// How the demo played one deal: won or not, its moves, the time taken and why it stopped
+// (won, no-move, repeat, limit, ended).
+struct DemoDealResult {
+    bool won = false;
+    int moves = 0;
+    double seconds = 0;
+    std::string why;
+};
+
+// The headless table with the services the demo needs (a painter that draws nothing,
+// pauses that pass at once, the game's end caught), installed for its lifetime.
+class DemoTable {
+public:
+    DemoTable();
+    ~DemoTable();
+    DemoTable(const DemoTable&) = delete;
+    DemoTable& operator=(const DemoTable&) = delete;
+    // Deals the deal of the catalogue game and lets the demo play it to its end, telling
+    // each move to trace when it is not null; false when the game's rules cannot be loaded.
+    bool Play(int game, const std::string& deal, std::ostream* trace, DemoDealResult& result);
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services_;
+};
 
 // "demo GAME DEAL [DEAL ...] [--trace]", where a DEAL may also be a range "FIRST-LAST"
 // (or "--deals FIRST-LAST"). Prints per deal "DEAL won Y|N moves N time S.SSSs stop WHY"

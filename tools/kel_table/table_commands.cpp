@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "tools/kel_table/demo_command.h"
+#include "tools/kel_table/figures_command.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -57,7 +58,13 @@ std::string UsageText() {
            "       kel-table demo GAME DEAL|FIRST-LAST [...] [--trace]   (or --deals FIRST-LAST)\n"
            "demo deals each deal and lets the tutor's game demo play it to its end through\n"
            "the table input, without pauses; it prints per deal whether it was won, the\n"
-           "moves made, the time taken and why the demo stopped, then the totals.\n";
+           "moves made, the time taken and why the demo stopped, then the totals.\n"
+           "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--write FOLDER]\n"
+           "figures lets the demo play the first N deals (200) of a fixed sample of deal\n"
+           "numbers of every game named, or of the whole catalogue; a game it won none of is\n"
+           "played on along the sample to its first win or M deals (2000). It prints per\n"
+           "game the deals won and played; --jobs plays in J copies side by side, --write\n"
+           "puts the figures into the ratings of the game records in FOLDER.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -68,6 +75,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "deal") return RunDeal(rest, out, err);
     if (args[0] == "play") return RunPlay(rest, std::cin, out, err);
     if (args[0] == "demo") return RunDemo(rest, out, err);
+    if (args[0] == "figures") return RunFigures(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 

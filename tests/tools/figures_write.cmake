@@ -1,0 +1,21 @@
+# The figures command writes its figures into the ratings of a game record: a copy of
+# Klondike's record in a folder of its own gets "won played" as the last two numbers of
+# its ratings line, and nothing else of the file changes.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(READ ${RECORD} before)
+file(WRITE ${WORK}/000-klondike.txt "${before}")
+execute_process(COMMAND ${TABLE} figures Klondike --deals 2 --most 2 --write ${WORK}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "kel-table figures failed: ${out}")
+endif()
+if(NOT out MATCHES "000 won ([0-9]) played 2 time [0-9.]+s Klondike\n")
+  message(FATAL_ERROR "no figure line: ${out}")
+endif()
+set(won ${CMAKE_MATCH_1})
+file(READ ${WORK}/000-klondike.txt after)
+string(REGEX REPLACE "ratings: ([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)[^\n]*" "ratings: \\1 \\2 \\3 \\4 ${won} 2" expected "${before}")
+if(NOT after STREQUAL expected)
+  message(FATAL_ERROR "the record reads\n${after}\nnot\n${expected}")
+endif()

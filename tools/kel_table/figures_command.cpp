@@ -1,0 +1,273 @@
+#include "tools/kel_table/figures_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/util1.h"
+#include "tools/kel_table/demo_command.h"
+#include "tools/kel_table/table_commands.h"
+
+namespace kel::table {
+
+namespace {
+
+struct Figures {
+    int won = 0;
+    int played = 0;
+    double seconds = 0;
+};
+
+bool Count(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 6 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    value = std::stoi(text);
+    return true;
+}
+
+std::string GameName(int game) {
+    std::string name;
+    MainGame.GameNameFromNumber(game, name);
+    return TrimRightSpaces(name);
+}
+
+std::string FigureLine(int game, const Figures& f) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1fs", f.seconds);
+    return IntToStrZero(game, 3) + " won " + std::to_string(f.won) + " played " +
+           std::to_string(f.played) + " time " + seconds + " " + GameName(game);
+}
+
+// Plays the sample of one game on the demo table.
+bool PlayGame(DemoTable& table, int game, int deals, int most, Figures& f) {
+    const auto start = std::chrono::steady_clock::now();
+    for (long long k = 1; k <= most && (k <= deals || f.won == 0); ++k) {
+        DemoDealResult r;
+        if (!table.Play(game, FigureDealNumber(k), nullptr, r)) return false;
+        ++f.played;
+        f.won += r.won ? 1 : 0;
+    }
+    f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return true;
+}
+
+// A line a copy of the program printed: "NNN won W played P time S.Ss NAME".
+bool ParseFigureLine(const std::string& line, int& game, Figures& f) {
+    std::istringstream words(line);
+    std::string number, wonWord, won, playedWord, played, timeWord, time;
+    if (!(words >> number >> wonWord >> won >> playedWord >> played >> timeWord >> time))
+        return false;
+    if (wonWord != "won" || playedWord != "played" || timeWord != "time") return false;
+    if (!Count(number, game) || !Count(won, f.won) || !Count(played, f.played)) return false;
+    f.seconds = std::atof(time.c_str());
+    return true;
+}
+
+// Runs the games in jobs copies of this program, each with every jobs-th game.
+bool PlayInCopies(const std::vector<int>& games, int jobs, int deals, int most,
+                  std::map<int, Figures>& results, std::ostream& err) {
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int j = 0; j < jobs; ++j) {
+        QStringList args{QStringLiteral("figures")};
+        for (std::size_t i = static_cast<std::size_t>(j); i < games.size();
+             i += static_cast<std::size_t>(jobs))
+            args << QString::number(games[i]);
+        if (args.size() == 1) continue;
+        args << QStringLiteral("--deals") << QString::number(deals) << QStringLiteral("--most")
+             << QString::number(most);
+        auto copy = std::make_unique<QProcess>();
+        copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy->start(QCoreApplication::applicationFilePath(), args);
+        copies.push_back(std::move(copy));
+    }
+    bool ok = true;
+    for (auto& copy : copies) {
+        if (!copy->waitForFinished(-1) || copy->exitCode() != 0) {
+            err << "kel-table: a copy playing the figures failed\n";
+            ok = false;
+            continue;
+        }
+        std::istringstream lines(copy->readAllStandardOutput().toStdString());
+        for (std::string line; std::getline(lines, line);) {
+            int game = -1;
+            Figures f;
+            if (ParseFigureLine(line, game, f)) results[game] = f;
+        }
+    }
+    return ok;
+}
+
+// The record files of a folder by the game number their name starts with.
+std::map<int, std::filesystem::path> RecordFiles(const std::string& folder) {
+    std::map<int, std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t dash = name.find('-');
+        int game = -1;
+        if (dash == std::string::npos || entry.path().extension() != ".txt" ||
+            !Count(name.substr(0, dash), game))
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (text.str().find("number: " + std::to_string(game) + "\n") == std::string::npos)
+            continue;
+        files[game] = entry.path();
+    }
+    return files;
+}
+
+int Usage(std::ostream& err, const std::string& complaint) {
+    err << "kel-table: " << complaint << "\n" << UsageText();
+    return kExitUsage;
+}
+
+} // namespace
+
+std::string FigureDealNumber(long long k) {
+    const unsigned long long n =
+        (1000003ULL * static_cast<unsigned long long>(k) * 7919ULL + static_cast<unsigned long long>(k)) %
+        10000000000000ULL;
+    return IntToStrZero(static_cast<long long>(n), 13);
+}
+
+std::string WithFigures(const std::string& record, int won, int played) {
+    // The header line "ratings:", before the rules text.
+    const std::string key = "ratings:";
+    std::size_t at = record.compare(0, key.size(), key) == 0 ? 0 : record.find("\n" + key);
+    if (at == std::string::npos || at > record.find("\nrules:")) return record;
+    if (at > 0) ++at;
+    const std::size_t end = std::min(record.find('\n', at), record.size());
+    std::istringstream words(record.substr(at + key.size(), end - at - key.size()));
+    std::vector<std::string> numbers;
+    for (std::string w; words >> w;)
+        numbers.push_back(w);
+    if (numbers.size() != 4 && numbers.size() != 6) return record;
+    numbers.resize(4);
+    numbers.push_back(std::to_string(won));
+    numbers.push_back(std::to_string(played));
+    std::string line = key;
+    for (const std::string& n : numbers)
+        line += " " + n;
+    return record.substr(0, at) + line + record.substr(end);
+}
+
+int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    int deals = FigureDeals;
+    int most = FigureMostDeals;
+    int jobs = 1;
+    std::string folder;
+    std::vector<std::string> named;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--deals" || a == "--most" || a == "--jobs") {
+            int value = 0;
+            if (i + 1 == args.size() || !Count(args[i + 1], value) || value < 1)
+                return Usage(err, a + " takes a number from 1");
+            (a == "--deals" ? deals : a == "--most" ? most : jobs) = value;
+            ++i;
+        } else if (a == "--write") {
+            if (i + 1 == args.size()) return Usage(err, "--write takes the records' folder");
+            folder = args[++i];
+        } else {
+            named.push_back(a);
+        }
+    }
+    most = std::max(most, deals);
+    if (!MainGame.LoadGameList()) {
+        err << "kel-table: cannot read the catalogue beside the program in " << ProgramFolderPath
+            << "\n";
+        return kExitRefused;
+    }
+    std::vector<int> games;
+    for (const std::string& name : named) {
+        const int game = ResolveGame(name);
+        if (game < 0) {
+            err << "kel-table: unknown game '" << name << "'\n";
+            return kExitRefused;
+        }
+        games.push_back(game);
+    }
+    if (named.empty())
+        for (const std::string& line : MainGame.GameList)
+            games.push_back(std::stoi(line.substr(4, 3)));
+    std::sort(games.begin(), games.end());
+    games.erase(std::unique(games.begin(), games.end()), games.end());
+
+    const auto start = std::chrono::steady_clock::now();
+    std::map<int, Figures> results;
+    if (jobs > 1 && games.size() > 1) {
+        if (!PlayInCopies(games, jobs, deals, most, results, err)) return kExitRefused;
+    } else {
+        DemoTable table;
+        for (const int game : games) {
+            Figures f;
+            if (!PlayGame(table, game, deals, most, f)) {
+                err << "kel-table: the rules of game " << game << " cannot be loaded\n";
+                return kExitRefused;
+            }
+            results[game] = f;
+            out << FigureLine(game, f) << std::endl;
+        }
+    }
+    int wonGames = 0;
+    long long played = 0;
+    for (const int game : games) {
+        const auto found = results.find(game);
+        if (found == results.end()) {
+            err << "kel-table: no figures for game " << game << "\n";
+            return kExitRefused;
+        }
+        if (jobs > 1 && games.size() > 1) out << FigureLine(game, found->second) << "\n";
+        wonGames += found->second.won > 0 ? 1 : 0;
+        played += found->second.played;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1fs",
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    out << "total games " << games.size() << " with a win " << wonGames << " deals " << played
+        << " time " << seconds << "\n";
+
+    if (folder.empty()) return kExitDone;
+    const std::map<int, std::filesystem::path> files = RecordFiles(folder);
+    int written = 0;
+    for (const auto& [game, f] : results) {
+        const auto file = files.find(game);
+        if (file == files.end()) {
+            err << "kel-table: no record of game " << game << " in " << folder << "\n";
+            continue;
+        }
+        std::ifstream in(file->second, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        in.close();
+        const std::string before = text.str();
+        const std::string after = WithFigures(before, f.won, f.played);
+        if (after == before) continue;
+        std::ofstream outFile(file->second, std::ios::binary | std::ios::trunc);
+        outFile << after;
+        if (!outFile) {
+            err << "kel-table: cannot write " << file->second.string() << "\n";
+            return kExitRefused;
+        }
+        ++written;
+    }
+    out << "records rewritten " << written << "\n";
+    return kExitDone;
+}
+
+} // namespace kel::table

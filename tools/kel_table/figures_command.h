@@ -1,0 +1,34 @@
+// The win figures of the catalogue: the demo plays a fixed sample of deal numbers of each
+// game, and the games it won and the games it played become the game's reference chance
+// of winning (the last two numbers of the record's "ratings:" line), which the game
+// information, the game chooser and the statistics show.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kel::table {
+
+// The sample's deals when nothing else is asked for, and the most deals a game the demo
+// has not won yet is played on for.
+inline constexpr int FigureDeals = 200;
+inline constexpr int FigureMostDeals = 2000;
+
+// The k-th deal number of the sample (k from 1): spread over the whole 13-digit range.
+std::string FigureDealNumber(long long k);
+
+// "figures [GAME ...] [--deals N] [--most M] [--jobs J] [--write FOLDER]": for each game
+// (every game of the catalogue when none is named) the demo plays the sample's first N
+// deals (200); a game it won none of is played on along the same sample until its first
+// win or M deals in all (2000). Prints per game "NNN won W played P time S.Ss NAME", then
+// the totals. --jobs runs J copies of the program side by side, each with its share of
+// the games. --write rewrites the "ratings:" line of each game's record in FOLDER (the
+// file NNN-*.txt whose "number:" is the game's) with the figures as its last two numbers.
+int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The record text with the last two numbers of its "ratings:" line set to won and played
+// (a line of four numbers gets them added); the text as it was when it has no such line.
+std::string WithFigures(const std::string& record, int won, int played);
+
+} // namespace kel::table
