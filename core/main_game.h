@@ -14,7 +14,7 @@ namespace kel {
 
 class TMainGame {
 public:
-    // ---- laid-out positions (Y unscrolled; the getters subtract ScrollOffset) ----
+    // ---- laid-out positions (Y a table y; the getters give the window y) ----
     // Foundation i is "Dest" + (i + 1); X at or below -10000 means "not shown".
     std::array<std::int16_t, 17> FoundationX{};
     std::array<std::int16_t, 17> FoundationY{};
@@ -49,8 +49,9 @@ public:
     std::int16_t ScrollOffset = 0;     // vertical scroll position of the table
     std::int16_t FillState = 0;        // executor calls in this game, counted up to 2
     std::int16_t PokerPanelBaseY = 0;
-    std::int16_t TableBottom = 0;
-    std::int16_t DragCard = 0; // CardId of the picked-up card; 0 = no drag
+    std::int16_t TableBottom = 0; // lowest painted card edge, table y (sizes the scroll bar)
+    std::int16_t TableRight = 0;  // rightmost painted card edge, table x (the sideways bar)
+    std::int16_t DragCard = 0;    // CardId of the picked-up card; 0 = no drag
     std::int16_t DragAux = 0;
     std::int16_t HoverX = 0;
     std::int16_t HoverY = 0;
@@ -87,14 +88,22 @@ public:
     // 1 while a flight must keep the player's pace and shadow setting (a demo redeal, the
     // automatic tableau fill); set and cleared by the move code, read by the card flight.
     std::int16_t KeepFlightPace = 0;
-    // The places the layout gave the stock-area piles (3) and the foundations (16): x, y
-    // in window pixels (scrolled) and the unscrolled y.
+    // The places the layout gave the stock-area piles (3) and the foundations (16), before
+    // a pile moves up and left for its depth: x; the table y (...BaseY), and the window y
+    // (...HomeY), which ScrollTable keeps at the table y less ScrollOffset.
     std::array<std::int16_t, 3> StockHomeX{};
     std::array<std::int16_t, 3> StockHomeY{};
     std::array<std::int16_t, 3> StockBaseY{};
     std::array<std::int16_t, 16> FoundationHomeX{};
     std::array<std::int16_t, 16> FoundationHomeY{};
     std::array<std::int16_t, 16> FoundationBaseY{};
+
+    // Two kinds of y meet in the table's code. A table y counts from the top of the whole
+    // table, scrolled or not: the layout stores the piles' places so, and the back buffer
+    // holds the table so. A window y counts from the top of the table window, which shows
+    // the table from ScrollOffset down: the painters, the hit tests and the mouse take it.
+    int WindowY(int tableY) const { return tableY - ScrollOffset; }
+    int TableY(int windowY) const { return windowY + ScrollOffset; }
 
     // The catalogue: the [Sect1] lines of GAMES.DAT in file order, unscrambled, without
     // the lines marked "9" in column 8. A line's index is the game's rule column.

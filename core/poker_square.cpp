@@ -202,8 +202,8 @@ void DrawPairsOverlay() {
         first = GameRules[RuleFoundationCount] == 16 ? 8 : 4;
     else if (code != 10)
         return;
-    const int y = MainGame.FoundationHomeY[static_cast<std::size_t>(first)] -
-                  MainGame.ScrollOffset - HintRise;
+    // The home copy is a window y already.
+    const int y = MainGame.FoundationHomeY[static_cast<std::size_t>(first)] - HintRise;
     for (int i = first; i < first + 4 + (code == 50 && first == 8 ? 4 : 0); ++i)
         Painter().DrawFoundationHint(i, y, FoundationHintText(i));
 }

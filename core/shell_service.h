@@ -111,6 +111,17 @@ public:
     virtual void SetTableScrollBarVisible(bool /*visible*/) {}
     virtual void MoveTableScrollBar(int /*left*/, int /*top*/) {}
     virtual void SetTableScrollBarHeight(int /*height*/) {}
+    // The table's sideways scroll bar, shown along the bottom of the table (above the
+    // status bar) while the table is wider than the window. The window shows the table
+    // from the bar's position on, so the engine's window x stays the table's x. A maximum
+    // above 0 shows the bar with that range; 0 hides it and scrolls back to the left edge.
+    virtual int TableSideScrollMax() { return 0; }
+    virtual void SetTableSideScrollMax(int /*max*/) {}
+    // The bar's position: the table x at the window's left edge; moving it shows that part.
+    virtual int TableSideScrollPosition() { return 0; }
+    virtual void ScrollTableSideTo(int /*position*/) {}
+    // The bar's height, which the table loses at its bottom while the bar is shown.
+    virtual int TableSideScrollBarHeight() { return 0; }
     // The status bar's height, and its placing (left, top, width in client pixels).
     virtual int StatusBarHeight() { return 0; }
     virtual void PlaceStatusBar(int /*left*/, int /*top*/, int /*width*/) {}

@@ -38,7 +38,8 @@ void DrawPileLabels() {
         if (jokerFoundation < 0) key = (i + 1) * 100 + cells * static_cast<int>(CellWidth) + 1;
     }
     if (MainGame.SelectedSuit == key) return;
-    const int y = MainGame.FoundationHomeY[0] - MainGame.ScrollOffset - JokerBoxRise;
+    // The home copy is a window y already.
+    const int y = MainGame.FoundationHomeY[0] - JokerBoxRise;
     for (int i = 0; i < count; ++i)
         if (i != jokerFoundation) Painter().DrawJokerValueBox(i, y, -1, NoValue);
     if (jokerFoundation < 0) {

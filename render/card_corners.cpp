@@ -23,12 +23,15 @@ void CopyCorners(const QImage& source, QRect sourceRect, QImage& target, int min
                  QRect targetRect, const CornerPlan& plan) {
     if (target.isNull()) return;
     MakeCornerWritable(target);
-    // The back buffer's pixel under a window point is that point moved down by the scroll.
-    const QRect bufferRect = sourceRect.translated(0, TableScrollPosition());
-    if (IsBackBuffer(target))
-        targetRect.translate(0, TableScrollPosition());
-    else if (IsBackBuffer(source))
-        sourceRect.translate(0, TableScrollPosition());
+    // The rectangles are window rectangles. The back buffer and the bare table hold the
+    // whole table: their pixel under a window point is that point moved down by the scroll.
+    const int scroll = TableScrollPosition();
+    const auto holdsTable = [](const QImage& surface) {
+        return IsBackBuffer(surface) || &surface == &TableBackground;
+    };
+    const QRect bufferRect = sourceRect.translated(0, scroll);
+    if (holdsTable(target)) targetRect.translate(0, scroll);
+    if (holdsTable(source)) sourceRect.translate(0, scroll);
     const bool single = targetRect.width() == miniatureWidth;
     for (int c = 0; c < 4; ++c) {
         if (plan[static_cast<std::size_t>(c)] == Take::Nothing) continue;

@@ -1,8 +1,8 @@
 // The rounded card corners, made without masks: before a card bitmap is copied onto the
 // table, the few pixels of each of its corners take the pixels of the table under the
 // target place; repairs copy the same pixels back from the bare table. Every routine
-// takes window coordinates and moves a rectangle on the back buffer down by the table
-// scroll position.
+// takes window coordinates and moves a rectangle on the back buffer or the bare table
+// (both hold the whole table) down by the table scroll position.
 #pragma once
 
 #include <QImage>

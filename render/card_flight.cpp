@@ -83,7 +83,9 @@ void AnimateCardFlight(int card, int startX, int startY, int targetX, int target
     const bool majorIsX = dy <= dx;
     const int distance = majorIsX ? dx : dy;
     const int length = FlightStepLength(distance, quick, demo);
-    int step = distance > length ? length : distance;
+    // A flight of a few pixels rounds its step to 0: it makes its way in one step instead of
+    // staying where it started (a clicked card would settle beside its place).
+    int step = length > 0 && distance > length ? length : distance;
 
     int x = startX;
     int y = startY;

@@ -58,6 +58,12 @@ void RaiseTableBottom(int windowY) {
     if (bottom > MainGame.TableBottom) MainGame.TableBottom = static_cast<std::int16_t>(bottom);
 }
 
+void RaiseTableRight(int x) {
+    if (x <= NotShown) return;
+    const int right = static_cast<std::int16_t>(x + CardWidth);
+    if (right > MainGame.TableRight) MainGame.TableRight = static_cast<std::int16_t>(right);
+}
+
 void DrawCardFace(int cardId, int x, int y, int pileKind, int pileIndex, QImage& canvas,
                   bool onDepthEdge) {
     const int i = DeckLocalCard(cardId);
@@ -65,6 +71,7 @@ void DrawCardFace(int cardId, int x, int y, int pileKind, int pileIndex, QImage&
         // The marker painter decides what an empty slot shows (kind 4: nothing).
         if (GameRules[41] != 0) Painter().DrawEmptyPileMarker(4, x, y, CanvasOf(canvas), pileIndex);
         RaiseTableBottom(y);
+        RaiseTableRight(x);
         return;
     }
     if (i >= static_cast<int>(CardBitmaps.size())) return;
@@ -86,6 +93,7 @@ void DrawCardFace(int cardId, int x, int y, int pileKind, int pileIndex, QImage&
     }
     PutPicture(face, x, y, CardHeight, canvas);
     RaiseTableBottom(y);
+    RaiseTableRight(x);
 }
 
 void DrawCardBack(int x, int y, int height, QImage& canvas, bool onDepthEdge) {
@@ -95,6 +103,7 @@ void DrawCardBack(int x, int y, int height, QImage& canvas, bool onDepthEdge) {
     TakeBottomCorners(CardBackBitmap, place, onDepthEdge);
     PutPicture(CardBackBitmap, x, y, height, canvas);
     RaiseTableBottom(y);
+    RaiseTableRight(x);
 }
 
 void BlitMarkerBitmap(const QImage& bitmap, int x, int y, QImage& canvas) {

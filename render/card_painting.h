@@ -1,6 +1,7 @@
 // The lowest painting layer of the table: one card face or back with rounded corners at a
 // window point of a surface, a card-sized marker picture, the corner repairs from the
-// bare table, and the lowest painted point of the table (TableBottom).
+// bare table, and the lowest and rightmost painted points of the table (TableBottom,
+// TableRight).
 #pragma once
 
 #include <QImage>
@@ -25,6 +26,9 @@ void BlitMarkerBitmap(const QImage& bitmap, int x, int y, QImage& canvas);
 
 // TableBottom := y + CardHeight + the scroll position when that is lower on the table.
 void RaiseTableBottom(int windowY);
+// TableRight := x + CardWidth when that lies further right; a place at or below -10000 (a
+// pile that is not shown) raises nothing.
+void RaiseTableRight(int x);
 
 // The bare table's pixels into the four corner groups of the card rectangle (window
 // coordinates, right and bottom exclusive) on the canvas.

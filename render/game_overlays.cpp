@@ -115,8 +115,9 @@ int FoundationX(int i) {
     return MainGame.FoundationHomeX[static_cast<std::size_t>(i)];
 }
 
+// The home copy is already a window y: the scroll offset is taken off once, by ScrollTable.
 int FoundationWindowY(int i) {
-    return MainGame.FoundationHomeY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset;
+    return MainGame.FoundationHomeY[static_cast<std::size_t>(i)];
 }
 
 } // namespace
@@ -132,7 +133,7 @@ void DrawPokerPanel(PaintCanvas canvas) {
     DrawPicture(canvas, x, y, panel);
     MainGame.PokerPanelX = static_cast<std::int16_t>(x);
     MainGame.PokerPanelY = static_cast<std::int16_t>(y);
-    MainGame.PokerPanelBaseY = static_cast<std::int16_t>(y + MainGame.ScrollOffset);
+    MainGame.PokerPanelBaseY = static_cast<std::int16_t>(MainGame.TableY(y));
     MainGame.PokerPanelWidth = static_cast<std::int16_t>(panel.width());
 }
 

@@ -48,6 +48,20 @@ template <typename RowY> void TableauRows(int n, int k, int gap, RowY rowY) {
     }
 }
 
+// The highest y the rows of codes 010 and 018 may take: the row below the first standard
+// row when another group of piles stands in that row, else no limit. Their rows are
+// centred in the window's height, which in a low window lifts them into the first row.
+int RowsBelowTopRow(const LayoutFrame& f) {
+    const auto inFirstRow = [](const LayoutDescriptor& d, bool zeroIsFirst) {
+        const char digit = RowDigitOf(d);
+        return digit == '1' || (zeroIsFirst && digit == '0');
+    };
+    const bool taken = (f.StockAreaCount > 0 && inFirstRow(f.In.StockAreaDescriptor, true)) ||
+                       (f.FoundationCount > 0 && inFirstRow(f.In.FoundationDescriptor, true)) ||
+                       (f.ReserveCount > 0 && inFirstRow(f.In.ReserveDescriptor, false));
+    return taken ? f.Row2 : 0;
+}
+
 // The number of rows of codes 010 and 018 and the piles per row. A row count below 1 lays
 // the piles in one row, and a row never holds fewer than one pile.
 void RowsOfPiles(int n, int& rows, int& perRow) {
@@ -146,10 +160,11 @@ void TableauRowsCode010(LayoutFrame& f) {
     if (rows == 1) perRow = std::max(1, n);
     const int g = TruncMul(CardWidth, 85, 100);
     f.TableauGap = g;
-    SetLaid(Tableau, 0, 15, f.Centre3Row1);
+    const int top = std::max(f.Centre3Row1, RowsBelowTopRow(f));
+    SetLaid(Tableau, 0, 15, top);
     // Every row lies one centred-row step below the one before.
     const int step = CardHeight + 10;
-    TableauRows(n, perRow, g, [&](int row) { return f.Centre3Row1 + row * step; });
+    TableauRows(n, perRow, g, [&](int row) { return top + row * step; });
 }
 
 // Code 013: one row from the left with narrow gaps.
@@ -173,10 +188,12 @@ void TableauRowsCode018(LayoutFrame& f) {
     const char digit = RowDigitOf(f.In.TableauDescriptor);
     const int firstRow = digit >= '1' && digit <= '4' ? digit - '1' : 0;
     const int centred[4] = {f.Centre4Row1, f.Centre4Row2, f.Centre4Row3, f.Centre4Row4};
-    // Rows past the fourth continue at the centred rows' spacing.
+    // Rows past the fourth continue at the centred rows' spacing; all of them keep below
+    // the first row when piles of another group stand there.
+    const int lowered = std::max(0, RowsBelowTopRow(f) - centred[firstRow]);
     const auto rowY = [&](int row) {
         const int r = firstRow + row;
-        return r < 4 ? centred[r] : f.Centre4Row4 + (r - 3) * (CardHeight + 10);
+        return lowered + (r < 4 ? centred[r] : f.Centre4Row4 + (r - 3) * (CardHeight + 10));
     };
     SetLaid(Tableau, 0, f.SmallScreen ? 15 : f.LeftMargin + 10, rowY(0));
     if (rows == 1) perRow = std::max(1, n);
@@ -442,6 +459,36 @@ void PlaceFifthGroup(LayoutFrame& f) {
     }
 }
 
+namespace {
+
+// Foundations that end at the right edge (code 008) share their row with a row that starts
+// at the left (the stock area's or the reserves' code 005). In a narrow window the two
+// would meet: the foundations then start right of the other row, past the window's edge
+// where they must, and the sideways scroll bar reaches them.
+void KeepRightEndedFoundationsClear(const LayoutFrame& f) {
+    if (!CodeIs(f.In.FoundationDescriptor, "008") || f.FoundationCount <= 0) return;
+    const int y = LaidY(Foundation, 0);
+    int rowEnd = PileNotShown;
+    const auto takeRow = [&](PileGroup group, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int x = LaidX(group, i);
+            const int py = LaidY(group, i);
+            if (x <= PileNotShown || py <= PileNotShown) continue;
+            if (py < y + CardHeight && y < py + CardHeight)
+                rowEnd = std::max(rowEnd, x + CardWidth);
+        }
+    };
+    if (CodeIs(f.In.StockAreaDescriptor, "005")) takeRow(Stock, f.StockAreaCount);
+    if (CodeIs(f.In.ReserveDescriptor, "005")) takeRow(Reserve, f.ReserveCount);
+    if (rowEnd <= PileNotShown) return;
+    const int shift = rowEnd + f.LeftMargin - LaidX(Foundation, 0);
+    if (shift <= 0) return;
+    for (int j = 0; j < f.FoundationCount; ++j)
+        SetLaidX(Foundation, j, LaidX(Foundation, j) + shift);
+}
+
+} // namespace
+
 void PlaceGenericGroups(LayoutFrame& frame) {
     PlaceTableau(frame);
     if (frame.StockAreaCount > 0) PlaceStockArea(frame);
@@ -449,6 +496,7 @@ void PlaceGenericGroups(LayoutFrame& frame) {
     PlaceLateTableau(frame);
     if (frame.ReserveCount > 0) PlaceReserves(frame);
     if (frame.FifthGroupCount > 0) PlaceFifthGroup(frame);
+    KeepRightEndedFoundationsClear(frame);
 }
 
 } // namespace kel

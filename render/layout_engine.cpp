@@ -110,6 +110,51 @@ void ApplyLayoutFixUps() {
             SetLaidY(PileGroup::Tableau, i, LaidY(PileGroup::Tableau, 0));
 }
 
+// A window too small for the table can leave piles left of its edge or above the tool
+// bar's bottom, where no scroll bar reaches. The whole table then moves right or down by
+// as much; the scroll bars reach what it pushes past the other edges. Places far off the
+// table on purpose (a stock moved away, at -1000 or beyond) stay where they are.
+void KeepTableInReach(const LayoutFrame& frame) {
+    constexpr int OffTableOnPurpose = -1000;
+    struct Group {
+        PileGroup group;
+        int count;
+    };
+    // The game's own piles only: a place the game does not use keeps what it holds.
+    const int stockArea = std::min(frame.StockAreaCount, 2);
+    const Group groups[] = {{PileGroup::StockArea, stockArea},
+                            {PileGroup::Foundation, frame.FoundationCount},
+                            {PileGroup::Tableau, frame.TableauCount},
+                            {PileGroup::Reserve, frame.ReserveCount}};
+    const bool thirdStockPile = frame.FifthGroupCount > 0 || frame.StockAreaCount > 2;
+    const auto inReachOfTheShift = [](int x, int y) {
+        return x > OffTableOnPurpose && y > OffTableOnPurpose;
+    };
+    const auto each = [&](const auto& visit) {
+        for (const Group& g : groups)
+            for (int i = 0; i < g.count; ++i)
+                visit(g.group, i);
+        if (thirdStockPile) visit(PileGroup::StockArea, 2);
+    };
+    int left = 0;
+    int top = frame.In.TopLimit;
+    each([&](PileGroup group, int i) {
+        const int x = LaidX(group, i);
+        const int y = LaidY(group, i);
+        if (!inReachOfTheShift(x, y)) return;
+        left = std::min(left, x);
+        top = std::min(top, y);
+    });
+    const int dx = -left;
+    const int dy = frame.In.TopLimit - top;
+    if (dx == 0 && dy == 0) return;
+    each([&](PileGroup group, int i) {
+        const int x = LaidX(group, i);
+        const int y = LaidY(group, i);
+        if (inReachOfTheShift(x, y)) SetLaid(group, i, x + dx, y + dy);
+    });
+}
+
 // The home copies of the stock-area piles and the foundations, and the scroll offset the
 // getters subtract from now on.
 void FinishLayout() {
@@ -262,6 +307,7 @@ void ComputeLayout(const LayoutInputs& inputs) {
         ApplyLayoutFixUps();
         break;
     }
+    KeepTableInReach(frame);
     FinishLayout();
 }
 

@@ -183,6 +183,7 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
     PlaceCribbagePanels();
     ResetTableScroll();
     MainGame.TableBottom = 0;
+    MainGame.TableRight = 0;
 
     const bool cards = CardsOnTable();
     const bool dealing = dealAnimation && cards;

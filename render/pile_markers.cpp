@@ -161,10 +161,9 @@ void CopyBackgroundRect(QImage& surface, int x, int y, int width, int height) {
 
 void RestoreCornersFromBackground(QImage& surface, int x, int y) {
     if (x <= HiddenPileCoordinate || y <= HiddenPileCoordinate) return;
-    const QRect source(x, y + TableScrollPosition(), CardWidth, CardHeight);
-    const QRect target(x, y + ScrollShiftFor(surface), CardWidth, CardHeight);
-    RestoreCardCorners(TableBackground, source, surface, MiniatureCardWidth, target);
-    ShowWindowRect(surface, target);
+    // A window rectangle: the corner copy finds it on the surfaces that hold the table.
+    const QRect place(x, y, CardWidth, CardHeight);
+    RestoreCardCorners(TableBackground, place, surface, MiniatureCardWidth, place);
 }
 
 std::string EmptyPileMarkerName(int markerKind, int pileIndex) {
@@ -197,6 +196,7 @@ std::string EmptyPileMarkerName(int markerKind, int pileIndex) {
 void DrawEmptyPileMarker(int markerKind, int x, int y, QImage& canvas, int pileIndex) {
     PaintMarker(EmptyPileMarkerName(markerKind, pileIndex), x, y, canvas);
     RaiseTableBottom(y);
+    RaiseTableRight(x);
 }
 
 bool DrawFoundationBaseMarker(int baseCode, int x, int y, QImage& canvas) {
@@ -258,13 +258,14 @@ void ShiftPileForDepth(QImage& canvas, int group, int index, int lineLength, boo
     const int storedY = stockArea ? MainGame.GetStockPileY(index) : MainGame.GetFoundationY(index);
     if (!force && storedX == x && storedY == y) return;
 
-    // The stored y is unscrolled, so the scrolled getters give the new place back.
+    // The home y is a window y and the stored y a table y; the getters give the window y
+    // back.
     if (stockArea) {
         MainGame.SetStockPileX(index, x);
-        MainGame.SetStockPileY(index, y + MainGame.ScrollOffset);
+        MainGame.SetStockPileY(index, MainGame.TableY(y));
     } else {
         MainGame.SetFoundationX(index, x);
-        MainGame.SetFoundationY(index, y + MainGame.ScrollOffset);
+        MainGame.SetFoundationY(index, MainGame.TableY(y));
     }
     DrawDepthEdges(canvas, homeX, homeY, d, cap);
     if (alsoBackBuffer && !IsBackBuffer(canvas))

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int MixedTableauKind = 11;
 constexpr int SlotTableauKind = 12;
+// Cards side by side in a row; an empty cell "000" of such a row is a gap.
+constexpr int CardRowTableauKind = 9;
 constexpr int SquaredTableauKind = 3;
 // The game whose stock is painted again after every lift.
 constexpr int StockRepaintGame = 3;
@@ -149,6 +151,14 @@ void DrawPileCard(std::string_view prefix, const std::string& line, int pileKind
                 CopyBackgroundRect(canvas, x, y + CardHeight - MainGame.FaceUpStepY, CardWidth,
                                    MainGame.FaceUpStepY);
             DrawPile(name, pileIndex, canvas);
+        } else if (tableau && id == 0 && k < n && TableauKindOf(pileIndex) == CardRowTableauKind) {
+            // A gap in a row of cards shows the empty place's marker: every gap, in the
+            // opening deal, after a redeal and after a card left it alike.
+            const int x = CardLeftInPile(name, pileIndex, n - k, true);
+            const int y = CardTopInPile(name, pileIndex, n - k, true);
+            OnSurfaces(animate, canvas, [&](QImage& surface) {
+                DrawEmptyPileMarker(MarkerKindTableau, x, y, surface, pileIndex);
+            });
         }
     } else {
         const int x = CardLeftInPile(name, pileIndex, n - k, true);
@@ -271,10 +281,9 @@ void DrawPile(const std::string& pileName, int pileIndex, QImage& canvas) {
         int homeX = 0;
         int homeY = 0;
         StockAreaHome(stockAreaIndex, homeX, homeY);
-        const QRect home(homeX, homeY + TableScrollPosition(), CardWidth, CardHeight);
-        const QRect target(homeX, homeY + ScrollShiftFor(canvas), CardWidth, CardHeight);
-        CopyBottomRightCorner(TableBackground, home, canvas, MiniatureCardWidth, target);
-        ShowWindowRect(canvas, target);
+        // The home place as a window rectangle, on the bare table and on the canvas alike.
+        const QRect home(homeX, homeY, CardWidth, CardHeight);
+        CopyBottomRightCorner(TableBackground, home, canvas, MiniatureCardWidth, home);
     };
 
     if (IsCardFaceDown(top)) {

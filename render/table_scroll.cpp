@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/cfg_record.h"
@@ -21,6 +22,10 @@ namespace {
 // How often one relayout repeats when the repaint it started asked for another (the scroll
 // bar appeared meanwhile); a table that keeps growing cannot hold the program longer.
 constexpr int RelayoutRounds = 3;
+
+// The sideways bar brings this much table into view right of the rightmost card, as much
+// as the narrowest layouts leave left of the first one.
+constexpr int SideScrollMargin = 10;
 
 bool updatingScrollBar = false;
 int relayoutDepth = 0;
@@ -51,51 +56,42 @@ int NormalSurfaceHeight() {
     return Shell().ScreenHeight() + TableSurfaceMargin;
 }
 
-} // namespace
-
-void ScrollTable(bool returnResult, bool copyFirst) {
-    if (copyFirst) {
-        if (returnResult)
-            (void)FlipTableToScreenResult();
-        else
-            FlipTableToScreen();
-    }
-    const int offset = Shell().TableScrollPosition();
-    MainGame.ScrollOffset = Word(offset);
-    for (std::size_t i = 0; i < MainGame.StockHomeY.size(); ++i)
-        MainGame.StockHomeY[i] = Word(MainGame.StockBaseY[i] - offset);
-    for (std::size_t i = 0; i < MainGame.FoundationHomeY.size(); ++i)
-        MainGame.FoundationHomeY[i] = Word(MainGame.FoundationBaseY[i] - offset);
-    MainGame.PokerPanelY = Word(MainGame.PokerPanelBaseY - offset);
+// The sideways bar's range for the painted table: how far right of the visible width the
+// rightmost card (and the margin after it) lies; 0 when the table fits.
+int SideScrollRange() {
+    if (MainGame.TableRight <= 0) return 0;
+    return std::max(0, MainGame.TableRight + SideScrollMargin - VisibleTableWidth());
 }
 
-bool TableScrollAllowed() {
-    if (GetCfg(CfgVertScrollBar) != "Y") return false;
-    const int tableauKind = GameRules[3];
-    return tableauKind == 1 || tableauKind == 8 || tableauKind == 12 || GameRules[5] == 13 ||
-           GameRules[54] == 53;
-}
-
-void UpdateTableScrollBar() {
-    // The relayout and the resize below repaint the table, and the repaint asks for this
-    // update again: that inner request is answered by the one already running.
-    if (updatingScrollBar) return;
-    struct Running {
-        Running() { updatingScrollBar = true; }
-        ~Running() { updatingScrollBar = false; }
-    } running;
-
+// Shows, resizes or hides the sideways bar. A card painted beyond the table bitmaps was
+// cut off there: the bitmaps widen and the table is painted again.
+void FitSideScrollBar() {
     ShellService& shell = Shell();
-    const int clientHeight = shell.TableClientHeight();
-    const int bottom = MainGame.TableBottom;
+    const int range = SideScrollRange();
+    const int tableWidth = MainGame.TableRight + SideScrollMargin;
+    if (range > 0 && tableWidth > TableBackBuffer.width() && !TableBackBuffer.isNull()) {
+        SizeTableSurfaces(tableWidth + TableSurfaceMargin, TableBackBuffer.height());
+        shell.SetTableSideScrollMax(range);
+        RelayoutAndRedrawTable();
+    }
+    const int fitted = SideScrollRange();
+    if (fitted != shell.TableSideScrollMax()) shell.SetTableSideScrollMax(fitted);
+}
+
+// The vertical bar against TableBottom, a table y: the bar is needed once the table
+// reaches below the visible bottom (a window y, equal to the table y at scroll 0).
+void FitVerticalScrollBar() {
+    ShellService& shell = Shell();
+    const int visibleBottom = VisibleTableBottom();
+    const int tableBottom = MainGame.TableBottom;
     const bool allowed = TableScrollAllowed();
     const bool visible = shell.TableScrollBarVisible();
-    const bool needed =
-        visible ? TableBackBuffer.height() - 2 * CardHeight < bottom : clientHeight < bottom;
-    const int extra = 2 * CardHeight + (bottom - clientHeight);
+    const bool needed = visible ? TableBackBuffer.height() - 2 * CardHeight < tableBottom
+                                : visibleBottom < tableBottom;
+    const int extra = 2 * CardHeight + (tableBottom - visibleBottom);
     const int margin = !allowed && visible ? -10000 : 0;
 
-    if (visible && clientHeight - margin >= bottom) {
+    if (visible && visibleBottom - margin >= tableBottom) {
         shell.ScrollTableTo(0);
         shell.SetTableScrollMax(TableScrollResetMax);
         ScrollTable(false, false);
@@ -113,25 +109,78 @@ void UpdateTableScrollBar() {
     }
 }
 
+} // namespace
+
+void ScrollTable(bool returnResult, bool copyFirst) {
+    if (copyFirst) {
+        if (returnResult)
+            (void)FlipTableToScreenResult();
+        else
+            FlipTableToScreen();
+    }
+    // The home places' window y follow the bar; their table y stay where the layout put
+    // them.
+    MainGame.ScrollOffset = Word(Shell().TableScrollPosition());
+    for (std::size_t i = 0; i < MainGame.StockHomeY.size(); ++i)
+        MainGame.StockHomeY[i] = Word(MainGame.WindowY(MainGame.StockBaseY[i]));
+    for (std::size_t i = 0; i < MainGame.FoundationHomeY.size(); ++i)
+        MainGame.FoundationHomeY[i] = Word(MainGame.WindowY(MainGame.FoundationBaseY[i]));
+    MainGame.PokerPanelY = Word(MainGame.WindowY(MainGame.PokerPanelBaseY));
+}
+
+bool TableScrollAllowed() {
+    return GetCfg(CfgVertScrollBar) == "Y";
+}
+
+int VisibleTableWidth() {
+    ShellService& shell = Shell();
+    const int width = shell.TableClientWidth();
+    return shell.TableScrollBarVisible() ? width - shell.TableScrollBarWidth() : width;
+}
+
+int VisibleTableBottom() {
+    ShellService& shell = Shell();
+    const int bottom = shell.StatusBarVisible() ? shell.StatusBarTop() : shell.TableClientHeight();
+    return shell.TableSideScrollMax() > 0 ? bottom - shell.TableSideScrollBarHeight() : bottom;
+}
+
+void UpdateTableScrollBar() {
+    // The relayout and the resize below repaint the table, and the repaint asks for this
+    // update again: that inner request is answered by the one already running.
+    if (updatingScrollBar) return;
+    struct Running {
+        Running() { updatingScrollBar = true; }
+        ~Running() { updatingScrollBar = false; }
+    } running;
+
+    // The sideways bar first: it takes its height from the visible table.
+    FitSideScrollBar();
+    FitVerticalScrollBar();
+    // The vertical bar came or went, and the visible width with it.
+    FitSideScrollBar();
+}
+
 void ResetTableScrollBar() {
     ShellService& shell = Shell();
     shell.ScrollTableTo(0);
     shell.SetTableScrollBarVisible(false);
+    shell.SetTableSideScrollMax(0);
     // A new game starts from the bar's first range and bitmaps of the normal size;
-    // otherwise every tall game would enlarge them further and widen the range again.
+    // otherwise every tall or wide game would enlarge them further and widen the range.
     shell.SetTableScrollMax(TableScrollResetMax);
     ScrollTable(false, false);
-    if (TableBackBuffer.height() > NormalSurfaceHeight())
-        SizeTableSurfaces(TableBackBuffer.width(), NormalSurfaceHeight());
+    if (TableBackBuffer.height() > NormalSurfaceHeight() ||
+        TableBackBuffer.width() > NormalSurfaceWidth())
+        SizeTableSurfaces(std::min(TableBackBuffer.width(), NormalSurfaceWidth()),
+                          std::min(TableBackBuffer.height(), NormalSurfaceHeight()));
 }
 
 void PlaceTableScrollBar() {
     ShellService& shell = Shell();
-    const int clientHeight = shell.TableClientHeight();
     const int left = shell.TableClientWidth() - shell.TableScrollBarWidth();
     const int top = shell.ToolbarHeight() + 1;
-    const int height = shell.StatusBarVisible() ? clientHeight - top - shell.StatusBarHeight()
-                                                : clientHeight - top;
+    // Down to the status bar, or to the sideways bar when that is shown.
+    const int height = VisibleTableBottom() - top;
     shell.MoveTableScrollBar(left, top);
     shell.SetTableScrollBarHeight(height);
 }

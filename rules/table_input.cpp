@@ -434,6 +434,18 @@ void TableMouseMove(int x, int y) {
                    position < shell.TableScrollMax()) {
             shell.ScrollTableTo(std::min(shell.TableScrollMax(), position + ScrollLargeChange));
         }
+        // A table wider than the window scrolls sideways the same way at its side edges
+        // (x is the table's x; the window shows it from the sideways position on).
+        const int sideMax = shell.TableSideScrollMax();
+        if (sideMax > 0) {
+            const int side = shell.TableSideScrollPosition();
+            const int shown = shell.TableClientWidth() -
+                              (shell.TableScrollBarVisible() ? shell.TableScrollBarWidth() : 0);
+            if (x - side < 5 && side > 0)
+                shell.ScrollTableSideTo(std::max(0, side - ScrollLargeChange));
+            else if (x - side > shown - 5 && side < sideMax)
+                shell.ScrollTableSideTo(std::min(sideMax, side + ScrollLargeChange));
+        }
         Painter().DrawDraggedCards(x - GrabOffsetX, y - GrabOffsetY, 0, 1);
         LastDragX = x;
         LastDragY = y;

@@ -303,6 +303,11 @@ void TfrmMain::showEvent(QShowEvent* e) {
 void TfrmMain::wheelEvent(QWheelEvent* e) {
     const int steps = -e->angleDelta().y() / 120;
     if (steps != 0) emit FormMouseWheel(steps);
+    // A sideways wheel (or tilt) moves the sideways bar.
+    const int sideSteps = -e->angleDelta().x() / 120;
+    if (sideSteps != 0 && scrBarTableSide && scrBarTableSide->isVisible())
+        scrBarTableSide->setValue(scrBarTableSide->value() +
+                                  sideSteps * scrBarTableSide->singleStep());
     e->accept();
 }
 

@@ -231,6 +231,9 @@ public:
 
     // ---- scroll bar, status bar, timer, full screen ----
     QScrollBar* scrBarMain = nullptr;
+    // The sideways bar along the table's bottom, shown while the table is wider than the
+    // window; its position is the table x at the window's left edge.
+    QScrollBar* scrBarTableSide = nullptr;
     QFrame* coolBarStatusBar = nullptr;
     StatusBarPanels* sbStatusBar = nullptr;
     QTimer* Timer1 = nullptr;
@@ -364,8 +367,10 @@ public:
     bool IsFullScreen() const;
     // Keeps the bottom band (the status bar) at the bottom of the client area.
     void PlaceBottomPanel();
-    // Places the scroll bar at the right edge, between the tool bars and the status bar.
+    // Places the scroll bar at the right edge, between the tool bars and the status bar (or
+    // the sideways bar), and the sideways bar above the status bar, left of the scroll bar.
     void PlaceTableScrollBar();
+    void PlaceTableSideScrollBar();
     // The long part of the current hint, kept as the status bar's simple text.
     void ShowHintInStatusBar(const QString& hint);
 
@@ -385,6 +390,7 @@ public:
     void FormMouseWheelDown(bool& handled);
     void FormMouseWheelUp(bool& handled);
     void scrBarMainChange();
+    void scrBarTableSideChange();
     void pnlPilesSizeMouseMove();
     // The one-second tick: clock, pile-size hint, timed special games, tutor hint.
     void Timer1Timer();

@@ -259,6 +259,13 @@ void TfrmMain::CreatePanels() {
     scrBarMain->setAttribute(Qt::WA_NoMousePropagation);
     scrBarMain->hide();
 
+    scrBarTableSide = new QScrollBar(Qt::Horizontal, imgSfondo);
+    scrBarTableSide->setObjectName(QStringLiteral("scrBarTableSide"));
+    scrBarTableSide->setSingleStep(30);
+    scrBarTableSide->setAttribute(Qt::WA_NoMousePropagation);
+    scrBarTableSide->setMaximum(0);
+    scrBarTableSide->hide();
+
     coolBarStatusBar = Band(imgSfondo, "coolBarStatusBar");
     coolBarStatusBar->setFrameShape(QFrame::NoFrame);
     sbStatusBar = new StatusBarPanels(coolBarStatusBar);
@@ -595,14 +602,29 @@ void TfrmMain::PlaceBottomPanel() {
                                   StatusBandHeight);
     sbStatusBar->setGeometry(0, 0, coolBarStatusBar->width(), coolBarStatusBar->height());
     coolBarStatusBar->raise();
+    PlaceTableSideScrollBar();
 }
 
 void TfrmMain::PlaceTableScrollBar() {
     const int top = ToolbarHeight();
-    const int bottom =
-        coolBarStatusBar->isVisibleTo(imgSfondo) ? GetStatusBarTop() : imgSfondo->height();
+    int bottom = coolBarStatusBar->isVisibleTo(imgSfondo) ? GetStatusBarTop() : imgSfondo->height();
+    if (scrBarTableSide->isVisibleTo(imgSfondo)) bottom -= scrBarTableSide->sizeHint().height();
     const int width = scrBarMain->sizeHint().width();
     scrBarMain->setGeometry(imgSfondo->width() - width, top, width, std::max(0, bottom - top));
+    PlaceTableSideScrollBar();
+}
+
+void TfrmMain::PlaceTableSideScrollBar() {
+    if (!scrBarTableSide) return;
+    const int bottom =
+        coolBarStatusBar->isVisibleTo(imgSfondo) ? GetStatusBarTop() : imgSfondo->height();
+    const int height = scrBarTableSide->sizeHint().height();
+    const int width = imgSfondo->width() -
+                      (scrBarMain->isVisibleTo(imgSfondo) ? scrBarMain->sizeHint().width() : 0);
+    scrBarTableSide->setGeometry(0, bottom - height, std::max(0, width), height);
+    // The page is the part of the table the window shows.
+    scrBarTableSide->setPageStep(std::max(1, width));
+    scrBarTableSide->raise();
 }
 
 void TfrmMain::ShowHintInStatusBar(const QString& hint) {

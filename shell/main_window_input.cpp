@@ -21,6 +21,7 @@
 #include "render/card_images.h"
 #include "render/card_painting.h"
 #include "render/globals.h"
+#include "render/table_scroll.h"
 #include "render/table_surfaces.h"
 #include "render/table_window.h"
 #include "rules/table_input.h"
@@ -213,6 +214,11 @@ void TfrmMain::ConnectTableInput() {
         connect(scrBarMain, &QScrollBar::valueChanged, this, [this] { scrBarMainChange(); });
         scrBarMain->installEventFilter(filter);
     }
+    if (scrBarTableSide) {
+        connect(scrBarTableSide, &QScrollBar::valueChanged, this,
+                [this] { scrBarTableSideChange(); });
+        scrBarTableSide->installEventFilter(filter);
+    }
     for (QFrame* panel : {pnlPilesSize, pnlShowRedeals}) {
         if (!panel) continue;
         panel->setMouseTracking(true);
@@ -262,22 +268,37 @@ void TfrmMain::scrBarMainKeyPress(QChar key) {
     if (key == QLatin1Char(' ')) FormKeyPress(key);
 }
 
+// The wheel scrolls the table up and down; a table that only is too wide scrolls sideways.
 void TfrmMain::FormMouseWheelDown(bool& handled) {
-    if (!scrBarMain || !scrBarMain->isVisible()) return;
-    scrBarMain->setValue(scrBarMain->value() + WheelScrollStep);
+    QScrollBar* bar = scrBarMain && scrBarMain->isVisible() ? scrBarMain : nullptr;
+    if (!bar && scrBarTableSide && scrBarTableSide->isVisible()) bar = scrBarTableSide;
+    if (!bar) return;
+    bar->setValue(bar->value() + WheelScrollStep);
     handled = true;
 }
 
 void TfrmMain::FormMouseWheelUp(bool& handled) {
-    if (!scrBarMain || !scrBarMain->isVisible()) return;
-    scrBarMain->setValue(scrBarMain->value() - WheelScrollStep);
+    QScrollBar* bar = scrBarMain && scrBarMain->isVisible() ? scrBarMain : nullptr;
+    if (!bar && scrBarTableSide && scrBarTableSide->isVisible()) bar = scrBarTableSide;
+    if (!bar) return;
+    bar->setValue(bar->value() - WheelScrollStep);
     handled = true;
 }
 
 void TfrmMain::scrBarMainChange() {
     if (!scrBarMain) return;
-    MainGame.ScrollOffset = static_cast<std::int16_t>(scrBarMain->value());
-    Painter().FlipTableToScreen();
+    // The offset and every window y kept from it (the stock area's and the foundations'
+    // home places) follow the bar together: a stock painted after scrolling lands where
+    // the stock is, not where it was before.
+    ScrollTable(false, true);
+}
+
+void TfrmMain::scrBarTableSideChange() {
+    if (!scrBarTableSide || !imgSfondo) return;
+    // A hint shown beside the pointer would stay behind at its old place.
+    HidePanelNow(pnlPilesSize);
+    HidePanelNow(pnlShowRedeals);
+    imgSfondo->SetSideOffset(scrBarTableSide->value());
 }
 
 void TfrmMain::pnlPilesSizeMouseMove() {

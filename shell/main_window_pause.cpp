@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -122,6 +123,8 @@ void TfrmMain::PauseGame(bool pause) {
     PauseGameClock();
     SetMessageFilter(MessageFilter::ResumeOnInputWhilePaused);
 
+    // The pause screen covers the window from the table's left edge.
+    if (scrBarTableSide) scrBarTableSide->setValue(0);
     // The pause screen hides the table: a gradient (plain green on few colours).
     const int width = imgSfondo->width();
     const int height = imgSfondo->height();

@@ -121,7 +121,8 @@ void TfrmMain::ShowMainPopupMenu(int x, int y) {
     if (GetCfg(CfgShowMainPopupMenu) != "Y" || !popMain) return;
     // The table input asks with a point of the table; the menu opens there on the screen.
     const QPoint point(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-    popMain->popup(imgSfondo ? imgSfondo->mapToGlobal(point) : mapToGlobal(point));
+    popMain->popup(imgSfondo ? imgSfondo->mapToGlobal(imgSfondo->ToWidget(point))
+                             : mapToGlobal(point));
 }
 
 } // namespace kel

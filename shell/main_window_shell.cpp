@@ -192,7 +192,7 @@ void MainWindowShell::InvalidateTable() {
 void MainWindowShell::InvalidateTableRect(int left, int top, int right, int bottom) {
     const QRect rect(QPoint(left, top), QPoint(right, bottom));
     CopyBackBufferToWindowRect(rect);
-    window_.imgSfondo->repaint(rect);
+    window_.imgSfondo->repaint(window_.imgSfondo->ToWidget(rect));
 }
 
 void MainWindowShell::UpdateAllWindows() {
@@ -307,6 +307,7 @@ int MainWindowShell::StatusBarHeight() {
 void MainWindowShell::PlaceStatusBar(int left, int top, int width) {
     window_.coolBarStatusBar->setGeometry(left, top, width, window_.coolBarStatusBar->height());
     window_.sbStatusBar->setGeometry(0, 0, width, window_.coolBarStatusBar->height());
+    window_.PlaceTableSideScrollBar();
 }
 
 int MainWindowShell::TableScrollPosition() {
@@ -332,6 +333,8 @@ void MainWindowShell::SetTableScrollMax(int max) {
 void MainWindowShell::SetTableScrollBarVisible(bool visible) {
     window_.scrBarMain->setVisible(visible);
     if (visible) window_.scrBarMain->raise();
+    // The sideways bar ends where the scroll bar begins.
+    window_.PlaceTableSideScrollBar();
 }
 
 void MainWindowShell::MoveTableScrollBar(int left, int top) {
@@ -340,6 +343,46 @@ void MainWindowShell::MoveTableScrollBar(int left, int top) {
 
 void MainWindowShell::SetTableScrollBarHeight(int height) {
     window_.scrBarMain->resize(TableScrollBarWidth(), std::max(0, height));
+}
+
+int MainWindowShell::TableSideScrollMax() {
+    QScrollBar* bar = window_.scrBarTableSide;
+    return bar && bar->isVisibleTo(window_.imgSfondo) ? bar->maximum() : 0;
+}
+
+void MainWindowShell::SetTableSideScrollMax(int max) {
+    QScrollBar* bar = window_.scrBarTableSide;
+    if (!bar) return;
+    if (max <= 0) {
+        bar->setValue(0);
+        bar->setMaximum(0);
+        bar->hide();
+        window_.PlaceTableScrollBar();
+        return;
+    }
+    // The picture holds the whole width the bar reaches.
+    window_.imgSfondo->EnsureCanvasWidth(window_.imgSfondo->width() + max);
+    bar->setMaximum(max);
+    const bool shown = bar->isVisibleTo(window_.imgSfondo);
+    bar->show();
+    if (!shown)
+        window_.PlaceTableScrollBar();
+    else
+        window_.PlaceTableSideScrollBar();
+}
+
+int MainWindowShell::TableSideScrollBarHeight() {
+    QScrollBar* bar = window_.scrBarTableSide;
+    return bar ? bar->sizeHint().height() : 0;
+}
+
+int MainWindowShell::TableSideScrollPosition() {
+    QScrollBar* bar = window_.scrBarTableSide;
+    return bar ? bar->value() : 0;
+}
+
+void MainWindowShell::ScrollTableSideTo(int position) {
+    if (QScrollBar* bar = window_.scrBarTableSide) bar->setValue(position);
 }
 
 void MainWindowShell::UpdateTableScrollBar() {
@@ -494,7 +537,13 @@ void MainWindowShell::HideCribbagePanel() {
 }
 
 void MainWindowShell::ShowCribbagePanels(int x, int y, int gap, const std::string& dealsRemaining) {
-    Cribbage().Place(x, y, gap, dealsRemaining);
+    // Placed beside the stock, a table point; they move with the table sideways.
+    TableView& table = *window_.imgSfondo;
+    const QPoint at = table.ToWidget(QPoint(x, y));
+    CribbagePanels& panels = Cribbage();
+    panels.Place(at.x(), at.y(), gap, dealsRemaining);
+    table.AnchorToTable(panels.pnlCribbage2);
+    table.AnchorToTable(panels.pnlCribbage);
 }
 
 void MainWindowShell::ShowCribbageHandScore(const CribbageScores& hand, const CribbageScores& crib,

@@ -91,6 +91,11 @@ public:
     void SetTableScrollBarVisible(bool visible) override;
     void MoveTableScrollBar(int left, int top) override;
     void SetTableScrollBarHeight(int height) override;
+    int TableSideScrollMax() override;
+    void SetTableSideScrollMax(int max) override;
+    int TableSideScrollBarHeight() override;
+    int TableSideScrollPosition() override;
+    void ScrollTableSideTo(int position) override;
     void UpdateTableScrollBar() override;
     void ResetTableScrollBar() override;
 

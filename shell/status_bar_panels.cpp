@@ -39,12 +39,22 @@ int StatusBarPanels::PanelWidth(int panel) const {
     return static_cast<int>(std::lround(PanelWidths[static_cast<std::size_t>(panel)] * scale));
 }
 
+int StatusBarPanels::ShownWidth(int panel) const {
+    if (panel != RulePanel) return PanelWidth(panel);
+    // The rule sentence takes the room the other panels leave; the last panel keeps its
+    // own width at the right edge.
+    int others = 0;
+    for (int i = 0; i < PanelCount; ++i)
+        if (i != RulePanel) others += PanelWidth(i) + PanelGap;
+    return std::max(PanelWidth(panel), width() - others);
+}
+
 QRect StatusBarPanels::PanelRect(int panel) const {
     int left = 0;
     for (int i = 0; i < panel && i < PanelCount; ++i)
-        left += PanelWidth(i) + PanelGap;
+        left += ShownWidth(i) + PanelGap;
     const int width = panel == PanelCount - 1 ? std::max(PanelWidth(panel), this->width() - left)
-                                              : PanelWidth(panel);
+                                              : ShownWidth(panel);
     return QRect(left, 2, width, height() - 3);
 }
 

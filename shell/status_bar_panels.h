@@ -17,6 +17,8 @@ public:
     static constexpr int PanelCount = 6;
     // The panels' widths, left to right.
     static constexpr std::array<int, PanelCount> PanelWidths{77, 23, 57, 350, 94, 10};
+    // The panel of the rule sentence: at least its width, and whatever the bar has more.
+    static constexpr int RulePanel = 3;
 
     explicit StatusBarPanels(QWidget* parent = nullptr);
 
@@ -29,6 +31,8 @@ public:
     // characters are 5 pixels wide on average; a wider type widens the panels in step so
     // that their texts still fit.
     int PanelWidth(int panel) const;
+    // The width a panel takes in the bar as wide as it is now.
+    int ShownWidth(int panel) const;
     // The simple text (the long part of the current hint). The bar stays in its panel
     // mode, so it is kept but not shown.
     void SetSimpleText(const QString& text) { simpleText_ = text; }

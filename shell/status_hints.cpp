@@ -206,9 +206,11 @@ void ShowPileSizeHint(TfrmMain& window, const StatusHint& hint, int x, int y) {
     redeals->hide();
     window.lblPilesSize->setText(Latin1(hint.Cards));
     window.lblPilesSize->adjustSize();
-    const QWidget* table = window.imgSfondo;
-    const QPoint place =
-        PileSizeHintPlace(x, y, size->size(), redeals->height(), table->size(), hint.OnStock);
+    const TableView* table = window.imgSfondo;
+    // The pointer's table point, where the widget shows it.
+    const QPoint pointer = table->ToWidget(QPoint(x, y));
+    const QPoint place = PileSizeHintPlace(pointer.x(), pointer.y(), size->size(),
+                                           redeals->height(), table->size(), hint.OnStock);
     const int left = place.x();
     const int top = place.y();
     size->move(left, top);
@@ -378,17 +380,37 @@ std::vector<StatusTextPiece> SplitStatusText(const QString& text) {
     return pieces;
 }
 
+int StatusTextWidth(const QFontMetrics& metrics, const QString& text) {
+    int width = 0;
+    for (const StatusTextPiece& piece : SplitStatusText(text))
+        width += piece.Picture.empty() ? metrics.horizontalAdvance(piece.Text)
+                                       : CachedPicture(piece.Picture).width();
+    return width;
+}
+
 void DrawStatusText(QPainter& painter, const QString& text, const QRect& rect, int y) {
     const QFontMetrics metrics = painter.fontMetrics();
     int x = rect.left() + 3;
+    const int right = rect.right() + 1;
+    const bool fits = x + StatusTextWidth(metrics, text) <= right;
+    const QString ellipsis = QStringLiteral("...");
     for (const StatusTextPiece& piece : SplitStatusText(text)) {
         if (piece.Picture.empty()) {
+            if (!fits && x + metrics.horizontalAdvance(piece.Text) > right) {
+                painter.drawText(x, y + metrics.ascent(),
+                                 metrics.elidedText(piece.Text, Qt::ElideRight, right - x));
+                return;
+            }
             painter.drawText(x, y + metrics.ascent(), piece.Text);
             x += metrics.horizontalAdvance(piece.Text);
             continue;
         }
         const QPixmap picture = CachedPicture(piece.Picture);
         if (picture.isNull()) continue;
+        if (!fits && x + picture.width() + metrics.horizontalAdvance(ellipsis) > right) {
+            painter.drawText(x, y + metrics.ascent(), ellipsis);
+            return;
+        }
         painter.drawPixmap(x, y + 2, picture);
         x += picture.width();
     }

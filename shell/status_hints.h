@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QFontMetrics;
 class QPainter;
 class QRect;
 
@@ -63,8 +64,11 @@ struct StatusTextPiece {
 std::vector<StatusTextPiece> SplitStatusText(const QString& text);
 
 // Panel 3: the text at (left + 3, y), each suit token "[h]" "[d]" "[c]" "[s]" drawn as its
-// picture; any other three characters from a "[" are dropped. y is the text's top.
+// picture; any other three characters from a "[" are dropped. y is the text's top. A text
+// longer than the panel ends in "..." at its right edge rather than in half a letter.
 void DrawStatusText(QPainter& painter, const QString& text, const QRect& rect, int y);
+// How wide DrawStatusText draws the text, suit pictures included (the 3-pixel indent not).
+int StatusTextWidth(const QFontMetrics& metrics, const QString& text);
 // Panel 0: the kind's picture at (left + 3, y) and the text after it.
 void DrawPileKindPanel(QPainter& painter, const QString& text, const QRect& rect, int y);
 

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kel {
 
 namespace {
@@ -22,14 +24,42 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
 }
 
 void TableView::Update(const QRect& rect) {
-    update(rect);
+    update(ToWidget(rect));
+}
+
+void TableView::SetSideOffset(int offset) {
+    offset = std::max(0, offset);
+    if (offset == sideOffset_) return;
+    const int shift = offset - sideOffset_;
+    sideOffset_ = offset;
+    for (const QPointer<QWidget>& child : anchored_)
+        if (child) child->move(child->x() - shift, child->y());
+    update();
+}
+
+void TableView::EnsureCanvasWidth(int width) {
+    if (width <= canvas_.width()) return;
+    QImage grown(width, canvas_.height(), QImage::Format_RGB32);
+    grown.fill(EmptyTableColour);
+    QPainter painter(&grown);
+    painter.drawImage(0, 0, canvas_);
+    painter.end();
+    canvas_ = grown;
+}
+
+void TableView::AnchorToTable(QWidget* child) {
+    if (!child) return;
+    for (const QPointer<QWidget>& anchored : anchored_)
+        if (anchored == child) return;
+    std::erase_if(anchored_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    anchored_.emplace_back(child);
 }
 
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     const QRect area = e->rect();
     painter.fillRect(area, QColor::fromRgb(EmptyTableColour));
-    painter.drawImage(area.topLeft(), canvas_, area);
+    painter.drawImage(area.topLeft(), canvas_, area.translated(sideOffset_, 0));
     emit Painted();
 }
 
@@ -48,19 +78,20 @@ void TableView::resizeEvent(QResizeEvent* e) {
     canvas_ = grown;
 }
 
+// The mouse reaches the table input at the table's own x.
 void TableView::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+    emit MouseDown(e->button(), e->modifiers(), p.x() + sideOffset_, p.y());
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    emit MouseMove(e->modifiers(), p.x(), p.y());
+    emit MouseMove(e->modifiers(), p.x() + sideOffset_, p.y());
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    emit MouseUp(e->button(), e->modifiers(), p.x(), p.y());
+    emit MouseUp(e->button(), e->modifiers(), p.x() + sideOffset_, p.y());
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -68,7 +99,7 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* e) {
     // then the table sees the press as well, in the order the table input expects.
     const QPoint p = e->position().toPoint();
     emit DoubleClick();
-    emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+    emit MouseDown(e->button(), e->modifiers(), p.x() + sideOffset_, p.y());
 }
 
 } // namespace kel

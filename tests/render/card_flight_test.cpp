@@ -223,6 +223,22 @@ TEST_F(CardFlightTest, ALandingWithShadowSettlesAfterADoublePause) {
     EXPECT_EQ(Px(TableBackBuffer, 120, 25), Px(CardBitmaps[4], 10, 15));
 }
 
+// A card clicked without a move lies lifted ShadowWidth - 2 pixels up and left of its place
+// and lands with its shadow: 2 pixels to the raised target, a step that rounds to 0. It
+// still gets there, and settles exactly on its place, not 2 pixels beside it.
+TEST_F(CardFlightTest, AFlightOfAFewPixelsStillReachesItsTarget) {
+    ShadowsOn();
+    const int lift = ShadowWidth - 2;
+    ASSERT_EQ(FlightStepLength(2, false, false), 0);
+    AnimateCardFlight(5, 100 - lift, 100 - lift, 100, 100, true, false, true, true);
+    EXPECT_EQ(DragRect.left, 100);
+    EXPECT_EQ(DragRect.top, 100);
+    EXPECT_EQ(Px(TableBackBuffer, 110, 115), Px(CardBitmaps[4], 10, 15));
+    // Nothing of the card lies on the back buffer beside its place.
+    EXPECT_EQ(Px(TableBackBuffer, 100 + CardWidth + 1, 115),
+              Px(PatternImage(330, 330, 22), 100 + CardWidth + 1, 115));
+}
+
 TEST_F(CardFlightTest, AnUnshownTargetSendsTheCardOffTheWindow) {
     SetCfg(CfgCardFlightDelay, "0");
     AnimateCardFlight(6, 100, 100, -10000, 100, false, false, false, true);

@@ -1,40 +1,107 @@
-// Every game of the real catalogue laid out in the common window sizes with the normal and
-// the small cards: each pile the game has is shown, inside the table, and no two pile
-// places overlap. Games whose whole-table arrangement is not laid out yet are skipped and
-// named in the test's "skipped" property.
+// Every game of the real catalogue set up, dealt and painted as the program does it, in a
+// main window of the common sizes with a tool bar and a status bar as tall as the real
+// ones: every card of the deal, the whole fan or row of its pile included, lies on the
+// visible table or where the scroll bars reach, and the piles' places do not cover one
+// another. A card the player cannot reach makes the game unplayable in that window.
+#include "paint_test_support.h"
+#include "table_paint_support.h"
+
+#include "../core/test_services.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "render/globals.h"
+#include "render/layout_engine.h"
+#include "render/table_scroll.h"
+#include "render/table_surfaces.h"
+#include "tests/render/layout_test_support.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/cfg_record.h"
-#include "core/game_rules.h"
-#include "core/globals.h"
-#include "core/main_game.h"
-#include "core/util1.h"
-#include "render/layout_engine.h"
-#include "render/special_layouts.h"
-#include "tests/render/layout_test_support.h"
-
-namespace kel {
+namespace kel::testing {
 namespace {
 
-using testing::LayoutTestBase;
-using testing::ResetPilePlaces;
-
-struct Screen {
-    int width;
-    int height;
+// A main window: the screen it is on and the window's own size. A maximised window fills
+// the screen above a 40-pixel task bar; its title bar and menu take 50 pixels of it.
+struct WindowSize {
+    int screenWidth;
+    int screenHeight;
+    int width;  // outer width
+    int height; // outer height
+    std::string Name() const {
+        std::ostringstream s;
+        s << width << "x" << height << " on " << screenWidth << "x" << screenHeight;
+        return s.str();
+    }
 };
 
-struct CardSize {
-    char letter;
-    int width;
-    int height;
+constexpr int TaskBarHeight = 40;
+constexpr int TitleAndMenuHeight = 50;
+constexpr int FrameWidth = 8;
+
+WindowSize Maximised(int screenWidth, int screenHeight) {
+    return {screenWidth, screenHeight, screenWidth, screenHeight - TaskBarHeight};
+}
+
+// The main window as the layout and the scroll bars see it, the bars kept as the real
+// window keeps them (a position never beyond the maximum).
+class WindowShell : public ShellService {
+public:
+    explicit WindowShell(const WindowSize& size)
+        : size_(size),
+          clientWidth_(size.width == size.screenWidth ? size.width : size.width - FrameWidth),
+          clientHeight_(size.height - TitleAndMenuHeight) {}
+
+    int ScreenWidth() override { return size_.screenWidth; }
+    int ScreenHeight() override { return size_.screenHeight; }
+    int TableClientWidth() override { return clientWidth_; }
+    int TableClientHeight() override { return clientHeight_; }
+    int MainWindowHeight() override { return size_.height; }
+    int ToolbarHeight() override { return RealToolbarHeight; }
+    bool StatusBarVisible() override { return true; }
+    int StatusBarTop() override { return clientHeight_ - RealStatusBarHeight; }
+    int StatusBarHeight() override { return RealStatusBarHeight; }
+
+    int TableScrollBarWidth() override { return RealScrollBarThickness; }
+    int TableScrollPosition() override { return position_; }
+    int TableScrollMax() override { return max_; }
+    bool TableScrollBarVisible() override { return visible_; }
+    void ScrollTableTo(int position) override { position_ = std::clamp(position, 0, max_); }
+    void SetTableScrollMax(int max) override {
+        max_ = std::max(0, max);
+        position_ = std::min(position_, max_);
+    }
+    void SetTableScrollBarVisible(bool visible) override { visible_ = visible; }
+    int TableSideScrollMax() override { return sideMax_; }
+    void SetTableSideScrollMax(int max) override { sideMax_ = std::max(0, max); }
+    int TableSideScrollBarHeight() override { return RealScrollBarThickness; }
+    void UpdateTableScrollBar() override { kel::UpdateTableScrollBar(); }
+    void ResetTableScrollBar() override { kel::ResetTableScrollBar(); }
+
+    // The part of the table the player can bring into view: right and bottom edges in
+    // table pixels (the left and top edges are 0 and the tool bar's bottom).
+    int ReachRight() { return clientWidth_ - (visible_ ? RealScrollBarThickness : 0) + sideMax_; }
+    int ReachBottom() {
+        return StatusBarTop() - (sideMax_ > 0 ? RealScrollBarThickness : 0) + (visible_ ? max_ : 0);
+    }
+
+private:
+    WindowSize size_;
+    int clientWidth_;
+    int clientHeight_;
+    int position_ = 0;
+    int max_ = 0;
+    bool visible_ = false;
+    int sideMax_ = 0;
 };
 
-constexpr Screen kScreens[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
-constexpr CardSize kSizes[] = {{'B', 71, 96}, {'M', 59, 80}};
+// A stock-area pile or a foundation shows its depth: drawn up to this much up and left of
+// its place, it still lies on the table with the rest of its card in view.
+constexpr int DepthEdgeAllowance = 15;
 
 struct Pile {
     PileGroup group;
@@ -45,132 +112,108 @@ struct Pile {
     }
 };
 
-class LayoutCatalogueTest : public LayoutTestBase {
+// The piles the game shows: its stock-area piles, foundations, tableau piles and reserves.
+std::vector<Pile> ShownPiles() {
+    std::vector<Pile> piles;
+    for (int i = 0; i < 3; ++i)
+        piles.push_back({PileGroup::StockArea, i});
+    for (int i = 0; i < GameRules[374]; ++i)
+        piles.push_back({PileGroup::Foundation, i});
+    for (int i = 0; i < GameRules[375]; ++i)
+        piles.push_back({PileGroup::Tableau, i});
+    for (int i = 0; i < GameRules[376]; ++i)
+        piles.push_back({PileGroup::Reserve, i});
+    std::erase_if(piles, [](const Pile& p) { return LaidX(p.group, p.index) <= PileNotShown; });
+    return piles;
+}
+
+class LayoutCatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LayoutTestBase::SetUp();
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
-        ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
-        ShadowWidth = 9;                // shadows on, as a fresh installation has them
-        SetCfg(CfgIrregularPiles, "N"); // straight piles, as a fresh installation has them
-    }
+    void SetUp() override { EnsureGuiApplication(); }
 
-    static bool LoadGame(int number) {
-        SetCfg(CfgGameNumber, IntToStrZero(number, 4));
-        GameRules.fill(0);
-        return LoadGameRules();
-    }
-
-    // The piles the game has: its foundations, tableau piles and reserves, the stock
-    // area's piles and the fifth group's pile.
-    static std::vector<Pile> GamePiles() {
-        std::vector<Pile> piles;
-        for (int i = 0; i < GameRules[373] && i < 2; ++i)
-            piles.push_back({PileGroup::StockArea, i});
-        if (GameRules[377] > 0) piles.push_back({PileGroup::StockArea, 2});
-        for (int i = 0; i < GameRules[374]; ++i)
-            piles.push_back({PileGroup::Foundation, i});
-        for (int i = 0; i < GameRules[375]; ++i)
-            piles.push_back({PileGroup::Tableau, i});
-        for (int i = 0; i < GameRules[376]; ++i)
-            piles.push_back({PileGroup::Reserve, i});
-        return piles;
-    }
-
-    // The stock and the waste of a game that shows only one of them: the other one has
-    // no place of its own.
-    static bool OptionalStockPile(const Pile& pile) {
-        return pile.group == PileGroup::StockArea && pile.index < 2 &&
-               (GameRules[10] != 1 || GameRules[11] != 1);
-    }
-
-    void CheckLayout(const std::string& what, const Screen& screen) {
-        const int clientWidth = screen.width;
-        const int clientHeight = shell.clientHeight;
-        std::vector<Pile> shown;
-        for (const Pile& pile : GamePiles()) {
-            const int x = LaidX(pile.group, pile.index);
-            const int y = LaidY(pile.group, pile.index);
-            if (x <= PileNotShown) {
-                EXPECT_TRUE(OptionalStockPile(pile)) << what << ": " << pile.Name() << " not shown";
-                continue;
-            }
-            EXPECT_GE(x, 0) << what << ": " << pile.Name() << " left of the table";
-            EXPECT_LE(x + CardWidth, clientWidth) << what << ": " << pile.Name() << " right of it";
-            EXPECT_GE(y, shell.toolbarHeight)
-                << what << ": " << pile.Name() << " under the tool bar";
-            EXPECT_LE(y + CardHeight, clientHeight)
-                << what << ": " << pile.Name() << " below the table";
-            shown.push_back(pile);
+    // Deals the game in the window and returns what went wrong, one line each.
+    std::vector<std::string> DealAndCheck(RealTable& table, int number, const WindowSize& size) {
+        WindowShell shell(size);
+        SetShellService(&shell);
+        CreateTableSurfaces(size.screenWidth, size.screenHeight);
+        PrepareTableBackground(TableBackBuffer);
+        ResetTableScrollBar();
+        table.StartGame(number);
+        const std::vector<PaintedCard> painted = PaintDealtTable(TableBackBuffer);
+        std::vector<std::string> faults;
+        if (painted.empty()) faults.push_back("nothing painted");
+        const int reachRight = shell.ReachRight();
+        const int reachBottom = shell.ReachBottom();
+        for (const PaintedCard& card : painted) {
+            const int right = card.x + CardWidth;
+            const int bottom = card.y + CardHeight;
+            const int depth = card.pileKind == PileKindTableau || card.pileKind == PileKindReserve
+                                  ? 0
+                                  : DepthEdgeAllowance;
+            std::string where;
+            if (card.x + depth < 0) where += " left of the table";
+            if (card.y + depth < RealToolbarHeight) where += " under the tool bar";
+            if (right > reachRight)
+                where += " right of the reach (" + std::to_string(reachRight) + ")";
+            if (bottom > reachBottom)
+                where += " below the reach (" + std::to_string(reachBottom) + ")";
+            if (right > TableBackBuffer.width() || bottom > TableBackBuffer.height())
+                where += " outside the back buffer";
+            if (!where.empty())
+                faults.push_back("card " + std::to_string(card.id) + " at " +
+                                 std::to_string(card.x) + "," + std::to_string(card.y) + where);
         }
-        for (std::size_t a = 0; a < shown.size(); ++a) {
-            for (std::size_t b = a + 1; b < shown.size(); ++b) {
-                const int ax = LaidX(shown[a].group, shown[a].index);
-                const int ay = LaidY(shown[a].group, shown[a].index);
-                const int bx = LaidX(shown[b].group, shown[b].index);
-                const int by = LaidY(shown[b].group, shown[b].index);
-                const bool overlap =
-                    ax < bx + CardWidth && bx < ax + CardWidth && ay < by + CardHeight &&
-                    by < ay + CardHeight &&
-                    !testing::PilesOverlapOnPurpose(GameRules[366], shown[a].group, shown[a].index,
-                                                    shown[b].group, shown[b].index);
-                EXPECT_FALSE(overlap)
-                    << what << ": " << shown[a].Name() << " at " << ax << "," << ay << " overlaps "
-                    << shown[b].Name() << " at " << bx << "," << by;
+        const std::vector<Pile> piles = ShownPiles();
+        for (std::size_t a = 0; a < piles.size(); ++a) {
+            for (std::size_t b = a + 1; b < piles.size(); ++b) {
+                const int ax = LaidX(piles[a].group, piles[a].index);
+                const int ay = LaidY(piles[a].group, piles[a].index);
+                const int bx = LaidX(piles[b].group, piles[b].index);
+                const int by = LaidY(piles[b].group, piles[b].index);
+                const bool overlap = ax < bx + CardWidth && bx < ax + CardWidth &&
+                                     ay < by + CardHeight && by < ay + CardHeight;
+                if (overlap &&
+                    !PilesOverlapOnPurpose(GameRules[366], piles[a].group, piles[a].index,
+                                           piles[b].group, piles[b].index))
+                    faults.push_back(piles[a].Name() + " at " + std::to_string(ax) + "," +
+                                     std::to_string(ay) + " covers " + piles[b].Name() + " at " +
+                                     std::to_string(bx) + "," + std::to_string(by));
             }
         }
+        SetShellService(&table.shell);
+        return faults;
     }
 };
 
-TEST_F(LayoutCatalogueTest, EveryGameFitsTheCommonWindowSizes) {
-    std::string skipped;
-    int laidOut = 0;
-    for (const std::string& line : MainGame.GameList) {
-        const int number = std::stoi(line.substr(4, 3));
-        ASSERT_TRUE(LoadGame(number)) << "game " << number;
-        const std::string name = TrimRightSpaces(line.substr(10));
-        const int tableauCode = GameRules[366];
-        if (tableauCode >= 51 && tableauCode <= 215) {
-            LayoutFrame probe = BeginLayoutFrame(testing::WindowInputs(800, 600));
-            ComputeFrameRows(probe);
-            if (!ComputeSpecialLayout(tableauCode, probe)) {
-                skipped += IntToStrZero(number, 3) + " " + name + " (code " +
-                           IntToStrZero(tableauCode, 3) + "); ";
-                continue;
-            }
-        }
-        ++laidOut;
-        for (const Screen& screen : kScreens) {
-            for (const CardSize& size : kSizes) {
-                // A game of table size class 2 is always played with the small cards on
-                // a screen narrower than 810 pixels.
-                if (GameRules[40] == 2 && screen.width < 810 && size.letter != 'M') continue;
-                // Thirteen columns of small cards need 5 + 13 x 59 + 12 x 4 = 820 pixels
-                // at the narrowest gap the centred row allows: a row of thirteen piles
-                // (Baker's Dozen and its kin) runs 20 pixels past an 800-pixel table.
-                if (GameRules[375] >= 13 && (tableauCode == 1 || tableauCode == 14) &&
-                    screen.width < 820)
-                    continue;
-                shell.screenWidth = screen.width;
-                shell.screenHeight = screen.height;
-                shell.clientWidth = screen.width;
-                shell.windowHeight = screen.height;
-                shell.clientHeight = screen.height - 40;
-                shell.statusBarTop = shell.clientHeight - 25;
-                CardWidth = static_cast<std::int16_t>(size.width);
-                CardHeight = static_cast<std::int16_t>(size.height);
-                ResetPilePlaces();
-                ComputePilePositions();
-                CheckLayout(IntToStrZero(number, 3) + " " + name + " at " +
-                                std::to_string(screen.width) + "x" + std::to_string(screen.height) +
-                                " size " + size.letter,
-                            screen);
-            }
+const WindowSize kWindows[] = {
+    Maximised(800, 600),
+    Maximised(1024, 768),
+    Maximised(1280, 1024),
+    Maximised(1920, 1080),
+    // Windows smaller than their screen keep the player's card size: 800x600, and the
+    // smallest window the program is made for.
+    {1920, 1080, 800, 600},
+    {1280, 1024, 640, 480},
+};
+
+TEST_F(LayoutCatalogueTest, EveryCardOfEveryDealIsWithinReach) {
+    InstalledMessages messages;
+    const std::string program = KEL_PROGRAM_DIR;
+    RealTable table(program, 1024, 768, program + "/KEL.RGF", program + "/plus/keladd.rgf");
+    ASSERT_TRUE(table.catalogueLoaded);
+    SetCfg(CfgVertScrollBar, "Y"); // as a new player's preferences have it
+    for (int number : RealTable::CatalogueGames()) {
+        std::string name;
+        MainGame.GameNameFromNumber(number, name);
+        // The player's own choice is the normal cards; the game setup makes them smaller
+        // where the game's table size asks for it on that screen.
+        for (const WindowSize& size : kWindows) {
+            for (const std::string& fault : DealAndCheck(table, number, size))
+                ADD_FAILURE() << number << " " << TrimRightSpaces(name) << ", window "
+                              << size.Name() << ", cards " << GetCfg(CfgCardSize) << ": " << fault;
         }
     }
-    EXPECT_GT(laidOut, 0);
-    RecordProperty("skipped", skipped);
 }
 
 } // namespace
-} // namespace kel
+} // namespace kel::testing

@@ -3,7 +3,9 @@
 // fix-ups, worked out by hand from the layout rules for a few window sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/globals.h"
@@ -360,6 +362,116 @@ TEST_F(LayoutEngineTest, ComputePilePositionsGathersTheWindowAndTheRules) {
     EXPECT_EQ(LaidX(S, 1), 181);
     EXPECT_EQ(LaidX(F, 3), 636);
     EXPECT_EQ(LaidY(F, 3), 55);
+}
+
+bool PlacesOverlap(PileGroup a, int i, PileGroup b, int j) {
+    const int ax = LaidX(a, i);
+    const int ay = LaidY(a, i);
+    const int bx = LaidX(b, j);
+    const int by = LaidY(b, j);
+    return ax < bx + CardWidth && bx < ax + CardWidth && ay < by + CardHeight &&
+           by < ay + CardHeight;
+}
+
+// The rows of codes 010 and 018 are centred in the window's height. A low window lifts
+// them into the first row, where free cells and foundations stand: there they start in the
+// second row instead (the scroll bar reaches what then lies below); a tall window keeps
+// them centred.
+TEST_F(LayoutEngineTest, CentredRowsOfPilesKeepBelowTheFirstRowsPiles) {
+    GameRules[368] = 3;
+    for (const char* tableau : {"0010", "1018"}) {
+        SCOPED_TRACE(tableau);
+        for (const auto [width, height, low] : {std::tuple{640, 450, true},
+                                                std::tuple{1280, 1024, false}}) {
+            ResetPilePlaces();
+            LayoutInputs in = WindowInputs(width, height);
+            in.FoundationDescriptor = "1008";
+            in.FoundationCount = 4;
+            in.TableauDescriptor = tableau;
+            in.TableauCount = 18;
+            in.ReserveDescriptor = "1005";
+            in.ReserveCount = 2;
+            ComputeLayout(in);
+            LayoutFrame frame = BeginLayoutFrame(in);
+            ComputeFrameRows(frame);
+            const int centred = tableau[3] == '0' ? frame.Centre3Row1 : frame.Centre4Row1;
+            EXPECT_EQ(LaidY(T, 0), low ? frame.Row2 : centred);
+            for (int t = 0; t < 18; ++t) {
+                for (int r = 0; r < 2; ++r)
+                    EXPECT_FALSE(PlacesOverlap(T, t, R, r)) << "tableau " << t << ", cell " << r;
+                for (int f = 0; f < 4; ++f)
+                    EXPECT_FALSE(PlacesOverlap(T, t, F, f)) << "tableau " << t << ", found. " << f;
+            }
+        }
+    }
+    // With nothing in the first row the rows stay centred in the low window too.
+    ResetPilePlaces();
+    LayoutInputs in = WindowInputs(640, 450);
+    in.TableauDescriptor = "0010";
+    in.TableauCount = 18;
+    ComputeLayout(in);
+    LayoutFrame frame = BeginLayoutFrame(in);
+    ComputeFrameRows(frame);
+    EXPECT_EQ(LaidY(T, 0), frame.Centre3Row1);
+}
+
+// Foundations that end at the right edge share the first row with free cells from the left:
+// in a window too narrow for both they start right of the last cell, past the window's
+// edge, instead of lying on the cells; in a wide window they keep their place.
+TEST_F(LayoutEngineTest, FoundationsEndingAtTheRightEdgeGiveWayToARowFromTheLeft) {
+    for (const int width : {640, 1024}) {
+        SCOPED_TRACE(width);
+        ResetPilePlaces();
+        LayoutInputs in = WindowInputs(width, 600);
+        in.FoundationDescriptor = "1008";
+        in.FoundationCount = 4;
+        in.TableauDescriptor = "2001";
+        in.TableauCount = 9;
+        in.ReserveDescriptor = "1005";
+        in.ReserveCount = 7;
+        ComputeLayout(in);
+        const int cellsEnd = LaidX(R, 6) + CardWidth;
+        const int margin = width - 2 >= 650 ? 5 : 3;
+        if (width == 640)
+            EXPECT_EQ(LaidX(F, 0), cellsEnd + margin);
+        else
+            EXPECT_EQ(LaidX(F, 3), width - 2 - CardWidth - margin - 5);
+        for (int f = 1; f < 4; ++f)
+            EXPECT_EQ(LaidX(F, f), LaidX(F, f - 1) + CardWidth + margin);
+        for (int f = 0; f < 4; ++f)
+            for (int r = 0; r < 7; ++r)
+                EXPECT_FALSE(PlacesOverlap(F, f, R, r)) << f << " " << r;
+    }
+}
+
+// A table whose piles start left of the window's edge or above the tool bar's bottom,
+// where no scroll bar reaches, moves right and down as a whole until its first piles lie
+// in reach; the piles keep their places to one another.
+TEST_F(LayoutEngineTest, ATableStartingOutOfReachMovesIntoIt) {
+    LayoutInputs in = WindowInputs(100, 600); // foundations ending at the right edge of 98
+    in.FoundationDescriptor = "1008";
+    in.FoundationCount = 4;
+    in.TopLimit = 60; // the first row (Row1 = 70) lies below the tool bar
+    ComputeLayout(in);
+    EXPECT_EQ(LaidX(F, 0), 0);
+    EXPECT_EQ(LaidX(F, 3), 3 * (CardWidth + 3));
+    EXPECT_EQ(LaidY(F, 0), 70);
+
+    // A special arrangement reaching above a tall tool bar moves down below it.
+    ResetPilePlaces();
+    LayoutInputs grid = WindowInputs(800, 600);
+    grid.TableauDescriptor = "0067";
+    grid.TableauCount = 8;
+    grid.FoundationCount = 4;
+    grid.TopLimit = 120;
+    ComputeLayout(grid);
+    int top = 10000;
+    for (int t = 0; t < 8; ++t)
+        top = std::min(top, LaidY(T, t));
+    for (int f = 0; f < 4; ++f)
+        top = std::min(top, LaidY(F, f));
+    EXPECT_EQ(top, 120);
+    EXPECT_EQ(LaidY(T, 1) - LaidY(T, 0), CardHeight + 15);
 }
 
 TEST_F(LayoutEngineTest, PileAccessOutsideAGroupReadsNotShownAndStoresNothing) {

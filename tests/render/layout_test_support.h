@@ -14,6 +14,13 @@
 
 namespace kel::testing {
 
+// The main window's bars as tall as the real window draws them with its default large,
+// flat tool bar, and the scroll bars as thick as the thickest a desktop style draws; the
+// shell tests hold the real window to these numbers.
+inline constexpr int RealToolbarHeight = 51;
+inline constexpr int RealStatusBarHeight = 23;
+inline constexpr int RealScrollBarThickness = 17;
+
 class LayoutShell final : public ShellService {
 public:
     int ScreenWidth() override { return screenWidth; }

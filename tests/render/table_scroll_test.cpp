@@ -52,6 +52,9 @@ public:
         position = std::min(position, max);
     }
     void SetTableScrollBarVisible(bool v) override { visible = v; }
+    int TableSideScrollMax() override { return sideMax; }
+    void SetTableSideScrollMax(int m) override { sideMax = m; }
+    int TableSideScrollBarHeight() override { return sideHeight; }
     void MoveTableScrollBar(int l, int t) override {
         left = l;
         top = t;
@@ -73,6 +76,8 @@ public:
     bool statusVisible = false;
     int statusHeight = 20;
     int barWidth = 16;
+    int sideMax = 0;
+    int sideHeight = 16;
     int position = 0;
     int max = TableScrollResetMax;
     bool visible = false;
@@ -171,20 +176,19 @@ TEST_F(TableScrollTest, ATallTableShowsTheBarWithItsRangeFromTableBottom) {
     EXPECT_EQ(TableBackBuffer.height(), NormalHeight);
 }
 
-TEST_F(TableScrollTest, OnlyGamesThatMayScrollGetTheBar) {
+// A table of any kind can outgrow a small window: only the option keeps the bar away.
+TEST_F(TableScrollTest, EveryGameScrollsWhenTheOptionAllowsIt) {
     struct Case {
         const char* name;
         const char* option;
         int tableauKind;
-        int reserveKind;
-        int special;
         bool shown;
     };
     const Case cases[] = {
-        {"vertical fans", "Y", 1, 0, 0, true}, {"row tableau", "Y", 8, 0, 0, true},
-        {"grid", "Y", 12, 0, 0, true},         {"reserve fans", "Y", 2, 13, 0, true},
-        {"special 53", "Y", 2, 0, 53, true},   {"horizontal fans", "Y", 2, 0, 0, false},
-        {"option off", "N", 1, 0, 0, false},   {"option unset", "", 1, 0, 0, false},
+        {"vertical fans", "Y", 1, true}, {"row tableau", "Y", 8, true},
+        {"grid", "Y", 12, true},         {"horizontal fans", "Y", 2, true},
+        {"squared piles", "Y", 4, true}, {"rows of cards", "Y", 9, true},
+        {"option off", "N", 1, false},   {"option unset", "", 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,12 +196,63 @@ TEST_F(TableScrollTest, OnlyGamesThatMayScrollGetTheBar) {
         shell.max = TableScrollResetMax;
         SetCfg(CfgVertScrollBar, c.option);
         GameRules[3] = static_cast<std::int16_t>(c.tableauKind);
-        GameRules[5] = static_cast<std::int16_t>(c.reserveKind);
-        GameRules[54] = static_cast<std::int16_t>(c.special);
         MainGame.TableBottom = 2000;
         UpdateTableScrollBar();
         EXPECT_EQ(shell.visible, c.shown);
     }
+}
+
+// The status bar covers the bottom of the client area: a card under it needs the bar,
+// though it lies within the client height.
+TEST_F(TableScrollTest, ACardUnderTheStatusBarNeedsTheBar) {
+    shell.statusVisible = true;
+    MainGame.TableBottom = 590; // below the status bar's top (580), above the client's bottom
+    UpdateTableScrollBar();
+    ASSERT_TRUE(shell.visible);
+    // The bar reaches the card's bottom edge above the status bar.
+    EXPECT_GE(VisibleTableBottom() + shell.max, 590);
+    MainGame.TableBottom = 580;
+    UpdateTableScrollBar();
+    EXPECT_FALSE(shell.visible);
+}
+
+// A table wider than the window: the sideways bar reaches the rightmost card and a margin
+// after it, the bitmaps widen to hold a card painted beyond them, the vertical bar narrows
+// the window's view, and the bar goes once the table fits.
+TEST_F(TableScrollTest, AWideTableShowsTheSidewaysBar) {
+    const int normalWidth = 1024 + 30;
+    MainGame.TableRight = 1200; // the client area is 1000 wide
+    UpdateTableScrollBar();
+    EXPECT_EQ(shell.sideMax, 1200 + 10 - 1000);
+    EXPECT_FALSE(shell.visible);
+    // The card beyond the bitmaps was cut off there: wider bitmaps, and a repaint.
+    EXPECT_EQ(TableBackBuffer.width(), 1210 + 30);
+    EXPECT_EQ(TableBackground.width(), 1210 + 30);
+    EXPECT_EQ(painter.paints, 1);
+    // The bar takes its height from the bottom of the table in view.
+    EXPECT_EQ(VisibleTableBottom(), 600 - 16);
+
+    MainGame.TableBottom = 2000;
+    UpdateTableScrollBar();
+    ASSERT_TRUE(shell.visible);
+    EXPECT_EQ(VisibleTableWidth(), 1000 - 16);
+    EXPECT_EQ(shell.sideMax, 1210 - (1000 - 16));
+
+    MainGame.TableRight = 900;
+    MainGame.TableBottom = 300;
+    UpdateTableScrollBar();
+    EXPECT_FALSE(shell.visible);
+    EXPECT_EQ(shell.sideMax, 0);
+    EXPECT_EQ(VisibleTableBottom(), 600);
+
+    // A new game starts with bitmaps of the screen's size again.
+    MainGame.TableRight = 1500;
+    UpdateTableScrollBar();
+    ASSERT_GT(TableBackBuffer.width(), normalWidth);
+    ResetTableScrollBar();
+    EXPECT_EQ(shell.sideMax, 0);
+    EXPECT_EQ(TableBackBuffer.width(), normalWidth);
+    EXPECT_EQ(TableBackground.width(), normalWidth);
 }
 
 TEST_F(TableScrollTest, SwitchingTheOptionOffHidesAVisibleBarWhateverTheHeight) {

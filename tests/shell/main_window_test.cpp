@@ -506,13 +506,39 @@ TEST_F(MainWindowTest, StatusBarHasSixPanelsAndSitsAtTheBottom) {
     const double scale = double(window->sbStatusBar->PanelWidth(3)) / widths[3];
     EXPECT_GE(scale, 1.0);
     for (int panel = 0; panel < 5; ++panel) {
-        EXPECT_EQ(window->sbStatusBar->PanelRect(panel).width(),
-                  window->sbStatusBar->PanelWidth(panel))
-            << panel;
+        // The rule sentence's panel takes the room the others leave in a wide bar.
+        if (panel == StatusBarPanels::RulePanel)
+            EXPECT_GE(window->sbStatusBar->PanelRect(panel).width(),
+                      window->sbStatusBar->PanelWidth(panel));
+        else
+            EXPECT_EQ(window->sbStatusBar->PanelRect(panel).width(),
+                      window->sbStatusBar->PanelWidth(panel))
+                << panel;
         EXPECT_NEAR(window->sbStatusBar->PanelWidth(panel), widths[panel] * scale, 1.0) << panel;
     }
+
     window->ShowHintInStatusBar("Undo|Takes back the last move");
     EXPECT_EQ(window->sbStatusBar->SimpleText(), "Takes back the last move");
+}
+
+// The rule sentence's panel takes the room a wide bar has beyond the other panels' widths,
+// so long sentences are not cut short; the last two panels keep theirs at the right end.
+// A bar too narrow for all of them keeps every panel's own width.
+TEST_F(MainWindowTest, TheRuleSentenceTakesTheRoomOfAWideStatusBar) {
+    StatusBarPanels& bar = *window->sbStatusBar;
+    int others = 0;
+    for (int panel = 0; panel < StatusBarPanels::PanelCount; ++panel)
+        if (panel != StatusBarPanels::RulePanel) others += bar.PanelWidth(panel);
+    const int rule = bar.PanelWidth(StatusBarPanels::RulePanel);
+    bar.resize(others + rule + 400, 23);
+    EXPECT_GE(bar.PanelRect(StatusBarPanels::RulePanel).width(), rule + 380);
+    EXPECT_EQ(bar.PanelRect(5).width(), bar.PanelWidth(5));
+    EXPECT_EQ(bar.PanelRect(5).right() + 1, bar.width());
+    EXPECT_EQ(bar.PanelRect(4).width(), bar.PanelWidth(4));
+
+    bar.resize(others, 23);
+    EXPECT_EQ(bar.PanelRect(StatusBarPanels::RulePanel).width(), rule);
+    EXPECT_EQ(bar.PanelRect(4).width(), bar.PanelWidth(4));
 }
 
 TEST_F(MainWindowTest, TimeAndScorePanelsShowHideAndMove) {

@@ -136,8 +136,8 @@ TEST_F(StatusHintTest, FreeCellTakesItsCellTextFromTheRuleFile) {
     EXPECT_EQ(cell.Kind, "Reserve");
     EXPECT_EQ(cell.PileCount, "4");
     EXPECT_EQ(cell.Cards, "0 cards");
-    EXPECT_EQ(cell.Rule, "A free cell: it holds one card of any kind, which may be played to the "
-                         "foundations or to the tableau");
+    EXPECT_EQ(cell.Rule,
+              "A free cell: one card of any kind, to play to the foundations or to the tableau");
     EXPECT_EQ(cell.RedealLong, "No redeal");
 
     // Without the rule file the composed text stays.
@@ -157,8 +157,8 @@ TEST_F(StatusHintTest, CanfieldStockReserveAndTableau) {
     EXPECT_EQ(ComposeStatusHint("Dest02").Rule, "Build up in suit (ex. 2 [h] on Ace [h])");
     const StatusHint reserve = ComposeStatusHint("Appogg01");
     EXPECT_EQ(reserve.Cards, "13 cards");
-    EXPECT_EQ(reserve.Rule, "The top card is available for play to the foundations or to the "
-                            "tableau; it fills an empty tableau pile at once");
+    EXPECT_EQ(reserve.Rule, "Its top card plays to the foundations or the tableau and fills a "
+                            "tableau space at once");
 }
 
 TEST_F(StatusHintTest, TheStockCountsItsRedeals) {
