@@ -106,6 +106,48 @@ void CopyImageRect(QImage& target, int x, int y, const QImage& source, const QRe
     painter.drawImage(clipped.topLeft(), piece);
 }
 
+void CopyImageRectKeyed(QImage& target, int x, int y, const QImage& source,
+                        const QRect& sourceRect) {
+    if (target.isNull() || source.isNull()) return;
+    QRect from = sourceRect.intersected(source.rect());
+    x += from.left() - sourceRect.left();
+    y += from.top() - sourceRect.top();
+    const QRect to(x, y, from.width(), from.height());
+    const QRect clipped = to.intersected(target.rect());
+    if (clipped.isEmpty()) return;
+    from.translate(clipped.left() - to.left(), clipped.top() - to.top());
+    from.setSize(clipped.size());
+    const QImage::Format format = source.format();
+    const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+    if (!Is32Bit(target.format()) || !Is32Bit(format) || &target == &source) {
+        QPainter painter(&target);
+        painter.drawImage(clipped.topLeft(), source, from);
+        return;
+    }
+    // Drawn pixel by pixel in place: a strip of a few hundred pixels costs less this way
+    // than a painter on the whole surface. Transparent pixels leave the target as it is.
+    const bool opaqueSource = format == QImage::Format_RGB32;
+    for (int row = 0; row < clipped.height(); ++row) {
+        const auto* src =
+            reinterpret_cast<const QRgb*>(source.constScanLine(from.top() + row)) + from.left();
+        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(clipped.top() + row)) + clipped.left();
+        for (int i = 0; i < clipped.width(); ++i) {
+            const QRgb p = src[i];
+            const int a = opaqueSource ? 255 : qAlpha(p);
+            if (a == 255) {
+                dst[i] = p | 0xff000000u;
+            } else if (a != 0) {
+                const QRgb d = dst[i];
+                const auto mix = [&](int s, int t) {
+                    return premultiplied ? s + t * (255 - a) / 255 : (s * a + t * (255 - a)) / 255;
+                };
+                dst[i] =
+                    qRgb(mix(qRed(p), qRed(d)), mix(qGreen(p), qGreen(d)), mix(qBlue(p), qBlue(d)));
+            }
+        }
+    }
+}
+
 void BlitBackground(QImage& canvas) {
     const QRect screen(0, 0, TableScreenWidth(), TableScreenHeight());
     CopyImageRect(canvas, 0, 0, TableBackground, screen);

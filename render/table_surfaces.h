@@ -38,6 +38,10 @@ void ShowWindowRect(const QImage& surface, const QRect& rect);
 // both pictures. source and target may be the same picture.
 void CopyImageRect(QImage& target, int x, int y, const QImage& source, const QRect& sourceRect);
 
+// The same for a picture with transparent pixels: they leave the target as it is.
+void CopyImageRectKeyed(QImage& target, int x, int y, const QImage& source,
+                        const QRect& sourceRect);
+
 // The bare table from (0, 0), screen-sized, onto the canvas at (0, 0).
 void BlitBackground(QImage& canvas);
 // The back buffer from (0, scroll position), screen-sized, to the window at (0, 0).

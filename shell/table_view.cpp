@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace kel {
 
@@ -28,8 +29,14 @@ void TableView::Update(const QRect& rect) {
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     const QRect area = e->rect();
-    painter.fillRect(area, QColor::fromRgb(EmptyTableColour));
-    painter.drawImage(area.topLeft(), canvas_, area);
+    const QRect drawn = area.intersected(canvas_.rect());
+    // Only what the picture does not cover shows the empty table.
+    if (drawn != area) {
+        const QRegion bare = QRegion(area).subtracted(drawn);
+        for (const QRect& r : bare)
+            painter.fillRect(r, QColor::fromRgb(EmptyTableColour));
+    }
+    if (!drawn.isEmpty()) painter.drawImage(drawn.topLeft(), canvas_, drawn);
     emit Painted();
 }
 
