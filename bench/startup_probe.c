@@ -7,9 +7,8 @@
  * prints one line: "<mapped ms> <first cards ms> <resident kB>" (-1 for what never came).
  *
  * The main window is the first top-level window mapped at 500 x 400 pixels or more (a
- * splash window is smaller). The first cards are painted when the window's table, sampled
- * along eight rows between 30% and 90% of its height, shows at least 2% pure white pixels
- * (card faces; window backgrounds and menus of the usual themes are greyer than that).
+ * splash window is smaller). The first cards are painted when the window's table shows
+ * both its green and the light faces of cards (cards_shown below).
  * The probe watches the map events of the display and reads the sampled rows every two
  * milliseconds, so that it loads the X server no more than a player's program would. */
 #define _POSIX_C_SOURCE 200809L
@@ -55,8 +54,10 @@ static long resident_kb(pid_t pid) {
     return kb;
 }
 
-/* White pixels along the sampled rows of the window's area (root coordinates). */
-static int white_share_reached(Display* d, Window root, int x, int y, int w, int h) {
+/* Whether the window's table shows cards: along eight rows between 30% and 90% of the
+ * window's height (below the menus and tool bars), at least a fifth of the pixels are
+ * table green and at least 2% are light and grey or white, as card faces are. */
+static int cards_shown(Display* d, Window root, int x, int y, int w, int h) {
     int screen_w = DisplayWidth(d, DefaultScreen(d));
     int screen_h = DisplayHeight(d, DefaultScreen(d));
     if (x < 0) { w += x; x = 0; }
@@ -64,20 +65,23 @@ static int white_share_reached(Display* d, Window root, int x, int y, int w, int
     if (x + w > screen_w) w = screen_w - x;
     if (y + h > screen_h) h = screen_h - y;
     if (w <= 0 || h <= 0) return 0;
-    long white = 0, total = 0;
+    long green = 0, light = 0, total = 0;
     for (int i = 0; i < 8; ++i) {
         int row = y + h * 3 / 10 + (h * 6 / 10) * i / 8;
         XImage* image = XGetImage(d, root, x, row, (unsigned)w, 1, AllPlanes, ZPixmap);
         if (!image) continue;
         for (int c = 0; c < w; ++c) {
             unsigned long p = XGetPixel(image, c, 0);
-            unsigned r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            if (r >= 250 && g >= 250 && b >= 250) ++white;
+            int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            int hi = r > g ? (r > b ? r : b) : (g > b ? g : b);
+            int lo = r < g ? (r < b ? r : b) : (g < b ? g : b);
+            if (g > r + 20 && g > b + 20) ++green;
+            else if (lo >= 190 && hi - lo <= 30) ++light;
             ++total;
         }
         XDestroyImage(image);
     }
-    return total > 0 && white * 50 >= total;
+    return total > 0 && green * 5 >= total && light * 50 >= total;
 }
 
 int main(int argc, char** argv) {
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
                 ww = a.width;
                 wh = a.height;
             }
-            if (white_share_reached(d, root, wx, wy, ww, wh)) cards = now_ms() - start;
+            if (cards_shown(d, root, wx, wy, ww, wh)) cards = now_ms() - start;
         }
         if (cards >= 0) break;
         poll(&fd, 1, 2);

@@ -13,8 +13,8 @@
 # Prints every round, then the medians and Kelvaron's ratios to each peer.
 #
 # Needs an X server of its own (xvfb-run), gcc with the X11 headers for the probe
-# (bench/startup_probe.c), and the peers; the missing Debian packages (xvfb, libx11-dev,
-# aisleriot, kpat) are installed with apt-get first. The build must hold
+# (bench/startup_probe.c), a message bus and the peers; the missing Debian packages (xvfb,
+# libx11-dev, dbus-bin, aisleriot, kpat) are installed with apt-get first. The build must hold
 # build/bin/kelvaron and build/bench/kel-bench-held-game (make build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,12 +29,18 @@ if [ -z "${KEL_STARTUP_IN_XVFB:-}" ]; then
   [ -f /usr/include/X11/Xlib.h ] || need+=(libx11-dev)
   [ -x /usr/games/sol ] || command -v sol >/dev/null || need+=(aisleriot)
   [ -x /usr/games/kpat ] || command -v kpat >/dev/null || need+=(kpat)
+  command -v dbus-run-session >/dev/null || need+=(dbus-bin)
   if [ ${#need[@]} -gt 0 ]; then
     SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
     $SUDO apt-get install -y -qq "${need[@]}" >/dev/null
   fi
   echo "machine: $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
-  KEL_STARTUP_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$rounds"
+  # One message bus for the whole run, as a desktop session has (kpat needs one).
+  # What the bus's services say goes to a log, shown only when the run fails.
+  log=$(mktemp)
+  KEL_STARTUP_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$rounds" \
+    2>"$log" || { cat "$log"; rm -f "$log"; exit 1; }
+  rm -f "$log"
   echo "machine: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
   exit 0
 fi
@@ -61,7 +67,7 @@ run() {
   local cmd=()
   case $name in
     kelvaron) cp "$held" "$kel_data/"; cmd=("$program") ;;
-    sol) cmd=("$sol" freecell) ;;
+    sol) cmd=("$sol" --variation freecell) ;;
     kpat) cmd=("$kpat" --gametype freecell) ;;
   esac
   HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \

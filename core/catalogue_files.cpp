@@ -4,28 +4,49 @@
 #include "core/games_dat_format.h"
 #include "core/globals.h"
 
+#include <QByteArray>
 #include <QFile>
+
+#include <string_view>
 
 namespace kel {
 
-bool ReadTextFileLines(const std::string& path, LineList& lines) {
-    lines.clear();
+namespace {
+
+// Calls take(line) for every line of the text: lines end at CR, LF or CR LF; a last line
+// without its line end still counts, and a final line end adds no empty line.
+template <typename Take> void ForEachLine(const QByteArray& bytes, Take take) {
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    const char* line = begin;
+    while (line < end) {
+        const char* stop = line;
+        while (stop < end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        if (stop == end) {
+            take(std::string_view(line, static_cast<std::size_t>(end - line)));
+            break;
+        }
+        take(std::string_view(line, static_cast<std::size_t>(stop - line)));
+        line = stop + 1;
+        if (*stop == '\r' && line < end && *line == '\n') ++line;
+    }
+}
+
+bool ReadFileBytes(const std::string& path, QByteArray& bytes) {
     QFile file(QString::fromLatin1(path.data(), qsizetype(path.size())));
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    std::string line;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            line.push_back(c);
-        }
-    }
-    // A last line without its line end still counts; a final line end adds no empty line.
-    if (!line.empty()) lines.push_back(line);
+    bytes = file.readAll();
+    return true;
+}
+
+} // namespace
+
+bool ReadTextFileLines(const std::string& path, LineList& lines) {
+    lines.clear();
+    QByteArray bytes;
+    if (!ReadFileBytes(path, bytes)) return false;
+    ForEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return true;
 }
 
@@ -39,9 +60,21 @@ std::string CustomGamesFilePath() {
 
 bool ReadGamesFileSection(const std::string& header, LineList& lines) {
     lines.clear();
-    LineList all;
-    if (!ReadTextFileLines(GamesFilePath(), all)) return false;
-    GetSectionLines(lines, all, header);
+    QByteArray bytes;
+    if (!ReadFileBytes(GamesFilePath(), bytes)) return false;
+    // As GetSectionLines takes them, without keeping the lines of the other sections: the
+    // lines after every line that begins with the header, up to the next bracketed line.
+    bool inside = false;
+    ForEachLine(bytes, [&](std::string_view line) {
+        if (inside) {
+            if (line.empty() || line[0] != '[') {
+                lines.emplace_back(line);
+                return;
+            }
+            inside = false;
+        }
+        inside = line.substr(0, header.size()) == header;
+    });
     return true;
 }
 

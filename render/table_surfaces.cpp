@@ -22,10 +22,15 @@ bool Is32Bit(QImage::Format format) {
 } // namespace
 
 void CreateTableSurfaces(int width, int height) {
-    TableBackBuffer = QImage(std::max(width, 0) + TableSurfaceMargin,
-                             std::max(height, 0) + TableSurfaceMargin, QImage::Format_RGB32);
-    TableBackBuffer.fill(Qt::black);
-    TableBackground = TableBackBuffer.copy();
+    const QSize size(std::max(width, 0) + TableSurfaceMargin,
+                     std::max(height, 0) + TableSurfaceMargin);
+    // The old pictures go first, so that the new ones never live beside them; each new
+    // one is cleared once.
+    for (QImage* surface : {&TableBackBuffer, &TableBackground}) {
+        *surface = QImage();
+        *surface = QImage(size, QImage::Format_RGB32);
+        surface->fill(Qt::black);
+    }
 }
 
 int TableScreenWidth() {

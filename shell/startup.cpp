@@ -71,10 +71,22 @@ void DeleteProgramFile(const std::string& name) {
     if (FileExists(path)) DeleteFileQuiet(path);
 }
 
+// The library loaded for the splash sound, kept for InitializeProgram so that the file is
+// registered once.
+ResourceHandle& EarlyLibrary() {
+    static ResourceHandle library;
+    return library;
+}
+
 // The resource library, or the player told and the program asked to end.
 bool LoadProgramLibrary() {
     const std::string path = ProgramFolderPath + ResourceLibraryFileName;
-    ResourceHandle library = LoadResourceLibrary(path);
+    ResourceHandle library;
+    if (!EarlyLibrary().IsNull() && EarlyLibrary().Module()->FilePath() == path)
+        library = EarlyLibrary();
+    else
+        library = LoadResourceLibrary(path);
+    EarlyLibrary() = ResourceHandle();
     if (library.IsNull()) {
         Messages().Plain(ProductTitle,
                          CannotLoadLibraryText + ToLatin1(FromLatin1(path).toLower()));
@@ -339,6 +351,7 @@ int RunProgram(QApplication& app, const std::function<void(TfrmMain&)>& windowCr
         SetResourceLibrary(library);
         PlaySplashSound();
         SetResourceLibrary(ResourceHandle());
+        EarlyLibrary() = library;
     }
 
     auto* window = new TfrmMain();
