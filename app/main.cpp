@@ -41,16 +41,9 @@
 
 #include <memory>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 using namespace kel;
 
 namespace {
-
-// Blocks of this size and more are mapped on their own.
-constexpr int LargeBlockBytes = 128 * 1024;
 
 void SystemBeep(int) {
     QApplication::beep();
@@ -59,11 +52,6 @@ void SystemBeep(int) {
 } // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // The large buffers of the start (the catalogue read whole, pictures decoded) go back to
-    // the system when they are freed, instead of staying in the heap for the whole session.
-    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvaron");
 

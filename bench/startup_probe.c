@@ -4,7 +4,8 @@
  *
  *   startup_probe SETTLE_MS TIMEOUT_MS command [arguments...]
  *
- * prints one line: "<mapped ms> <first cards ms> <resident kB>" (-1 for what never came).
+ * prints one line: "<mapped ms> <first cards ms> <resident kB> <processor ms>" (-1 for what
+ * never came); the processor time is what the program had used when its cards showed.
  *
  * The main window is the first top-level window mapped at 500 x 400 pixels or more (a
  * splash window is smaller). The first cards are painted when the window's table shows
@@ -36,6 +37,25 @@ static int ignore_errors(Display* d, XErrorEvent* e) {
     (void)d;
     (void)e;
     return 0;
+}
+
+/* Processor time (user and system) the process has used so far, in milliseconds. */
+static double cpu_ms(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+    FILE* f = fopen(path, "r");
+    if (!f) return -1;
+    char buffer[1024];
+    size_t n = fread(buffer, 1, sizeof buffer - 1, f);
+    fclose(f);
+    buffer[n] = 0;
+    /* The fields after the command name, which is in parentheses and may hold blanks. */
+    char* p = strrchr(buffer, ')');
+    if (!p) return -1;
+    unsigned long utime = 0, stime = 0;
+    if (sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return -1;
+    return (utime + stime) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
 static long resident_kb(pid_t pid) {
@@ -109,7 +129,7 @@ int main(int argc, char** argv) {
     }
     if (pid < 0) return 2;
 
-    double mapped = -1, cards = -1;
+    double mapped = -1, cards = -1, cpu = -1;
     Window main_window = 0;
     int wx = 0, wy = 0, ww = 0, wh = 0;
     struct pollfd fd = {ConnectionNumber(d), POLLIN, 0};
@@ -144,7 +164,10 @@ int main(int argc, char** argv) {
                 ww = a.width;
                 wh = a.height;
             }
-            if (cards_shown(d, root, wx, wy, ww, wh)) cards = now_ms() - start;
+            if (cards_shown(d, root, wx, wy, ww, wh)) {
+                cards = now_ms() - start;
+                cpu = cpu_ms(pid);
+            }
         }
         if (cards >= 0) break;
         poll(&fd, 1, 2);
@@ -174,7 +197,7 @@ int main(int argc, char** argv) {
             waitpid(pid, NULL, 0);
         }
     }
-    printf("%.0f %.0f %ld\n", mapped, cards, rss);
+    printf("%.0f %.0f %ld %.0f\n", mapped, cards, rss, cpu);
     XCloseDisplay(d);
     return 0;
 }

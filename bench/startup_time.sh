@@ -6,7 +6,8 @@
 # program opens FreeCell at once: sol and kpat by their command line, Kelvaron by a held
 # game, which is what its next start after "Hold and exit" opens. Each program keeps one
 # home folder through the run, so that only the first start of each (a warm-up, not
-# counted) makes its settings and caches.
+# counted) makes its settings and caches. The processor time is what each program had
+# used when its first cards showed: on a busy machine it varies less than the times.
 #
 # Run by hand, never in CI:
 #   bench/startup_time.sh [rounds]          (default 9 counted rounds)
@@ -74,18 +75,19 @@ run() {
     "$work/probe" 1500 20000 "${cmd[@]}" 2>/dev/null
 }
 
-declare -A mapped cards memory
+declare -A mapped cards memory cpu
 programs=(kelvaron sol kpat)
 for name in "${programs[@]}"; do run "$name" >/dev/null; done # warm-up
 for ((r = 1; r <= rounds; r++)); do
   line="round $r:"
   for ((i = 0; i < ${#programs[@]}; i++)); do
     name=${programs[$(((i + r) % ${#programs[@]}))]}
-    read -r m c k < <(run "$name")
+    read -r m c k u < <(run "$name")
     mapped[$name]+="$m "
     cards[$name]+="$c "
     memory[$name]+="$k "
-    line+="  $name $m/$c ms ${k} kB"
+    cpu[$name]+="$u "
+    line+="  $name $m/$c ms ${u} ms cpu ${k} kB"
   done
   echo "$line"
 done
@@ -93,18 +95,20 @@ done
 # The median of the numbers on standard input; runs that never got there (-1) left out.
 median() { tr ' ' '\n' | grep -E '^[0-9]' | sort -n | awk '{v[NR]=$1} END {if (NR == 0) print -1; else print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 echo
-printf '%-10s %12s %17s %12s\n' program "window (ms)" "first cards (ms)" "memory (MB)"
-declare -A med_m med_c med_k
+printf '%-10s %12s %17s %18s %12s\n' program "window (ms)" "first cards (ms)" "processor (ms)" "memory (MB)"
+declare -A med_m med_c med_k med_u
 for name in "${programs[@]}"; do
   med_m[$name]=$(echo "${mapped[$name]}" | median)
   med_c[$name]=$(echo "${cards[$name]}" | median)
   med_k[$name]=$(echo "${memory[$name]}" | median)
+  med_u[$name]=$(echo "${cpu[$name]}" | median)
   awk -v n="$name" -v m="${med_m[$name]}" -v c="${med_c[$name]}" -v k="${med_k[$name]}" \
-    'BEGIN {printf "%-10s %12s %17s %12.1f\n", n, m, c, k / 1024}'
+    -v u="${med_u[$name]}" 'BEGIN {printf "%-10s %12s %17s %18s %12.1f\n", n, m, c, u, k / 1024}'
 done
 echo
 for peer in sol kpat; do
   awk -v p="$peer" -v m="${med_m[kelvaron]}" -v c="${med_c[kelvaron]}" -v k="${med_k[kelvaron]}" \
     -v pm="${med_m[$peer]}" -v pc="${med_c[$peer]}" -v pk="${med_k[$peer]}" \
-    'BEGIN {printf "Kelvaron / %-5s window %.2f  first cards %.2f  memory %+.1f MB\n", p, m / pm, c / pc, (k - pk) / 1024}'
+    -v u="${med_u[kelvaron]}" -v pu="${med_u[$peer]}" \
+    'BEGIN {printf "Kelvaron / %-5s window %.2f  first cards %.2f  processor %.2f  memory %+.1f MB\n", p, m / pm, c / pc, u / pu, (k - pk) / 1024}'
 done

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "render/globals.h"
@@ -19,7 +23,39 @@ bool Is32Bit(QImage::Format format) {
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
+#ifdef __linux__
+// A surface's own memory, mapped with all its pages at once.
+struct MappedPicture {
+    void* memory = nullptr;
+    std::size_t bytes = 0;
+};
+
+void UnmapPicture(void* info) {
+    auto* picture = static_cast<MappedPicture*>(info);
+    munmap(picture->memory, picture->bytes);
+    delete picture;
+}
+#endif
+
 } // namespace
+
+QImage NewSurfacePicture(QSize size) {
+    size = size.expandedTo(QSize(1, 1));
+#ifdef __linux__
+    // A table-sized picture is written whole at once: its pages are asked for in one go
+    // instead of one fault per page as the first paint touches them.
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    if (bytes >= LargeSurfaceBytes) {
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (memory != MAP_FAILED)
+            return QImage(static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine,
+                          QImage::Format_RGB32, &UnmapPicture, new MappedPicture{memory, bytes});
+    }
+#endif
+    return QImage(size, QImage::Format_RGB32);
+}
 
 void CreateTableSurfaces(int width, int height) {
     const QSize size(std::max(width, 0) + TableSurfaceMargin,
@@ -28,7 +64,7 @@ void CreateTableSurfaces(int width, int height) {
     // one is cleared once.
     for (QImage* surface : {&TableBackBuffer, &TableBackground}) {
         *surface = QImage();
-        *surface = QImage(size, QImage::Format_RGB32);
+        *surface = NewSurfacePicture(size);
         surface->fill(Qt::black);
     }
 }

@@ -5,6 +5,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
+
+#include <cstddef>
 
 #include "core/painter_service.h"
 
@@ -12,6 +15,11 @@ namespace kel {
 
 // The back buffer and the background are this much larger than the screen each way.
 inline constexpr int TableSurfaceMargin = 30;
+
+// A new RGB picture of that size for a table surface or the window's table (its pixels
+// not yet set); a large one gets all its memory from the system at once.
+QImage NewSurfacePicture(QSize size);
+inline constexpr std::size_t LargeSurfaceBytes = 1024 * 1024;
 
 // Creates TableBackBuffer and TableBackground for a screen of that size (both black).
 void CreateTableSurfaces(int screenWidth, int screenHeight);

@@ -38,6 +38,10 @@
 
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kel {
 
 namespace {
@@ -318,6 +322,11 @@ void RunFirstActivationWork(TfrmMain& window) {
     }
     // Last: the counter comes back as it was left, over the game now on the table.
     CreateCardCounterForm(&window)->RestoreCardCounterWindow();
+#ifdef __GLIBC__
+    // What the start read and decoded (the catalogue, the pictures) is freed by now: the
+    // heap gives its free pages back instead of keeping them for the whole session.
+    malloc_trim(0);
+#endif
 }
 
 bool OpenDefaultGame() {

@@ -1,6 +1,8 @@
 // The table widget of the main window.
 #include "shell/table_view.h"
 
+#include "render/table_surfaces.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -47,11 +49,9 @@ void TableView::resizeEvent(QResizeEvent* e) {
     const QSize size = e->size().expandedTo(QSize(1, 1));
     emit Resized();
     if (size.width() <= canvas_.width() && size.height() <= canvas_.height()) return;
-    QImage grown(size.expandedTo(canvas_.size()), QImage::Format_RGB32);
+    QImage grown = NewSurfacePicture(size.expandedTo(canvas_.size()));
     grown.fill(EmptyTableColour);
-    QPainter painter(&grown);
-    painter.drawImage(0, 0, canvas_);
-    painter.end();
+    CopyImageRect(grown, 0, 0, canvas_, canvas_.rect());
     canvas_ = grown;
 }
 
