@@ -4,39 +4,59 @@
 #include "core/games_dat_format.h"
 #include "core/globals.h"
 
-#include <QByteArray>
 #include <QFile>
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace kel {
 
 namespace {
 
-// Calls take(line) for every line of the text: lines end at CR, LF or CR LF; a last line
-// without its line end still counts, and a final line end adds no empty line.
-template <typename Take> void ForEachLine(const QByteArray& bytes, Take take) {
-    const char* const begin = bytes.constData();
-    const char* const end = begin + bytes.size();
-    const char* line = begin;
-    while (line < end) {
-        const char* stop = line;
-        while (stop < end && *stop != '\r' && *stop != '\n')
-            ++stop;
-        if (stop == end) {
-            take(std::string_view(line, static_cast<std::size_t>(end - line)));
-            break;
-        }
-        take(std::string_view(line, static_cast<std::size_t>(stop - line)));
-        line = stop + 1;
-        if (*stop == '\r' && line < end && *line == '\n') ++line;
-    }
-}
+constexpr qint64 ReadBlockBytes = 64 * 1024;
 
-bool ReadFileBytes(const std::string& path, QByteArray& bytes) {
+// Calls take(line) for every line of the file, read a block at a time, so that a large
+// file never lies in memory whole: lines end at CR, LF or CR LF; a last line without its
+// line end still counts, and a final line end adds no empty line.
+bool ForEachFileLine(const std::string& path, const std::function<void(std::string_view)>& take) {
     QFile file(QString::fromLatin1(path.data(), qsizetype(path.size())));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    std::vector<char> block(static_cast<std::size_t>(ReadBlockBytes));
+    std::string pending;  // the start of a line whose end lies in a later block
+    bool afterCR = false; // the last block ended on a CR, whose LF may begin the next one
+    for (;;) {
+        const qint64 count = file.read(block.data(), ReadBlockBytes);
+        if (count <= 0) break;
+        const char* p = block.data();
+        const char* const end = p + count;
+        if (afterCR && *p == '\n') ++p;
+        afterCR = false;
+        while (p < end) {
+            const char* stop = p;
+            while (stop < end && *stop != '\r' && *stop != '\n')
+                ++stop;
+            if (stop == end) {
+                pending.append(p, end);
+                break;
+            }
+            if (pending.empty()) {
+                take(std::string_view(p, static_cast<std::size_t>(stop - p)));
+            } else {
+                pending.append(p, stop);
+                take(pending);
+                pending.clear();
+            }
+            p = stop + 1;
+            if (*stop == '\r') {
+                if (p == end)
+                    afterCR = true;
+                else if (*p == '\n')
+                    ++p;
+            }
+        }
+    }
+    if (!pending.empty()) take(pending);
     return true;
 }
 
@@ -44,10 +64,7 @@ bool ReadFileBytes(const std::string& path, QByteArray& bytes) {
 
 bool ReadTextFileLines(const std::string& path, LineList& lines) {
     lines.clear();
-    QByteArray bytes;
-    if (!ReadFileBytes(path, bytes)) return false;
-    ForEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
-    return true;
+    return ForEachFileLine(path, [&](std::string_view line) { lines.emplace_back(line); });
 }
 
 std::string GamesFilePath() {
@@ -58,24 +75,27 @@ std::string CustomGamesFilePath() {
     return ResolveDataFile(gamesdat::kCustomGamesFileName);
 }
 
-bool ReadGamesFileSection(const std::string& header, LineList& lines) {
-    lines.clear();
-    QByteArray bytes;
-    if (!ReadFileBytes(GamesFilePath(), bytes)) return false;
-    // As GetSectionLines takes them, without keeping the lines of the other sections: the
-    // lines after every line that begins with the header, up to the next bracketed line.
+bool ForEachGamesFileSectionLine(const std::string& header,
+                                 const std::function<void(std::string_view)>& take) {
+    // As GetSectionLines takes them: the lines after every line that begins with the
+    // header, up to the next bracketed line.
     bool inside = false;
-    ForEachLine(bytes, [&](std::string_view line) {
+    return ForEachFileLine(GamesFilePath(), [&](std::string_view line) {
         if (inside) {
             if (line.empty() || line[0] != '[') {
-                lines.emplace_back(line);
+                take(line);
                 return;
             }
             inside = false;
         }
         inside = line.substr(0, header.size()) == header;
     });
-    return true;
+}
+
+bool ReadGamesFileSection(const std::string& header, LineList& lines) {
+    lines.clear();
+    return ForEachGamesFileSectionLine(header,
+                                       [&](std::string_view line) { lines.emplace_back(line); });
 }
 
 } // namespace kel

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #ifdef __linux__
@@ -24,17 +25,19 @@ bool Is32Bit(QImage::Format format) {
 }
 
 #ifdef __linux__
-// A surface's own memory, mapped with all its pages at once.
+// A surface's own memory, mapped apart from the heap.
 struct MappedPicture {
-    void* memory = nullptr;
+    void* mapping = nullptr;
     std::size_t bytes = 0;
 };
 
 void UnmapPicture(void* info) {
     auto* picture = static_cast<MappedPicture*>(info);
-    munmap(picture->memory, picture->bytes);
+    munmap(picture->mapping, picture->bytes);
     delete picture;
 }
+
+constexpr std::size_t HugePageBytes = std::size_t(2) << 20;
 #endif
 
 } // namespace
@@ -42,16 +45,28 @@ void UnmapPicture(void* info) {
 QImage NewSurfacePicture(QSize size) {
     size = size.expandedTo(QSize(1, 1));
 #ifdef __linux__
-    // A table-sized picture is written whole at once: its pages are asked for in one go
-    // instead of one fault per page as the first paint touches them.
+    // A table-sized picture is written whole at once. In large pages its memory comes in a
+    // few steps instead of one per 4 KB page as the first paint touches it; the memory is
+    // rounded up to whole large pages for that.
     const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
     if (bytes >= LargeSurfaceBytes) {
-        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (memory != MAP_FAILED)
-            return QImage(static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine,
-                          QImage::Format_RGB32, &UnmapPicture, new MappedPicture{memory, bytes});
+        const std::size_t rounded = (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
+        // Room to start the picture on a large-page boundary; the rest is given back.
+        const std::size_t mapped = rounded + HugePageBytes;
+        void* mapping =
+            mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping != MAP_FAILED) {
+            const auto start = reinterpret_cast<std::uintptr_t>(mapping);
+            const std::uintptr_t aligned = (start + HugePageBytes - 1) & ~(HugePageBytes - 1);
+            if (aligned > start) munmap(mapping, aligned - start);
+            const std::size_t after = start + mapped - (aligned + rounded);
+            if (after > 0) munmap(reinterpret_cast<void*>(aligned + rounded), after);
+            auto* memory = reinterpret_cast<uchar*>(aligned);
+            madvise(memory, rounded, MADV_HUGEPAGE);
+            return QImage(memory, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                          &UnmapPicture, new MappedPicture{memory, rounded});
+        }
     }
 #endif
     return QImage(size, QImage::Format_RGB32);
