@@ -1,6 +1,7 @@
 // Timing of the log viewer on a log of 100,000 games: opening the window in its fast mode
 // (reading about the last 10,000 lines, keeping 5,000 in the grid) up to its first paint
 // (goal: under 200 ms), and the reading alone.
+#include "bench/bench_support.h"
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "stats/log_viewer.h"
@@ -22,16 +23,6 @@ namespace {
 
 constexpr int LogLines = 100000;
 
-QApplication& Application() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kel_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // A data folder holding a log of LogLines games of three players, made once.
 const std::string& LogFolder() {
     static std::unique_ptr<QTemporaryDir> dir;
@@ -50,10 +41,10 @@ const std::string& LogFolder() {
     for (int i = 0; i < LogLines; ++i) {
         kel::SetCfg(kel::CfgPlayerName, players[i % 3]);
         kel::SetCfg(kel::CfgDealNumber, kel::IntToStrZero(1000000 + i, 13));
-        log += QByteArray::fromStdString(
-            kel::FormatStatLogLine(i % 3 == 0, 60 + i % 900, QDate(2002, 1 + i % 12, 1 + i % 28),
-                                   QTime(9, i % 60, 3)) +
-            "\r\n");
+        log += QByteArray::fromStdString(kel::FormatStatLogLine(i % 3 == 0, 60 + i % 900,
+                                                                QDate(2002, 1 + i % 12, 1 + i % 28),
+                                                                QTime(9, i % 60, 3)) +
+                                         "\r\n");
     }
     QFile file(QString::fromStdString(folder + kel::StatLogFileName));
     if (file.open(QIODevice::WriteOnly)) file.write(log);
@@ -61,7 +52,7 @@ const std::string& LogFolder() {
 }
 
 void BM_LogViewerOpenAndFirstPaint(benchmark::State& state) {
-    Application();
+    kel::bench::BenchApplication();
     kel::DataFolderPath = LogFolder();
     for (auto _ : state) {
         kel::TfrmStatisLog window;

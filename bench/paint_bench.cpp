@@ -1,43 +1,63 @@
-// Timing of a full table repaint at 1920 x 1080: the layout of the game's piles, the bare
-// table over the back buffer, every card painted with its rounded corners and the back
-// buffer flipped to the window, for each game of the catalogue (goal: under 4 ms).
+// Timing of the whole-table repaint at 1920 x 1080, for every game of the catalogue: the
+// road the program takes when the table is laid out again (a new size, a new layout, an
+// undo of many cards): the piles placed, the bare table put under them, every pile painted
+// with its cards, markers, depth edges and overlays, and the back buffer flipped to the
+// window. The program's application object exists, as in the program. The summary after
+// the run lists the ten slowest games (goal: every game under 2 ms of processor time).
+//
+//   build/bench/kel_bench --benchmark_filter=WholeTableRepaint [--benchmark_min_time=0.2]
 #include "bench/bench_support.h"
 #include "core/globals.h"
 #include "core/main_game.h"
-#include "render/layout_engine.h"
+#include "render/table_scroll.h"
 #include "render/table_surfaces.h"
 #include "tests/render/table_paint_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-void BM_FullTableRepaint(benchmark::State& state) {
+constexpr int ScreenWidth = 1920;
+constexpr int ScreenHeight = 1080;
+
+void BM_WholeTableRepaint(benchmark::State& state, int number) {
+    kel::bench::BenchApplication();
     const std::string program = kel::bench::BenchProgramFolder();
-    kel::testing::RealTable table(program, 1920, 1080, program + "/KEL.RGF",
+    kel::testing::RealTable table(program, ScreenWidth, ScreenHeight, program + "/KEL.RGF",
                                   program + "/plus/keladd.rgf");
-    const std::vector<int> games = kel::testing::RealTable::CatalogueGames();
-    const auto index = static_cast<std::size_t>(state.range(0));
-    if (!table.catalogueLoaded || index >= games.size()) {
-        state.SkipWithError("no such catalogue game; set KEL_PROGRAM_DIR");
+    if (!table.catalogueLoaded) {
+        state.SkipWithError("no catalogue; set KEL_PROGRAM_DIR");
         return;
     }
-    table.StartGame(games[index]);
+    table.StartGame(number);
     std::string name;
-    kel::MainGame.GameNameFromNumber(games[index], name);
+    kel::MainGame.GameNameFromNumber(number, name);
     state.SetLabel(name);
+    // The first repaint builds what later ones reuse, as the start of a game does.
+    kel::RelayoutAndRedrawTable();
     for (auto _ : state) {
-        kel::ComputePilePositions();
-        const auto painted = kel::testing::PaintDealtTable(kel::TableBackBuffer);
-        kel::FlipTableToScreen();
-        benchmark::DoNotOptimize(painted.data());
+        kel::RelayoutAndRedrawTable();
+        benchmark::DoNotOptimize(kel::TableBackBuffer.constBits());
+        // The test shell notes every call; the notes would only grow.
+        table.shell.calls.clear();
     }
 }
-BENCHMARK(BM_FullTableRepaint)->DenseRange(0, 18)->Unit(benchmark::kMillisecond);
+
+// One benchmark per catalogue game, named by its number.
+void RegisterRepaintBenchmarks() {
+    for (int number : kel::bench::CatalogueGameNumbers()) {
+        benchmark::RegisterBenchmark(
+            ("BM_WholeTableRepaint/" + kel::IntToStrZero(number, 3)).c_str(),
+            [number](benchmark::State& state) { BM_WholeTableRepaint(state, number); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    kel::bench::SummarisedFamilies().push_back("BM_WholeTableRepaint/");
+}
+
+const bool registered =
+    (kel::bench::LateRegistrations().push_back(&RegisterRepaintBenchmarks), true);
 
 } // namespace

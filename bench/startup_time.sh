@@ -1,62 +1,114 @@
 #!/usr/bin/env bash
-# Time from process start to the first painted window, under Xvfb, for Kelvaron and for
-# another solitaire program of the platform (aisleriot's "sol"), measured side by side
-# in the same run. Run by hand: bench/startup_time.sh [runs]   (needs xvfb, imagemagick,
-# xdotool; installs aisleriot, imagemagick and xdotool when they are missing).
+# Start-up of Kelvaron beside two other patience programs of the platform, aisleriot's
+# "sol" and KDE's kpat, started in alternation on one X server (1280 x 1024): for each
+# program the time from its start to its main window mapped and to its first cards
+# painted, and its resident memory once it has settled (1.5 s after the cards). Every
+# program opens FreeCell at once: sol and kpat by their command line, Kelvaron by a held
+# game, which is what its next start after "Hold and exit" opens. Each program keeps one
+# home folder through the run, so that only the first start of each (a warm-up, not
+# counted) makes its settings and caches. The processor time is what each program had
+# used when its first cards showed: on a busy machine it varies less than the times.
+#
+# Run by hand, never in CI:
+#   bench/startup_time.sh [rounds]          (default 9 counted rounds)
+# Prints every round, then the medians and Kelvaron's ratios to each peer.
+#
+# Needs an X server of its own (xvfb-run), gcc with the X11 headers for the probe
+# (bench/startup_probe.c), a message bus and the peers; the missing Debian packages (xvfb,
+# libx11-dev, dbus-bin, aisleriot, kpat) are installed with apt-get first. The build must hold
+# build/bin/kelvaron and build/bench/kel-bench-held-game (make build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-5}
-program=${KEL_PROGRAM:-build/bin/kelvaron}
-[ -x "$program" ] || { echo "build first: make test (or cmake --build build)"; exit 1; }
+rounds=${1:-9}
+program=$(realpath "${KEL_PROGRAM:-build/bin/kelvaron}")
+held_game_tool=$(realpath "${KEL_HELD_GAME_TOOL:-build/bench/kel-bench-held-game}")
+[ -x "$program" ] && [ -x "$held_game_tool" ] || { echo "build first: make build"; exit 1; }
 
-need=()
-command -v sol >/dev/null || [ -x /usr/games/sol ] || need+=(aisleriot)
-command -v import >/dev/null || need+=(imagemagick)
-command -v xdotool >/dev/null || need+=(xdotool)
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get install -y -qq "${need[@]}" >/dev/null
-fi
-sol=$(command -v sol || echo /usr/games/sol)
-
-# Milliseconds from the start of COMMAND until the pixel at POINT (a place on the
-# program's table where no card lies) turns to table green: the first painted table, not
-# a splash window.
-time_to_paint() {
-  local point=$1; shift
-  local home; home=$(mktemp -d)
-  local start end pixel
-  start=$(date +%s%N)
-  HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$@" >/dev/null 2>&1 &
-  local pid=$!
-  while :; do
-    pixel=$(import -window root -crop "1x1+$point" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}' || true)
-    if [ -n "$pixel" ]; then
-      local r=$((16#${pixel:1:2})) g=$((16#${pixel:3:2})) b=$((16#${pixel:5:2}))
-      if (( g > r + 20 && g > b + 20 )); then break; fi
-    fi
-    if (( ($(date +%s%N) - start) / 1000000 > 20000 )); then break; fi
-  done
-  end=$(date +%s%N)
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  rm -rf "$home"
-  echo $(( (end - start) / 1000000 ))
-}
-
-measure() {
-  local name=$1 point=$2; shift 2
-  local total=0 t
-  for _ in $(seq "$runs"); do
-    t=$(time_to_paint "$point" "$@")
-    total=$((total + t))
-  done
-  echo "$name: $((total / runs)) ms to the first painted table (mean of $runs)"
-}
-
-# Both programs on one fresh X server, one after the other.
 if [ -z "${KEL_STARTUP_IN_XVFB:-}" ]; then
-  KEL_STARTUP_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$runs"
+  need=()
+  command -v xvfb-run >/dev/null || need+=(xvfb)
+  [ -f /usr/include/X11/Xlib.h ] || need+=(libx11-dev)
+  [ -x /usr/games/sol ] || command -v sol >/dev/null || need+=(aisleriot)
+  [ -x /usr/games/kpat ] || command -v kpat >/dev/null || need+=(kpat)
+  command -v dbus-run-session >/dev/null || need+=(dbus-bin)
+  if [ ${#need[@]} -gt 0 ]; then
+    SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+    $SUDO apt-get install -y -qq "${need[@]}" >/dev/null
+  fi
+  echo "machine: $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
+  # One message bus for the whole run, as a desktop session has (kpat needs one).
+  # What the bus's services say goes to a log, shown only when the run fails.
+  log=$(mktemp)
+  KEL_STARTUP_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$rounds" \
+    2>"$log" || { cat "$log"; rm -f "$log"; exit 1; }
+  rm -f "$log"
+  echo "machine: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
+  exit 0
 fi
-measure Kelvaron 60+400 "$program"
-measure "aisleriot sol" 280+150 "$sol"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+gcc -O2 -o "$work/probe" bench/startup_probe.c -lX11
+
+sol=$(command -v sol || echo /usr/games/sol)
+kpat=$(command -v kpat || echo /usr/games/kpat)
+
+# Kelvaron's data folder: the held game of FreeCell (game 1), and no newsletter prompt
+# (it would come at the fifth start).
+kel_data="$work/kelvaron/data/Kelvaron"
+mkdir -p "$kel_data"
+printf '[Preference]\r\nNews_Question=N\r\n' > "$kel_data/Cfg.dat"
+"$held_game_tool" "$work/held" 1 1 >/dev/null
+held=$(ls "$work/held"/Stat_e*.dat)
+
+run() {
+  local name=$1
+  local home="$work/$name"
+  mkdir -p "$home"
+  local cmd=()
+  case $name in
+    kelvaron) cp "$held" "$kel_data/"; cmd=("$program") ;;
+    sol) cmd=("$sol" --variation freecell) ;;
+    kpat) cmd=("$kpat" --gametype freecell) ;;
+  esac
+  HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
+    "$work/probe" 1500 20000 "${cmd[@]}" 2>/dev/null
+}
+
+declare -A mapped cards memory cpu
+programs=(kelvaron sol kpat)
+for name in "${programs[@]}"; do run "$name" >/dev/null; done # warm-up
+for ((r = 1; r <= rounds; r++)); do
+  line="round $r:"
+  for ((i = 0; i < ${#programs[@]}; i++)); do
+    name=${programs[$(((i + r) % ${#programs[@]}))]}
+    read -r m c k u < <(run "$name")
+    mapped[$name]+="$m "
+    cards[$name]+="$c "
+    memory[$name]+="$k "
+    cpu[$name]+="$u "
+    line+="  $name $m/$c ms ${u} ms cpu ${k} kB"
+  done
+  echo "$line"
+done
+
+# The median of the numbers on standard input; runs that never got there (-1) left out.
+median() { tr ' ' '\n' | grep -E '^[0-9]' | sort -n | awk '{v[NR]=$1} END {if (NR == 0) print -1; else print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+echo
+printf '%-10s %12s %17s %18s %12s\n' program "window (ms)" "first cards (ms)" "processor (ms)" "memory (MB)"
+declare -A med_m med_c med_k med_u
+for name in "${programs[@]}"; do
+  med_m[$name]=$(echo "${mapped[$name]}" | median)
+  med_c[$name]=$(echo "${cards[$name]}" | median)
+  med_k[$name]=$(echo "${memory[$name]}" | median)
+  med_u[$name]=$(echo "${cpu[$name]}" | median)
+  awk -v n="$name" -v m="${med_m[$name]}" -v c="${med_c[$name]}" -v k="${med_k[$name]}" \
+    -v u="${med_u[$name]}" 'BEGIN {printf "%-10s %12s %17s %18s %12.1f\n", n, m, c, u, k / 1024}'
+done
+echo
+for peer in sol kpat; do
+  awk -v p="$peer" -v m="${med_m[kelvaron]}" -v c="${med_c[kelvaron]}" -v k="${med_k[kelvaron]}" \
+    -v pm="${med_m[$peer]}" -v pc="${med_c[$peer]}" -v pk="${med_k[$peer]}" \
+    -v u="${med_u[kelvaron]}" -v pu="${med_u[$peer]}" \
+    'BEGIN {printf "Kelvaron / %-5s window %.2f  first cards %.2f  processor %.2f  memory %+.1f MB\n", p, m / pm, c / pc, u / pu, (k - pk) / 1024}'
+done

@@ -7,27 +7,65 @@
 
 #include <QFile>
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 namespace kel {
+
+namespace {
+
+constexpr qint64 ReadBlockBytes = 64 * 1024;
+
+// Calls take(line) for every line of the file, read a block at a time, so that a large
+// file never lies in memory whole: lines end at CR, LF or CR LF; a last line without its
+// line end still counts, and a final line end adds no empty line.
+bool ForEachFileLine(const std::string& path, const std::function<void(std::string_view)>& take) {
+    QFile file(QString::fromLatin1(path.data(), qsizetype(path.size())));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    std::vector<char> block(static_cast<std::size_t>(ReadBlockBytes));
+    std::string pending;  // the start of a line whose end lies in a later block
+    bool afterCR = false; // the last block ended on a CR, whose LF may begin the next one
+    for (;;) {
+        const qint64 count = file.read(block.data(), ReadBlockBytes);
+        if (count <= 0) break;
+        const char* p = block.data();
+        const char* const end = p + count;
+        if (afterCR && *p == '\n') ++p;
+        afterCR = false;
+        while (p < end) {
+            const char* stop = p;
+            while (stop < end && *stop != '\r' && *stop != '\n')
+                ++stop;
+            if (stop == end) {
+                pending.append(p, end);
+                break;
+            }
+            if (pending.empty()) {
+                take(std::string_view(p, static_cast<std::size_t>(stop - p)));
+            } else {
+                pending.append(p, stop);
+                take(pending);
+                pending.clear();
+            }
+            p = stop + 1;
+            if (*stop == '\r') {
+                if (p == end)
+                    afterCR = true;
+                else if (*p == '\n')
+                    ++p;
+            }
+        }
+    }
+    if (!pending.empty()) take(pending);
+    return true;
+}
+
+} // namespace
 
 bool ReadTextFileLines(const std::string& path, LineList& lines) {
     lines.clear();
-    QFile file(ToQtText(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    std::string line;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            line.push_back(c);
-        }
-    }
-    // A last line without its line end still counts; a final line end adds no empty line.
-    if (!line.empty()) lines.push_back(line);
-    return true;
+    return ForEachFileLine(path, [&](std::string_view line) { lines.emplace_back(line); });
 }
 
 std::string GamesFilePath() {
@@ -38,12 +76,27 @@ std::string CustomGamesFilePath() {
     return ResolveDataFile(gamesdat::kCustomGamesFileName);
 }
 
+bool ForEachGamesFileSectionLine(const std::string& header,
+                                 const std::function<void(std::string_view)>& take) {
+    // As GetSectionLines takes them: the lines after every line that begins with the
+    // header, up to the next bracketed line.
+    bool inside = false;
+    return ForEachFileLine(GamesFilePath(), [&](std::string_view line) {
+        if (inside) {
+            if (line.empty() || line[0] != '[') {
+                take(line);
+                return;
+            }
+            inside = false;
+        }
+        inside = line.substr(0, header.size()) == header;
+    });
+}
+
 bool ReadGamesFileSection(const std::string& header, LineList& lines) {
     lines.clear();
-    LineList all;
-    if (!ReadTextFileLines(GamesFilePath(), all)) return false;
-    GetSectionLines(lines, all, header);
-    return true;
+    return ForEachGamesFileSectionLine(header,
+                                       [&](std::string_view line) { lines.emplace_back(line); });
 }
 
 } // namespace kel

@@ -5,7 +5,9 @@
 
 #include "core/util1.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace kel {
 
@@ -21,5 +23,9 @@ std::string CustomGamesFilePath();
 // The lines of the given section of GAMES.DAT (header such as "[Sect2]"), read as
 // stored (not unscrambled); false, with the list empty, when the file cannot be read.
 bool ReadGamesFileSection(const std::string& header, LineList& lines);
+// The same lines handed to take one by one as the file is read, none kept; false when
+// the file cannot be read.
+bool ForEachGamesFileSectionLine(const std::string& header,
+                                 const std::function<void(std::string_view)>& take);
 
 } // namespace kel

@@ -14,6 +14,8 @@
 #include "core/shell_service.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace kel {
 
@@ -23,11 +25,11 @@ using namespace gamesdat;
 
 // The value of the game at catalogue column `column` on a [Sect2] line; false when
 // the line does not reach that far or the field is not a number.
-bool RuleValueAt(const std::string& line, int column, int& value) {
+bool RuleValueAt(std::string_view line, int column, int& value) {
     if (column < 0) return false;
     const std::size_t start = RuleValueOffset(column);
     if (start + kValueWidth > line.size()) return false;
-    const std::string field = ShiftScramble(line.substr(start, kValueWidth));
+    const std::string field = ShiftScramble(std::string(line.substr(start, kValueWidth)));
     return ParseFieldInt(TrimRightSpaces(field), value);
 }
 
@@ -117,25 +119,30 @@ bool LoadGameRules() {
         RefuseGame("Cannot find game " + std::to_string(number) + " in " + kGamesFileName + ".");
         return false;
     }
-    LineList section;
-    if (!ReadGamesFileSection(kRuleMatrixSection, section)) {
-        RefuseGame("Open error: " + GamesFilePath());
-        return false;
-    }
-
+    // The matrix is read line by line, taking this game's column of each.
     std::array<std::int16_t, 504> rules = GameRules;
-    for (const std::string& line : section) {
-        if (TrimRightSpaces(line).empty()) continue;
+    bool bad = false;
+    std::string badLine;
+    const bool read = ForEachGamesFileSectionLine(kRuleMatrixSection, [&](std::string_view line) {
+        if (bad || line.find_first_not_of(' ') == std::string_view::npos) return;
         int parameter = -1;
         int value = 0;
         if (!ParseFieldInt(line.substr(0, kParameterNumberWidth), parameter) || parameter < 0 ||
             parameter >= kRuleParameterCount || !RuleValueAt(line, column, value)) {
-            RefuseGame("Error in file " + std::string(kGamesFileName) + ": rule line \"" +
-                       line.substr(0, kParameterNumberWidth) + "\" of game " +
-                       std::to_string(gameNumber) + ".");
-            return false;
+            bad = true;
+            badLine = std::string(line.substr(0, kParameterNumberWidth));
+            return;
         }
         rules[static_cast<std::size_t>(parameter)] = static_cast<std::int16_t>(value);
+    });
+    if (!read) {
+        RefuseGame("Open error: " + GamesFilePath());
+        return false;
+    }
+    if (bad) {
+        RefuseGame("Error in file " + std::string(kGamesFileName) + ": rule line \"" + badLine +
+                   "\" of game " + std::to_string(gameNumber) + ".");
+        return false;
     }
     if (custom) ApplyCustomRuleString(ruleLine, rules);
     GameRules = rules;
@@ -157,13 +164,21 @@ void BackupPileRules(bool restore) {
 }
 
 std::vector<int> ReadGameRuleRows(int gameNumber, const std::vector<int>& rows) {
-    LineList section;
-    ReadGamesFileSection(kRuleMatrixSection, section);
     const int column = MainGame.CatalogueIndexOfGame(gameNumber);
-    std::vector<int> values;
-    values.reserve(rows.size());
-    for (int row : rows)
-        values.push_back(RowValue(section, row, column));
+    // Only the rows asked for are kept from the matrix (row r on line r - 1); a row the
+    // matrix lacks reads 0, a negative one NoRuleRow.
+    std::vector<int> values(rows.size(), 0);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] < 0) values[i] = NoRuleRow;
+    int lineNumber = 0;
+    ForEachGamesFileSectionLine(kRuleMatrixSection, [&](std::string_view line) {
+        ++lineNumber;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i] != lineNumber) continue;
+            int value = 0;
+            values[i] = RuleValueAt(line, column, value) ? value : 0;
+        }
+    });
     return values;
 }
 

@@ -206,18 +206,26 @@ void BusyWait(int ms) {
     // What was drawn before the wait is seen during it (a card jumping out, say).
     waits.ShowPaintedAreas();
     const std::uint32_t start = waits.TickCount();
-    // The unsigned difference stays right when the counter wraps during the wait.
-    while (waits.TickCount() - start < static_cast<std::uint32_t>(ms)) {
-    }
+    const auto wanted = static_cast<std::uint32_t>(ms);
+    // The thread sleeps through the wait, handling no messages; a sleep that ends early
+    // sleeps again for the rest. The unsigned difference stays right when the counter
+    // wraps during the wait.
+    for (std::uint32_t passed = 0; passed < wanted; passed = waits.TickCount() - start)
+        waits.Sleep(static_cast<int>(wanted - passed));
 }
 
 void DelayProcessMessages(int ms) {
     WaitService& waits = Waits();
     const std::uint32_t start = waits.TickCount();
     const std::uint32_t wanted = ms > 0 ? static_cast<std::uint32_t>(ms) : 0u;
-    do {
+    // The messages waiting are handled first; then the thread sleeps until the next one
+    // arrives or the time is up, so that a long pause costs no processor time.
+    for (;;) {
         waits.ProcessMessages();
-    } while (waits.TickCount() - start < wanted);
+        const std::uint32_t passed = waits.TickCount() - start;
+        if (passed >= wanted) break;
+        waits.WaitForMessages(static_cast<int>(wanted - passed));
+    }
 }
 
 void Delay(int ms) {

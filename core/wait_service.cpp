@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
+#include <QTimer>
 
 namespace kel {
 
@@ -21,6 +22,19 @@ public:
     }
     void ProcessMessages() override {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    }
+    void WaitForMessages(int ms) override {
+        if (ms <= 0) return;
+        if (!QCoreApplication::instance()) {
+            Sleep(ms);
+            return;
+        }
+        // The event loop sleeps until something arrives; the timer bounds the sleep.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        deadline.start(ms);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     void ShowPaintedAreas() override {
         // A widget's pending paint is a posted update request to its window.
@@ -65,6 +79,14 @@ void FakeWaitService::Sleep(int ms) {
 
 void FakeWaitService::ProcessMessages() {
     ++MessageRounds;
+}
+
+void FakeWaitService::WaitForMessages(int ms) {
+    ++MessageWaits;
+    if (ms > 0) {
+        MessageWaitMs += ms;
+        Now += static_cast<std::uint32_t>(ms);
+    }
 }
 
 void FakeWaitService::ShowPaintedAreas() {

@@ -16,6 +16,10 @@ public:
     virtual void Sleep(int ms) = 0;
     // Lets the application handle the messages waiting in its queue, once.
     virtual void ProcessMessages() = 0;
+    // Sleeps until a message arrives or ms milliseconds have passed, whichever comes
+    // first, and handles what arrived: a pause that lets messages in without spinning.
+    // A service without messages just sleeps.
+    virtual void WaitForMessages(int ms) { Sleep(ms); }
     // Shows on the screen what was painted on the windows so far, handling no other
     // message: a pause in an animation shows its frame, as drawing on a window does at
     // once where the window is drawn on directly.
@@ -36,6 +40,7 @@ public:
     std::uint32_t TickCount() override;
     void Sleep(int ms) override;
     void ProcessMessages() override;
+    void WaitForMessages(int ms) override;
     void ShowPaintedAreas() override;
 
     std::uint32_t Now;      // the current reading
@@ -44,6 +49,8 @@ public:
     int Sleeps = 0;
     long long SleptMs = 0;
     int MessageRounds = 0;
+    int MessageWaits = 0;
+    long long MessageWaitMs = 0;
     int PaintShows = 0;
 };
 

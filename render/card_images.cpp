@@ -94,7 +94,51 @@ std::string SizeText() {
     return std::string(1, CurrentCardSizeLetter());
 }
 
+// The empty-pile markers are painted again and again with every repaint: each is decoded
+// (and stretched to the card size where it must be) once, and kept with the library it
+// came from, so that a new library or card size decodes it anew.
+struct CachedPicture {
+    ResourceHandle library;
+    int width = 0;
+    int height = 0;
+    QImage picture;
+};
+
+std::map<std::string, CachedPicture>& PictureCache() {
+    static std::map<std::string, CachedPicture> cache;
+    return cache;
+}
+
+ResourceHandle LibraryOf(const std::string& name) {
+    return IsExtraLargeResourceName(name) ? TheExtraLargeLibrary().handle : GetResourceLibrary();
+}
+
+// The picture of the resource, stretched to width x height unless width is 0.
+bool LoadCachedResBitmap(QImage& bitmap, const std::string& name, int width, int height) {
+    auto& cache = PictureCache();
+    if (const auto it = cache.find(name); it != cache.end()) {
+        const CachedPicture& cached = it->second;
+        if (!cached.library.IsNull() && cached.library == LibraryOf(name) &&
+            cached.width == width && cached.height == height) {
+            bitmap = cached.picture;
+            return true;
+        }
+    }
+    if (!LoadResBitmap(bitmap, name)) return false;
+    if (width > 0) bitmap = StretchPicture(bitmap, width, height);
+    if (!bitmap.isNull()) cache[name] = CachedPicture{LibraryOf(name), width, height, bitmap};
+    return !bitmap.isNull();
+}
+
 } // namespace
+
+void ForgetDecodedPictures() {
+    PictureCache().clear();
+}
+
+bool LoadMarkerPicture(QImage& bitmap, const std::string& name) {
+    return LoadCachedResBitmap(bitmap, name, 0, 0);
+}
 
 bool KnownCardSize(char letter, CardPixelSize& size) {
     switch (letter) {
@@ -311,13 +355,18 @@ std::string PileMarkerResourceName(const std::string& markerName) {
 
 void LoadPileMarkerBitmap(QImage& bitmap, const std::string& markerName) {
     const std::string resource = PileMarkerResourceName(markerName);
-    if (resource.empty())
+    if (resource.empty()) {
         ShowInfo("Error: " + markerName);
-    else
-        LoadResBitmap(bitmap, resource);
+        // The bitmap keeps what it held, as a failed load leaves it.
+        if (CurrentCardSizeLetter() == CardSizeExtraLarge && !bitmap.isNull())
+            bitmap = StretchPicture(bitmap, CardWidth, CardHeight);
+        return;
+    }
     // The extra-large markers are drawn in the size of the card in use.
-    if (CurrentCardSizeLetter() == CardSizeExtraLarge && !bitmap.isNull())
-        bitmap = StretchPicture(bitmap, CardWidth, CardHeight);
+    if (CurrentCardSizeLetter() == CardSizeExtraLarge)
+        LoadCachedResBitmap(bitmap, resource, CardWidth, CardHeight);
+    else
+        LoadCachedResBitmap(bitmap, resource, 0, 0);
 }
 
 } // namespace kel

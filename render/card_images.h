@@ -90,4 +90,10 @@ void ReleaseExtraLargeLibrary();
 int CardSetFallBackCount();
 void NoteCardSetFallBack();
 
+// A marker picture by resource name, decoded once per library and kept for the next
+// paint (the empty-pile markers are painted with every repaint of the table).
+bool LoadMarkerPicture(QImage& bitmap, const std::string& name);
+// Forgets the decoded pictures kept for the markers.
+void ForgetDecodedPictures();
+
 } // namespace kel

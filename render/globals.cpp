@@ -1,5 +1,7 @@
 #include "render/globals.h"
 
+#include "render/card_images.h"
+
 namespace kel {
 
 // === card images ===
@@ -30,6 +32,7 @@ void ResetRenderGlobals() {
     ShadowBitmap1 = ShadowBitmap2 = DepthBorder1 = DepthBorder2 = QImage();
     MarkerBitmap = DragImage = QImage();
     CardRectangle = QRect();
+    ForgetDecodedPictures();
     // === reset: background and back buffer ===
     TableBackBuffer = QImage();
     TableBackground = QImage();

@@ -1,7 +1,5 @@
 #include "render/pile_markers.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -119,7 +117,7 @@ void PaintMarker(const std::string& name, int x, int y, QImage& canvas) {
     }
     if (name == SpecialStockMarker) {
         QImage picture;
-        LoadResBitmap(picture, std::string("W") + CurrentCardSizeLetter() + "021");
+        LoadMarkerPicture(picture, std::string("W") + CurrentCardSizeLetter() + "021");
         BlitMarkerBitmap(picture, x, y, canvas);
         return;
     }
@@ -131,10 +129,8 @@ void PaintMarker(const std::string& name, int x, int y, QImage& canvas) {
 // pixels at (x, y) of the surface (window coordinates, moved down on the back buffer).
 void DrawEdgeStrip(const QImage& strip, const QRect& part, int x, int y, QImage& surface) {
     if (strip.isNull() || surface.isNull() || part.isEmpty()) return;
-    QPainter painter(&surface);
     const QPoint at(x, y + ScrollShiftFor(surface));
-    painter.drawImage(at, strip, part);
-    painter.end();
+    CopyImageRectKeyed(surface, at.x(), at.y(), strip, part);
     ShowWindowRect(surface, QRect(at, part.size()));
 }
 

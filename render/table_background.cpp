@@ -59,19 +59,70 @@ bool IsJpegPictureName(const std::string& name) {
     return lower.find(".jpg") != std::string::npos || lower.find(".jpe") != std::string::npos;
 }
 
-void FillPlain(QImage& surface, const QColor& colour) {
-    if (surface.isNull()) return;
+// What a plain fill paints: its colour, and how far its fade runs (0: no fade).
+struct PlainFill {
+    QRgb colour = 0;
+    int fadeOverrun = 0;
+    bool operator==(const PlainFill&) const = default;
+};
+
+PlainFill PlainFillOf(const QColor& colour) {
+    PlainFill fill{colour.rgb(), 0};
+    if (GetCfg(CfgFadeBackground) == "Y" && Shell().DisplayColorCount() > 256)
+        fill.fadeOverrun = Shell().TableScrollBarVisible() ? FadeOverrunWithScrollBar : 1;
+    return fill;
+}
+
+void PaintPlain(QImage& surface, const PlainFill& fill) {
     const int w = SurfaceWidth();
     const int h = SurfaceHeight();
+    const QColor colour = QColor::fromRgb(fill.colour);
     {
         QPainter painter(&surface);
         painter.fillRect(QRect(0, 0, w + 1, h + 1), colour);
     }
-    if (GetCfg(CfgFadeBackground) == "Y" && Shell().DisplayColorCount() > 256) {
-        const int overrun = Shell().TableScrollBarVisible() ? FadeOverrunWithScrollBar : 1;
-        GradientFillVertical(surface, QRect(0, 0, w + 1, h + overrun), colour, QColor(0, 0, 0));
-    }
+    if (fill.fadeOverrun > 0)
+        GradientFillVertical(surface, QRect(0, 0, w + 1, h + fill.fadeOverrun), colour,
+                             QColor(0, 0, 0));
+}
+
+void FillPlain(QImage& surface, const PlainFill& fill) {
+    if (surface.isNull()) return;
+    PaintPlain(surface, fill);
     ShowWindowRect(surface, surface.rect());
+}
+
+// The bare table keeps the last plain fill painted on it; the picture's key tells whether
+// anything was painted on it since.
+struct KeptPlainFill {
+    PlainFill fill;
+    qint64 pictureKey = 0;
+};
+KeptPlainFill keptFill;
+
+// A plain table on the canvas and, unless canvasOnly, on the bare table. The bare table
+// is painted only when it does not hold that table already; the canvas then takes a copy
+// of it, which is what painting it would give, for it covers the same surface size.
+void FillPlainTable(QImage& canvas, const QColor& colour, bool canvasOnly) {
+    const PlainFill fill = PlainFillOf(colour);
+    const bool sameSize = TableBackground.size() == TableBackBuffer.size();
+    const bool copyable = !canvasOnly && sameSize && !TableBackground.isNull() &&
+                          &canvas != &TableBackground && !canvas.isNull() &&
+                          canvas.width() <= TableBackground.width() &&
+                          canvas.height() <= TableBackground.height();
+    if (!copyable) {
+        FillPlain(canvas, fill);
+        if (!canvasOnly) FillPlain(TableBackground, fill);
+        if (!canvasOnly && !TableBackground.isNull())
+            keptFill = KeptPlainFill{fill, TableBackground.cacheKey()};
+        return;
+    }
+    if (!(keptFill.fill == fill && keptFill.pictureKey == TableBackground.cacheKey())) {
+        PaintPlain(TableBackground, fill);
+        keptFill = KeptPlainFill{fill, TableBackground.cacheKey()};
+    }
+    CopyImageRect(canvas, 0, 0, TableBackground, canvas.rect());
+    ShowWindowRect(canvas, canvas.rect());
 }
 
 void TilePicture(QImage& canvas, int width, int height, const QImage& picture) {
@@ -176,8 +227,7 @@ void LoadTableBackground(QImage& canvas, int kind, long long colour, long long f
         const QColor c = kind == BackgroundDefault
                              ? TableColour(DefaultTableColourValue)
                              : TableColour(fixedColour > 0 ? fixedColour : colour);
-        FillPlain(canvas, c);
-        if (!canvasOnly) FillPlain(TableBackground, c);
+        FillPlainTable(canvas, c, canvasOnly);
         return;
     }
     if (kind == BackgroundCustomPicture) {

@@ -3,7 +3,12 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "core/shell_service.h"
 #include "core/util1.h"
@@ -19,13 +24,64 @@ bool Is32Bit(QImage::Format format) {
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
+#ifdef __linux__
+// A surface's own memory, mapped apart from the heap.
+struct MappedPicture {
+    void* mapping = nullptr;
+    std::size_t bytes = 0;
+};
+
+void UnmapPicture(void* info) {
+    auto* picture = static_cast<MappedPicture*>(info);
+    munmap(picture->mapping, picture->bytes);
+    delete picture;
+}
+
+constexpr std::size_t HugePageBytes = std::size_t(2) << 20;
+#endif
+
 } // namespace
 
+QImage NewSurfacePicture(QSize size) {
+    size = size.expandedTo(QSize(1, 1));
+#ifdef __linux__
+    // A table-sized picture is written whole at once. In large pages its memory comes in a
+    // few steps instead of one per 4 KB page as the first paint touches it; the memory is
+    // rounded up to whole large pages for that.
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    if (bytes >= LargeSurfaceBytes) {
+        const std::size_t rounded = (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
+        // Room to start the picture on a large-page boundary; the rest is given back.
+        const std::size_t mapped = rounded + HugePageBytes;
+        void* mapping =
+            mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping != MAP_FAILED) {
+            const auto start = reinterpret_cast<std::uintptr_t>(mapping);
+            const std::uintptr_t aligned = (start + HugePageBytes - 1) & ~(HugePageBytes - 1);
+            if (aligned > start) munmap(mapping, aligned - start);
+            const std::size_t after = start + mapped - (aligned + rounded);
+            if (after > 0) munmap(reinterpret_cast<void*>(aligned + rounded), after);
+            auto* memory = reinterpret_cast<uchar*>(aligned);
+            madvise(memory, rounded, MADV_HUGEPAGE);
+            return QImage(memory, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                          &UnmapPicture, new MappedPicture{memory, rounded});
+        }
+    }
+#endif
+    return QImage(size, QImage::Format_RGB32);
+}
+
 void CreateTableSurfaces(int width, int height) {
-    TableBackBuffer = QImage(std::max(width, 0) + TableSurfaceMargin,
-                             std::max(height, 0) + TableSurfaceMargin, QImage::Format_RGB32);
-    TableBackBuffer.fill(Qt::black);
-    TableBackground = TableBackBuffer.copy();
+    const QSize size(std::max(width, 0) + TableSurfaceMargin,
+                     std::max(height, 0) + TableSurfaceMargin);
+    // The old pictures go first, so that the new ones never live beside them; each new
+    // one is cleared once.
+    for (QImage* surface : {&TableBackBuffer, &TableBackground}) {
+        *surface = QImage();
+        *surface = NewSurfacePicture(size);
+        surface->fill(Qt::black);
+    }
 }
 
 int TableScreenWidth() {
@@ -104,6 +160,48 @@ void CopyImageRect(QImage& target, int x, int y, const QImage& source, const QRe
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(clipped.topLeft(), piece);
+}
+
+void CopyImageRectKeyed(QImage& target, int x, int y, const QImage& source,
+                        const QRect& sourceRect) {
+    if (target.isNull() || source.isNull()) return;
+    QRect from = sourceRect.intersected(source.rect());
+    x += from.left() - sourceRect.left();
+    y += from.top() - sourceRect.top();
+    const QRect to(x, y, from.width(), from.height());
+    const QRect clipped = to.intersected(target.rect());
+    if (clipped.isEmpty()) return;
+    from.translate(clipped.left() - to.left(), clipped.top() - to.top());
+    from.setSize(clipped.size());
+    const QImage::Format format = source.format();
+    const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+    if (!Is32Bit(target.format()) || !Is32Bit(format) || &target == &source) {
+        QPainter painter(&target);
+        painter.drawImage(clipped.topLeft(), source, from);
+        return;
+    }
+    // Drawn pixel by pixel in place: a strip of a few hundred pixels costs less this way
+    // than a painter on the whole surface. Transparent pixels leave the target as it is.
+    const bool opaqueSource = format == QImage::Format_RGB32;
+    for (int row = 0; row < clipped.height(); ++row) {
+        const auto* src =
+            reinterpret_cast<const QRgb*>(source.constScanLine(from.top() + row)) + from.left();
+        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(clipped.top() + row)) + clipped.left();
+        for (int i = 0; i < clipped.width(); ++i) {
+            const QRgb p = src[i];
+            const int a = opaqueSource ? 255 : qAlpha(p);
+            if (a == 255) {
+                dst[i] = p | 0xff000000u;
+            } else if (a != 0) {
+                const QRgb d = dst[i];
+                const auto mix = [&](int s, int t) {
+                    return premultiplied ? s + t * (255 - a) / 255 : (s * a + t * (255 - a)) / 255;
+                };
+                dst[i] =
+                    qRgb(mix(qRed(p), qRed(d)), mix(qGreen(p), qGreen(d)), mix(qBlue(p), qBlue(d)));
+            }
+        }
+    }
 }
 
 void BlitBackground(QImage& canvas) {

@@ -5,6 +5,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
+
+#include <cstddef>
 
 #include "core/painter_service.h"
 
@@ -12,6 +15,11 @@ namespace kel {
 
 // The back buffer and the background are this much larger than the screen each way.
 inline constexpr int TableSurfaceMargin = 30;
+
+// A new RGB picture of that size for a table surface or the window's table (its pixels
+// not yet set); a large one gets all its memory from the system at once.
+QImage NewSurfacePicture(QSize size);
+inline constexpr std::size_t LargeSurfaceBytes = 1024 * 1024;
 
 // Creates TableBackBuffer and TableBackground for a screen of that size (both black).
 void CreateTableSurfaces(int screenWidth, int screenHeight);
@@ -37,6 +45,10 @@ void ShowWindowRect(const QImage& surface, const QRect& rect);
 // Plain copy (no transparency) of sourceRect of source to (x, y) of target, clipped to
 // both pictures. source and target may be the same picture.
 void CopyImageRect(QImage& target, int x, int y, const QImage& source, const QRect& sourceRect);
+
+// The same for a picture with transparent pixels: they leave the target as it is.
+void CopyImageRectKeyed(QImage& target, int x, int y, const QImage& source,
+                        const QRect& sourceRect);
 
 // The bare table from (0, 0), screen-sized, onto the canvas at (0, 0).
 void BlitBackground(QImage& canvas);

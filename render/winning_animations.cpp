@@ -41,12 +41,19 @@ void LetMessagesIn() {
     Waits().ProcessMessages();
 }
 
-// Messages for ms milliseconds, ending early once the flag is clear.
+// Messages for ms milliseconds, ending early once the flag is clear. Between the rounds
+// the thread sleeps until a message arrives or the time is up.
 void LetMessagesInFor(int ms) {
     const std::uint32_t start = Waits().TickCount();
-    do {
+    const std::uint32_t wanted = ms > 0 ? static_cast<std::uint32_t>(ms) : 0u;
+    for (;;) {
         LetMessagesIn();
-    } while (Playing() && Waits().TickCount() - start < static_cast<std::uint32_t>(ms));
+        if (!Playing()) break;
+        const std::uint32_t passed = Waits().TickCount() - start;
+        if (passed >= wanted) break;
+        Waits().WaitForMessages(static_cast<int>(wanted - passed));
+        if (!Playing()) break;
+    }
 }
 
 // A random face of the first deck; the king of spades (52) is never drawn.

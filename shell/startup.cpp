@@ -40,6 +40,10 @@
 
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kel {
 
 namespace {
@@ -73,10 +77,22 @@ void DeleteProgramFile(const std::string& name) {
     if (FileExists(path)) DeleteFileQuiet(path);
 }
 
+// The library loaded for the splash sound, kept for InitializeProgram so that the file is
+// registered once.
+ResourceHandle& EarlyLibrary() {
+    static ResourceHandle library;
+    return library;
+}
+
 // The resource library, or the player told and the program asked to end.
 bool LoadProgramLibrary() {
     const std::string path = ProgramFolderPath + ResourceLibraryFileName;
-    ResourceHandle library = LoadResourceLibrary(path);
+    ResourceHandle library;
+    if (!EarlyLibrary().IsNull() && EarlyLibrary().Module()->FilePath() == path)
+        library = EarlyLibrary();
+    else
+        library = LoadResourceLibrary(path);
+    EarlyLibrary() = ResourceHandle();
     if (library.IsNull()) {
         Messages().Plain(ProductTitle,
                          CannotLoadLibraryText + FromQtText(FromLatin1(path).toLower()));
@@ -303,6 +319,11 @@ void RunFirstActivationWork(TfrmMain& window) {
     }
     // Last: the counter comes back as it was left, over the game now on the table.
     CreateCardCounterForm(&window)->RestoreCardCounterWindow();
+#ifdef __GLIBC__
+    // What the start read and decoded (the catalogue, the pictures) is freed by now: the
+    // heap gives its free pages back instead of keeping them for the whole session.
+    malloc_trim(0);
+#endif
 }
 
 bool OpenDefaultGame() {
@@ -336,6 +357,7 @@ int RunProgram(QApplication& app, const std::function<void(TfrmMain&)>& windowCr
         SetResourceLibrary(library);
         PlaySplashSound();
         SetResourceLibrary(ResourceHandle());
+        EarlyLibrary() = library;
     }
 
     auto* window = new TfrmMain();

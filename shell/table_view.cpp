@@ -1,8 +1,11 @@
 // The table widget of the main window.
 #include "shell/table_view.h"
 
+#include "render/table_surfaces.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -58,8 +61,17 @@ void TableView::AnchorToTable(QWidget* child) {
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     const QRect area = e->rect();
-    painter.fillRect(area, QColor::fromRgb(EmptyTableColour));
-    painter.drawImage(area.topLeft(), canvas_, area.translated(sideOffset_, 0));
+    // The table may be scrolled sideways: the canvas part shown starts sideOffset_ to the right.
+    const QRect source = area.translated(sideOffset_, 0);
+    const QRect drawn = source.intersected(canvas_.rect());
+    // Only what the picture does not cover shows the empty table.
+    if (drawn != source) {
+        const QRegion bare = QRegion(source).subtracted(drawn);
+        for (const QRect& r : bare)
+            painter.fillRect(r.translated(-sideOffset_, 0), QColor::fromRgb(EmptyTableColour));
+    }
+    if (!drawn.isEmpty())
+        painter.drawImage(drawn.topLeft() - QPoint(sideOffset_, 0), canvas_, drawn);
     emit Painted();
 }
 
@@ -70,11 +82,9 @@ void TableView::resizeEvent(QResizeEvent* e) {
     const QSize size = e->size().expandedTo(QSize(1, 1));
     emit Resized();
     if (size.width() <= canvas_.width() && size.height() <= canvas_.height()) return;
-    QImage grown(size.expandedTo(canvas_.size()), QImage::Format_RGB32);
+    QImage grown = NewSurfacePicture(size.expandedTo(canvas_.size()));
     grown.fill(EmptyTableColour);
-    QPainter painter(&grown);
-    painter.drawImage(0, 0, canvas_);
-    painter.end();
+    CopyImageRect(grown, 0, 0, canvas_, canvas_.rect());
     canvas_ = grown;
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace kel {
 namespace {
@@ -242,6 +243,47 @@ TEST_F(Util1WaitTest, WaitsLastAtLeastTheTimeAskedEvenAcrossAWrap) {
         EXPECT_LT(fake2.Now - start, 100u + 3 * 7u) << start;
         EXPECT_EQ(fake2.MessageRounds, fake2.TickReads - 1) << "once before each reading";
     }
+}
+
+// Every wait sleeps: a pause reads the clock a few times, not once per turn of a loop,
+// and a pause that lets messages in handles what waits and then sleeps until the next
+// message or the end of the pause.
+TEST_F(Util1WaitTest, WaitsSleepInsteadOfSpinning) {
+    FakeWaitService fake(0xFFFFFF00u, 1);
+    SetWaitService(&fake);
+    BusyWait(800);
+    EXPECT_EQ(fake.Sleeps, 1);
+    EXPECT_EQ(fake.SleptMs, 800);
+    EXPECT_LE(fake.TickReads, 2);
+    EXPECT_EQ(fake.MessageRounds, 0);
+    EXPECT_EQ(fake.MessageWaits, 0) << "a wait without messages handles none";
+
+    FakeWaitService fake2(0xFFFFFF00u, 1);
+    SetWaitService(&fake2);
+    DelayProcessMessages(800);
+    EXPECT_EQ(fake2.MessageRounds, 2) << "the waiting messages, then those of the sleep";
+    EXPECT_EQ(fake2.MessageWaits, 1);
+    EXPECT_EQ(fake2.MessageWaitMs, 799) << "the rest of the pause after the first reading";
+    EXPECT_EQ(fake2.Sleeps, 0);
+}
+
+// A sleep that ends early (a signal, a coarse clock) is followed by another for the rest.
+TEST_F(Util1WaitTest, AShortSleepIsContinued) {
+    class ShortSleeps final : public WaitService {
+    public:
+        std::uint32_t TickCount() override { return now; }
+        void Sleep(int ms) override {
+            sleeps.push_back(ms);
+            now += static_cast<std::uint32_t>(ms / 2 + 1);
+        }
+        void ProcessMessages() override {}
+        std::uint32_t now = 0;
+        std::vector<int> sleeps;
+    } waits;
+    SetWaitService(&waits);
+    BusyWait(10);
+    EXPECT_EQ(waits.sleeps, (std::vector<int>{10, 4, 1}));
+    EXPECT_EQ(waits.now, 10u);
 }
 
 TEST_F(Util1WaitTest, ZeroMillisecondsReturnAtOnce) {
