@@ -56,11 +56,12 @@ int NormalSurfaceHeight() {
     return Shell().ScreenHeight() + TableSurfaceMargin;
 }
 
-// The sideways bar's range for the painted table: how far right of the visible width the
-// rightmost card (and the margin after it) lies; 0 when the table fits.
+// The sideways bar's range for the painted table: 0 while every card lies within the
+// visible width, else how far right of it the rightmost card and the margin after it lie.
 int SideScrollRange() {
-    if (MainGame.TableRight <= 0) return 0;
-    return std::max(0, MainGame.TableRight + SideScrollMargin - VisibleTableWidth());
+    const int visibleWidth = VisibleTableWidth();
+    if (MainGame.TableRight <= visibleWidth) return 0;
+    return MainGame.TableRight + SideScrollMargin - visibleWidth;
 }
 
 // Shows, resizes or hides the sideways bar. A card painted beyond the table bitmaps was

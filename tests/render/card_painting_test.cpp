@@ -64,8 +64,8 @@ protected:
     QImage& Window() { return window->Canvas(); }
 
     // The colour a corner pixel at window point p of a card drawn on the canvas should
-    // have, taken from the named source (sources are read at window coordinates, the back
-    // buffer at table coordinates).
+    // have, taken from the named source (the window is read at window coordinates; the
+    // back buffer and the bare table hold the whole table and are read at table ones).
     QRgb Expected(Source source, QPoint p, const QImage& card, QPoint inCard) {
         switch (source) {
         case Canvas:
@@ -73,7 +73,7 @@ protected:
         case Buffer:
             return Px(TableBackBuffer, p.x(), p.y() + shell.scroll);
         case Background:
-            return Px(TableBackground, p.x(), p.y());
+            return Px(TableBackground, p.x(), p.y() + shell.scroll);
         case Silver:
             return Rgb(192, 192, 192);
         case Card:
@@ -298,11 +298,12 @@ TEST_F(CardPaintingTest, RestoringATableauBaseRepairsTheCornersThePileShows) {
             CornerGroupPixels(place, false, static_cast<CardCorner>(corner), pixels);
             for (const QPoint& p : pixels) {
                 const bool restored = c.restored[static_cast<std::size_t>(corner)];
-                EXPECT_EQ(Px(Window(), p.x(), p.y()),
-                          restored ? Px(TableBackground, p.x(), p.y()) : Rgb(250, 250, 250))
+                // The bare table under the place: at its table y, 12 rows lower.
+                const QRgb bare = Px(TableBackground, p.x(), p.y() + 12);
+                EXPECT_EQ(Px(Window(), p.x(), p.y()), restored ? bare : Rgb(250, 250, 250))
                     << "window corner " << corner;
                 EXPECT_EQ(Px(TableBackBuffer, p.x(), p.y() + 12),
-                          restored ? Px(TableBackground, p.x(), p.y()) : Rgb(250, 250, 250))
+                          restored ? bare : Rgb(250, 250, 250))
                     << "buffer corner " << corner;
             }
         }
@@ -314,12 +315,13 @@ TEST_F(CardPaintingTest, RestoringBackgroundCornersOnTheTable) {
     Window().fill(qRgb(250, 250, 250));
     TableBackBuffer.fill(qRgb(250, 250, 250));
     RestoreBackgroundCornersOnTable(30, 40, 30 + 71, 40 + 96);
-    EXPECT_EQ(Px(Window(), 30, 40), Px(TableBackground, 30, 40));
-    EXPECT_EQ(Px(Window(), 100, 135), Px(TableBackground, 100, 135));
+    // The bare table holds the whole table, as the back buffer does: the place's pixels
+    // lie 5 rows lower there, and both surfaces show the same table pixels.
+    EXPECT_EQ(Px(Window(), 30, 40), Px(TableBackground, 30, 45));
+    EXPECT_EQ(Px(Window(), 100, 135), Px(TableBackground, 100, 140));
     EXPECT_EQ(Px(Window(), 32, 40), Rgb(250, 250, 250));
-    // The back buffer's card lies 5 rows lower; the bare table is read unshifted.
-    EXPECT_EQ(Px(TableBackBuffer, 30, 45), Px(TableBackground, 30, 40));
-    EXPECT_EQ(Px(TableBackBuffer, 99, 140), Px(TableBackground, 99, 135));
+    EXPECT_EQ(Px(TableBackBuffer, 30, 45), Px(TableBackground, 30, 45));
+    EXPECT_EQ(Px(TableBackBuffer, 99, 140), Px(TableBackground, 99, 140));
 }
 
 TEST_F(CardPaintingTest, SurfaceCopies) {

@@ -19,6 +19,7 @@ namespace kel {
 namespace {
 
 using testing::LayoutTestBase;
+using testing::ResetPilePlaces;
 using testing::WindowInputs;
 
 constexpr PileGroup S = PileGroup::StockArea;
@@ -381,8 +382,8 @@ TEST_F(LayoutEngineTest, CentredRowsOfPilesKeepBelowTheFirstRowsPiles) {
     GameRules[368] = 3;
     for (const char* tableau : {"0010", "1018"}) {
         SCOPED_TRACE(tableau);
-        for (const auto [width, height, low] : {std::tuple{640, 450, true},
-                                                std::tuple{1280, 1024, false}}) {
+        for (const auto& [width, height, low] :
+             {std::tuple{640, 450, true}, std::tuple{1280, 1024, false}}) {
             ResetPilePlaces();
             LayoutInputs in = WindowInputs(width, height);
             in.FoundationDescriptor = "1008";
@@ -457,21 +458,22 @@ TEST_F(LayoutEngineTest, ATableStartingOutOfReachMovesIntoIt) {
     EXPECT_EQ(LaidX(F, 3), 3 * (CardWidth + 3));
     EXPECT_EQ(LaidY(F, 0), 70);
 
-    // A special arrangement reaching above a tall tool bar moves down below it.
+    // A special arrangement reaching above the tool bar of a low window (its first row at
+    // y -10) moves down below it, the rows keeping their spacing.
     ResetPilePlaces();
-    LayoutInputs grid = WindowInputs(800, 600);
-    grid.TableauDescriptor = "0067";
-    grid.TableauCount = 8;
-    grid.FoundationCount = 4;
-    grid.TopLimit = 120;
+    GameRules[375] = 25;
+    GameRules[377] = 1;
+    LayoutInputs grid = WindowInputs(800, 499);
+    grid.TableauDescriptor = "0125";
+    grid.TableauCount = 25;
+    grid.FifthGroupCount = 1;
     ComputeLayout(grid);
-    int top = 10000;
-    for (int t = 0; t < 8; ++t)
+    int top = LaidY(S, 2);
+    for (int t = 0; t < 25; ++t)
         top = std::min(top, LaidY(T, t));
-    for (int f = 0; f < 4; ++f)
-        top = std::min(top, LaidY(F, f));
-    EXPECT_EQ(top, 120);
-    EXPECT_EQ(LaidY(T, 1) - LaidY(T, 0), CardHeight + 15);
+    EXPECT_EQ(top, grid.TopLimit);
+    EXPECT_EQ(LaidY(T, 0), grid.TopLimit);
+    EXPECT_EQ(LaidY(T, 12) - LaidY(T, 0), 194);
 }
 
 TEST_F(LayoutEngineTest, PileAccessOutsideAGroupReadsNotShownAndStoresNothing) {

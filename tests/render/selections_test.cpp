@@ -106,14 +106,16 @@ TEST_F(SelectionsTest, ASelectedCardIsInvertedWithTheBareTableInItsCorners) {
 
         InvertCardSelection(canvas, c.onScreen, 40, 50, 60, 80);
         EXPECT_EQ(Px(canvas, 50, 65 + shift), Inverse(before.pixel(50, 65 + shift)));
-        // The bare table is read at window coordinates, whatever the surface.
+        // The bare table holds the whole table: it is read at the place's table y, whatever
+        // the surface.
         for (const QPoint& p : CornerPoints(QRect(40, 50, 20, 30)))
-            EXPECT_EQ(Px(canvas, p.x(), p.y() + shift), Px(TableBackground, p.x(), p.y()));
+            EXPECT_EQ(Px(canvas, p.x(), p.y() + shift),
+                      Px(TableBackground, p.x(), p.y() + c.scroll));
 
         InvertCardSelection(canvas, c.onScreen, 40, 50, 60, 80);
         EXPECT_EQ(Px(canvas, 50, 65 + shift), Px(before, 50, 65 + shift));
         // A card whose corners showed the bare table comes back exactly.
-        if (shift == 0) {
+        if (c.scroll == 0) {
             EXPECT_EQ(canvas, before);
         }
     }

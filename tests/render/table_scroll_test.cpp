@@ -244,6 +244,10 @@ TEST_F(TableScrollTest, AWideTableShowsTheSidewaysBar) {
     EXPECT_FALSE(shell.visible);
     EXPECT_EQ(shell.sideMax, 0);
     EXPECT_EQ(VisibleTableBottom(), 600);
+    // A card that ends within the window, however close to its edge, needs no bar.
+    MainGame.TableRight = 1000;
+    UpdateTableScrollBar();
+    EXPECT_EQ(shell.sideMax, 0);
 
     // A new game starts with bitmaps of the screen's size again.
     MainGame.TableRight = 1500;

@@ -70,6 +70,7 @@ public:
         if (window) window->UpdateMainCaption();
     }
     int ToolbarHeight() override { return window ? window->ToolbarHeight() : 0; }
+    int TableScrollPosition() override { return window ? window->scrBarMain->value() : 0; }
     void EnableGameCommands(bool enabled, bool tutorEnabled) override {
         if (window) window->EnableGameMenus(enabled, tutorEnabled);
     }
