@@ -1,6 +1,8 @@
 // Timing of the log viewer on a log of 100,000 games: opening the window in its fast mode
-// (reading about the last 10,000 lines, keeping 5,000 in the grid) up to its first paint
-// (goal: under 200 ms), and the reading alone.
+// (reading about the last 10,000 lines, keeping 5,000 in the grid) up to its first paint,
+// the switch to "All records" (every line in the grid) up to its paint, each with a goal
+// of 200 ms, and the reading alone. The memory the process holds more after the viewer
+// was shown with every record and closed is reported (goal: nothing kept).
 #include "bench/bench_support.h"
 #include "core/cfg_record.h"
 #include "core/globals.h"
@@ -17,6 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -65,6 +69,44 @@ void BM_LogViewerOpenAndFirstPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LogViewerOpenAndFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The resident memory of the process, in kilobytes.
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void BM_LogViewerAllRecords(benchmark::State& state) {
+    kel::bench::BenchApplication();
+    kel::DataFolderPath = LogFolder();
+    long before = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (before == 0) before = ResidentKb();
+        {
+            kel::TfrmStatisLog window;
+            window.cboPlayers->addItems({kel::AllPlayersText, "Player 1", "Player 2", "Player 3"});
+            window.cboGames->addItems({kel::AllGamesText, "Klondike"});
+            window.show();
+            window.grab();
+            state.ResumeTiming();
+            window.cboBrowse->setCurrentIndex(1);
+            const QPixmap painted = window.grab();
+            benchmark::DoNotOptimize(painted.cacheKey());
+            state.PauseTiming();
+            if (window.lblRecCount->text() != QString::number(LogLines))
+                state.SkipWithError("not every record");
+        }
+        // What closing the viewer leaves, as the program's own closing does.
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+    state.counters["kept_kB"] = double(ResidentKb() - before);
+}
+BENCHMARK(BM_LogViewerAllRecords)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LogFastRead(benchmark::State& state) {
     kel::DataFolderPath = LogFolder();

@@ -535,64 +535,63 @@ bool FindCardPosition(CardId id, int& left, int& top, int& right, int& bottom) {
             return accept(p.x, p.y, p.x + CardWidth, p.y + CardHeight);
     }
 
+    // The pile that holds the card is found from the pile lines; the hit test is asked only
+    // at that pile's probe point, which lies on its top card (on the card itself in a row of
+    // kind 4): a card that no hit can reach there is not found.
     for (int i = 0; i < FoundationLineCount; ++i) {
         const PilePlace p = FoundationPlace(i);
-        if (p.x <= HiddenPileCoordinate) continue;
+        if (p.x <= HiddenPileCoordinate || FindCardCell(p.line, id) < 0) continue;
+        if (PileTopCard(p.line) != id) return false;
         const std::string name = PileName(FoundationPrefix, i + 1);
-        if (IsOneOf(p.kind, {1, 3, 12})) {
-            if (probe(p.x + 1, PileNextCardTop(name) - 1)) return true;
-        } else if (p.kind == 2) {
-            if (probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1)) return true;
-        }
+        if (IsOneOf(p.kind, {1, 3, 12})) return probe(p.x + 1, PileNextCardTop(name) - 1);
+        if (p.kind == 2) return probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1);
+        return false;
     }
 
     const int tableauCount = RuleCount(RuleTableauCount, TableauLineCount);
     for (int i = 0; i < tableauCount; ++i) {
         if (TableauY[static_cast<std::size_t>(i)] < HiddenPileCoordinate + 1) continue;
         const PilePlace p = TableauPlace(i);
+        const int cell = FindCardCell(p.line, id);
+        if (cell < 0) continue;
         const std::string name = PileName(TableauPrefix, i + 1);
+        if (p.kind == 8 || p.kind == 9) {
+            int fx = 0;
+            int fy = 0;
+            if (Painter().FindCardInFannedRow(i, id, fx, fy))
+                return accept(fx, fy, fx + CardWidth, fy + CardHeight);
+            return false;
+        }
+        if (p.kind == 4) {
+            const int above = PileCellCount(p.line) - 1 - cell;
+            return probe(CardLeftInPile(name, i, above, false) + 1, p.y + 1);
+        }
+        if (PileTopCard(p.line) != id) return false;
         switch (p.kind) {
         case 1:
         case 3:
         case 7:
         case 13:
-            if (probe(CardLeftInPile(name, i, 0, false) + 1, PileNextCardTop(name) - 1))
-                return true;
-            break;
-        case 4:
-            for (int k = 0; k < PileCellCount(p.line); ++k)
-                if (probe(CardLeftInPile(name, i, k, false) + 1, p.y + 1)) return true;
-            break;
+            return probe(CardLeftInPile(name, i, 0, false) + 1, PileNextCardTop(name) - 1);
         case 2:
         case 6:
-            if (probe(CardLeftInPile(name, i, 0, false) + CardWidth - 1, p.y + 1)) return true;
-            break;
+            return probe(CardLeftInPile(name, i, 0, false) + CardWidth - 1, p.y + 1);
         case 10:
-            if (probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1)) return true;
-            break;
-        case 8:
-        case 9: {
-            int fx = 0;
-            int fy = 0;
-            if (Painter().FindCardInFannedRow(i, id, fx, fy))
-                return accept(fx, fy, fx + CardWidth, fy + CardHeight);
-            break;
-        }
+            return probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1);
         default:
-            break;
+            return false;
         }
     }
 
     const int reserveCount = RuleCount(RuleReserveCount, ReserveLineCount);
     for (int i = 0; i < reserveCount; ++i) {
         const PilePlace p = ReservePlace(i);
-        if (p.x <= HiddenPileCoordinate) continue;
+        if (p.x <= HiddenPileCoordinate || FindCardCell(p.line, id) < 0) continue;
+        if (PileTopCard(p.line) != id) return false;
         const std::string name = PileName(ReservePrefix, i + 1);
-        if (IsOneOf(p.kind, {1, 3, 5, 13})) {
-            if (probe(p.x + 1, PileNextCardTop(name) - 1)) return true;
-        } else if (p.kind == 2) {
-            if (probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1)) return true;
-        }
+        if (IsOneOf(p.kind, {1, 3, 5, 13})) return probe(p.x + 1, PileNextCardTop(name) - 1);
+        if (p.kind == 2) return probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1);
+        return false;
     }
     return false;
 }

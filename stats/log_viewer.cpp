@@ -10,9 +10,9 @@
 #include "core/string_table.h"
 #include "rules/game_flow.h"
 #include "shell/help_viewer.h"
-#include "shell/sort_grid.h"
 #include "stats/clear_values_dialogs.h"
 #include "stats/dialog_windows.h"
+#include "stats/log_grid.h"
 #include "stats/series_widgets.h"
 #include "stats/stat_log.h"
 #include "stats/stat_records.h"
@@ -31,7 +31,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 
 namespace kel {
@@ -63,14 +71,23 @@ std::string WithoutLineEnd(const QByteArray& bytes) {
     return line;
 }
 
-bool Matches(const std::string& line, const std::string& game, const std::string& player) {
-    if (!game.empty() && TrimRightSpaces(Field(line, GameNameColumn, GameNameWidth)) != game)
-        return false;
-    if (!player.empty() &&
-        TrimRightSpaces(Field(line, StatLogPlayerColumn, StatLogPlayerWidth)) != player)
+// The characters at column (1-based) as far as the line reaches, without the blanks that
+// end them.
+std::string_view FieldTrimmed(std::string_view line, int column, int width) {
+    if (line.size() < std::size_t(column)) return {};
+    std::string_view field = line.substr(std::size_t(column - 1), std::size_t(width));
+    const std::size_t last = field.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : field.substr(0, last + 1);
+}
+
+bool Matches(std::string_view line, const std::string& game, const std::string& player) {
+    if (!game.empty() && FieldTrimmed(line, GameNameColumn, GameNameWidth) != game) return false;
+    if (!player.empty() && FieldTrimmed(line, StatLogPlayerColumn, StatLogPlayerWidth) != player)
         return false;
     return true;
 }
+
+constexpr qint64 LogReadBlockBytes = 64 * 1024;
 
 } // namespace
 
@@ -92,41 +109,98 @@ LogRecords LoadLogRecords(const LogQuery& query, const std::function<void(long l
     }
     const std::string game = TrimRightSpaces(query.Game);
     const std::string player = TrimRightSpaces(query.Player);
-    std::deque<std::string> taken;
+    // Every line taken, or in the fast mode the last ones kept.
+    std::deque<std::string> kept;
+    if (!query.Fast) records.Lines.reserve(std::size_t(std::max(records.Estimate, 0LL)));
     long long read = 0;
-    while (!file.atEnd()) {
-        std::string line = WithoutLineEnd(file.readLine());
+    const auto take = [&](std::string_view line) {
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         ++read;
         if (progress && read % 1000 == 0) progress(read);
-        if (!Matches(line, game, player)) continue;
-        taken.push_back(std::move(line));
-        if (query.Fast && taken.size() > std::size_t(LogFastKeptLines)) taken.pop_front();
+        if (!Matches(line, game, player)) return;
+        if (!query.Fast) {
+            records.Lines.emplace_back(line);
+            return;
+        }
+        kept.emplace_back(line);
+        if (kept.size() > std::size_t(LogFastKeptLines)) kept.pop_front();
+    };
+    // Read a block at a time; a line ends at its LF.
+    std::vector<char> block(static_cast<std::size_t>(LogReadBlockBytes));
+    std::string pending;
+    for (qint64 count; (count = file.read(block.data(), LogReadBlockBytes)) > 0;) {
+        const char* p = block.data();
+        const char* const end = p + count;
+        while (p < end) {
+            const auto* stop = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+            if (!stop) {
+                pending.append(p, end);
+                break;
+            }
+            if (pending.empty()) {
+                take(std::string_view(p, std::size_t(stop - p)));
+            } else {
+                pending.append(p, stop);
+                take(pending);
+                pending.clear();
+            }
+            p = stop + 1;
+        }
     }
+    if (!pending.empty()) take(pending);
     if (progress) progress(read);
-    records.Lines.assign(std::make_move_iterator(taken.begin()),
-                         std::make_move_iterator(taken.end()));
+    if (query.Fast)
+        records.Lines.assign(std::make_move_iterator(kept.begin()),
+                             std::make_move_iterator(kept.end()));
     return records;
 }
 
-std::vector<QString> LogLineCells(const std::string& line) {
-    std::vector<QString> cells(8);
-    const QDate date = QDate::fromString(Latin1Text(Field(line, StatLogDateColumn, 8)),
-                                         QStringLiteral("yyyyMMdd"));
-    if (date.isValid()) cells[0] = QLocale().toString(date, QLocale::ShortFormat);
-    cells[1] = Latin1Text(Field(line, StartColumn, 5));
-    long long seconds = 0;
-    const std::string secondsText = Field(line, SecondsColumn, 6);
-    if (secondsText.size() == 6 && IsDigitsOnly(secondsText) &&
-        ParseStatNumber(secondsText, seconds))
-        cells[2] = Latin1Text(SecondsToHMS(seconds, 1));
-    cells[3] = Latin1Text(TrimRightSpaces(Field(line, GameNameColumn, GameNameWidth)));
-    // A line cut short before its result shows no result.
-    if (line.size() >= std::size_t(StatLogResultColumn + 3))
-        cells[4] = Latin1Text(
+QString LogLineCell(const std::string& line, int column, const QLocale& locale) {
+    switch (column) {
+    case 0: {
+        // "yyyymmdd": eight digits of a real date, read without the date parser.
+        const std::string text = Field(line, StatLogDateColumn, 8);
+        if (text.size() != 8 || !IsDigitsOnly(text)) return {};
+        const auto number = [&](int from, int count) {
+            return std::stoi(text.substr(from, count));
+        };
+        const QDate date(number(0, 4), number(4, 2), number(6, 2));
+        return date.isValid() ? locale.toString(date, QLocale::ShortFormat) : QString();
+    }
+    case 1:
+        return Latin1Text(Field(line, StartColumn, 5));
+    case 2: {
+        long long seconds = 0;
+        const std::string secondsText = Field(line, SecondsColumn, 6);
+        if (secondsText.size() == 6 && IsDigitsOnly(secondsText) &&
+            ParseStatNumber(secondsText, seconds))
+            return Latin1Text(SecondsToHMS(seconds, 1));
+        return {};
+    }
+    case 3:
+        return Latin1Text(TrimRightSpaces(Field(line, GameNameColumn, GameNameWidth)));
+    case 4:
+        // A line cut short before its result shows no result.
+        if (line.size() < std::size_t(StatLogResultColumn + 3)) return {};
+        return Latin1Text(
             LanguageText(Field(line, StatLogResultColumn, 4) == "Won " ? LogWonText : LogLostText));
-    cells[5] = Latin1Text(TrimLeftSpaces(TrimRightSpaces(Field(line, ScoreColumn, ScoreWidth))));
-    cells[6] = Latin1Text(TrimRightSpaces(Field(line, StatLogPlayerColumn, StatLogPlayerWidth)));
-    cells[7] = Latin1Text(TrimRightSpaces(Field(line, StatLogDealColumn, StatLogDealWidth)));
+    case 5:
+        return Latin1Text(TrimLeftSpaces(TrimRightSpaces(Field(line, ScoreColumn, ScoreWidth))));
+    case 6:
+        return Latin1Text(TrimRightSpaces(Field(line, StatLogPlayerColumn, StatLogPlayerWidth)));
+    case 7:
+        return Latin1Text(TrimRightSpaces(Field(line, StatLogDealColumn, StatLogDealWidth)));
+    default:
+        return {};
+    }
+}
+
+std::vector<QString> LogLineCells(const std::string& line) {
+    const QLocale locale;
+    std::vector<QString> cells(8);
+    for (int c = 0; c < 8; ++c)
+        cells[std::size_t(c)] = LogLineCell(line, c, locale);
     return cells;
 }
 
@@ -152,26 +226,19 @@ TfrmStatisLog::TfrmStatisLog(QWidget* owner) : C_TAdvancedForm(owner) {
     lblBrowse->setObjectName(QStringLiteral("lblBrowse"));
     lblBrowse->setBuddy(cboBrowse);
 
-    stgLog = new TSortGrid(this);
+    stgLog = new TLogGrid(this);
     stgLog->setObjectName(QStringLiteral("stgLog"));
-    stgLog->SetColCount(8);
-    stgLog->SetRowCount(2);
-    stgLog->SetCellsColor(1);
     stgLog->SetCellsAlignment(QStringLiteral("LLLLLRLL"));
     stgLog->SortOptions.SortStyle = TSortStyle::ssAutomatic;
     stgLog->SortOptions.SortDirection = TSortDirection::sdAscending;
     stgLog->SortOptions.SortCaseSensitive = false;
-    stgLog->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stgLog->setSelectionMode(QAbstractItemView::SingleSelection);
-    stgLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stgLog->verticalHeader()->setDefaultSectionSize(18);
     stgLog->setMinimumSize(540, 300);
     const int headings[] = {LogDateHeadingText,  LogStartHeadingText,  LogTimeHeadingText,
                             LogGameHeadingText,  LogResultHeadingText, LogScoreHeadingText,
                             LogPlayerHeadingText};
     for (int c = 0; c < 7; ++c)
-        stgLog->SetCells(c, 0, Latin1Text(LanguageText(headings[c])));
-    stgLog->SetCells(DealColumn, 0, QStringLiteral("Game number"));
+        stgLog->SetHeading(c, Latin1Text(LanguageText(headings[c])));
+    stgLog->SetHeading(DealColumn, QStringLiteral("Game number"));
     for (int c = 0; c < 8; ++c)
         stgLog->SetColWidths(c, ColumnWidths[std::size_t(c)]);
 
@@ -222,7 +289,7 @@ TfrmStatisLog::TfrmStatisLog(QWidget* owner) : C_TAdvancedForm(owner) {
     };
     connect(cboGames, &QComboBox::currentIndexChanged, this, reload);
     connect(cboBrowse, &QComboBox::currentIndexChanged, this, reload);
-    connect(stgLog, &QTableWidget::currentCellChanged, this, [this] { stgLogSelectCell(); });
+    connect(stgLog, &TLogGrid::currentCellChanged, this, [this] { stgLogSelectCell(); });
     connect(btnPlay, &QPushButton::clicked, this, [this] { btnPlayClick(); });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -278,31 +345,22 @@ void TfrmStatisLog::LoadLogStatistics() {
             expected = query.Fast && estimate > LogFastThreshold ? LogFastReadLines + 1 : estimate;
         }
     }
-    const LogRecords records = LoadLogRecords(query, showProgress);
+    LogRecords records = LoadLogRecords(query, showProgress);
     const bool small = records.Estimate <= LogFastThreshold;
     lblBrowse->setVisible(!small);
     cboBrowse->setVisible(!small);
 
+    // The grid draws its cells from the lines, newest first; a blank line fills no row, so
+    // as many rows stay empty at the end.
     const int taken = int(records.Lines.size());
-    stgLog->setUpdatesEnabled(false);
-    stgLog->SetRowCount(std::max(taken + 1, 2));
-    for (int c = 0; c < stgLog->ColCount(); ++c)
-        stgLog->SetCells(c, 1, QString());
-    int row = 1;
+    std::vector<std::string> shown;
+    shown.reserve(records.Lines.size());
     for (int i = taken - 1; i >= 0; --i) {
-        const std::string& line = records.Lines[std::size_t(i)];
-        // A blank line fills no row: as many rows stay empty at the end.
-        if (TrimRightSpaces(line).empty()) continue;
-        const std::vector<QString> cells = LogLineCells(line);
-        for (int c = 0; c < int(cells.size()); ++c)
-            stgLog->SetCells(c, row, cells[std::size_t(c)]);
-        ++row;
-        if (row % 1000 == 0) showProgress(expected + (taken - i) * expected / std::max(1, taken));
+        std::string& line = records.Lines[std::size_t(i)];
+        if (line.find_first_not_of(' ') != std::string::npos) shown.push_back(std::move(line));
     }
-    for (; row < stgLog->RowCount(); ++row)
-        for (int c = 0; c < stgLog->ColCount(); ++c)
-            stgLog->SetCells(c, row, QString());
-    stgLog->setUpdatesEnabled(true);
+    const int emptyRows = std::max(taken, 1) - int(shown.size());
+    stgLog->SetLines(std::move(shown), emptyRows);
     if (taken > 0) stgLog->setCurrentCell(0, 0);
     ProgressBar1->setValue(100);
     ProgressBar1->setVisible(false);
@@ -386,7 +444,13 @@ bool ShowLogViewer(QWidget* owner, const std::vector<std::string>& players,
         window->OwnerForm = ownerForm;
     }
     window->exec();
-    return window->PlayRequested;
+    const bool played = window->PlayRequested;
+    window.reset();
+#ifdef __GLIBC__
+    // A long log took much memory while it was shown: the heap gives it back now.
+    malloc_trim(0);
+#endif
+    return played;
 }
 
 } // namespace kel

@@ -12,13 +12,14 @@
 #include <vector>
 
 class QComboBox;
+class QLocale;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace kel {
 
-class TSortGrid;
+class TLogGrid;
 
 inline constexpr int LogViewerHelpContext = 1009;
 inline constexpr const char* AllPlayersText = "[All players]";
@@ -49,6 +50,8 @@ LogRecords LoadLogRecords(const LogQuery& query, const std::function<void(long l
 
 // The eight cells of a log line: date, start, time, game, W/L, score, player, deal number.
 std::vector<QString> LogLineCells(const std::string& line);
+// One of them (column 0 to 7), the date in the short format of the locale.
+QString LogLineCell(const std::string& line, int column, const QLocale& locale);
 
 class TfrmStatisLog : public C_TAdvancedForm {
     Q_OBJECT
@@ -59,7 +62,7 @@ public:
     QComboBox* cboGames = nullptr;
     QLabel* lblBrowse = nullptr;
     QComboBox* cboBrowse = nullptr;
-    TSortGrid* stgLog = nullptr;
+    TLogGrid* stgLog = nullptr;
     QLabel* lblRecCount2 = nullptr;
     QLabel* lblRecCount = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

@@ -12,6 +12,7 @@
 #include "rules/tutor.h"
 #include "shell/demo_window.h"
 #include "shell/sort_grid.h"
+#include "stats/log_grid.h"
 #include "stats/log_viewer.h"
 #include "stats/overall_score_dialogs.h"
 #include "stats/single_game_dialog.h"
@@ -97,7 +98,7 @@ protected:
     }
 
     // The row of a grid whose first cell reads text; 0 when none.
-    static int RowOf(TSortGrid* grid, int column, const QString& text) {
+    template <typename Grid> static int RowOf(Grid* grid, int column, const QString& text) {
         for (int r = 1; r < grid->RowCount(); ++r)
             if (grid->Cells(column, r).trimmed() == text) return r;
         return 0;

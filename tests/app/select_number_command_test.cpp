@@ -10,6 +10,7 @@
 #include "rules/game_flow.h"
 #include "shell/select_number.h"
 #include "shell/sort_grid.h"
+#include "stats/log_grid.h"
 #include "stats/log_viewer.h"
 #include "stats/stat_log.h"
 #include "tests/stats/modal_script.h"

@@ -17,6 +17,7 @@
 #include "stats/clear_values_dialogs.h"
 #include "stats/hi_score_dialogs.h"
 #include "stats/link_edit.h"
+#include "stats/log_grid.h"
 #include "stats/log_viewer.h"
 #include "stats/overall_score_dialogs.h"
 #include "stats/players_ranking.h"
@@ -340,6 +341,35 @@ TEST_F(RecordsDialogsTest, AShortLogShowsEveryLineNewestFirstWithoutTheFastMode)
     EXPECT_EQ(log.stgLog->Cells(3, 1), "");
     EXPECT_EQ(log.lblRecCount->text(), "0");
     EXPECT_FALSE(log.btnPlay->isEnabled());
+}
+
+// A click on a header sorts the rows by that column as the string grids sort (numbers as
+// numbers, a second click the other way), and the current row goes with its line.
+TEST_F(RecordsDialogsTest, TheLogSortsByTheClickedColumnAndKeepsTheCurrentLine) {
+    WriteLog(3);
+    TfrmStatisLog log;
+    log.cboPlayers->addItems({AllPlayersText, "Player 1", "Player 2"});
+    log.cboGames->addItems({AllGamesText, "FreeCell", "Klondike"});
+    log.show();
+    ASSERT_EQ(log.stgLog->Row(), 1);
+    ASSERT_EQ(log.stgLog->Cells(7, 1), "0000000000003");
+    const auto deals = [&] {
+        std::vector<QString> column;
+        for (int r = 1; r < log.stgLog->RowCount(); ++r)
+            column.push_back(log.stgLog->Cells(7, r));
+        return column;
+    };
+    log.stgLog->HeaderClicked(7, false);
+    EXPECT_EQ(deals(), (std::vector<QString>{"0000000000001", "0000000000002", "0000000000003"}));
+    EXPECT_EQ(log.stgLog->Row(), 3) << "the current line moved with its row";
+    log.stgLog->HeaderClicked(7, false);
+    EXPECT_EQ(deals(), (std::vector<QString>{"0000000000003", "0000000000002", "0000000000001"}));
+    EXPECT_EQ(log.stgLog->Row(), 1);
+    log.stgLog->setCurrentCell(2, 0);   // deal 1
+    log.stgLog->HeaderClicked(4, true); // by result, descending: equal results keep their order
+    EXPECT_EQ(deals(), (std::vector<QString>{"0000000000002", "0000000000003", "0000000000001"}));
+    EXPECT_EQ(log.stgLog->Cells(4, 1), "Won");
+    EXPECT_EQ(log.stgLog->Row(), 3);
 }
 
 TEST_F(RecordsDialogsTest, ALongLogIsReadFastFromItsLastLines) {
