@@ -29,8 +29,7 @@ TEST_F(SpecialCodesOfTheCatalogue, EveryCodeIsPlayedBySomeGame) {
     }
     std::vector<int> missing;
     for (int code = 1; code <= 79; ++code)
-        if (code != 5 && code != 6 && code != 13 && used.count(code) == 0)
-            missing.push_back(code);
+        if (code != 5 && code != 6 && code != 13 && used.count(code) == 0) missing.push_back(code);
     EXPECT_TRUE(missing.empty()) << "codes without a game: " << ::testing::PrintToString(missing);
 }
 
