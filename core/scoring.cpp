@@ -413,8 +413,9 @@ void UpdateScore() {
         break;
     case special::Cribbage:
         // The points of the hands shown so far: each show adds its hand and crib to the
-        // score, and nothing on the table tells them again.
-        score = CurrentScore();
+        // score for good (the table keeps no record of them), so a recount keeps the
+        // score; before the first show (no starter turned, no hand played) it is 0.
+        score = DiscardLine().empty() && Tableau(10).empty() ? 0 : CurrentScore();
         break;
     case special::CribbageSquare:
         score = 0;

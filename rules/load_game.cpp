@@ -106,8 +106,6 @@ bool Restart() {
         MainGame.DealPass = 1;
         // The targets and the chosen suit the deal left belong to the first position.
         RestoreDealtSpecialState();
-        // A score the table does not tell (the cribbage hands shown) starts again too.
-        SetCfg(CfgScore, "0");
         UpdateScore();
         PlaySoundIfEnabled("Restart", GetCfg(CfgSoundRestart) == "Y");
     }

@@ -334,11 +334,20 @@ TEST_F(ScoringTest, PokerSquaresScoreTheirGridWithoutTheStandardFormula) {
 TEST_F(ScoringTest, CribbageHandsKeepTheirPointsAcrossARecount) {
     GameRules[54] = 76;
     SetCfg(CfgScore, "37");
-    Fnd(0, {1});
+    // Before the first show (no starter turned, no hand played) the score is 0.
     Tab(4, {C(5, Hearts)});
     UpdateScore();
+    EXPECT_EQ(GetCfg(CfgScore), "0");
+    // With a starter on the table, or hands played, the score stands.
+    SetCfg(CfgScore, "37");
+    Tab(10, {C(11, Clubs)});
+    UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore), "37");
-    EXPECT_EQ(shell.scoreTexts, std::vector<std::string>{"37"});
+    Tab(10, {});
+    PileLists.StockAreaPiles[2] = "001002";
+    UpdateScore();
+    EXPECT_EQ(GetCfg(CfgScore), "37");
+    EXPECT_EQ(shell.scoreTexts, (std::vector<std::string>{"0", "37", "37"}));
 
     ResetTable();
     GameRules[54] = 77;

@@ -1,6 +1,9 @@
 // The series windows on real widgets: the manager's tree, its first opening and its
 // editor (new, edit, delete, the editor's refusals); the series window's first place and
 // the place it keeps; the situation dialog of a new series; the end-of-series question.
+#include <algorithm>
+
+#include "core/games_dat_format.h"
 #include "core/preferences.h"
 #include "core/state_banks.h"
 #include "shell/sort_grid.h"
@@ -59,12 +62,26 @@ TEST_F(SeriesWindowsTest, TheManagerFirstOpensOnTheCustomizedGroup) {
                                     "Napoleon's games", "Memory games", "World Tour"}));
     EXPECT_EQ(manager.cboPlayers->currentText(), "Player 1");
 
-    // A built-in series picked in the tree shows its games, the missing ones as such.
+    // A built-in series picked in the tree shows its games.
     manager.show();
     ClickItem(manager.trvSeries, manager.trvSeries->indexFromItem(all->child(6)));
     ASSERT_EQ(manager.trvSeries->currentItem(), all->child(6));
     EXPECT_TRUE(manager.btnPlay->isEnabled());
     EXPECT_FALSE(manager.tbDelete->isEnabled());
+    EXPECT_EQ(manager.memGames->toPlainText(),
+              "Imperial Guard\nRetreat from Moscow\nLittle Napoleon\nNapoleon's Square");
+
+    // In a collection without two of its games, those are shown as missing.
+    auto& lines = MainGame.GameList;
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& line) {
+                                   const std::string number = line.substr(
+                                       gamesdat::kGameNumberCol - 1, gamesdat::kGameNumberWidth);
+                                   return number == "240" || number == "014";
+                               }),
+                lines.end());
+    ClickItem(manager.trvSeries, manager.trvSeries->indexFromItem(all->child(5)));
+    ClickItem(manager.trvSeries, manager.trvSeries->indexFromItem(all->child(6)));
     EXPECT_EQ(manager.memGames->toPlainText(),
               "Game 240 (not in this collection)\nGame 014 (not in this collection)\n"
               "Little Napoleon\nNapoleon's Square");

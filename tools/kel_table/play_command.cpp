@@ -90,7 +90,8 @@ bool ParseCommand(const std::vector<std::string>& w, Command& c, std::string& co
         return !into.empty();
     };
     if (c.verb == "drag") {
-        if (w.size() != 4 && w.size() != 5) return complaint = "drag takes FROM INDEX TO [PLACE]", false;
+        if (w.size() != 4 && w.size() != 5)
+            return complaint = "drag takes FROM INDEX TO [PLACE]", false;
         if (!pileAt(1, c.pile) || !pileAt(3, c.target)) return false;
         if (!ParseIndex(w[2], c.index))
             return complaint = "'" + w[2] + "' is not a card index", false;

@@ -1,0 +1,137 @@
+// The special games of the catalogue as a player meets them: every special-game code is
+// played by some game of GAMES.DAT, the cribbage hands keep their points for good, and
+// the row game of code 19 takes a dropped card out of the row with its partner.
+#include "catalogue_games.h"
+#include "play_support.h"
+#include "saved_game_support.h"
+
+#include "core/game_rules.h"
+#include "core/pile_lists.h"
+#include "core/special_codes.h"
+#include "rules/load_game.h"
+
+#include <set>
+
+namespace kel::testing {
+namespace {
+
+// ---- the codes ----
+
+class SpecialCodesOfTheCatalogue : public PlayTest {};
+
+// Every value of the special-game code that the engine tests (1 to 79, less 5, 6 and 13,
+// which select nothing) is the code of a catalogue game.
+TEST_F(SpecialCodesOfTheCatalogue, EveryCodeIsPlayedBySomeGame) {
+    std::set<int> used;
+    for (const int game : LoadedGameNumbers()) {
+        ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000001")) << game;
+        used.insert(GameRules[54]);
+    }
+    std::vector<int> missing;
+    for (int code = 1; code <= 79; ++code)
+        if (code != 5 && code != 6 && code != 13 && used.count(code) == 0) missing.push_back(code);
+    EXPECT_TRUE(missing.empty()) << "codes without a game: " << ::testing::PrintToString(missing);
+}
+
+// ---- the cribbage game played hand by hand ----
+
+constexpr int CribbagePatience = 62;
+constexpr const char* CribbageDeal = "0000000000977";
+
+class CribbagePatienceTest : public SavedGameTest {
+protected:
+    // Lays the first two hand cards away to the crib: the show follows at once.
+    static void LayAway() {
+        table::DragCardTo("Fila05", 0, "Fila03");
+        table::DragCardTo("Fila06", 0, "Fila04");
+    }
+    static std::string Score() { return GetCfg(CfgScore); }
+};
+
+TEST_F(CribbagePatienceTest, EachShowAddsItsHandAndCribForGood) {
+    ASSERT_TRUE(Open(CribbagePatience, CribbageDeal));
+    ASSERT_EQ(Score(), "0");
+    LayAway();
+    ASSERT_FALSE(PileLists.TableauPiles[10].empty()) << "the starter is turned";
+    const std::string first = Score();
+    EXPECT_NE(first, "0");
+
+    // The show cannot be taken back to lay away and score the hand a second time.
+    const std::string shown = Table();
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), shown);
+    EXPECT_EQ(Score(), first);
+
+    // The next hand: a move of it recounts the score, which keeps the first hand.
+    ClickStock();
+    table::DragCardTo("Fila05", 0, "Fila03");
+    EXPECT_EQ(Score(), first);
+    table::DragCardTo("Fila06", 0, "Fila04");
+    EXPECT_GT(std::stoi(Score()), std::stoi(first));
+}
+
+TEST_F(CribbagePatienceTest, ASavedGameKeepsItsPointsAndARestartGoesBackNoFurtherThanTheShow) {
+    ASSERT_TRUE(Open(CribbagePatience, CribbageDeal));
+    // Before the show a restart deals the same hand again, at nought.
+    table::DragCardTo("Fila05", 0, "Fila03");
+    ASSERT_TRUE(LoadGame(RestartGame));
+    EXPECT_EQ(Score(), "0");
+    EXPECT_TRUE(PileLists.TableauPiles[2].empty());
+
+    LayAway();
+    const std::string points = Score();
+    ASSERT_NE(points, "0");
+    const std::string shown = Table();
+
+    const std::string path = SavePath("cribbage.gam");
+    ASSERT_TRUE(SaveAs(path));
+    dialogs.openAnswers.push_back(path);
+    ASSERT_TRUE(LoadGame(LoadChosenFile));
+    EXPECT_EQ(Score(), points);
+    EXPECT_EQ(Table(), shown);
+
+    ASSERT_TRUE(LoadGame(RestartGame));
+    EXPECT_EQ(Score(), points);
+    EXPECT_EQ(Table(), shown);
+}
+
+// ---- the row game of code 19 ----
+
+constexpr int LeapfrogPairs = 557;
+
+class RowPairTest : public PlayTest {};
+
+TEST_F(RowPairTest, ADroppedCardLeavesWithItsPartnerAndTheRowClosesUp) {
+    Start(LeapfrogPairs, "0000000000977");
+    // The row: Q♠ J♥ 6♦ Q♣ Q♥ 9♥ 8♠ 5♣.
+    ASSERT_EQ(Pile("Fila01"), "0511 0111 0191 0381 0121 0091 0471 0311");
+    const std::string before = Table();
+
+    // The Queen of Hearts on the Queen of Clubs just before it: both leave.
+    table::DragCardTo("Fila01", 4, "Fila01", 0, 0, 3);
+    EXPECT_EQ(Pile("Fila01"), "0511 0111 0191 0091 0471 0311");
+    EXPECT_EQ(Pile("Mazzo_Waste"), "0121 0381");
+    EXPECT_EQ(UndoSteps(), 1);
+
+    // A partner two cells back counts as well: the 9♥ on the J♥.
+    const std::string after = Table();
+    table::DragCardTo("Fila01", 3, "Fila01", 0, 0, 1);
+    EXPECT_EQ(Pile("Fila01"), "0511 0191 0471 0311");
+    EXPECT_EQ(Pile("Mazzo_Waste"), "0121 0381 0091 0111");
+
+    // One undo takes a pair back at a time.
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), after);
+    UndoRedo(UndoSide);
+    EXPECT_EQ(Table(), before);
+
+    // A neighbour of another suit and rank (the 8♠ on the 9♥), or a partner three cells
+    // back (the Q♥ on the J♥), is refused and nothing moves.
+    table::DragCardTo("Fila01", 6, "Fila01", 0, 0, 5);
+    EXPECT_EQ(Table(), before);
+    table::DragCardTo("Fila01", 4, "Fila01", 0, 0, 1);
+    EXPECT_EQ(Table(), before);
+}
+
+} // namespace
+} // namespace kel::testing
