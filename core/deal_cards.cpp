@@ -404,7 +404,7 @@ void ApplyFoundationStartMode(DeckList& deck) {
             SetR(p, RankBelow(rank));
         break;
     }
-    case 9:
+    case foundation_start_mode::BeakSetsBases:
         StartFromBeak(deck);
         break;
     default:

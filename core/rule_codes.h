@@ -230,7 +230,11 @@ namespace kel {
       "alternate colours in the direction its toggle "                                             \
       "shows")                                                                                     \
     X(InSuitDownPyramidRows, 150, "in suit down among rows that cover each other")                 \
-    X(InSuitUpUncovered, 151, "an Ace, then in suit up, from uncovered piles")
+    X(InSuitUpUncovered, 151, "an Ace, then in suit up, from uncovered piles")                     \
+    X(AcesAndKingsAnywhere, 152,                                                                   \
+      "an Ace or a King of the right colour on any foundation, no suit twice; "                   \
+      "then in suit the way its first card goes; the lower row only to its own "                   \
+      "column while the stock lasts")
 
 // ---- Reserve rules (ReserveRule): what a reserve takes ----
 #define KEL_CODES_ReserveRule(X)                                                                   \
@@ -253,6 +257,7 @@ namespace kel {
     X(InSuitUp, 145, "in suit up; empty: any card")                                                \
     X(AceMarkedCell, 147, "one card when empty, marked for an Ace")                                \
     X(TwoMarkedCell, 148, "one card when empty, marked for a Two")                                 \
+    X(WaivingCell, 149, "one card when empty, once the stock is out")                              \
     X(WasteCardOnce, 146, "the waste card once, when the stock is out")
 
 // ---- What an empty pile takes, and a foundation's base (TableauEmptyRule,
@@ -351,7 +356,10 @@ namespace kel {
     X(AllOfFirstRank, 5, "one card, and every card of its rank to the next foundations")           \
     X(BasesStepDown, 6, "one card; the bases step down from its rank")                             \
     X(FirstCardToItsRank, 7, "one card to the foundation of its rank; its suit is kept")           \
-    X(BasesAroundMiddle, 8, "one card to the middle foundation; bases one above and below")
+    X(BasesAroundMiddle, 8, "one card to the middle foundation; bases one above and below")    \
+    X(BeakSetsBases, 9,                                                                            \
+      "the first pile's bottom card's rank is every base; the other cards of "                     \
+      "that rank start the foundations")
 
 // ---- Deal kinds (DealKind): the deck before the deal and the table after it ----
 #define KEL_CODES_DealKind(X)                                                                      \

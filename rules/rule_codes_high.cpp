@@ -920,7 +920,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         if (!IsAdjacentPileFree(a.card)) return false;
         return a.top >= 0 ? SameSuit(a.card, a.top) && Up(r, m) : m == 1;
 
-    case 152:
+    case build_rule::AcesAndKingsAnywhere:
         return AcesAndKingsPlacedFreely(a);
 
     default:
