@@ -67,6 +67,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     CreateToolbars();
     CreatePanels();
     connect(imgSfondo, &TableView::Resized, this, &TfrmMain::PlaceToolbarBands);
+    connect(imgSfondo, &TableView::Resized, this, &TfrmMain::TableResized);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -292,6 +293,13 @@ void TfrmMain::keyPressEvent(QKeyEvent* e) {
 void TfrmMain::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (closed_) return;
+    // The table resized with the window has been laid out for its new size already.
+    if (GetStateFlag(FirstActivationPending) == 0 && imgSfondo->size() == laidOutTableSize_) return;
+    FormResize();
+}
+
+void TfrmMain::TableResized() {
+    if (closed_ || imgSfondo->size() == laidOutTableSize_) return;
     FormResize();
 }
 

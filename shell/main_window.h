@@ -466,6 +466,9 @@ private:
     // The tool bar bands and the thin line above them span the table's width.
     void PlaceToolbarBands();
     void ApplyToolbarImages();
+    // The table changed its size: laid out again unless the last layout had that size. The
+    // table changes size without the window when the menu comes or goes (full screen).
+    void TableResized();
 
     MainWindowOperations operations_;
     std::vector<const QAction*> unavailable_;
@@ -473,6 +476,8 @@ private:
     bool closeQueryRunning_ = false;
     bool closed_ = false;
     QString statusSimpleText_;
+    // The table's size at the last ResizeTable.
+    QSize laidOutTableSize_;
 };
 
 // The one main window, while it exists.

@@ -49,6 +49,10 @@ void TfrmMain::UpdateUndoMenu() {
 }
 
 void TfrmMain::ResizeTable() {
+    laidOutTableSize_ = imgSfondo->size();
+    // The window's picture holds the whole table the layout is made for, also before the
+    // table's own resize arrives (it waits while the window is hidden).
+    imgSfondo->EnsureCanvasSize(laidOutTableSize_);
     LayoutStatusPanels();
     PlaceBottomPanel();
     Shell().UpdateTableScrollBar();

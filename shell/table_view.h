@@ -27,8 +27,11 @@ public:
     // window); the view repaints from there.
     int SideOffset() const { return sideOffset_; }
     void SetSideOffset(int offset);
-    // The picture at least this wide, for a table wider than the widget.
+    // The picture at least this wide, for a table wider than the widget; at least this
+    // large, for a table laid out for a size the widget has not been told of yet (a hidden
+    // window's resize arrives when it shows).
     void EnsureCanvasWidth(int width);
+    void EnsureCanvasSize(const QSize& size);
     // A table rectangle or point in the widget's own pixels.
     QRect ToWidget(const QRect& tableRect) const { return tableRect.translated(-sideOffset_, 0); }
     QPoint ToWidget(const QPoint& tablePoint) const { return tablePoint - QPoint(sideOffset_, 0); }

@@ -3,7 +3,8 @@
 // window scrolls with the stock area's home places following the bar, so a click on the
 // stock of a scrolled table paints the stock and the waste where they are; a table too
 // wide for the window scrolls sideways, the window showing and the mouse reaching the
-// table's own x.
+// table's own x. The table is laid out again whenever its size changes, also when the
+// window keeps its size (the first switch to full screen takes the menu away).
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
 #include "core/main_game.h"
@@ -121,6 +122,26 @@ TEST_F(TableScrollBarsTest, AWideTableScrollsSidewaysAndTheMouseKeepsTheTablesX)
     ResizeWindow(1000, 600);
     EXPECT_FALSE(side->isVisible());
     EXPECT_EQ(table.SideOffset(), 0);
+}
+
+TEST_F(TableScrollBarsTest, TheFirstFullScreenLaysTheTableOutForItsNewSize) {
+    Play(Klondike, 1);
+    const QSize before = window->imgSfondo->size();
+    window->mnuFullScreenClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->IsFullScreen());
+    ASSERT_NE(window->imgSfondo->size(), before);
+    // The whole table shows the back buffer: no band of the bare picture where the menu
+    // and the status bar were.
+    const QRect table = window->imgSfondo->rect();
+    EXPECT_EQ(Text(Difference(TableWindowCanvasCopy().copy(table), TableBackBuffer.copy(table))),
+              "nothing");
+    window->mnuFullScreenClick();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_EQ(Text(Difference(TableWindowCanvasCopy().copy(window->imgSfondo->rect()),
+                              TableBackBuffer.copy(window->imgSfondo->rect()))),
+              "nothing");
 }
 
 // A press lifts the card (drawn up and left, with its shadow); a release without a move
