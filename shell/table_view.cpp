@@ -7,12 +7,16 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
+
 namespace kel {
 
 namespace {
 
 // The colour of a table that nothing has been painted on yet.
 constexpr QRgb EmptyTableColour = 0xff006000;
+// The rows the window's picture is drawn in at a time.
+constexpr int PaintBandRows = 64;
 
 } // namespace
 
@@ -38,7 +42,13 @@ void TableView::paintEvent(QPaintEvent* e) {
         for (const QRect& r : bare)
             painter.fillRect(r, QColor::fromRgb(EmptyTableColour));
     }
-    if (!drawn.isEmpty()) painter.drawImage(drawn.topLeft(), canvas_, drawn);
+    // In bands of a few rows: the painter hands a taller picture to its helper threads, which
+    // costs more than it gains for the small areas that most repaints show (a card in flight).
+    for (int y = drawn.top(); y <= drawn.bottom(); y += PaintBandRows) {
+        const QRect band(drawn.left(), y, drawn.width(),
+                         std::min(PaintBandRows, drawn.bottom() + 1 - y));
+        painter.drawImage(band.topLeft(), canvas_, band);
+    }
     emit Painted();
 }
 
