@@ -15,6 +15,8 @@ namespace {
 
 // The colour of a table that nothing has been painted on yet.
 constexpr QRgb EmptyTableColour = 0xff006000;
+// The rows the window's picture is drawn in at a time.
+constexpr int PaintBandRows = 64;
 
 } // namespace
 
@@ -70,8 +72,13 @@ void TableView::paintEvent(QPaintEvent* e) {
         for (const QRect& r : bare)
             painter.fillRect(r.translated(-sideOffset_, 0), QColor::fromRgb(EmptyTableColour));
     }
-    if (!drawn.isEmpty())
-        painter.drawImage(drawn.topLeft() - QPoint(sideOffset_, 0), canvas_, drawn);
+    // In bands of a few rows: the painter hands a taller picture to its helper threads, which
+    // costs more than it gains for the small areas that most repaints show (a card in flight).
+    for (int y = drawn.top(); y <= drawn.bottom(); y += PaintBandRows) {
+        const QRect band(drawn.left(), y, drawn.width(),
+                         std::min(PaintBandRows, drawn.bottom() + 1 - y));
+        painter.drawImage(band.topLeft() - QPoint(sideOffset_, 0), canvas_, band);
+    }
     emit Painted();
 }
 
