@@ -43,11 +43,6 @@ int TableauScrolledY(int i) {
     return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
 }
 
-void ShowProgress() {
-    Waits().ProcessMessages();
-    Shell().UpdateAllWindows();
-}
-
 // The cribbage panels sit right of the stock in the cribbage game and nowhere else.
 void PlaceCribbagePanels() {
     if (Rule(RuleScoringScheme) != CribbageGame) {
@@ -216,7 +211,7 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
         for (int k = 0; k <= PileCellCount(line); ++k) {
             DrawPileCard(ReservePrefix, line, PileKindReserve, i, k, source.x, source.y, x,
                          MainGame.GetReserveY(i), dealAnimation, canvas, erase, false);
-            ShowProgress();
+            ShowPaintProgress(dealAnimation || !IsBackBuffer(canvas));
         }
     }
 
@@ -229,7 +224,7 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
         DrawPileCard(TableauPrefix, PileLists.TableauPiles[static_cast<std::size_t>(i)],
                      PileKindTableau, i, k, source.x, source.y, x, TableauScrolledY(i),
                      dealAnimation, canvas, erase, false);
-        ShowProgress();
+        ShowPaintProgress(dealAnimation || !IsBackBuffer(canvas));
     };
     if (Rule(RuleDealOrder) == 0) {
         for (int k = 0; k <= most; ++k)

@@ -69,12 +69,6 @@ const std::string& LineOf(const LineList& list, int i) {
     return list[static_cast<std::size_t>(i)];
 }
 
-// Lets the window show the card that was just painted.
-void ShowProgress() {
-    Waits().ProcessMessages();
-    Shell().UpdateAllWindows();
-}
-
 bool FoundationHasDepth() {
     const int kind = Rule(RuleFoundationLayoutKind);
     return kind != 2 && kind != 7;
@@ -232,7 +226,7 @@ void PaintStockAndFoundations(QImage& canvas, bool animate, int sourceX, int sou
         for (int k = 0; k <= n; ++k) {
             DrawPileCard(FoundationPrefix, line, PileKindFoundation, i, k, sourceX, sourceY, x, y,
                          animate, canvas, eraseSource, edge);
-            ShowProgress();
+            ShowPaintProgress(animate || !IsBackBuffer(canvas));
         }
         if (n == 1) {
             int homeX = 0;

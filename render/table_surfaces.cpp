@@ -12,6 +12,7 @@
 
 #include "core/shell_service.h"
 #include "core/util1.h"
+#include "core/wait_service.h"
 #include "render/globals.h"
 #include "render/table_window.h"
 
@@ -39,6 +40,8 @@ void UnmapPicture(void* info) {
 
 constexpr std::size_t HugePageBytes = std::size_t(2) << 20;
 #endif
+
+constexpr std::uint32_t PaintProgressIntervalMs = 8;
 
 } // namespace
 
@@ -223,6 +226,17 @@ bool FlipTableToScreenResult() {
 
 void FlipTableToScreen() {
     FlipTableToScreenResult();
+}
+
+void ShowPaintProgress(bool windowPainted) {
+    static std::uint32_t lastRound = 0;
+    WaitService& waits = Waits();
+    const std::uint32_t now = waits.TickCount();
+    // The unsigned difference stays right when the tick counter wraps.
+    if (!windowPainted && now - lastRound < PaintProgressIntervalMs) return;
+    lastRound = now;
+    waits.ProcessMessages();
+    Shell().UpdateAllWindows();
 }
 
 void CopyBackBufferToWindowRect(const QRect& rect) {

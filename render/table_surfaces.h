@@ -56,6 +56,13 @@ void BlitBackground(QImage& canvas);
 void FlipTableToScreen();
 // The same; false when there is no window or no back buffer to copy.
 bool FlipTableToScreenResult();
+// After a card of a repaint: the application handles its waiting messages and the windows
+// show what was painted. When the window is painted (cards fly, or land on it) that
+// happens after every card; a repaint that only draws on the back buffer lets it happen
+// once every few milliseconds, for the window shows nothing new before the flip and a
+// message waits no longer than that.
+void ShowPaintProgress(bool windowPainted);
+
 // The back buffer under one rectangle of the window (window pixels) copied onto the
 // window's picture, as a repaint of that rectangle shows it; the window is not told.
 void CopyBackBufferToWindowRect(const QRect& rect);
