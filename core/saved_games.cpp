@@ -207,24 +207,42 @@ int WholeSteps(const UndoListSet& undo) {
     return steps;
 }
 
-// The cards of the game's deck as the deal number lays them out, sorted; empty when the
-// game's parameters give no deck (a custom game without its record, say).
-std::vector<int> DeckOfGame(int gameNumber, const std::string& dealNumber) {
+// The cards a table of the game may hold, as the deal number lays its deck out: the deck
+// sorted (empty when the game's parameters give none, a custom game without its record,
+// say), and what the special games add to or take from the plain count.
+struct GameDeck {
+    std::vector<int> cards;
+    // The deal sets part of the deck aside (the kinds that keep one card of each rank, the
+    // twins of the memory games, sixteen or ten cards for the addition games, a deck
+    // without its Aces): a card of the deck may be missing from the table.
+    bool partSetAside = false;
+    // The second deck's twins of the first deck's cards, which the timed memory game lays
+    // out during play.
+    bool twinsLaidOut = false;
+    // Lines that record cards lying on other piles: the cards chosen so far (the first
+    // foundation line) and the run of the memory game in rank order (the first reserve).
+    bool selectionLine = false;
+    bool runLine = false;
+};
+
+GameDeck DeckOfGame(int gameNumber, const std::string& dealNumber) {
+    GameDeck result;
     int game = gameNumber;
     if (game >= gamesdat::kFirstCustomGameNumber) {
         int baseGame = -1;
         std::string ruleLine;
-        if (!MainGame.FindCustomGame(game, baseGame, ruleLine) || baseGame < 0) return {};
+        if (!MainGame.FindCustomGame(game, baseGame, ruleLine) || baseGame < 0) return result;
         game = baseGame;
     }
-    const std::vector<int> rows = ReadGameRuleRows(
-        game, {RuleCardCount, RuleJokersInDeck, RuleJokerCount, RuleStrippedDeck, RuleDealKind});
+    const std::vector<int> rows =
+        ReadGameRuleRows(game, {RuleCardCount, RuleJokersInDeck, RuleJokerCount, RuleStrippedDeck,
+                                RuleDealKind, RuleScoringScheme, RuleSelectionTotal});
     DeckParams params;
     params.CardCount = rows[0];
     params.JokersInDeck = rows[1] == 1;
     params.JokerCount = rows[2];
     params.StrippedDeck = rows[3];
-    if (params.CardCount <= 0 || params.CardCount > MaxCardId) return {};
+    if (params.CardCount <= 0 || params.CardCount > MaxCardId) return result;
     DeckList deck;
     CardOrderForDeal(deck, dealNumber, params);
     deck.erase(std::remove(deck.begin(), deck.end(), 0), deck.end());
@@ -233,22 +251,40 @@ std::vector<int> DeckOfGame(int gameNumber, const std::string& dealNumber) {
     if (rows[4] == 16)
         std::erase_if(deck, [](int c) { return c > 0 && c <= 208 && CardRank(c) >= 12; });
     std::sort(deck.begin(), deck.end());
-    return deck;
+    result.cards = deck;
+    const int kind = rows[4];
+    const int code = rows[5];
+    result.partSetAside = kind == 9 || kind == 11 || kind == 12 || kind == 14 || kind == 18 ||
+                          kind == 19 || kind == 22;
+    result.twinsLaidOut = code == 38;
+    result.selectionLine = rows[6] != 0 || code == 3 || code == 4 || code == 33 || code == 67;
+    result.runLine = code == 36;
+    return result;
 }
 
-// Why the lines of one table (the position or a step of the history) cannot be a table
-// of the game: every card of its deck lies on it exactly once and no other card, and
-// no pile has more places than a row of the deck's cards with an empty cell between each
-// two of them (the row games' line). Empty when they can.
-std::string TableProblem(const std::vector<const std::string*>& table,
-                         const std::vector<int>& deck) {
+// Why the lines of one table (the position or a step of the history, 71 lines in the
+// order of a step) cannot be a table of the game: every card of its deck lies on it
+// exactly once and no other card, and no pile has more places than a row of the deck's
+// cards with an empty cell between each two of them (the row games' line). Empty when they
+// can.
+std::string TableProblem(const std::vector<const std::string*>& table, const GameDeck& game) {
+    const std::vector<int>& deck = game.cards;
     std::vector<int> expected(MaxCardId + 1, 0);
     for (int card : deck)
         ++expected[static_cast<std::size_t>(card)];
+    if (game.twinsLaidOut)
+        for (int card : deck)
+            if (card + 52 <= MaxCardId && card <= 52)
+                ++expected[static_cast<std::size_t>(card + 52)];
+    const std::size_t selectionLine = static_cast<std::size_t>(PileLineCounts[0]);
+    const std::size_t runLine =
+        static_cast<std::size_t>(PileLineCounts[0] + PileLineCounts[1] + PileLineCounts[2]);
     std::vector<int> found(MaxCardId + 1, 0);
-    for (const std::string* line : table) {
+    for (std::size_t l = 0; l < table.size(); ++l) {
+        const std::string* line = table[l];
         const std::size_t cells = line->size() / SnapshotCellWidth;
         if (cells > 2 * deck.size()) return "A pile holds more cards than the game's deck.";
+        if ((game.selectionLine && l == selectionLine) || (game.runLine && l == runLine)) continue;
         for (std::size_t c = 0; c < cells; ++c) {
             const int id = CellValueAt(*line, c * SnapshotCellWidth);
             if (id > 0 && id <= MaxCardId) ++found[static_cast<std::size_t>(id)];
@@ -261,6 +297,7 @@ std::string TableProblem(const std::vector<const std::string*>& table,
         if (found[i] > expected[i])
             return "Card " + CardCellText(id) + " is on the table more than once.";
     }
+    if (game.partSetAside || game.twinsLaidOut) return std::string();
     for (int id = 1; id <= MaxCardId; ++id)
         if (found[static_cast<std::size_t>(id)] < expected[static_cast<std::size_t>(id)])
             return "Card " + CardCellText(id) + " is missing from the table.";
@@ -269,7 +306,7 @@ std::string TableProblem(const std::vector<const std::string*>& table,
 
 // The first table of the history that is not a table of the game, as a reason; empty
 // when every step is one. The history is made of whole steps.
-std::string HistoryProblem(const UndoListSet& undo, const std::vector<int>& deck) {
+std::string HistoryProblem(const UndoListSet& undo, const GameDeck& deck) {
     const std::size_t steps = undo[0].size() / static_cast<std::size_t>(PileLineCounts[0]);
     for (std::size_t s = 0; s < steps; ++s) {
         std::vector<const std::string*> table;
@@ -568,8 +605,8 @@ bool ReadSavedGameFile(const std::string& path, SavedGameFile& file, std::string
 
     // A table that is not the game's (cards twice, missing or from another game's deck)
     // would be played as if it were, and undo would bring such a table back.
-    const std::vector<int> deck = DeckOfGame(file.GameNumber, file.DealNumber);
-    if (deck.empty()) {
+    const GameDeck deck = DeckOfGame(file.GameNumber, file.DealNumber);
+    if (deck.cards.empty()) {
         error = "The cards of the game " + std::to_string(file.GameNumber) + " cannot be read.";
         return false;
     }

@@ -471,6 +471,11 @@ void ExchangeSelection(CardId card, const TableRect& rect) {
         int bottom = 0;
         FindCardPosition(a, ax, ay, right, bottom);
         if (pa >= 0 && pb >= 0) {
+            // The exchange is the player's move: one undo step takes it back.
+            PushUndoState(UndoSide, false);
+            ClearRedoAfterMove();
+            if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3)
+                MainGame.PlayerHasMoved = 1;
             Tableau(pa).clear();
             Tableau(pb).clear();
             AppendCardToPileLine(PileLists.TableauPiles, pa, b, "1");

@@ -114,6 +114,10 @@ bool SpecialStockClick() {
         return false;
     case 73:
         if (!Stock().empty()) return false;
+        // The one-time draw to the reserves, once used, leaves the click with nothing to do:
+        // it stores no step either.
+        if (Rule(RuleRedealKind) == 20 && MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0)
+            return true;
         if (TutorHintShown()) {
             if (GetNamedActionHooks().ShowStockHint) GetNamedActionHooks().ShowStockHint(0);
         } else {

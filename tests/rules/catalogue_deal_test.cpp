@@ -69,9 +69,14 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
                                  kind == 19 || kind == 22;
         for (int p = 0; p < GameRules[375]; ++p) {
             const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
-            // The marriage game lays its Queen of Hearts face up at the start of the row.
+            // The marriage game lays its Queen of Hearts face up at the start of the row, and
+            // the foundation start that leads by the first card's suit lays that card on the
+            // first pile when it is a Jack.
             const bool marriageQueen = GameRules[54] == 22 && p == 0;
-            const int up = spreadsRest ? 208 : marriageQueen ? 1 : GameRules[422 + p];
+            const bool leadingJack = GameRules[1] == 7 && p == 0;
+            const int up = spreadsRest                    ? 208
+                           : marriageQueen || leadingJack ? 1
+                                                          : GameRules[422 + p];
             if (up < -2) continue; // the bottom-card pattern of the redealing games
             const int n = PileCellCount(line);
             if (up < 0) {

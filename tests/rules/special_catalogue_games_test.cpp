@@ -9,6 +9,7 @@
 #include "core/pile_lists.h"
 #include "core/special_codes.h"
 #include "rules/load_game.h"
+#include "rules/timed_games.h"
 
 #include <set>
 
@@ -93,6 +94,67 @@ TEST_F(CribbagePatienceTest, ASavedGameKeepsItsPointsAndARestartGoesBackNoFurthe
     ASSERT_TRUE(LoadGame(RestartGame));
     EXPECT_EQ(Score(), points);
     EXPECT_EQ(Table(), shown);
+}
+
+// ---- saved games of the special decks ----
+
+// The tables of the special games hold what their deals and rules put there, and a saved
+// game of each reads back: a deck part of which the deal sets aside, the run of the memory
+// game in rank order (a record of cards that lie on the tableau), the twins of the timed
+// memory game laid out from a second deck.
+class SpecialSavedGames : public SavedGameTest {
+protected:
+    void SaveAndLoad(const std::string& name) {
+        const std::string table = Table();
+        const std::string path = SavePath(name);
+        ASSERT_TRUE(SaveAs(path));
+        dialogs.openAnswers.push_back(path);
+        ASSERT_TRUE(LoadGame(LoadChosenFile)) << ::testing::PrintToString(messages.infos);
+        EXPECT_EQ(Table(), table);
+    }
+};
+
+TEST_F(SpecialSavedGames, TheirTablesReadBack) {
+    // Tower of Hanoy: nine cards of the deck, a move made.
+    ASSERT_TRUE(Open(237, "0000000000977"));
+    table::DragCardTo("Fila02", 2, "Fila01");
+    SaveAndLoad("hanoy.gam");
+
+    // Memory Ladder: the Ace turned up, so that the run holds it.
+    ASSERT_TRUE(Open(202, "0000000000977"));
+    ASSERT_EQ(PileLists.TableauPiles[5], "014");
+    PushUndoState(UndoSide, false);
+    SetCardTail(MasterCardList, 14, "1");
+    PileLists.ReservePiles[0] = "014";
+    SaveAndLoad("ladder.gam");
+    EXPECT_EQ(PileLists.ReservePiles[0], "014");
+
+    // Ten to Remember: the ten twins laid out.
+    ASSERT_TRUE(Open(205, "0000000000977"));
+    PushUndoState(UndoSide, false);
+    SetTableauFaceFlags(true);
+    DealTwinCardsAtRandom();
+    SaveAndLoad("twins.gam");
+}
+
+TEST_F(SpecialSavedGames, ACardTwiceIsStillRefused) {
+    ASSERT_TRUE(Open(237, "0000000000977"));
+    const std::string path = SavePath("twice.gam");
+    ASSERT_TRUE(SaveAs(path));
+    LineList lines = ReadLines(path);
+    // The first pile's cards written twice.
+    bool doubled = false;
+    for (std::string& line : lines)
+        if (!doubled && line.size() == 12 && line.rfind("041", 0) == 0) {
+            line += line;
+            doubled = true;
+        }
+    ASSERT_TRUE(doubled);
+    WriteLines(path, lines);
+    dialogs.openAnswers.push_back(path);
+    EXPECT_FALSE(LoadGame(LoadChosenFile));
+    ASSERT_EQ(messages.infos.size(), 1u);
+    EXPECT_NE(messages.infos[0].find("more than once"), std::string::npos) << messages.infos[0];
 }
 
 // ---- the row game of code 19 ----
