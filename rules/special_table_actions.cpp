@@ -341,6 +341,9 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
     PainterService& painter = Painter();
     const int toX = painter.FannedCardX(c - 1, p);
     const int toY = GetTableauY(p);
+    // The gap's marker goes before the card lands: its rounded corners show the table.
+    const int toTop = MainGame.TableY(toY);
+    painter.CopyBackgroundToBackBuffer(toX, toTop, toX + CardWidth, toTop + CardHeight);
 
     const std::string id = IntToStrZero(card, 3);
     int q = -1;
