@@ -10,6 +10,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/sounds.h"
+#include "core/special_codes.h"
 
 namespace kel {
 
@@ -316,6 +317,11 @@ bool DrawDroppedCardsOnPile(CardId id, std::string_view pileLine, std::string_vi
             const int k = n - cell;
             tx = CardLeftInPile(name, pileIndex, k, true);
             ty = CardTopInPile(name, pileIndex, k, true);
+            // The gap's marker goes: the card's rounded corners show the table, not it.
+            if (TableauKind(pileIndex) == 9 && PlayedIntoGaps()) {
+                const int top = MainGame.TableY(ty);
+                painter.CopyBackgroundToBackBuffer(tx, top, tx + CardWidth, top + CardHeight);
+            }
         } else if (kind == PileKindWaste) {
             painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 1,
                                       static_cast<int>(pileLine.size()));
@@ -341,17 +347,24 @@ bool EraseFannedRowCard(CardId id) {
     const int layout = Rule(RuleTableauLayoutKind);
     int x = 0;
     int y = 0;
+    int row = 0;
     bool found = false;
     if (layout == 8) {
         found = Painter().FindCardInFannedRow(0, id, x, y);
     } else if (layout == 9) {
-        for (int row = 0; row < TableauCount() && !found; ++row)
+        for (; row < TableauCount() && !found; ++row)
             found = Painter().FindCardInFannedRow(row, id, x, y);
+        --row;
     }
     if (!found) return false;
     // The back buffer holds the whole table unscrolled.
-    const int top = y + MainGame.ScrollOffset;
+    const int top = MainGame.TableY(y);
     Painter().CopyBackgroundToBackBuffer(x, top, x + CardWidth, top + CardHeight);
+    // In a game played into gaps the place the card leaves is a gap, marked as every gap
+    // is (a card put back covers the marker again).
+    constexpr int TableauMarker = 6;
+    if (layout == 9 && PlayedIntoGaps())
+        Painter().DrawEmptyPileMarker(TableauMarker, x, y, PaintCanvas::BackBuffer, row);
     return true;
 }
 

@@ -93,4 +93,12 @@ inline constexpr int TableauAndReserves = 78;  // win: tableau and reserves empt
 inline constexpr int AlternateKingRuns = 79;   // king-down runs in alternate colours
 } // namespace special
 
+// The grid games played into gaps (Montana, Maze, the columns of 30): an empty cell of
+// their rows is a place a card moves into, and shows the empty place's marker.
+inline bool PlayedIntoGaps() {
+    const int code = ScoringScheme();
+    return code == special::SuitRowsFromTwo || code == special::SuitRowsFromAce ||
+           code == special::ColumnsOf30;
+}
+
 } // namespace kel

@@ -14,6 +14,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/util1.h"
 #include "core/wait_service.h"
 #include "render/card_corners.h"
@@ -145,9 +146,10 @@ void DrawPileCard(std::string_view prefix, const std::string& line, int pileKind
                 CopyBackgroundRect(canvas, x, y + CardHeight - MainGame.FaceUpStepY, CardWidth,
                                    MainGame.FaceUpStepY);
             DrawPile(name, pileIndex, canvas);
-        } else if (tableau && id == 0 && k < n && TableauKindOf(pileIndex) == CardRowTableauKind) {
-            // A gap in a row of cards shows the empty place's marker: every gap, in the
-            // opening deal, after a redeal and after a card left it alike.
+        } else if (tableau && id == 0 && k < n && TableauKindOf(pileIndex) == CardRowTableauKind &&
+                   PlayedIntoGaps()) {
+            // A gap of a game played into gaps shows the empty place's marker: every gap, in
+            // the opening deal, after a redeal and after a card left it alike.
             const int x = CardLeftInPile(name, pileIndex, n - k, true);
             const int y = CardTopInPile(name, pileIndex, n - k, true);
             OnSurfaces(animate, canvas, [&](QImage& surface) {

@@ -64,13 +64,14 @@ int SideScrollRange() {
     return MainGame.TableRight + SideScrollMargin - visibleWidth;
 }
 
-// Shows, resizes or hides the sideways bar. A card painted beyond the table bitmaps was
-// cut off there: the bitmaps widen and the table is painted again.
+// Shows, resizes or hides the sideways bar. The window shows the bitmaps' width less their
+// margin (what a flip copies): a table reaching beyond it widens the bitmaps, and is
+// painted again where a card was cut off.
 void FitSideScrollBar() {
     ShellService& shell = Shell();
     const int range = SideScrollRange();
     const int tableWidth = MainGame.TableRight + SideScrollMargin;
-    if (range > 0 && tableWidth > TableBackBuffer.width() && !TableBackBuffer.isNull()) {
+    if (range > 0 && tableWidth > TableScreenWidth() && !TableBackBuffer.isNull()) {
         SizeTableSurfaces(tableWidth + TableSurfaceMargin, TableBackBuffer.height());
         shell.SetTableSideScrollMax(range);
         RelayoutAndRedrawTable();

@@ -159,6 +159,9 @@ protected:
                 where += " below the reach (" + std::to_string(reachBottom) + ")";
             if (right > TableBackBuffer.width() || bottom > TableBackBuffer.height())
                 where += " outside the back buffer";
+            // The window shows what a flip copies: the bitmaps less their margin.
+            if (right > TableScreenWidth() || bottom > TableScreenHeight())
+                where += " beyond what the window is shown";
             if (!where.empty())
                 faults.push_back("card " + std::to_string(card.id) + " at " +
                                  std::to_string(card.x) + "," + std::to_string(card.y) + where);

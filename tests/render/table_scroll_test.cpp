@@ -221,14 +221,21 @@ TEST_F(TableScrollTest, ACardUnderTheStatusBarNeedsTheBar) {
 // the window's view, and the bar goes once the table fits.
 TEST_F(TableScrollTest, AWideTableShowsTheSidewaysBar) {
     const int normalWidth = 1024 + 30;
-    MainGame.TableRight = 1200; // the client area is 1000 wide
+    // A table a little wider than the window: within the bitmaps, but beyond what a flip
+    // shows (the screen's width); the bitmaps widen so that the window shows all it reaches.
+    MainGame.TableRight = 1030; // the client area is 1000 wide
+    UpdateTableScrollBar();
+    EXPECT_EQ(shell.sideMax, 40);
+    EXPECT_GE(TableScreenWidth(), VisibleTableWidth() + shell.sideMax);
+
+    MainGame.TableRight = 1200;
     UpdateTableScrollBar();
     EXPECT_EQ(shell.sideMax, 1200 + 10 - 1000);
     EXPECT_FALSE(shell.visible);
     // The card beyond the bitmaps was cut off there: wider bitmaps, and a repaint.
     EXPECT_EQ(TableBackBuffer.width(), 1210 + 30);
     EXPECT_EQ(TableBackground.width(), 1210 + 30);
-    EXPECT_EQ(painter.paints, 1);
+    EXPECT_EQ(painter.paints, 2);
     // The bar takes its height from the bottom of the table in view.
     EXPECT_EQ(VisibleTableBottom(), 600 - 16);
 

@@ -67,11 +67,19 @@ public:
     bool TableScrollBarVisible() override { return true; }
     int TableClientHeight() override { return 700; }
     int ToolbarHeight() override { return 30; }
+    int TableSideScrollMax() override { return sideMax; }
+    int TableSideScrollPosition() override { return side; }
+    void ScrollTableSideTo(int position) override {
+        calls.push_back("side " + std::to_string(position));
+        side = position;
+    }
     bool Has(const std::string& call) const {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
     std::vector<std::string> calls;
     int scroll = 0;
+    int sideMax = 0; // the sideways bar's range; 0: the table fits the window's width
+    int side = 0;
 };
 
 // The headless painter with the few paintings the table input's tests look at.

@@ -152,6 +152,27 @@ TEST_F(TableInputTest, MouseMoveDuringADragMovesThePictureAndScrollsNearTheEdges
     EXPECT_EQ(LastDragX, 300);
 }
 
+// A table wider than the window: a drag near the window's side edges scrolls it sideways,
+// as near the top and bottom edges up and down. The pointer's x is the table's; the edges
+// are the window's, the sideways position on from the table's left edge.
+TEST_F(TableInputTest, ADragNearTheSideEdgesOfAWideTableScrollsSideways) {
+    int x = 0, y = 0;
+    Point("Fila07", 6, x, y);
+    TableMouseDown(MouseLeft, false, x, y);
+    TableMouseMove(1022, 400); // the client area is 1024 wide; the table fits it
+    EXPECT_FALSE(shell.Has("side 90"));
+    shell.sideMax = 300;
+    TableMouseMove(1021, 400);
+    EXPECT_TRUE(shell.Has("side 90"));
+    TableMouseMove(90 + 500, 400); // in the middle of the window: no scroll
+    EXPECT_EQ(shell.side, 90);
+    TableMouseMove(90 + 2, 400);
+    EXPECT_TRUE(shell.Has("side 0"));
+    shell.side = 250;
+    TableMouseMove(250 + 1022, 400);
+    EXPECT_EQ(shell.side, 300) << "not beyond the bar's range";
+}
+
 TEST_F(TableInputTest, LeavingThePressedEmptyStockCancelsTheDeal) {
     MainGame.StockDealPending = 1;
     TableMouseMove(MainGame.GetStockPileX(0) + 5, MainGame.GetStockPileY(0) + 5);
