@@ -107,14 +107,15 @@ bool StockHoldsCards() {
     return !LineAt(PileLists.StockAreaPiles, 0).empty();
 }
 
-// The word game of code 19: the drop is a test on the first tableau line (a row of card
-// cells) and moves nothing. The candidates are the overlapped cells of that row, best
-// first; the partner is the first of them holding a card of the dropped card's rank or
-// suit, and the drop holds when it lies one or two cells before the dropped card.
-bool RowPartnerDrop(CardId card, const TableRect& dropped) {
+// The row game of code 19: a card dropped on the first tableau line (a row of card cells)
+// pairs with a card of its rank or suit lying one or two cells before it. The candidates
+// are the overlapped cells of that row, best first; the partner is the first of them
+// holding a card of the dropped card's rank or suit, and the drop holds when it lies one
+// or two cells before the dropped card. The partner's card, or 0 when the drop fails.
+CardId RowPartnerOf(CardId card, const TableRect& dropped) {
     const std::string_view row = LineAt(PileLists.TableauPiles, 0);
     const int own = FindCardCell(row, card);
-    if (own < 0) return false;
+    if (own < 0) return 0;
     std::vector<SearchEntry> cells;
     for (int c = 0; c < PileCellCount(row); ++c)
         AddIfOverlapping(cells, dropped, CardPlace(Painter().FannedCardX(c, 0), GetTableauY(0)),
@@ -127,9 +128,35 @@ bool RowPartnerDrop(CardId card, const TableRect& dropped) {
         if (other == card || other <= 0) continue;
         if (CardRank(other) != CardRank(card) && CardSuit(other) != CardSuit(card)) continue;
         const int gap = (own + 1) - e.kind;
-        return gap == 1 || gap == 2;
+        return gap == 1 || gap == 2 ? other : 0;
     }
-    return false;
+    return 0;
+}
+
+// A pair found by that test leaves the row for the discard pile "Mazzo_Waste": the
+// dropped card flies there from where it was let go, its partner from its cell; the row
+// closes up behind them, and the two moves undo as one step.
+void DiscardRowPair(CardId card, CardId partner) {
+    PainterService& painter = Painter();
+    const int toX = MainGame.GetStockPileX(2);
+    const int toY = MainGame.GetStockPileY(2);
+    painter.AnimateCardFlight(card, DragRect.left, DragRect.top, toX, toY, 1, 0, 0, 1);
+    if (!MoveCard(card, "Waste")) return;
+
+    const std::string_view row = LineAt(PileLists.TableauPiles, 0);
+    const int cell = FindCardCell(row, partner);
+    const int fromX = painter.FannedCardX(std::max(cell, 0), 0);
+    const int fromY = GetTableauY(0);
+    MainGame.DragCard = partner;
+    DrawPileWithoutCard(partner, true);
+    DrawDragImage();
+    painter.AnimateCardFlight(partner, fromX, fromY, toX, toY, 1, 0, 0, 1);
+    if (MoveCard(partner, "Waste")) DropNewestUndoSteps(1);
+    MainGame.DragCard = 0;
+
+    painter.BlitBackground(PaintCanvas::BackBuffer);
+    painter.PaintTable(PaintCanvas::BackBuffer, false);
+    InvalidateTable();
 }
 
 // ---- carrying a drop out on one pile ----
@@ -239,6 +266,9 @@ bool TryReserve(CardId card, const TableRect& dropped, bool clickFlag, bool anim
                 bool tutorCheck, int index) {
     if (index < 0 || index >= ReserveLineCount) return false;
     if (!Placed(MainGame.GetReserveX(index))) return false;
+    // A card put back on the reserve it came from is no move: the rules that take any
+    // card (or any King) would let it through and store an undo step that undoes nothing.
+    if (FindCardPile(card) == -(21 + index)) return false;
     const std::string name = TargetName(ReservePrefix, index);
     const TableRect place = TopCardRect(name, index);
     if (!Overlaps(dropped, place)) return false;
@@ -369,7 +399,11 @@ bool DropCard(CardId card, int left, int top, int right, int bottom, bool clickF
             ShowInfo(StockBuildingOnlyText);
         }
     } else if (Game() == 19) {
-        moved = RowPartnerDrop(card, dropped);
+        if (const CardId partner = RowPartnerOf(card, dropped); partner > 0) {
+            if (MainGame.TutorState == TutorHint) return false;
+            DiscardRowPair(card, partner);
+            moved = true;
+        }
     } else {
         moved = tryAll(candidates);
     }

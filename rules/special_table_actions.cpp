@@ -369,6 +369,9 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
         if (tutor == TutorHinting || !shown) return shown;
     }
     PushUndoState(UndoSide, false);
+    // The gap's marker goes before the card lands: its rounded corners show the table.
+    const int toTop = MainGame.TableY(toY);
+    painter.CopyBackgroundToBackBuffer(toX, toTop, toX + CardWidth, toTop + CardHeight);
 
     const std::string id = IntToStrZero(card, 3);
     int q = -1;

@@ -43,12 +43,14 @@ void TableView::SetSideOffset(int offset) {
 }
 
 void TableView::EnsureCanvasWidth(int width) {
-    if (width <= canvas_.width()) return;
-    QImage grown(width, canvas_.height(), QImage::Format_RGB32);
+    EnsureCanvasSize(QSize(width, canvas_.height()));
+}
+
+void TableView::EnsureCanvasSize(const QSize& size) {
+    if (size.width() <= canvas_.width() && size.height() <= canvas_.height()) return;
+    QImage grown = NewSurfacePicture(size.expandedTo(canvas_.size()));
     grown.fill(EmptyTableColour);
-    QPainter painter(&grown);
-    painter.drawImage(0, 0, canvas_);
-    painter.end();
+    CopyImageRect(grown, 0, 0, canvas_, canvas_.rect());
     canvas_ = grown;
 }
 
@@ -85,14 +87,10 @@ void TableView::paintEvent(QPaintEvent* e) {
 void TableView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // The picture grows with the window and keeps what was drawn; the painters draw the
-    // rest when the table is laid out again.
-    const QSize size = e->size().expandedTo(QSize(1, 1));
+    // rest when the table is laid out again, which the signal asks for once the picture
+    // has its new size.
+    EnsureCanvasSize(e->size().expandedTo(QSize(1, 1)));
     emit Resized();
-    if (size.width() <= canvas_.width() && size.height() <= canvas_.height()) return;
-    QImage grown = NewSurfacePicture(size.expandedTo(canvas_.size()));
-    grown.fill(EmptyTableColour);
-    CopyImageRect(grown, 0, 0, canvas_, canvas_.rect());
-    canvas_ = grown;
 }
 
 // The mouse reaches the table input at the table's own x.

@@ -20,27 +20,50 @@ namespace {
 constexpr int kDeals = 2;
 constexpr int kMoves = 120;
 
-// How often each card lies on the table; every card of the deck must lie there once. In a
-// game played by selecting cards the first foundation line is the selection: the cards it
-// names still lie on their piles, so it is not counted. The memory game that turns its
-// cards up in rank order keeps the run turned so far in the first reserve line, as a
-// record of cards that lie on the tableau: it is no pile either.
+// The games that keep the cards chosen so far in the first foundation line: a record of
+// cards that lie on other piles, not a pile of its own.
+bool KeepsASelectionLine() {
+    const int code = ScoringScheme();
+    return GameRules[41] != 0 || code == special::PairsOf14 || code == special::PyramidPairsOf13 ||
+           code == special::SequenceSelection || code == special::PyramidCovering;
+}
+
+// How often each card lies on the table; every card of the deck must lie there once. The
+// selection line is left out, and so is the first reserve line of the memory game that
+// turns its cards up in rank order, which records the run turned so far.
 std::map<int, int> CardsOnTable() {
     std::map<int, int> seen;
-    const std::string* selection =
-        GameRules[41] != 0 ? &PileLists.FoundationPiles.front() : nullptr;
     for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
                                  &PileLists.TableauPiles, &PileLists.ReservePiles})
         for (std::size_t l = 0; l < list->size(); ++l) {
-            const std::string& line = (*list)[l];
-            if (&line == selection) continue;
-            if (list == &PileLists.ReservePiles && l == 0 &&
+            if (l == 0 && list == &PileLists.FoundationPiles && KeepsASelectionLine()) continue;
+            if (l == 0 && list == &PileLists.ReservePiles &&
                 ScoringScheme() == special::MemoryAceToKing)
                 continue;
+            const std::string& line = (*list)[l];
             for (int i = 0; i < PileCellCount(line); ++i)
                 if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
         }
     return seen;
+}
+
+// The table as the play compares it: the piles with their face flags, but not the cards
+// chosen so far (choosing is no move), and in the timed guessing game not the faces of
+// the tableau, which the clock turns down for good and no undo turns up again.
+std::string PlayedTable() {
+    LineList lines;
+    SnapshotPiles(lines);
+    const std::size_t foundations = PileLists.StockAreaPiles.size();
+    const std::size_t tableau = foundations + PileLists.FoundationPiles.size();
+    if (KeepsASelectionLine()) lines[foundations].clear();
+    if (ScoringScheme() == special::TimedGuessing)
+        for (std::size_t l = tableau; l < tableau + PileLists.TableauPiles.size(); ++l)
+            for (std::size_t c = SnapshotCellWidth - 1; c < lines[l].size(); c += SnapshotCellWidth)
+                lines[l][c] = '-';
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "|";
+    return text;
 }
 
 // The commands a random player may try: the candidate drags and stock clicks, and a
@@ -76,15 +99,19 @@ TEST_P(CataloguePlayTest, RandomMovesKeepEveryCardOnceAndUndoAndRedoRetraceThem)
         std::mt19937 random(static_cast<unsigned>(game * 31 + d));
 
         // The position after each number of undo steps the game went through.
-        std::map<int, std::string> positions{{UndoSteps(), Table()}};
+        std::map<int, std::string> positions{{UndoSteps(), PlayedTable()}};
         int moves = 0;
         for (; moves < kMoves && !IsGameWon(); ++moves) {
             bool moved = false;
             for (const std::string& command : RandomPlayerCommands(random)) {
-                const std::string before = Table();
+                const std::string before = PlayedTable();
                 const int steps = UndoSteps();
                 ASSERT_TRUE(PlayCommand(command)) << command;
-                if (Table() == before) {
+                // A card of the memory game in rank order turned out of order turns every
+                // card down again: the table is as it was, but the miss is a counted move.
+                const bool miss =
+                    ScoringScheme() == special::MemoryAceToKing && UndoSteps() == steps + 1;
+                if (PlayedTable() == before && !miss) {
                     // A move the rules refuse leaves no step behind.
                     ASSERT_EQ(UndoSteps(), steps) << command;
                     continue;
@@ -99,7 +126,7 @@ TEST_P(CataloguePlayTest, RandomMovesKeepEveryCardOnceAndUndoAndRedoRetraceThem)
                 ASSERT_EQ(static_cast<int>(cards.size()), deck) << command;
                 for (const auto& [card, count] : cards)
                     ASSERT_EQ(count, 1) << command << ": card " << card;
-                positions[UndoSteps()] = Table();
+                positions[UndoSteps()] = PlayedTable();
                 moved = true;
                 break;
             }
@@ -108,22 +135,22 @@ TEST_P(CataloguePlayTest, RandomMovesKeepEveryCardOnceAndUndoAndRedoRetraceThem)
         RecordProperty("moves" + std::to_string(d), moves);
 
         const int last = UndoSteps();
-        const std::string end = Table();
+        const std::string end = PlayedTable();
         while (UndoSteps() > 0) {
             UndoRedo(UndoSide);
             if (const auto at = positions.find(UndoSteps()); at != positions.end()) {
-                ASSERT_EQ(Table(), at->second) << "after undo to step " << UndoSteps();
+                ASSERT_EQ(PlayedTable(), at->second) << "after undo to step " << UndoSteps();
             }
         }
-        ASSERT_EQ(Table(), positions.at(0));
+        ASSERT_EQ(PlayedTable(), positions.at(0));
         while (RedoSteps() > 0) {
             UndoRedo(RedoSide);
             if (const auto at = positions.find(UndoSteps()); at != positions.end()) {
-                ASSERT_EQ(Table(), at->second) << "after redo to step " << UndoSteps();
+                ASSERT_EQ(PlayedTable(), at->second) << "after redo to step " << UndoSteps();
             }
         }
         ASSERT_EQ(UndoSteps(), last);
-        ASSERT_EQ(Table(), end);
+        ASSERT_EQ(PlayedTable(), end);
     }
 }
 

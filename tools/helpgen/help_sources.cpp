@@ -430,8 +430,15 @@ bool BuildRuleTextsFile(const std::vector<RuleTextEntry>& entries, std::string& 
         // The file's reader ends a line at every LF (a CR before it is dropped) and trims
         // blanks at a value's end: an enciphered form holding an LF, or ending in a CR or
         // a blank, would be read back cut short.
-        if (codedKey.find('\n') != std::string::npos || codedKey.back() == '\r' ||
-            codedValue.find('\n') != std::string::npos || codedValue.back() == '\r' ||
+        if (codedKey.find('\n') != std::string::npos || codedKey.back() == '\r') {
+            // The key is fixed by the game number and the text's letter: only another
+            // number mends it.
+            error = "the rule text key " + plainKey +
+                    " cannot be stored (its enciphered form would break the line); give the "
+                    "game another number";
+            return false;
+        }
+        if (codedValue.find('\n') != std::string::npos || codedValue.back() == '\r' ||
             codedValue.back() == ' ') {
             error = "the rule text " + plainKey +
                     " cannot be stored as written (its enciphered form would break the "
