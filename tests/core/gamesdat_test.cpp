@@ -417,6 +417,8 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // the other cards of the first pile's bottom rank on the foundations.
         if (v[1] == 1) ++dealt;
         if (v[1] == 9) dealt += v[378] / 13 - 1;
+        // Mode 7 sends one card to the foundation of its rank.
+        if (v[1] == 7) ++dealt;
         const bool spreadsRest = v[36] == 2 || v[36] == 4 || v[36] == 5 || v[36] == 6;
         // Deal kind 16 takes the Queens and Kings out of the deck before the deal; a
         // stripped deck plays without the Twos to Sixes (8 ranks), or without the Kings
@@ -424,6 +426,18 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         int inPlay = v[36] == 16 ? v[378] / 13 * 11 : v[378];
         if (v[49] == 1) inPlay = v[378] / 13 * 8;
         if (v[49] == 2) inPlay = v[378] / 13 * 7;
+        // Some deal kinds take only part of the deck into play: one card of each rank up
+        // to the pile count (11), the memory games' fixed choice of twins (12), Ace to
+        // Nine of one suit (14); and some lay out the cards they keep by themselves:
+        // sixteen number cards (18), ten cards for the deal number's digits (19), the
+        // deck without its Aces in four rows of twelve (22).
+        if (v[36] == 11) inPlay = std::min<int>(v[375], 13);
+        if (v[36] == 12) inPlay = v[375] == 3 ? 12 : v[375] == 4 ? 24 : 40;
+        if (v[36] == 14) inPlay = 9;
+        if (v[36] == 18 || v[36] == 19 || v[36] == 22) {
+            EXPECT_EQ(dealt, 0) << "the deal kind lays out its cards";
+            dealt = inPlay = v[36] == 18 ? 16 : v[36] == 19 ? 10 : v[378] / 13 * 12;
+        }
         if (spreadsRest) {
             EXPECT_LT(dealt, inPlay);
         } else {
@@ -439,21 +453,42 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // limit of the others. Footling's one foundation (77) takes the four cards of each
         // rank in turn.
         EXPECT_GE(v[34], 1) << "a foundation takes cards";
-        if ((v[87] == 37 || v[87] == 22 || v[87] == 68 || v[87] == 77) && v[374] == 1) {
+        // Hit or Miss's one foundation (40) takes each card of the rank called, the
+        // whole deck in the end.
+        // A foundation that takes no card (4) only shows cards dealt to it (the cards to
+        // remember, Peek and Seek's Ace); its limit is never reached.
+        bool takesNothing = v[374] > 0;
+        for (int f = 0; f < v[374]; ++f)
+            takesNothing = takesNothing && v[87 + f] == 4;
+        if ((v[87] == 37 || v[87] == 22 || v[87] == 68 || v[87] == 77 || v[87] == 40) &&
+            v[374] == 1) {
             EXPECT_EQ(v[34], v[378]) << "the one foundation takes the whole deck";
-        } else {
+        } else if (!takesNothing) {
             EXPECT_LE(v[34], 26) << "a foundation holds a suit, or one suit twice";
         }
-        if (v[374] > 0) {
+        // The games won otherwise leave cards off the foundations: Imperial Guard's eight
+        // Kings end on the Guard (52), Target Five's foundations take one card each to
+        // make a total (58), Suit Parade's Jacks stay on their four piles (65, their
+        // foundations of the other ranks take four cards each) and Court Rows' court
+        // cards on the rows (73).
+        int offFoundations = 0;
+        if (v[54] == 52) offFoundations = v[378] / 13;
+        if (v[54] == 58) offFoundations = inPlay - v[374];
+        if (v[54] == 65) offFoundations = v[378] / 13;
+        if (v[54] == 73) offFoundations = v[378] / 13 * 3;
+        if (v[374] > 0 && !takesNothing) {
             int room = 0;
             for (int f = 0; f < v[374]; ++f)
                 room += v[87 + f] == 20 ? inPlay : v[34];
-            EXPECT_GE(room, inPlay) << "the foundations hold the whole deck";
+            EXPECT_GE(room, inPlay - offFoundations) << "the foundations hold the whole deck";
         }
         // A tableau pile has no height limit, or one of a few cards, or one that keeps a
-        // fanned pile clear of the piles beside it (Four Ledgers 6, Twin Ramparts 18).
+        // fanned pile clear of the piles beside it (Four Ledgers 6, Twin Ramparts 18), or
+        // one that holds a ring of the thirteen ranks (Rank Rings 13).
         if (v[375] > 0) {
-            EXPECT_TRUE(v[35] == -1 || (v[35] >= 1 && v[35] <= 6) || v[35] == 18) << v[35];
+            EXPECT_TRUE(v[35] == -1 || (v[35] >= 1 && v[35] <= 6) || v[35] == 18 ||
+                        v[35] == 13)
+                << v[35];
         }
         // The standard score; 66 scores the same and keeps the one-time Draw of La Belle
         // Lucie in saved games; 49 and 63 score the cards in the rows of the parade games,
@@ -472,15 +507,27 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         const std::set<int> pressGames = {1,  2,  3,  4,  7,  8,  12, 15, 16, 17,
                                           18, 20, 22, 25, 32, 45, 46, 48, 71};
         const std::set<int> ownScoreGames = {9, 10, 23, 29, 30, 31, 39, 40, 44, 50, 69, 77};
+        // The further special games each play by a rule of their own that the code names
+        // (a count of called ranks, memory games, sums, rows of court cards, poker and
+        // cribbage hands, wins of their own) and keep their own scores.
+        const std::set<int> ownRuleGames = {11, 14, 19, 21, 24, 26, 27, 28, 33, 34, 35,
+                                            36, 37, 38, 41, 42, 43, 47, 51, 52, 53, 54,
+                                            55, 56, 57, 58, 59, 60, 61, 62, 64, 65, 67,
+                                            68, 70, 72, 73, 74, 75, 76, 78, 79};
         EXPECT_TRUE(v[54] == 0 || v[54] == 66 || v[54] == 49 || v[54] == 63 ||
-                    pressGames.count(v[54]) == 1 || ownScoreGames.count(v[54]) == 1)
+                    pressGames.count(v[54]) == 1 || ownScoreGames.count(v[54]) == 1 ||
+                    ownRuleGames.count(v[54]) == 1)
             << "standard scoring, not " << v[54];
         // A game played by choosing cards names a total or marks the choice.
-        const std::set<int> choiceGames = {1, 7, 8, 16, 17, 18, 20, 22, 25, 45, 48, 71};
+        const std::set<int> choiceGames = {1,  7,  8,  14, 16, 17, 18, 20, 21, 22, 24,
+                                           25, 26, 41, 45, 47, 48, 57, 70, 71, 75};
         EXPECT_EQ(v[41] != 0, choiceGames.count(v[54]) == 1) << "choosing cards: " << v[41];
-        // Clock names its full score, which the win and the early fourth King compare.
+        // Clock names its full score, which the win and the early fourth King compare;
+        // a game of its own score may name its top score; the others count their cards.
         if (v[54] == 40) {
             EXPECT_EQ(v[52], v[53]) << "Clock's full score is its target";
+        } else if (ownRuleGames.count(v[54]) == 1) {
+            EXPECT_TRUE(v[52] == -1 || v[52] >= v[53]) << "the top score reaches the target";
         } else {
             EXPECT_EQ(v[52], -1) << "top score from the card count";
         }
@@ -498,8 +545,13 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
             // starts them.
             const bool eitherWayFromAStarter =
                 v[71 + f] == 2 && (v[103 + f] != 0 || v[87 + f] == 152);
+            // No direction at all: a foundation that takes no card (4), one that takes the
+            // cards of its base rank (123), or the first foundation of a game played by
+            // choosing cards, which shows the choice.
+            const bool noDirection =
+                v[87 + f] == 4 || v[87 + f] == 123 || (f == 0 && v[41] != 0);
             EXPECT_TRUE(v[71 + f] == 1 || (v[71 + f] == 0 && (namedBase || inTurn)) ||
-                        eitherWayFromAStarter)
+                        eitherWayFromAStarter || noDirection)
                 << "foundation " << f << " builds up, or down from a named rank";
         }
         // A tableau pile builds down, up (the rows of the parade, built up by threes, and
@@ -553,7 +605,16 @@ TEST(GamesDatShipped, FixedNumbersHoldGamesOfTheirKind) {
         ASSERT_TRUE(byNumber.count(number)) << name;
         EXPECT_EQ(byNumber[number].name, name);
     }
-    // Numbers of the series whose games are not written yet stay free for them.
-    for (int number : {210, 237, 240, 14, 177, 74, 62, 215, 239, 50, 207, 209, 171})
-        EXPECT_FALSE(byNumber.count(number)) << "game " << number << " belongs to a series";
+    // The other numbers of "World Tour" (places), "Napoleon's games", "Ancient games" and
+    // "For Children" hold the games written for them.
+    const std::map<int, std::string> ownSeriesGames = {
+        {210, "Deauville"},         {237, "Tower of Hanoy"},      {14, "Retreat from Moscow"},
+        {240, "Imperial Guard"},    {50, "Hit or Miss"},          {62, "Cribbage Patience"},
+        {74, "Sphinx"},             {177, "The Wish"},            {215, "Serpent of the Nile"},
+        {239, "Janus"},             {171, "Pair Them Up"},        {207, "Make Nine"},
+        {209, "Peek and Seek"}};
+    for (const auto& [number, name] : ownSeriesGames) {
+        ASSERT_TRUE(byNumber.count(number)) << name;
+        EXPECT_EQ(byNumber[number].name, name);
+    }
 }

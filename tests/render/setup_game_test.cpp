@@ -12,6 +12,7 @@
 #include "core/preferences.h"
 #include "render/card_corners.h"
 #include "render/globals.h"
+#include "rules/completed_runs.h"
 #include "table_paint_support.h"
 
 #include <gtest/gtest.h>
@@ -157,8 +158,16 @@ TEST_F(SetupGameTest, EveryCatalogueGamePlacesItsPiles) {
             EXPECT_TRUE(shown(TableauX[i], TableauY[i])) << "tableau " << i;
         for (int i = GameRules[375]; i < 40; ++i)
             EXPECT_FALSE(shown(TableauX[i], TableauY[i])) << "tableau " << i;
+        // Foundations that take only completed runs may stay off the table when the
+        // discard pile is on it: the runs then leave the tableau for the discard pile.
+        bool runsToDiscard = GameRules[374] > 0 &&
+                             shown(MainGame.StockPileX[2], MainGame.StockPileY[2]);
         for (int i = 0; i < GameRules[374]; ++i)
-            EXPECT_TRUE(shown(MainGame.FoundationX[i], MainGame.FoundationY[i]))
+            runsToDiscard = runsToDiscard && IsCompletedRunRule(GameRules[55 + i]);
+        const bool foundationsOff =
+            runsToDiscard && !shown(MainGame.FoundationX[0], MainGame.FoundationY[0]);
+        for (int i = 0; i < GameRules[374]; ++i)
+            EXPECT_EQ(shown(MainGame.FoundationX[i], MainGame.FoundationY[i]), !foundationsOff)
                 << "foundation " << i;
         for (int i = 0; i < GameRules[376]; ++i)
             EXPECT_TRUE(shown(MainGame.ReserveX[i], MainGame.ReserveY[i])) << "reserve " << i;
