@@ -15,6 +15,7 @@
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/shell_service.h"
+#include "core/state_banks.h"
 #include "core/util1.h"
 #include "render/fan_steps.h"
 #include "render/game_setup.h"
@@ -61,8 +62,8 @@ protected:
         ResetCoreGlobals();
     }
     // Deals the game and lays its table out as the program does on the large screen.
-    void Deal(int game) {
-        ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000031337"));
+    void Deal(int game, const std::string& deal = "0000000031337") {
+        ASSERT_TRUE(table::SetUpHeadlessGame(game, deal));
         SetCfg(CfgCardSize, "B");
         CardWidth = 71;
         CardHeight = 96;
@@ -134,7 +135,14 @@ TEST_P(CatalogueCheck, EveryPileInPlayLiesOnTheTableOfALargeScreen) {
 
 TEST_P(CatalogueCheck, EveryPileOnTheTableSaysHowToPlayOnIt) {
     const int game = GetParam();
-    Deal(game);
+    // The status bar tells the rules only while a game is in progress: a deal that is
+    // won as it is dealt (a Ninety-One whose top cards already add up to 91) shows none,
+    // so the next deal that leaves the game to play is taken.
+    for (const char* deal : {"0000000031337", "0000000000977", "0000000123456"}) {
+        Deal(game, deal);
+        if (GetStateFlag(GameInProgress) != 0) break;
+    }
+    ASSERT_NE(GetStateFlag(GameInProgress), 0);
     for (const PlacedPile& p : GamePiles()) {
         if (!Shown(p)) continue;
         const bool builds = p.name.rfind(TableauPrefix, 0) == 0 ||
