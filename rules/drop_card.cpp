@@ -1,6 +1,7 @@
 #include "rules/drop_card.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -111,15 +112,18 @@ bool StockHoldsCards() {
 // pairs with a card of its rank or suit lying one or two cells before it. The candidates
 // are the overlapped cells of that row, best first; the partner is the first of them
 // holding a card of the dropped card's rank or suit, and the drop holds when it lies one
-// or two cells before the dropped card. The partner's card, or 0 when the drop fails.
+// or two cards before the dropped card. The partner's card, or 0 when the drop fails.
 CardId RowPartnerOf(CardId card, const TableRect& dropped) {
     const std::string_view row = LineAt(PileLists.TableauPiles, 0);
     const int own = FindCardCell(row, card);
     if (own < 0) return 0;
     std::vector<SearchEntry> cells;
-    for (int c = 0; c < PileCellCount(row); ++c)
-        AddIfOverlapping(cells, dropped, CardPlace(Painter().FannedCardX(c, 0), GetTableauY(0)),
-                         c + 1, 0);
+    // The row's cells where the painter shows them: one line, or lines back and forth.
+    for (int c = 0; c < PileCellCount(row); ++c) {
+        int x = 0, y = 0, shown = 0;
+        Painter().FannedRowCardAt(x, y, shown, 3 * c + 1, 0);
+        AddIfOverlapping(cells, dropped, CardPlace(x, y), c + 1, 0);
+    }
     std::stable_sort(cells.begin(), cells.end(),
                      [](const SearchEntry& a, const SearchEntry& b) { return a.area > b.area; });
     if (cells.size() > 4) cells.resize(4);
@@ -127,10 +131,26 @@ CardId RowPartnerOf(CardId card, const TableRect& dropped) {
         const CardId other = PileCellCard(row, e.kind - 1);
         if (other == card || other <= 0) continue;
         if (CardRank(other) != CardRank(card) && CardSuit(other) != CardSuit(card)) continue;
-        const int gap = (own + 1) - e.kind;
+        // Counted in cards: a row laid out in lines keeps an empty cell between its cards.
+        int gap = 0;
+        for (int c = e.kind - 1; c < own; ++c)
+            if (PileCellCard(row, c) > 0) ++gap;
         return gap == 1 || gap == 2 ? other : 0;
     }
     return 0;
+}
+
+// A row laid out in lines keeps one empty cell between each two cards: the cards taken
+// out leave their empty cells behind, and the row closes up over them.
+void CloseUpSpacedRow() {
+    std::string& row = PileLists.TableauPiles[0];
+    std::string closed;
+    for (int c = 0; c < PileCellCount(row); ++c) {
+        if (PileCellCard(row, c) <= 0) continue;
+        if (!closed.empty()) closed += "000";
+        closed += row.substr(static_cast<std::size_t>(c) * CellWidth, CellWidth);
+    }
+    row = closed;
 }
 
 // A pair found by that test leaves the row for the discard pile "Mazzo_Waste": the
@@ -143,16 +163,15 @@ void DiscardRowPair(CardId card, CardId partner) {
     painter.AnimateCardFlight(card, DragRect.left, DragRect.top, toX, toY, 1, 0, 0, 1);
     if (!MoveCard(card, "Waste")) return;
 
-    const std::string_view row = LineAt(PileLists.TableauPiles, 0);
-    const int cell = FindCardCell(row, partner);
-    const int fromX = painter.FannedCardX(std::max(cell, 0), 0);
-    const int fromY = GetTableauY(0);
+    int fromX = 0, fromY = 0;
+    painter.FindCardInFannedRow(0, partner, fromX, fromY);
     MainGame.DragCard = partner;
     DrawPileWithoutCard(partner, true);
     DrawDragImage();
     painter.AnimateCardFlight(partner, fromX, fromY, toX, toY, 1, 0, 0, 1);
     if (MoveCard(partner, "Waste")) DropNewestUndoSteps(1);
     MainGame.DragCard = 0;
+    if (Rule(RuleTableauLayoutKind) == FannedRowKind) CloseUpSpacedRow();
 
     painter.BlitBackground(PaintCanvas::BackBuffer);
     painter.PaintTable(PaintCanvas::BackBuffer, false);

@@ -165,20 +165,23 @@ class RowPairTest : public PlayTest {};
 
 TEST_F(RowPairTest, ADroppedCardLeavesWithItsPartnerAndTheRowClosesUp) {
     Start(LeapfrogPairs, "0000000000977");
-    // The row: Q♠ J♥ 6♦ Q♣ Q♥ 9♥ 8♠ 5♣.
-    ASSERT_EQ(Pile("Fila01"), "0511 0111 0191 0381 0121 0091 0471 0311");
+    // The row, laid out in lines with an empty cell between each two cards:
+    // Q♠ J♥ 6♦ Q♣ Q♥ 9♥ 8♠ 5♣.
+    ASSERT_EQ(Pile("Fila01"),
+              "0511 0000 0111 0000 0191 0000 0381 0000 0121 0000 0091 0000 0471 0000 0311");
     const std::string before = Table();
 
-    // The Queen of Hearts on the Queen of Clubs just before it: both leave.
-    table::DragCardTo("Fila01", 4, "Fila01", 0, 0, 3);
-    EXPECT_EQ(Pile("Fila01"), "0511 0111 0191 0091 0471 0311");
+    // The Queen of Hearts on the Queen of Clubs just before it: both leave, and the row
+    // closes up with one empty cell between each two cards.
+    table::DragCardTo("Fila01", 8, "Fila01", 0, 0, 6);
+    EXPECT_EQ(Pile("Fila01"), "0511 0000 0111 0000 0191 0000 0091 0000 0471 0000 0311");
     EXPECT_EQ(Pile("Mazzo_Waste"), "0121 0381");
     EXPECT_EQ(UndoSteps(), 1);
 
-    // A partner two cells back counts as well: the 9♥ on the J♥.
+    // A partner two cards back counts as well: the 9♥ on the J♥.
     const std::string after = Table();
-    table::DragCardTo("Fila01", 3, "Fila01", 0, 0, 1);
-    EXPECT_EQ(Pile("Fila01"), "0511 0191 0471 0311");
+    table::DragCardTo("Fila01", 6, "Fila01", 0, 0, 2);
+    EXPECT_EQ(Pile("Fila01"), "0511 0000 0191 0000 0471 0000 0311");
     EXPECT_EQ(Pile("Mazzo_Waste"), "0121 0381 0091 0111");
 
     // One undo takes a pair back at a time.
@@ -187,12 +190,19 @@ TEST_F(RowPairTest, ADroppedCardLeavesWithItsPartnerAndTheRowClosesUp) {
     UndoRedo(UndoSide);
     EXPECT_EQ(Table(), before);
 
-    // A neighbour of another suit and rank (the 8♠ on the 9♥), or a partner three cells
+    // A neighbour of another suit and rank (the 8♠ on the 9♥), or a partner three cards
     // back (the Q♥ on the J♥), is refused and nothing moves.
-    table::DragCardTo("Fila01", 6, "Fila01", 0, 0, 5);
+    table::DragCardTo("Fila01", 12, "Fila01", 0, 0, 10);
     EXPECT_EQ(Table(), before);
-    table::DragCardTo("Fila01", 4, "Fila01", 0, 0, 1);
+    table::DragCardTo("Fila01", 8, "Fila01", 0, 0, 2);
     EXPECT_EQ(Table(), before);
+
+    // The stock deals its next card onto the end of the row, after an empty cell.
+    int x = 0, y = 0;
+    table::PointOnCard("Mazzo", -1, x, y);
+    table::ClickAt(MouseLeft, x, y);
+    EXPECT_EQ(PileCellCount(PileLists.TableauPiles[0]), 17);
+    EXPECT_EQ(PileCellCard(PileLists.TableauPiles[0], 15), 0);
 }
 
 } // namespace
