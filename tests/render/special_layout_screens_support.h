@@ -7,6 +7,7 @@
 #pragma once
 
 #include "layout_test_support.h"
+#include "paint_test_support.h"
 #include "table_paint_support.h"
 
 #include "../core/test_services.h"
@@ -84,6 +85,7 @@ inline std::vector<std::pair<int, bool>> GamesOfSpecialCodes(int first, int last
 // Paints every game of the codes first..last on both screens into build/screens and
 // checks its piles and dealt cards; returns the number of tables painted.
 inline int ShootSpecialLayoutGames(int first, int last) {
+    EnsureGuiApplication(); // the special games' captions are written in the captions' font
     InstalledMessages messages;
     const std::string program = KEL_PROGRAM_DIR;
     const QString folder = QString::fromStdString(program) + "/../screens";
