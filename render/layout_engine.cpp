@@ -262,6 +262,10 @@ void ComputeFrameRows(LayoutFrame& frame) {
         static_cast<double>(in.WindowHeight) > 0.8 * static_cast<double>(frame.ScreenHeight);
     const int h = tallWindow ? in.WindowHeight : frame.ScreenHeight;
     frame.BottomRow = h - 5 - ch - frameHeight;
+    // On the window the status bar covers the client area's bottom: the row keeps above
+    // it, where its cards are seen whole without scrolling.
+    if (tallWindow && in.BottomLimit < in.ClientHeight - 1)
+        frame.BottomRow = std::min(frame.BottomRow, in.BottomLimit - 5 - ch);
     frame.MidRow = frame.Row2 + TruncDiv(frame.Row3 - frame.Row2, 2);
 
     if (LayoutCodeOf(in.TableauDescriptor) == "015") {
