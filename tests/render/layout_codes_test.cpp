@@ -224,8 +224,9 @@ const std::vector<FrameCase> kFrames = {
     {"StockInRow2", 800, 600, 1024, "2005", 1, "2002", 10, 798, 40, 161, 373, 214, 883, 20},
     // Code 015 pulls the first three rows up; Row4 and MidRow keep the ordinary rows.
     {"Tableau015", 800, 600, 1024, "1004", 2, "1015", 10, 798, 45, 146, 373, 214, 883, 20},
-    // A window filling most of the screen keeps the bottom row on the window.
-    {"TallWindow", 1024, 900, 1024, "0000", 0, "2001", 10, 1022, 40, 146, 358, 199, 759, 5},
+    // A window filling most of the screen keeps the bottom row on the window, above its
+    // status bar.
+    {"TallWindow", 1024, 900, 1024, "0000", 0, "2001", 10, 1022, 40, 146, 358, 199, 734, 5},
 };
 
 class LayoutFrameTest : public LayoutTestBase, public ::testing::WithParamInterface<FrameCase> {};
