@@ -7,6 +7,7 @@
 #include "core/message_boxes.h"
 #include "core/record_service.h"
 #include "core/shell_service.h"
+#include "core/text_lines.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
 #include "stats/player_names.h"
@@ -182,13 +183,9 @@ bool RebuildProgressFile() {
     std::string records;
     QFile log(ToQ(ResolveDataFile(StatLogFileName)));
     if (log.open(QIODevice::ReadOnly)) {
-        while (!log.atEnd()) {
-            const QByteArray bytes = log.readLine();
-            std::string line(bytes.constData(), std::size_t(bytes.size()));
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-                line.pop_back();
+        TextLineReader lines(log);
+        for (std::string line; lines.Next(line);)
             records += RecordOfLogLine(line, player);
-        }
     }
     const bool written = WriteWholeFile(ResolveDataFile(name), records);
     Shell().SetHourglassCursor(false);
