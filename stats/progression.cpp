@@ -181,11 +181,14 @@ bool RebuildProgressFile() {
     const std::string player = GetCfg(CfgPlayerName);
     Shell().SetHourglassCursor(true);
     std::string records;
-    QFile log(ToQ(ResolveDataFile(StatLogFileName)));
-    if (log.open(QIODevice::ReadOnly)) {
-        TextLineReader lines(log);
-        for (std::string line; lines.Next(line);)
-            records += RecordOfLogLine(line, player);
+    const std::string logPath = ResolveDataFile(StatLogFileName);
+    const bool logRead = ForEachTextFileLine(
+        logPath, [&](std::string_view line) { records += RecordOfLogLine(std::string(line), player); });
+    // No log means no games; a log that is there but cannot be read would leave a file
+    // that looks complete without its games, so the file is left as it is.
+    if (!logRead && FileExists(logPath)) {
+        Shell().SetHourglassCursor(false);
+        return false;
     }
     const bool written = WriteWholeFile(ResolveDataFile(name), records);
     Shell().SetHourglassCursor(false);
