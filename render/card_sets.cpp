@@ -112,7 +112,8 @@ std::vector<CatalogueEntry> ReadCatalogue(const std::string& kind) {
     ForEachTextFileLine(AddOnFilePath(fileName), [&](std::string_view line) {
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) return;
-        entries.push_back({std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
+        entries.push_back(
+            {std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
     });
     return entries;
 }

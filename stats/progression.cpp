@@ -182,8 +182,9 @@ bool RebuildProgressFile() {
     Shell().SetHourglassCursor(true);
     std::string records;
     const std::string logPath = ResolveDataFile(StatLogFileName);
-    const bool logRead = ForEachTextFileLine(
-        logPath, [&](std::string_view line) { records += RecordOfLogLine(std::string(line), player); });
+    const bool logRead = ForEachTextFileLine(logPath, [&](std::string_view line) {
+        records += RecordOfLogLine(std::string(line), player);
+    });
     // No log means no games; a log that is there but cannot be read would leave a file
     // that looks complete without its games, so the file is left as it is.
     if (!logRead && FileExists(logPath)) {

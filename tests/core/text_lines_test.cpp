@@ -99,7 +99,7 @@ TEST_F(TextLinesTest, AFileThatCannotBeOpenedHasNoLines) {
 }
 
 TEST_F(TextLinesTest, AFolderNamedInLatin1IsFound) {
-    const std::string name = "Donn\xE9" "es";
+    const std::string name = std::string("Donn") + '\xE9' + "es";
     ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(name.c_str())));
     const std::string path = PathOf(name + "/STAT_LOG.DAT");
     testing::WriteBytes(path, "first\r\nsecond\r\n");
