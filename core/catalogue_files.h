@@ -1,8 +1,10 @@
 // Reading the two catalogue files as lists of lines: GAMES.DAT of the program folder
 // (whole, or one of its sections) and GAM_CUST.DAT of the data folder. Both are
-// found whatever the letter case of their names on disk and are only ever read here.
+// found whatever the letter case of their names on disk and are only ever read here, line
+// by line as every text file is (text_lines.h).
 #pragma once
 
+#include "core/text_lines.h"
 #include "core/util1.h"
 
 #include <functional>
@@ -10,10 +12,6 @@
 #include <string_view>
 
 namespace kel {
-
-// The lines of a text file, without their line ends (CR LF, LF or a lone CR); false,
-// with the list empty, when the file cannot be opened.
-bool ReadTextFileLines(const std::string& path, LineList& lines);
 
 // The path of GAMES.DAT in the program folder.
 std::string GamesFilePath();

@@ -3,6 +3,7 @@
 #include "core/file_writes.h"
 #include "core/globals.h"
 #include "core/message_boxes.h"
+#include "core/text_lines.h"
 #include "core/wide_text.h"
 
 #include <QByteArray>
@@ -40,9 +41,10 @@ std::string TrimRightBlanks(std::string s) {
 bool ReadFirstLine(const std::string& path, std::string& line) {
     QFile file(ToQt(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = file.readLine();
-    while (!bytes.isEmpty() && (bytes.endsWith('\n') || bytes.endsWith('\r')))
-        bytes.chop(1);
+    TextLineReader lines(file);
+    std::string_view first;
+    lines.Next(first);
+    const QByteArray bytes(first.data(), qsizetype(first.size()));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     line = utf8.hasError() ? bytes.toStdString() : FromQt(text);

@@ -1,6 +1,6 @@
 #include "core/help_file.h"
 
-#include "core/catalogue_files.h"
+#include "core/text_lines.h"
 
 #include <charconv>
 
@@ -79,23 +79,10 @@ bool IsHelpWindowName(const std::string& name) {
     return name == HelpWindowRules || name == HelpWindowProc || name == HelpWindowRefer;
 }
 
-bool ParseHelpFile(const std::string& text, HelpFile& file) {
+namespace {
+
+bool ParseHelpLines(const LineList& lines, HelpFile& file) {
     file = HelpFile{};
-    std::vector<std::string> lines;
-    {
-        std::string line;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c == '\r' || c == '\n') {
-                lines.push_back(line);
-                line.clear();
-                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            } else {
-                line.push_back(c);
-            }
-        }
-        if (!line.empty()) lines.push_back(line);
-    }
     if (lines.empty() || lines.front() != HelpFileMagic) return false;
 
     HelpTopic* current = nullptr;
@@ -134,6 +121,12 @@ bool ParseHelpFile(const std::string& text, HelpFile& file) {
     return true;
 }
 
+} // namespace
+
+bool ParseHelpFile(const std::string& text, HelpFile& file) {
+    return ParseHelpLines(SplitTextLines(text), file);
+}
+
 std::string FormatHelpFile(const HelpFile& file) {
     std::string text = std::string(HelpFileMagic) + kCrLf;
     if (file.ContentsContext >= 0)
@@ -153,10 +146,7 @@ bool LoadHelpFile(const std::string& path, HelpFile& file) {
     LineList lines;
     file = HelpFile{};
     if (!ReadTextFileLines(path, lines)) return false;
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + kCrLf;
-    return ParseHelpFile(text, file);
+    return ParseHelpLines(lines, file);
 }
 
 std::vector<HelpSpan> SplitHelpLine(const std::string& line) {

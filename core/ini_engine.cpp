@@ -3,6 +3,7 @@
 #include "core/file_writes.h"
 #include "core/message_boxes.h"
 #include "core/private_profile.h"
+#include "core/text_lines.h"
 #include "core/wide_text.h"
 
 #include <QFile>
@@ -213,14 +214,6 @@ bool OverwriteInPlace(QFile& file, std::int64_t at, const std::string& text, con
     return false;
 }
 
-// The next line of a file without its line end (LF, CR LF or none at the end).
-std::string ReadLineText(QFile& file) {
-    std::string line = file.readLine().toStdString();
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 // Copies the bytes [from, to) of source to target in blocks.
 bool CopyRange(QFile& source, SafeFileWriter& target, std::int64_t from, std::int64_t to) {
     if (!source.seek(from)) return false;
@@ -322,8 +315,8 @@ bool ReadIniSectionValues(const std::string& fileName, const std::string& sectio
     std::vector<bool> found(keys.size(), false);
     size_t missing = keys.size();
     bool inside = false;
-    while (!file.atEnd()) {
-        const std::string line = ReadLineText(file);
+    TextLineReader lines(file);
+    for (std::string line; lines.Next(line);) {
         if (!inside) {
             inside = line == header;
             if (inside && missing == 0) return true;
@@ -350,8 +343,8 @@ void ReadIniSectionNames(const std::string& fileName, LineList& names) {
     if (!FileExists(fileName)) return;
     QFile file(ToQ(fileName));
     OpenOrThrow(file, QIODevice::ReadOnly, fileName);
-    while (!file.atEnd()) {
-        const std::string line = ReadLineText(file);
+    TextLineReader lines(file);
+    for (std::string line; lines.Next(line);) {
         // Only whole header lines: a damaged one names no section a writer could find.
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
             names.push_back(line.substr(1, line.size() - 2));
@@ -366,8 +359,8 @@ void ReadIniKeys(const std::string& fileName, const std::string& section, LineLi
     OpenOrThrow(file, QIODevice::ReadOnly, fileName);
     const std::string header = "[" + section + "]";
     bool inside = false;
-    while (!file.atEnd()) {
-        const std::string line = ReadLineText(file);
+    TextLineReader lines(file);
+    for (std::string line; lines.Next(line);) {
         if (!inside) {
             inside = line == header;
             continue;
@@ -495,8 +488,8 @@ bool ReplaceColumnTextInFile(const std::string& fileName, int column, const std:
     return RewriteThroughTemp(fileName, [&](QFile& source, SafeFileWriter& temp) {
         bool written = true;
         int lineCount = 0;
-        while (written && !source.atEnd()) {
-            std::string line = ReadLineText(source);
+        TextLineReader lines(source);
+        for (std::string line; written && lines.Next(line);) {
             const size_t at = size_t(column > 0 ? column - 1 : 0);
             if (column > 0 && at < line.size() && line.compare(at, oldText.size(), oldText) == 0 &&
                 at + oldText.size() <= line.size())

@@ -25,6 +25,7 @@
 #include "core/shell_service.h"
 #include "core/snapshot.h"
 #include "core/string_table.h"
+#include "core/text_lines.h"
 #include "core/undo_redo.h"
 #include "core/wide_text.h"
 
@@ -147,31 +148,6 @@ int MarkerOf(const std::string& line) {
     for (int i = 0; i < 5; ++i)
         if (IsMarker(line, UndoMarkers[i])) return i;
     return -1;
-}
-
-// The lines of a text file: CR LF (or a lone LF) ends a line; a last line without an
-// end is a line too.
-bool ReadFileLines(const std::string& path, LineList& lines) {
-    QFile file(PathToQt(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    lines.clear();
-    std::string line;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(c);
-        }
-    }
-    if (!line.empty()) {
-        if (line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return true;
 }
 
 void InsertEmptyLineAt(LineList& lines, int index) {
@@ -484,7 +460,7 @@ std::string BadSavedGameMessage(const std::string& path, const std::string& erro
 bool ReadSavedGameFile(const std::string& path, SavedGameFile& file, std::string& error) {
     file = SavedGameFile{};
     LineList lines;
-    if (!FileExists(path) || !ReadFileLines(path, lines)) {
+    if (!FileExists(path) || !ReadTextFileLines(path, lines)) {
         error = FileNotFoundText + path;
         return false;
     }

@@ -4,6 +4,7 @@
 #include "core/message_boxes.h"
 #include "core/preferences.h"
 #include "core/private_profile.h"
+#include "core/text_lines.h"
 #include "core/util1.h"
 #include "render/card_sets.h"
 #include "shell/game_groups.h"
@@ -98,20 +99,17 @@ std::string Trimmed(const std::string& text) {
 
 std::vector<CatalogueSection> ReadCatalogueSections(const std::string& path) {
     std::vector<CatalogueSection> sections;
-    QFile file(Latin1(path));
-    if (!file.open(QIODevice::ReadOnly)) return sections;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        std::string line = Trimmed(std::string(raw.constData(), std::size_t(raw.size())));
-        if (!line.empty() && line.back() == '\r') line = Trimmed(line.substr(0, line.size() - 1));
+    ForEachTextFileLine(path, [&](std::string_view raw) {
+        const std::string line = Trimmed(std::string(raw));
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             sections.push_back({line.substr(1, line.size() - 2), {}});
-            continue;
+            return;
         }
         const std::size_t equals = line.find('=');
-        if (sections.empty() || equals == std::string::npos || line[0] == ';') continue;
+        if (sections.empty() || equals == std::string::npos || line[0] == ';') return;
         const std::string value = Trimmed(line.substr(equals + 1));
         if (!value.empty()) sections.back().values.push_back(value);
-    }
+    });
     return sections;
 }
 

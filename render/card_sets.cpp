@@ -6,6 +6,7 @@
 #include "core/image_files.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/text_lines.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
 #include "render/card_images.h"
@@ -108,16 +109,12 @@ std::vector<CatalogueEntry> ReadCatalogue(const std::string& kind) {
         ShowInfo(UnknownCatalogueText);
         return entries;
     }
-    QFile file(ToQtText(AddOnFilePath(fileName)));
-    if (!file.open(QIODevice::ReadOnly)) return entries;
-    const QByteArray data = file.readAll();
-    for (const QByteArray& raw : data.split('\n')) {
-        std::string line(raw.constData(), static_cast<std::size_t>(raw.size()));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    ForEachTextFileLine(AddOnFilePath(fileName), [&](std::string_view line) {
         const std::size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        entries.push_back({line.substr(0, equals), line.substr(equals + 1)});
-    }
+        if (equals == std::string_view::npos) return;
+        entries.push_back(
+            {std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
+    });
     return entries;
 }
 

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/preview_file_format.h"
 #include "core/scramble.h"
+#include "core/text_lines.h"
 #include "core/util1.h"
 #include "render/card_images.h"
 #include "shell/res_image.h"
@@ -51,13 +52,11 @@ bool ReadPreviewLine(int number, std::string& plainLine) {
     if (number < 0) return false;
     QFile file(QString::fromLatin1(ResolveFileInFolder(ProgramFolderPath, pf::kFileName).c_str()));
     if (!file.open(QIODevice::ReadOnly)) return false;
-    int index = 0;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (index++ != number) continue;
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        plainLine = SubKeyDecode(line.toStdString(), pf::kKey);
+    TextLineReader lines(file);
+    std::string line;
+    for (int index = 0; lines.Next(line); ++index) {
+        if (index != number) continue;
+        plainLine = SubKeyDecode(line, pf::kKey);
         return true;
     }
     return false;

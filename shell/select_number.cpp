@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "core/shell_service.h"
 #include "core/string_table.h"
+#include "core/text_lines.h"
 #include "rules/game_flow.h"
 #include "shell/help_viewer.h"
 #include "shell/shell_services.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,22 +74,8 @@ TDealNumberCheck CheckDealNumber(const std::string& text, std::string& padded) {
 }
 
 void ReadSelectLog(const std::string& fileName, LineList& lines) {
-    lines.clear();
-    QFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray data = file.readAll();
-    std::string line;
-    for (char c : data) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(c);
-        }
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
+    // A log not yet written is a log without lines.
+    ReadTextFileLines(fileName, lines);
 }
 
 QString LogShortDate(const std::string& yyyymmdd) {

@@ -13,6 +13,7 @@
 #include "core/preferences.h"
 #include "core/record_service.h"
 #include "core/state_banks.h"
+#include "core/text_lines.h"
 #include "core/wide_text.h"
 #include "stats/hi_score_ui.h"
 #include "stats/overall_score.h"
@@ -427,11 +428,8 @@ void UpgradeHiScoreFile() {
         if (!old.open(QIODevice::ReadOnly)) throw FileOpenError(path);
         std::string text = std::string("[") + HiScoreVersionSection + "]\r\n" + HiScoreVersionKey +
                            "=" + HiScoreVersion + "\r\n\r\n";
-        while (!old.atEnd()) {
-            const QByteArray bytes = old.readLine();
-            std::string line(bytes.constData(), std::size_t(bytes.size()));
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-                line.pop_back();
+        TextLineReader lines(old);
+        for (std::string line; lines.Next(line);) {
             if (line.rfind("[Version]", 0) == 0 || line.rfind("Version=", 0) == 0) continue;
             if (!line.empty() && line[0] == '0') line = PadRight(line, OldHiScoreLineLength) + " x";
             text += line + "\r\n";

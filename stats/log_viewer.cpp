@@ -8,6 +8,7 @@
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/string_table.h"
+#include "core/text_lines.h"
 #include "rules/game_flow.h"
 #include "shell/help_viewer.h"
 #include "stats/clear_values_dialogs.h"
@@ -64,11 +65,13 @@ std::string Field(const std::string& line, int column, int width) {
     return line.substr(std::size_t(column - 1), std::size_t(width));
 }
 
-std::string WithoutLineEnd(const QByteArray& bytes) {
-    std::string line(bytes.constData(), std::size_t(bytes.size()));
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
+// The length of the log's first line without its line end; the device is read from its
+// start and left anywhere.
+long long FirstLineLength(QIODevice& file) {
+    TextLineReader lines(file);
+    std::string_view first;
+    lines.Next(first);
+    return qint64(first.size());
 }
 
 // The characters at column (1-based) as far as the line reaches, without the blanks that
@@ -87,8 +90,6 @@ bool Matches(std::string_view line, const std::string& game, const std::string& 
     return true;
 }
 
-constexpr qint64 LogReadBlockBytes = 64 * 1024;
-
 } // namespace
 
 LogRecords LoadLogRecords(const LogQuery& query, const std::function<void(long long)>& progress) {
@@ -98,14 +99,15 @@ LogRecords LoadLogRecords(const LogQuery& query, const std::function<void(long l
     QFile file(Latin1Text(path));
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return records;
     records.Exists = true;
-    const long long firstLength = qint64(WithoutLineEnd(file.readLine()).size());
+    const long long firstLength = FirstLineLength(file);
     records.Estimate = file.size() / (firstLength + 2);
     file.seek(0);
+    bool landedInLine = false;
     if (query.Fast && records.Estimate > LogFastThreshold) {
         // The older lines are passed over unread: every line is taken to be as long as
         // the first, so the skip is one seek; the rest of a line it lands in goes too.
         const long long skip = records.Estimate - LogFastReadLines;
-        if (skip > 0 && file.seek(skip * (firstLength + 2) - 1)) file.readLine();
+        landedInLine = skip > 0 && file.seek(skip * (firstLength + 2) - 1);
     }
     const std::string game = TrimRightSpaces(query.Game);
     const std::string player = TrimRightSpaces(query.Player);
@@ -114,8 +116,6 @@ LogRecords LoadLogRecords(const LogQuery& query, const std::function<void(long l
     if (!query.Fast) records.Lines.reserve(std::size_t(std::max(records.Estimate, 0LL)));
     long long read = 0;
     const auto take = [&](std::string_view line) {
-        while (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         ++read;
         if (progress && read % 1000 == 0) progress(read);
         if (!Matches(line, game, player)) return;
@@ -126,29 +126,11 @@ LogRecords LoadLogRecords(const LogQuery& query, const std::function<void(long l
         kept.emplace_back(line);
         if (kept.size() > std::size_t(LogFastKeptLines)) kept.pop_front();
     };
-    // Read a block at a time; a line ends at its LF.
-    std::vector<char> block(static_cast<std::size_t>(LogReadBlockBytes));
-    std::string pending;
-    for (qint64 count; (count = file.read(block.data(), LogReadBlockBytes)) > 0;) {
-        const char* p = block.data();
-        const char* const end = p + count;
-        while (p < end) {
-            const auto* stop = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-            if (!stop) {
-                pending.append(p, end);
-                break;
-            }
-            if (pending.empty()) {
-                take(std::string_view(p, std::size_t(stop - p)));
-            } else {
-                pending.append(p, stop);
-                take(pending);
-                pending.clear();
-            }
-            p = stop + 1;
-        }
-    }
-    if (!pending.empty()) take(pending);
+    TextLineReader lines(file);
+    std::string_view line;
+    if (landedInLine) lines.Next(line);
+    while (lines.Next(line))
+        take(line);
     if (progress) progress(read);
     if (query.Fast)
         records.Lines.assign(std::make_move_iterator(kept.begin()),
@@ -340,7 +322,7 @@ void TfrmStatisLog::LoadLogStatistics() {
         const std::string path = ResolveDataFile("STAT_LOG.DAT");
         QFile file(Latin1Text(path));
         if (file.open(QIODevice::ReadOnly)) {
-            const long long first = qint64(WithoutLineEnd(file.readLine()).size());
+            const long long first = FirstLineLength(file);
             const long long estimate = file.size() / (first + 2);
             expected = query.Fast && estimate > LogFastThreshold ? LogFastReadLines + 1 : estimate;
         }

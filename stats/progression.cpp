@@ -7,6 +7,7 @@
 #include "core/message_boxes.h"
 #include "core/record_service.h"
 #include "core/shell_service.h"
+#include "core/text_lines.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
 #include "stats/player_names.h"
@@ -180,15 +181,15 @@ bool RebuildProgressFile() {
     const std::string player = GetCfg(CfgPlayerName);
     Shell().SetHourglassCursor(true);
     std::string records;
-    QFile log(ToQ(ResolveDataFile(StatLogFileName)));
-    if (log.open(QIODevice::ReadOnly)) {
-        while (!log.atEnd()) {
-            const QByteArray bytes = log.readLine();
-            std::string line(bytes.constData(), std::size_t(bytes.size()));
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-                line.pop_back();
-            records += RecordOfLogLine(line, player);
-        }
+    const std::string logPath = ResolveDataFile(StatLogFileName);
+    const bool logRead = ForEachTextFileLine(logPath, [&](std::string_view line) {
+        records += RecordOfLogLine(std::string(line), player);
+    });
+    // No log means no games; a log that is there but cannot be read would leave a file
+    // that looks complete without its games, so the file is left as it is.
+    if (!logRead && FileExists(logPath)) {
+        Shell().SetHourglassCursor(false);
+        return false;
     }
     const bool written = WriteWholeFile(ResolveDataFile(name), records);
     Shell().SetHourglassCursor(false);

@@ -4,6 +4,7 @@
 #include "core/ini_engine.h"
 #include "core/random_service.h"
 #include "core/scramble.h"
+#include "core/text_lines.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -81,11 +82,8 @@ bool ReadStatSection(const std::string& path, const std::string& section, LineLi
     const std::string header = "[" + section + "]";
     bool inside = false;
     bool found = false;
-    while (!file.atEnd()) {
-        const QByteArray bytes = file.readLine();
-        std::string line(bytes.constData(), std::size_t(bytes.size()));
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
+    TextLineReader lines(file);
+    for (std::string line; lines.Next(line);) {
         if (!inside) {
             inside = line == header;
             found = found || inside;

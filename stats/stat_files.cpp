@@ -10,6 +10,7 @@
 #include "core/message_service.h"
 #include "core/private_profile.h"
 #include "core/shell_service.h"
+#include "core/text_lines.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
 #include "stats/hi_scores.h"
@@ -43,20 +44,8 @@ void CreateWithHeader(const std::string& name, const char* header) {
 
 // The lines of a text file without their line ends; a missing last line end is fine.
 LineList ReadLines(const std::string& fileName) {
-    QFile file(ToQ(fileName));
-    if (!file.open(QIODevice::ReadOnly)) throw FileOpenError(fileName);
-    const QByteArray bytes = file.readAll();
     LineList lines;
-    std::string text(bytes.constData(), size_t(bytes.size()));
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
+    if (!ReadTextFileLines(fileName, lines)) throw FileOpenError(fileName);
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/ini_engine.h"
 #include "core/record_service.h"
+#include "core/text_lines.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
 #include "stats/player_names.h"
@@ -88,10 +89,8 @@ LineList SectionLines(const std::string& fileName, const std::string& section) {
     if (!file.open(QIODevice::ReadOnly)) return lines;
     const std::string header = "[" + section + "]";
     bool inside = false;
-    while (!file.atEnd()) {
-        std::string line = file.readLine().toStdString();
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
+    TextLineReader reader(file);
+    for (std::string line; reader.Next(line);) {
         if (!inside) {
             inside = line == header;
             continue;

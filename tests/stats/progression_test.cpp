@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,6 +131,23 @@ TEST_F(ProgressionTest, RebuildSelectsTheExactNameAndSkipsDamagedLogLines) {
     Write(file, "old");
     EXPECT_TRUE(RebuildProgressFile());
     EXPECT_EQ(Read(file), SessionRecords());
+}
+
+TEST_F(ProgressionTest, ALogThatIsThereButCannotBeReadLeavesTheFileAsItIs) {
+    // A socket where the log belongs: the name is taken, yet no file opens on it (as
+    // every user, the owner of every file included).
+    const std::string logPath = Path(StatLogFileName);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(logPath.size(), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, logPath.c_str(), logPath.size() + 1);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    Write(file, "old");
+    EXPECT_FALSE(RebuildProgressFile());
+    EXPECT_EQ(Read(file), "old") << "a file without the games of the log would look complete";
+    ::close(listener);
 }
 
 TEST_F(ProgressionTest, AFileThatCannotBeWrittenIsReported) {

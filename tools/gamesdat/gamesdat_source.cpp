@@ -1,6 +1,7 @@
 #include "tools/gamesdat/gamesdat_source.h"
 
 #include "core/games_dat_format.h"
+#include "core/text_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,25 +54,6 @@ std::vector<std::string> SplitWords(const std::string& text) {
     }
     if (!word.empty()) words.push_back(word);
     return words;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) {
-        if (line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
@@ -212,7 +194,7 @@ bool ParameterTable::Load(const std::string& path, std::string& error) {
 bool ParameterTable::Parse(const std::string& text, std::string& error) {
     entries_.clear();
     int lineNumber = 0;
-    for (const std::string& raw : SplitLines(text)) {
+    for (const std::string& raw : SplitTextLines(text)) {
         ++lineNumber;
         const std::string line = Trim(raw.substr(0, raw.find('#')));
         if (line.empty()) continue;
@@ -350,7 +332,7 @@ bool ParseGameRecord(const std::string& fileName, const std::string& text,
         return false;
     };
 
-    for (const std::string& raw : SplitLines(text)) {
+    for (const std::string& raw : SplitTextLines(text)) {
         ++lineNumber;
         if (inRules) {
             const std::string more = Trim(raw);

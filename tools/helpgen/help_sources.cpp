@@ -3,6 +3,7 @@
 #include "core/games_dat_format.h"
 #include "core/rule_texts_file.h"
 #include "core/scramble.h"
+#include "core/text_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -30,17 +31,6 @@ std::string Trim(const std::string& text) {
     while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
         --end;
     return text.substr(start, end - start);
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // Printable single-byte text: no control characters, no DEL, no C1 range.
@@ -229,7 +219,7 @@ bool IsRuleTextKey(const std::string& key, bool& displayOverride) {
 
 bool ParseTopicPages(const std::string& fileName, const std::string& text,
                      std::vector<TopicPage>& pages, std::string& error) {
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = SplitTextLines(text);
     TopicPage* page = nullptr;
     bool inHeader = false;
     const std::size_t firstPage = pages.size();
@@ -377,7 +367,7 @@ bool ParseRuleTexts(const std::string& fileName, const std::string& text,
                     std::vector<RuleTextEntry>& entries, std::string& error) {
     entries.clear();
     std::set<std::string> keys;
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = SplitTextLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string line = Trim(lines[i]);
         auto fail = [&](const std::string& message) {
