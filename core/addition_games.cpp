@@ -6,6 +6,7 @@
 #include "core/deal_number.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/piles_in_play.h"
 
@@ -30,7 +31,7 @@ bool IsFoundationTotalReached(int& score) {
     score = NothingReachedScore;
     int sum = 0;
     for (int i = 0; i < 5; ++i) {
-        const std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(i)];
+        const std::string& line = FoundationPile(i);
         if (line.empty()) return false;
         sum += RankOfLine(line);
     }
@@ -46,7 +47,7 @@ bool AreTableauGroupTotalsReached(int& score) {
     for (int group = 0; group < 4; ++group) {
         int sum = 0;
         for (int p = 4 * group; p < 4 * group + 4; ++p)
-            sum += RankOfLine(PileLists.TableauPiles[static_cast<std::size_t>(p)]);
+            sum += RankOfLine(TableauPile(p));
         if (sum != targets[group]) return false;
     }
     score = GroupTotalsScore;
@@ -65,7 +66,7 @@ int TargetDigitsTotal() {
 bool TableauTopRanksTotal91() {
     int sum = 0;
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
-        const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
+        const std::string& line = TableauPile(p);
         if (line.empty()) break;
         sum += CardRank(PileTopCard(line));
     }
@@ -78,7 +79,7 @@ int SuitRunScore() {
     int runSuit = -1;
     const int piles = TableauPilesInPlay();
     for (int p = 0; p < piles; ++p) {
-        const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
+        const std::string& line = TableauPile(p);
         for (int cell = 0; cell < PileCellCount(line); ++cell) {
             const CardId card = PileCellCard(line, cell);
             const int rank = card > 0 ? CardRank(card) : 0;
@@ -100,7 +101,7 @@ int SuitRunScore() {
     // the ace that ends the last row scores as it would in one row: otherwise a finished
     // ring split between an ace and its 2 would fall short of the full score and not win.
     if (piles > 0) {
-        const std::string& first = PileLists.TableauPiles[0];
+        const std::string& first = TableauPile(0);
         for (int cell = 0; cell < PileCellCount(first); ++cell) {
             const CardId card = PileCellCard(first, cell);
             if (card > 0 && CardRank(card) == 1) break;
@@ -136,7 +137,7 @@ int PartialScoreValue(const std::string& text, int step) {
 int CountFilledSlots(int tableauIndex) {
     if (tableauIndex < 0 || tableauIndex >= static_cast<int>(PileLists.TableauPiles.size()))
         return 0;
-    const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(tableauIndex)];
+    const std::string& line = TableauPile(tableauIndex);
     int filled = 0;
     for (int cell = 0; cell < PileCellCount(line); ++cell)
         if (line.compare(static_cast<std::size_t>(cell) * CellWidth, CellWidth, "000") != 0)

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/sounds.h"
@@ -30,11 +31,6 @@ constexpr int FlightCompose = 1;
 constexpr int FlashDistance = 30;
 constexpr int DepthMargin = 15;
 
-int TableauCount() {
-    const int count = Rule(RuleTableauCount);
-    return count < 0 ? 0 : (count > TableauLineCount ? TableauLineCount : count);
-}
-
 int TableauKind(int i) {
     const int kind = Rule(RuleTableauLayoutKind);
     return kind == MixedTableauKind ? TableauPileLayoutKind(i) : kind;
@@ -44,20 +40,15 @@ bool SettingOn(CfgField field) {
     return GetCfg(field) != "N";
 }
 
-std::string LineCopy(const LineList& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)]
-                                                       : std::string();
-}
-
 // The line of the pile a PileCode names, as it is now.
 std::string LineOfCode(int code) {
-    if (code == PileCodeStock) return LineCopy(PileLists.StockAreaPiles, 0);
-    if (code == PileCodeWaste) return LineCopy(PileLists.StockAreaPiles, 1);
-    if (code >= 1 && code <= TableauLineCount) return LineCopy(PileLists.TableauPiles, code - 1);
+    if (code == PileCodeStock) return StockPile();
+    if (code == PileCodeWaste) return WastePile();
+    if (code >= 1 && code <= TableauLineCount) return TableauPile(code - 1);
     if (code <= -1 && code >= -FoundationLineCount)
-        return LineCopy(PileLists.FoundationPiles, -code - 1);
+        return FoundationPile(-code - 1);
     if (code <= -21 && code > -21 - ReserveLineCount)
-        return LineCopy(PileLists.ReservePiles, -21 - code);
+        return ReservePile(-21 - code);
     return std::string();
 }
 
@@ -68,7 +59,7 @@ std::string TableauName(int i) {
 void RepaintReserveAfterLift(int r, const std::string& before) {
     PainterService& painter = Painter();
     const std::string name = PileName(ReservePrefix, r + 1);
-    painter.RedrawPileAfterMove(LineCopy(PileLists.ReservePiles, r), before,
+    painter.RedrawPileAfterMove(std::string(ReservePile(r)), before,
                                 MainGame.GetReserveX(r), PaintCanvas::BackBuffer, name);
     if (Rule(RuleReservePickUp) == ReservePickUpWithCards) {
         painter.RedrawPileByName(name, 0, 0, PaintCanvas::BackBuffer, 0);
@@ -81,7 +72,7 @@ void RepaintReserveAfterLift(int r, const std::string& before) {
     // A stacked reserve may lie over the foot of a tableau pile that starts above it.
     const int rx = MainGame.GetReserveX(r);
     const int ry = MainGame.ReserveY[static_cast<std::size_t>(r)];
-    for (int j = 0; j < TableauCount(); ++j) {
+    for (int j = 0; j < TableauPilesInPlay(); ++j) {
         const auto at = static_cast<std::size_t>(j);
         if (TableauY[at] < ry && TableauX[at] >= rx && TableauX[at] <= rx + CardWidth) {
             painter.RedrawPileByName(TableauName(j), 0, 0, PaintCanvas::BackBuffer, 0);
@@ -102,7 +93,7 @@ void RepaintTableauAfterLift(int p, const std::string& before) {
     if (kind == 8 || kind == 9) return; // the erase of the lifted card did it
     const auto at = static_cast<std::size_t>(p);
     const std::string name = TableauName(p);
-    const std::string now = LineCopy(PileLists.TableauPiles, p);
+    const std::string now = TableauPile(p);
     painter.RedrawPileAfterMove(now, before, TableauX[at], PaintCanvas::BackBuffer, name);
     painter.DrawPile(name, p, PaintCanvas::BackBuffer);
     if (kind == 1 || kind == 13) {
@@ -192,7 +183,7 @@ void LiftCardFromPile(CardId id, bool single) {
 void DrawCardOnItsPile(CardId id) {
     PainterService& painter = Painter();
 
-    const std::string waste = LineCopy(PileLists.StockAreaPiles, 1);
+    const std::string waste = WastePile();
     if (DrawDroppedCardsOnPile(id, waste, WastePileName, MainGame.GetStockPileX(1),
                                MainGame.GetStockPileY(1), 1)) {
         if (PileCellCount(waste) == 1) {
@@ -200,7 +191,7 @@ void DrawCardOnItsPile(CardId id) {
             const int x = MainGame.GetStockPileX(1);
             const int y = MainGame.GetStockPileY(1);
             painter.RestoreBackgroundRect(x, y, x + CardWidth, y + CardHeight);
-            if (PileLists.StockAreaPiles[0].empty()) {
+            if (StockPile().empty()) {
                 const int sx = MainGame.GetStockPileX(0);
                 const int sy = MainGame.GetStockPileY(0);
                 painter.DrawEmptyPileMarker(PileKindStock, sx, sy, PaintCanvas::Window, -1);
@@ -210,11 +201,11 @@ void DrawCardOnItsPile(CardId id) {
         return;
     }
 
-    for (int i = 0; i < TableauCount(); ++i) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string name = TableauName(i);
         const int x = CardLeftInPile(name, i, 1, true);
         const int y = CardTopInPile(name, i, 1, true);
-        if (!DrawDroppedCardsOnPile(id, LineCopy(PileLists.TableauPiles, i), name, x, y, i))
+        if (!DrawDroppedCardsOnPile(id, std::string(TableauPile(i)), name, x, y, i))
             continue;
         if (Rule(RuleTableauLayoutKind) == 12) {
             painter.RedrawPileByName(name, 0, 0, PaintCanvas::BackBuffer, 0);
@@ -226,7 +217,7 @@ void DrawCardOnItsPile(CardId id) {
 
     for (int i = 0; i < FoundationLineCount; ++i) {
         const std::string name = PileName(FoundationPrefix, i + 1);
-        const std::string line = LineCopy(PileLists.FoundationPiles, i);
+        const std::string line = FoundationPile(i);
         const int x = CardLeftInPile(name, i, 1, true);
         const int y = CardTopInPile(name, i, 1, true);
         if (!DrawDroppedCardsOnPile(id, line, name, x, y, i)) continue;
@@ -241,7 +232,7 @@ void DrawCardOnItsPile(CardId id) {
 
     for (int i = 0; i < ReserveLineCount; ++i) {
         const std::string name = PileName(ReservePrefix, i + 1);
-        const std::string line = LineCopy(PileLists.ReservePiles, i);
+        const std::string line = ReservePile(i);
         const int x = CardLeftInPile(name, i, 1, true);
         const int y = CardTopInPile(name, i, 1, true);
         if (!DrawDroppedCardsOnPile(id, line, name, x, y, i)) continue;
@@ -352,7 +343,7 @@ bool EraseFannedRowCard(CardId id) {
     if (layout == 8) {
         found = Painter().FindCardInFannedRow(0, id, x, y);
     } else if (layout == 9) {
-        for (; row < TableauCount() && !found; ++row)
+        for (; row < TableauPilesInPlay() && !found; ++row)
             found = Painter().FindCardInFannedRow(row, id, x, y);
         --row;
     }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_jitter.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
@@ -32,12 +33,6 @@ struct PilePlace {
     std::string_view line;
 };
 
-// A count from the rules, kept inside the list it counts so that a bad game definition
-// cannot make a search run past the list.
-int RuleCount(int rule, int lines) {
-    return std::clamp(Rule(rule), 0, lines);
-}
-
 int TableauKind(int i) {
     const int kind = Rule(RuleTableauLayoutKind);
     return kind == MixedTableauKind ? TableauPileLayoutKind(i) : kind;
@@ -51,11 +46,6 @@ bool Inside(int left, int top, int right, int bottom, int x, int y) {
     return x >= left && x <= right && y >= top && y <= bottom;
 }
 
-std::string_view LineOf(const LineList& list, int i) {
-    if (i < 0 || i >= static_cast<int>(list.size())) return {};
-    return list[static_cast<std::size_t>(i)];
-}
-
 // A pile's place from its parts, once its index is known to lie inside its lines.
 PilePlace MakePlace(PileType type, int i, int x, int y, int kind, const LineList& list) {
     PilePlace p;
@@ -64,7 +54,7 @@ PilePlace MakePlace(PileType type, int i, int x, int y, int kind, const LineList
     p.x = x;
     p.y = y;
     p.kind = kind;
-    p.line = LineOf(list, i);
+    p.line = LineAt(list, i);
     return p;
 }
 
@@ -239,7 +229,7 @@ int CardLeftInPile(std::string_view pileName, int pileIndex, int k, bool nextSlo
     }
 
     if (IrregularPiles() && p.kind == 1 && p.type == PileType::Tableau) {
-        int r = k == 0 && !nextSlot ? PileCellCount(LineOf(PileLists.TableauPiles, pileIndex)) - 1
+        int r = k == 0 && !nextSlot ? PileCellCount(TableauPile(pileIndex)) - 1
                                     : n - k;
         if (r > 12) r %= 12;
         int c = pileIndex;
@@ -379,7 +369,7 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
         }
     }
 
-    const int tableauCount = RuleCount(RuleTableauCount, TableauLineCount);
+    const int tableauCount = TableauPilesInPlay();
     // Examines one tableau pile whose rectangle holds the point; true when it names it.
     const auto examineTableau = [&](const PilePlace& p) {
         int l = p.x;
@@ -471,7 +461,7 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
         }
     }
 
-    const int reserveCount = RuleCount(RuleReserveCount, ReserveLineCount);
+    const int reserveCount = ReservePilesInPlay();
     for (int i = 0; i < reserveCount; ++i) {
         const PilePlace p = ReservePlace(i);
         const std::string name = PileName(ReservePrefix, i + 1);
@@ -548,7 +538,7 @@ bool FindCardPosition(CardId id, int& left, int& top, int& right, int& bottom) {
         return false;
     }
 
-    const int tableauCount = RuleCount(RuleTableauCount, TableauLineCount);
+    const int tableauCount = TableauPilesInPlay();
     for (int i = 0; i < tableauCount; ++i) {
         if (TableauY[static_cast<std::size_t>(i)] < HiddenPileCoordinate + 1) continue;
         const PilePlace p = TableauPlace(i);
@@ -583,7 +573,7 @@ bool FindCardPosition(CardId id, int& left, int& top, int& right, int& bottom) {
         }
     }
 
-    const int reserveCount = RuleCount(RuleReserveCount, ReserveLineCount);
+    const int reserveCount = ReservePilesInPlay();
     for (int i = 0; i < reserveCount; ++i) {
         const PilePlace p = ReservePlace(i);
         if (p.x <= HiddenPileCoordinate || FindCardCell(p.line, id) < 0) continue;

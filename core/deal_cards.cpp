@@ -4,6 +4,7 @@
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/random_service.h"
 #include "core/rule_codes.h"
@@ -28,39 +29,9 @@ void SetR(int index, int value) {
     GameRules[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(value);
 }
 
-// The numbers of piles the game uses, kept inside the pile lists.
-int Clamp(int value, int high) {
-    return value < 0 ? 0 : (value > high ? high : value);
-}
-int FoundationsInGame() {
-    return Clamp(R(374), FoundationLineCount);
-}
-int TableausInGame() {
-    return Clamp(R(375), TableauLineCount);
-}
-int ReservesInGame() {
-    return Clamp(R(376), ReserveLineCount);
-}
-
-std::string& Line(LineList& list, int index) {
-    return list[static_cast<std::size_t>(index)];
-}
-std::string& StockLine() {
-    return Line(PileLists.StockAreaPiles, 0);
-}
-std::string& WasteLine() {
-    return Line(PileLists.StockAreaPiles, 1);
-}
-std::string& FoundationLine(int f) {
-    return Line(PileLists.FoundationPiles, f);
-}
-std::string& TableauLine(int i) {
-    return Line(PileLists.TableauPiles, i);
-}
-
 // A line that holds only card, with its face flag.
 void SetLineToCard(LineList& list, int line, int card, const char* face) {
-    Line(list, line).clear();
+    LineRef(list, line).clear();
     AppendCardToPileLine(list, line, card, face);
 }
 
@@ -157,7 +128,7 @@ void FilterDeckByKind(DeckList& deck, int kind) {
 
 // The first card of foundation f, or 0 when it is empty.
 int FoundationFirstCard(int f) {
-    const int card = PileCellCard(FoundationLine(f), 0);
+    const int card = PileCellCard(FoundationPile(f), 0);
     return card > 0 ? card : 0;
 }
 
@@ -223,7 +194,7 @@ int StarterCard(const DeckList& deck, int f, int code) {
 }
 
 void DealFoundationStarters(DeckList& deck) {
-    const int foundations = FoundationsInGame();
+    const int foundations = FoundationPilesInPlay();
     for (int f = 0; f < foundations; ++f) {
         const int card = StarterCard(deck, f, R(103 + f));
         if (card >= 1 && card <= MaxCardId) StartFoundation(deck, f, card);
@@ -242,7 +213,7 @@ void DealFoundationStarters(DeckList& deck) {
 // Special game 50: the second half of the foundations builds on twice the base of the
 // foundation opposite.
 void DoubleSecondHalfBases() {
-    const int count = FoundationsInGame();
+    const int count = FoundationPilesInPlay();
     const int half = count / 2;
     for (int f = half; f < count; ++f) {
         int base = 2 * R(55 + f - half);
@@ -276,7 +247,7 @@ void StartWithOneRank(DeckList& deck) {
 
 void DealToLineWithFaces(DeckList& deck, LineList& list, int line, int total, int up) {
     DealCardsToPile(total, deck, list, line);
-    SetPileFaceFlags(Line(list, line), up, "1");
+    SetPileFaceFlags(LineRef(list, line), up, "1");
 }
 
 void TurnLastCellsUp(const std::string& line, int cells) {
@@ -303,15 +274,15 @@ int RankBelow(int rank) {
 // foundation, the first at foundation 0. A card of that rank taken from a tableau pile
 // leaves its place to the next deck card of another rank, so the piles keep their size.
 void StartFromBeak(DeckList& deck) {
-    const std::string& first = TableauLine(0);
+    const std::string& first = TableauPile(0);
     if (first.empty()) return;
     const int beak = PileCellCard(first, 0);
     const int base = CardRank(beak);
     if (base < 1 || base > 13) return;
     int f = 0;
-    const int piles = TableausInGame();
+    const int piles = TableauPilesInPlay();
     for (int i = 0; i < piles; ++i) {
-        std::string& line = TableauLine(i);
+        std::string& line = TableauPile(i);
         for (int cell = 0; cell < PileCellCount(line) && f < FoundationLineCount; ++cell) {
             const int card = PileCellCard(line, cell);
             if (card == beak || card <= 0 || CardRank(card) != base) continue;
@@ -337,7 +308,7 @@ void StartFromBeak(DeckList& deck) {
 }
 
 void ApplyFoundationStartMode(DeckList& deck) {
-    const int foundations = FoundationsInGame();
+    const int foundations = FoundationPilesInPlay();
     switch (R(1)) {
     case foundation_start_mode::FirstCardSetsBase: {
         const int card = NextToFoundation(deck, 0);
@@ -357,7 +328,7 @@ void ApplyFoundationStartMode(DeckList& deck) {
     }
     case foundation_start_mode::BasesAboveReserves:
         for (int f = 0; f < foundations && f < ReserveLineCount; ++f) {
-            const int first = PileCellCard(Line(PileLists.ReservePiles, f), 0);
+            const int first = PileCellCard(LineRef(PileLists.ReservePiles, f), 0);
             if (first > 0) SetR(55 + f, RankAbove(CardRank(first)));
         }
         break;
@@ -415,7 +386,7 @@ void ApplyFoundationStartMode(DeckList& deck) {
 // Special game 11: the aces of the first reserve open foundations 2, 3 ...; as many
 // cards of the waste refill the reserve, and the first ace of the waste opens foundation 1.
 void ExchangeReserveAces() {
-    std::string& reserve = Line(PileLists.ReservePiles, 0);
+    std::string& reserve = LineRef(PileLists.ReservePiles, 0);
     int moved = 0;
     for (int cell = 0; cell < PileCellCount(reserve);) {
         const int card = PileCellCard(reserve, cell);
@@ -427,7 +398,7 @@ void ExchangeReserveAces() {
             ++cell;
         }
     }
-    std::string& waste = WasteLine();
+    std::string& waste = WastePile();
     bool aceDone = false;
     for (int cell = 0; cell < PileCellCount(waste) && !(moved == 0 && aceDone);) {
         const int card = PileCellCard(waste, cell);
@@ -452,10 +423,10 @@ void PlayAcesAndRefill(LineList& piles, int count, bool reserves) {
     for (int k = 0; k < (reserves ? MaxReserveCount() : MaxTableauCount()); ++k) {
         for (int i = 0; i < count; ++i) {
             for (;;) {
-                const int card = PileCellCard(Line(piles, i), k);
+                const int card = PileCellCard(LineRef(piles, i), k);
                 if (card <= 0 || CardRank(card) != 1) break;
                 if (!PlayToFoundation(card, -1)) break;
-                std::string& source = StockLine().empty() ? WasteLine() : StockLine();
+                std::string& source = StockPile().empty() ? WastePile() : StockPile();
                 const int refill = PileTopCard(source);
                 if (source.empty()) break;
                 source.erase(source.size() - 3);
@@ -472,7 +443,7 @@ void SpecialGame22(DeckList& deck) {
         RemoveCard(card);
         RemoveFirstFromDeck(deck, card); // still undealt: it must not be dealt twice
     }
-    StockLine().insert(0, CardCellText(13));
+    StockPile().insert(0, CardCellText(13));
     AppendCardToPileLine(PileLists.TableauPiles, 0, 12, "1");
 }
 
@@ -484,7 +455,7 @@ void ReplaceLineZeroAndSpread(DeckList& deck, int leader) {
         const int card = TakeAt(deck, index);
         // Cards already on the first pile go back before the rest of the deck, so the
         // leader takes its place without a card leaving the game.
-        std::string& line0 = TableauLine(0);
+        std::string& line0 = TableauPile(0);
         for (int cell = PileCellCount(line0) - 1; cell >= 0; --cell) {
             const int old = PileCellCard(line0, cell);
             if (old > 0) deck.insert(deck.begin(), old);
@@ -501,11 +472,11 @@ void ReplaceLineZeroAndSpread(DeckList& deck, int leader) {
 }
 
 void SpreadWithDistinctRanks() {
-    const int piles = TableausInGame();
+    const int piles = TableauPilesInPlay();
     std::vector<int> collected;
     std::array<int, TableauLineCount> cells{};
     for (int i = 0; i < piles; ++i) {
-        std::string& line = TableauLine(i);
+        std::string& line = TableauPile(i);
         cells[static_cast<std::size_t>(i)] = PileCellCount(line);
         for (int c = 0; c < PileCellCount(line); ++c)
             if (PileCellCard(line, c) > 0) collected.push_back(PileCellCard(line, c));
@@ -528,7 +499,7 @@ void SpreadWithDistinctRanks() {
     // the first empty cell left, rather than leaving the game.
     for (int card : collected) {
         for (int i = 0; i < piles; ++i) {
-            std::string& line = TableauLine(i);
+            std::string& line = TableauPile(i);
             const int cell = FindCardCell(line, 0);
             if (cell >= 0) {
                 line.replace(static_cast<std::size_t>(cell) * 3, 3, CardCellText(card));
@@ -542,8 +513,8 @@ void SpreadWithDistinctRanks() {
 // "Mazzo_Waste", face up, and so stays on the table (a saved game must hold every card of
 // the deck to read back); without, the caller places it itself.
 void BlankRankInTableau(int rank, bool toDiscard) {
-    for (int i = 0; i < TableausInGame(); ++i) {
-        std::string& line = TableauLine(i);
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        std::string& line = TableauPile(i);
         for (int c = 0; c < PileCellCount(line); ++c) {
             const int card = PileCellCard(line, c);
             if (card > 0 && CardRank(card) == rank) {
@@ -617,14 +588,14 @@ void DealForTargetDigits(DeckList& deck) {
 }
 
 void KingsToEmptyFoundations() {
-    for (int i = 0; i < 4 && i < TableausInGame(); ++i) {
-        std::string& line = TableauLine(i);
+    for (int i = 0; i < 4 && i < TableauPilesInPlay(); ++i) {
+        std::string& line = TableauPile(i);
         for (int c = 0; c < PileCellCount(line);) {
             const int card = PileCellCard(line, c);
             int target = -1;
             if (card > 0 && CardRank(card) == 13)
-                for (int f = 0; f < FoundationsInGame() && target < 0; ++f)
-                    if (FoundationLine(f).empty()) target = f;
+                for (int f = 0; f < FoundationPilesInPlay() && target < 0; ++f)
+                    if (FoundationPile(f).empty()) target = f;
             if (target < 0) {
                 ++c;
                 continue;
@@ -640,7 +611,7 @@ void SetFoundationsToCourtAndAces() {
     static constexpr std::array<const char*, 4> lines{"014027040001", "024037050011",
                                                       "025038051012", "026039052013"};
     for (int f = 0; f < 4; ++f) {
-        FoundationLine(f).clear();
+        FoundationPile(f).clear();
         for (int c = 0; c < 4; ++c)
             AppendCardToPileLine(
                 PileLists.FoundationPiles, f,
@@ -687,8 +658,8 @@ void AfterDealByKind(DeckList& deck, int kind) {
         break;
     }
     case deal_kind::BottomCardsToFoundations:
-        for (int i = 0; i < TableausInGame(); ++i) {
-            const int bottom = PileCellCard(TableauLine(i), 0);
+        for (int i = 0; i < TableauPilesInPlay(); ++i) {
+            const int bottom = PileCellCard(TableauPile(i), 0);
             if (bottom > 0) PlayToFoundation(bottom, i);
         }
         break;
@@ -697,9 +668,9 @@ void AfterDealByKind(DeckList& deck, int kind) {
         break;
     case deal_kind::OneSuitOnePileEmpty: {
         const int target = R(375) > 13 ? R(375) + 13 : R(375);
-        for (int i = 0; i < TableausInGame(); ++i) {
-            if (PileCellCard(TableauLine(i), 0) == target) {
-                TableauLine(i).clear();
+        for (int i = 0; i < TableauPilesInPlay(); ++i) {
+            if (PileCellCard(TableauPile(i), 0) == target) {
+                TableauPile(i).clear();
                 break;
             }
         }
@@ -707,17 +678,17 @@ void AfterDealByKind(DeckList& deck, int kind) {
     }
     case deal_kind::RandomPileEmpty: {
         const int pile = Random(R(375) - 1);
-        if (pile >= 0 && pile < TableausInGame()) TableauLine(pile).clear();
+        if (pile >= 0 && pile < TableauPilesInPlay()) TableauPile(pile).clear();
         break;
     }
     case deal_kind::DeckStartsFoundations:
-        for (int f = 0; f < FoundationsInGame() && f < static_cast<int>(deck.size()); ++f)
+        for (int f = 0; f < FoundationPilesInPlay() && f < static_cast<int>(deck.size()); ++f)
             SetLineToCard(PileLists.FoundationPiles, f, deck[static_cast<std::size_t>(f)], "1");
         break;
     case deal_kind::KingsLeaveGapsNineCells:
         BlankRankInTableau(13, true);
-        for (int i = 0; i < TableausInGame(); ++i) {
-            std::string& line = TableauLine(i);
+        for (int i = 0; i < TableauPilesInPlay(); ++i) {
+            std::string& line = TableauPile(i);
             if (line.size() < 27) line.append(27 - line.size(), '0');
         }
         break;
@@ -748,7 +719,7 @@ void AfterDealByKind(DeckList& deck, int kind) {
 // cards. The last card has none after it: the deals onto the row put the empty cell
 // before the card they add, and the row's top card is its last cell.
 void SpaceOutFirstLine() {
-    std::string& line = TableauLine(0);
+    std::string& line = TableauPile(0);
     std::string spaced;
     spaced.reserve(line.size() * 2);
     for (std::size_t pos = 0; pos + 3 <= line.size(); pos += 3) {
@@ -783,12 +754,12 @@ int DealCardsToPile(int code, DeckList& deck, LineList& pileList, int line) {
 }
 
 bool PlayToFoundation(int card, int f) {
-    const int foundations = FoundationsInGame();
+    const int foundations = FoundationPilesInPlay();
     const int first = f < 0 ? 0 : f;
     const int last = f < 0 ? foundations - 1 : f;
     if (f >= foundations) return false;
     for (int i = first; i <= last; ++i) {
-        const int top = PileTopCard(FoundationLine(i));
+        const int top = PileTopCard(FoundationPile(i));
         if (!BuildRules().CanPlaceCard(top > 0 ? top : 0, card, R(55 + i), R(55), R(71 + i),
                                        R(87 + i), true, R(255 + i) > 0, i, false))
             continue;
@@ -814,7 +785,7 @@ bool PlayToFoundationGroup(int card, int group) {
 
 bool PutCardInEmptyCell(LineList& pileList, int line, int card) {
     if (line < 0 || line >= static_cast<int>(pileList.size())) return false;
-    std::string& text = Line(pileList, line);
+    std::string& text = LineRef(pileList, line);
     const int rank = CardRank(card);
     for (int c = 0; c < PileCellCount(text); ++c) {
         const int held = PileCellCard(text, c);
@@ -827,7 +798,7 @@ bool PutCardInEmptyCell(LineList& pileList, int line, int card) {
 }
 
 void ReplaceBottomKings(LineList& pileList) {
-    std::string& stock = StockLine();
+    std::string& stock = StockPile();
     for (std::size_t l = 0; l < pileList.size(); ++l) {
         std::string& line = pileList[l];
         const int bottom = PileCellCard(line, 0);
@@ -852,13 +823,13 @@ void ReplaceBottomKings(LineList& pileList) {
 }
 
 void DealTimeFoundationMoves() {
-    const int piles = TableausInGame();
+    const int piles = TableauPilesInPlay();
     const int m = MaxTableauCount();
     const int code = R(103);
     int target = -1;
     const auto visit = [&](int i, int k) {
         for (;;) {
-            const int card = PileCellCard(TableauLine(i), k);
+            const int card = PileCellCard(TableauPile(i), k);
             if (card <= 0) return;
             if (code == foundation_starter::AcesPlayedPileByPile) target = i;
             const bool moved = code == foundation_starter::KingsAndAcesByGroup
@@ -880,15 +851,15 @@ void DealTimeFoundationMoves() {
 
 int MaxTableauCount() {
     int most = 0;
-    for (int i = 0; i < TableausInGame(); ++i)
-        most = std::max(most, PileCellCount(TableauLine(i)));
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        most = std::max(most, PileCellCount(TableauPile(i)));
     return most;
 }
 
 int MaxReserveCount() {
     int most = 0;
-    for (int i = 0; i < ReservesInGame(); ++i)
-        most = std::max(most, PileCellCount(Line(PileLists.ReservePiles, i)));
+    for (int i = 0; i < ReservePilesInPlay(); ++i)
+        most = std::max(most, PileCellCount(LineRef(PileLists.ReservePiles, i)));
     return most;
 }
 
@@ -924,10 +895,10 @@ void DealCards() {
                                 up[static_cast<std::size_t>(i)]);
 
     const int toStock = DealCardsToPile(R(379), deck, PileLists.StockAreaPiles, 0);
-    if (R(7) == 0) TurnLastCellsUp(StockLine(), toStock);
+    if (R(7) == 0) TurnLastCellsUp(StockPile(), toStock);
     if (R(380) > 0) {
         const int toWaste = DealCardsToPile(R(380), deck, PileLists.StockAreaPiles, 1);
-        TurnLastCellsUp(WasteLine(), toWaste);
+        TurnLastCellsUp(WastePile(), toWaste);
     }
 
     for (int i = 0; i < TableauLineCount; ++i) {
@@ -938,7 +909,7 @@ void DealCards() {
     }
 
     const int toDiscard = DealCardsToPile(R(462), deck, PileLists.StockAreaPiles, 2);
-    TurnLastCellsUp(Line(PileLists.StockAreaPiles, 2), toDiscard);
+    TurnLastCellsUp(LineRef(PileLists.StockAreaPiles, 2), toDiscard);
 
     for (int r = 0; r < ReserveLineCount; ++r)
         if (R(463 + r) > 0)
@@ -958,13 +929,13 @@ void DealCards() {
         starter == foundation_starter::KingsAndAcesByGroup)
         DealTimeFoundationMoves();
     if (starter == foundation_starter::AcesFromTableauRefilled)
-        PlayAcesAndRefill(PileLists.TableauPiles, TableausInGame(), false);
+        PlayAcesAndRefill(PileLists.TableauPiles, TableauPilesInPlay(), false);
     if (starter == foundation_starter::AcesFromReservesRefilled) {
         const int former = R(87);
-        const int foundations = FoundationsInGame();
+        const int foundations = FoundationPilesInPlay();
         for (int f = 0; f < foundations; ++f)
             SetR(87 + f, 0);
-        PlayAcesAndRefill(PileLists.ReservePiles, ReservesInGame(), true);
+        PlayAcesAndRefill(PileLists.ReservePiles, ReservePilesInPlay(), true);
         for (int f = 0; f < foundations; ++f)
             SetR(87 + f, former);
     }

@@ -5,6 +5,7 @@
 #include "core/games_dat_format.h"
 #include "core/globals.h"
 #include "core/message_boxes.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/scramble.h"
 #include "core/shell_service.h"
@@ -292,10 +293,8 @@ int TMainGame::TopCardOfPile(const std::string& pileName) const {
 }
 
 bool TMainGame::FindTableauPileOfCard(int cardId) const {
-    const int count = std::min<int>(std::clamp<int>(GameRules[375], 0, TableauLineCount),
-                                    static_cast<int>(PileLists.TableauPiles.size()));
-    for (int i = 0; i < count; ++i) {
-        const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(i)];
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        const std::string& line = TableauPile(i);
         if (line.empty()) continue;
         if (PileTopCard(line) == cardId) return true;
     }

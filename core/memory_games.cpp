@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -34,7 +35,7 @@ int RunLength(const std::string& line) {
 } // namespace
 
 int UpdateAscendingRun(const std::string& card) {
-    std::string& line = PileLists.ReservePiles[0];
+    std::string& line = ReservePile(0);
     std::string added = card;
     while (!added.empty() && added.back() == ' ')
         added.pop_back();
@@ -51,12 +52,12 @@ int UpdateAscendingRun(const std::string& card) {
 
 int CountMatchedPairs(bool mark) {
     for (int i = 0; i < TwinPiles; ++i)
-        if (PileLists.TableauPiles[static_cast<std::size_t>(i)].empty()) return 0;
+        if (TableauPile(i).empty()) return 0;
     int matched = 0;
     for (int i = 0; i < TwinPiles; ++i) {
         const std::size_t p = static_cast<std::size_t>(i);
-        const CardId card = PileCellCard(PileLists.TableauPiles[p], 0);
-        const std::string& foundation = PileLists.FoundationPiles[p];
+        const CardId card = PileCellCard(TableauPile(i), 0);
+        const std::string& foundation = FoundationPile(i);
         if (foundation.empty() || card != PileCellCard(foundation, 0) + SecondDeckOffset) continue;
         ++matched;
         if (mark) {
@@ -78,7 +79,7 @@ bool MemoryGameEndFigures(bool won, MemoryEndFigures& f) {
     f = MemoryEndFigures{};
     f.won = won;
     f.startScore = "-52";
-    const int pairs = PileCellCount(PileLists.StockAreaPiles[2]) / 2;
+    const int pairs = PileCellCount(DiscardPile()) / 2;
     int matches = 0;
     int misses = 0;
     int perMatch = 0;

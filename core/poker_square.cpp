@@ -6,6 +6,7 @@
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -98,13 +99,11 @@ void ShowPanelTotal(std::optional<PaintCanvas> canvas, const std::string& name,
 }
 
 CardId TopOfFoundation(int i) {
-    if (i < 0 || i >= static_cast<int>(PileLists.FoundationPiles.size())) return 0;
-    return PileTopCard(PileLists.FoundationPiles[static_cast<std::size_t>(i)]);
+    return PileTopCard(FoundationPile(i));
 }
 
 int FoundationCards(int i) {
-    if (i < 0 || i >= static_cast<int>(PileLists.FoundationPiles.size())) return 0;
-    return PileCellCount(PileLists.FoundationPiles[static_cast<std::size_t>(i)]);
+    return PileCellCount(FoundationPile(i));
 }
 
 } // namespace
@@ -141,7 +140,7 @@ void ScorePokerSquare(std::optional<PaintCanvas> canvas, CardId card) {
         std::array<CardId, 5> cards{};
         bool complete = true;
         for (std::size_t k = 0; k < piles.size(); ++k) {
-            const std::string& pile = PileLists.TableauPiles[static_cast<std::size_t>(piles[k])];
+            const std::string& pile = TableauPile(piles[k]);
             cards[k] = pile.empty() ? 0 : PileCellCard(pile, 0);
             if (cards[k] <= 0) complete = false;
         }

@@ -13,8 +13,8 @@
 #include "core/memory_games.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
-#include "core/piles_in_play.h"
 #include "core/poker_square.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
@@ -36,19 +36,6 @@ int BonusUnits() {
     return GameRules[RuleScoreBonusUnits];
 }
 
-const std::string& StockLine() {
-    return PileLists.StockAreaPiles[0];
-}
-const std::string& DiscardLine() {
-    return PileLists.StockAreaPiles[2];
-}
-const std::string& Foundation(int i) {
-    return PileLists.FoundationPiles[static_cast<std::size_t>(i)];
-}
-const std::string& Tableau(int i) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
-}
-
 // Cards of a line: its cells, "000" placeholders included.
 int CardsOn(const std::string& line) {
     return PileCellCount(line);
@@ -56,19 +43,19 @@ int CardsOn(const std::string& line) {
 int CardsOnFoundations() {
     int cards = 0;
     for (int i = 0; i < FoundationPilesInPlay(); ++i)
-        cards += CardsOn(Foundation(i));
+        cards += CardsOn(FoundationPile(i));
     return cards;
 }
 int CardsOnTableaus(int count) {
     int cards = 0;
     for (int i = 0; i < count; ++i)
-        cards += CardsOn(Tableau(i));
+        cards += CardsOn(TableauPile(i));
     return cards;
 }
 int CardsOnReserves() {
     int cards = 0;
     for (int i = 0; i < ReservePilesInPlay(); ++i)
-        cards += CardsOn(PileLists.ReservePiles[static_cast<std::size_t>(i)]);
+        cards += CardsOn(ReservePile(i));
     return cards;
 }
 
@@ -84,7 +71,7 @@ bool FaceUpOfRank(const std::string& line, int cell, int rank) {
 int SuitRowsFromTwoScore() {
     int score = -CardTotal() + 5 * BonusUnits();
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
-        const std::string& line = Tableau(p);
+        const std::string& line = TableauPile(p);
         const int lastCell = CardsOn(line) - 1;
         if (lastCell < 1 || RankAt(line, 0) != 2) continue;
         score += 5;
@@ -104,7 +91,7 @@ int SuitRowsFromTwoScore() {
 int PileOrderScore() {
     int score = -CardTotal();
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
-        const std::string& line = Tableau(p);
+        const std::string& line = TableauPile(p);
         if (line.empty()) break;
         const CardId first = PileCellCard(line, 0);
         if (first != p + 1 && first != p + 14) break;
@@ -115,7 +102,7 @@ int PileOrderScore() {
 
 // Pairs lying on the discard pile: two cells of three characters each.
 int DiscardedPairs() {
-    return static_cast<int>(DiscardLine().size() / 6);
+    return static_cast<int>(DiscardPile().size() / 6);
 }
 
 // Face-up cards of rank i on tableau pile i. The fourth face-up king on pile 13 ends the
@@ -123,13 +110,13 @@ int DiscardedPairs() {
 int PilePerRankScore(bool& lost) {
     int score = -CardTotal();
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
-        const std::string& line = Tableau(p);
+        const std::string& line = TableauPile(p);
         for (int i = 0; i < CardsOn(line); ++i)
             if (FaceUpOfRank(line, i, p + 1)) score += 5;
     }
     lost = false;
     if (TableauPilesInPlay() >= 13) {
-        const std::string& kings = Tableau(12);
+        const std::string& kings = TableauPile(12);
         int faceUpKings = 0;
         for (int i = 0; i < CardsOn(kings); ++i)
             if (FaceUpOfRank(kings, i, 13)) ++faceUpKings;
@@ -142,7 +129,7 @@ int PilePerRankScore(bool& lost) {
 int EmptyFoundationsScore() {
     int score = -CardTotal();
     for (int i = 1; i < FoundationPilesInPlay(); ++i)
-        if (Foundation(i).empty()) score += 20;
+        if (FoundationPile(i).empty()) score += 20;
     return score;
 }
 
@@ -151,7 +138,7 @@ int EmptyFoundationsScore() {
 int RankCountingScore() {
     int score = -CardTotal();
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
-        const std::string& line = Tableau(p);
+        const std::string& line = TableauPile(p);
         if (line.empty()) continue;
         int expected = RankAt(line, 0);
         for (int i = 0; i < CardsOn(line); ++i) {
@@ -173,16 +160,16 @@ bool IsNineDownRun(const std::string& line) {
 int NineDownRunsScore() {
     int score = -CardTotal();
     for (int p = 0; p < TableauPilesInPlay(); ++p)
-        if (IsNineDownRun(Tableau(p))) score += 225;
+        if (IsNineDownRun(TableauPile(p))) score += 225;
     return score;
 }
 
 int RowsOfSevenScore() {
     bool allEmpty = true;
     for (int p = 0; p < TableauPilesInPlay(); ++p)
-        if (!Tableau(p).empty()) allEmpty = false;
+        if (!TableauPile(p).empty()) allEmpty = false;
     if (allEmpty) return -CardTotal() + 5 * CardTotal();
-    return -CardTotal() + 5 * CardsOn(DiscardLine());
+    return -CardTotal() + 5 * CardsOn(DiscardPile());
 }
 
 // The groups put on the discard pile one after another, each worth its point value: the
@@ -199,7 +186,7 @@ int PointGroupsScore() {
             score += PartialScoreValue(line.substr(previous.size()), 4);
         previous = line;
     }
-    const std::string& live = DiscardLine();
+    const std::string& live = DiscardPile();
     const std::size_t snapshotCards = previous.size() / 4;
     const std::size_t kept = snapshotCards * 3;
     if (live.size() / 3 != snapshotCards && live.size() > kept)
@@ -211,7 +198,7 @@ int PointGroupsScore() {
 int CourtRowsScore() {
     int score = -CardTotal() + 5 * CardsOnFoundations();
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
-        const std::string& line = Tableau(p);
+        const std::string& line = TableauPile(p);
         for (int i = 0; i < 3; ++i) {
             if (!FaceUpOfRank(line, i, 13 - i)) break;
             score += 5;
@@ -229,7 +216,7 @@ int ColumnsOf30Score() {
         int sum = 0;
         bool full = true;
         for (int row = 0; row < 4 && row < TableauLineCount; ++row) {
-            const CardId card = PileCellCard(Tableau(row), column);
+            const CardId card = PileCellCard(TableauPile(row), column);
             if (card <= 0) {
                 full = false;
                 break;
@@ -289,16 +276,16 @@ int StandardScore() {
         break;
     }
     score += 5 * BonusUnits() - 5 * GameRules[RuleJokerCount];
-    score += 5 * CardsOn(DiscardLine()) + 5 * CardsOnFoundations();
+    score += 5 * CardsOn(DiscardPile()) + 5 * CardsOnFoundations();
     return score;
 }
 
 bool AlternateKingRunsScore(int& score) {
-    bool complete = Tableau(0).empty() && Tableau(1).empty() && StockLine().empty();
+    bool complete = TableauPile(0).empty() && TableauPile(1).empty() && StockPile().empty();
     score = -CardTotal();
     if (TableauPilesInPlay() < 3) return complete;
     for (int p = 2; p < TableauPilesInPlay(); ++p) {
-        const std::string& line = Tableau(p);
+        const std::string& line = TableauPile(p);
         if (CardsOn(line) > 13) complete = false;
         int expected = 13;
         for (int i = 0; i < CardsOn(line) && expected > 0; ++i) {
@@ -338,7 +325,7 @@ void UpdateScore() {
         score = PileOrderScore();
         break;
     case special::TargetScore35:
-        score = -n + 10 * CardsOn(DiscardLine());
+        score = -n + 10 * CardsOn(DiscardPile());
         break;
     case special::MemoryPairs:
         score = -52 - 2 * MainGame.TurnDownCount + 10 * DiscardedPairs();
@@ -375,10 +362,10 @@ void UpdateScore() {
         break;
     case special::SecondFoundation:
         // The second foundation line is the discard, shown or not.
-        score = -n + 5 * b + 5 * CardsOn(Foundation(1));
+        score = -n + 5 * b + 5 * CardsOn(FoundationPile(1));
         break;
     case special::OwnClick70:
-        score = -n + 5 * b + 5 * CardsOn(DiscardLine());
+        score = -n + 5 * b + 5 * CardsOn(DiscardPile());
         break;
     case special::SwapOnOneCard49:
     case special::SwapOnOneCard63:
@@ -415,7 +402,7 @@ void UpdateScore() {
         // The points of the hands shown so far: each show adds its hand and crib to the
         // score for good (the table keeps no record of them), so a recount keeps the
         // score; before the first show (no starter turned, no hand played) it is 0.
-        score = DiscardLine().empty() && Tableau(10).empty() ? 0 : CurrentScore();
+        score = DiscardPile().empty() && TableauPile(10).empty() ? 0 : CurrentScore();
         break;
     case special::CribbageSquare:
         score = 0;

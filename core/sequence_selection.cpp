@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/globals.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 
@@ -13,10 +14,6 @@ namespace kel {
 namespace {
 
 constexpr int SequenceColumns = 7;
-
-int TableauCount() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
 
 // Ranks that follow one another in a run of the sequence game.
 bool RanksLink(int a, int b) {
@@ -41,7 +38,7 @@ bool AreGridNeighbours7(CardId a, CardId b) {
     if (pa < 1 || pa > TableauLineCount || pb < 1 || pb > TableauLineCount) return false;
     const int ia = pa - 1;
     const int ib = pb - 1;
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     const bool lastColumn = ia % SequenceColumns == SequenceColumns - 1;
     const bool firstColumn = ia % SequenceColumns == 0;
     const auto is = [ib, n](int index) { return index >= 0 && index < n && index == ib; };
@@ -60,8 +57,8 @@ int CountRowEnds(CardId card, int& starts, int& ends) {
 bool SpecialSequenceCheck(bool& complete) {
     complete = false;
     // The selected cards are looked up on the tableau, not in the selection line itself.
-    std::string selection = std::move(PileLists.FoundationPiles[0]);
-    PileLists.FoundationPiles[0].clear();
+    std::string selection = std::move(FoundationPile(0));
+    FoundationPile(0).clear();
     bool accepted = true;
     const int count = PileCellCount(selection);
     if (count > 0) {
@@ -79,7 +76,7 @@ bool SpecialSequenceCheck(bool& complete) {
         if (accepted && (starts != 1 || ends >= 2)) accepted = false;
         if (accepted) complete = starts == 1 && ends == 1;
     }
-    PileLists.FoundationPiles[0] = std::move(selection);
+    FoundationPile(0) = std::move(selection);
     return accepted;
 }
 

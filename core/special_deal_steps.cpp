@@ -2,6 +2,7 @@
 
 #include "core/cards.h"
 #include "core/globals.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 
 #include <cstddef>
@@ -11,9 +12,9 @@
 namespace kel {
 
 void MoveKingsToPileBottom() {
-    const int piles = GameRules[375] < TableauLineCount ? GameRules[375] : TableauLineCount;
+    const int piles = TableauPilesInPlay();
     for (int i = 0; i < piles; ++i) {
-        std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(i)];
+        std::string& line = TableauPile(i);
         // Cells from the second upward; a King found is cut out and put first, so of
         // several Kings the highest ends at the bottom.
         for (std::size_t pos = 3; pos + 3 <= line.size(); pos += 3) {
@@ -28,7 +29,7 @@ void MoveKingsToPileBottom() {
 }
 
 void RearrangeStockForDeal() {
-    std::string& stock = PileLists.StockAreaPiles[0];
+    std::string& stock = StockPile();
     std::vector<std::string> cells;
     for (std::size_t pos = 0; pos + 3 <= stock.size(); pos += 3)
         cells.push_back(stock.substr(pos, 3));

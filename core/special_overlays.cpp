@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/undo_redo.h"
@@ -20,12 +21,12 @@ constexpr int JokerBoxRise = 20;
 } // namespace
 
 void DrawPileLabels() {
-    const int count = std::clamp<int>(GameRules[RuleFoundationCount], 0, FoundationLineCount);
+    const int count = FoundationPilesInPlay();
     int jokerFoundation = -1;
     int jokerCell = -1;
     int key = 0;
     for (int i = 0; i < count && jokerFoundation < 0; ++i) {
-        const std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(i)];
+        const std::string& line = FoundationPile(i);
         const int cells = PileCellCount(line);
         for (int c = 0; c < cells; ++c) {
             key = (i + 1) * 100 + c * static_cast<int>(CellWidth) + 1;
@@ -46,7 +47,7 @@ void DrawPileLabels() {
         MainGame.SelectedSuit = -1;
         return;
     }
-    const std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(jokerFoundation)];
+    const std::string& line = FoundationPile(jokerFoundation);
     const int cells = PileCellCount(line);
     int suit = CardSuit(PileCellCard(line, 0));
     int value = NoValue;
@@ -68,7 +69,7 @@ void DrawPileLabels() {
 }
 
 int StockStepCount(bool& atBoundary) {
-    const int n = PileCellCount(PileLists.StockAreaPiles[1]);
+    const int n = PileCellCount(WastePile());
     const int r = MoveLogCountCode(UndoSide, MoveCodeTableauDrop) % BlockMoves;
     atBoundary = r == 0 || n == 0;
     return std::min(n, BlockMoves - r);

@@ -6,15 +6,12 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/rule_params.h"
 
 namespace kel {
 
 namespace {
-
-int RuleCount(int rule, int most) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-}
 
 // The tableau kinds that fan or line up to the side, so their piles go one under another.
 bool SidewaysTableau(int kind) {
@@ -69,7 +66,7 @@ void ApplyStandInLayout() {
     HideEverything();
 
     // Stock area, top left.
-    const int stockCount = RuleCount(RuleStockAreaCount, StockAreaLineCount);
+    const int stockCount = StockAreaPilesInPlay();
     int x = StandInMargin;
     for (int s = 0; s < stockCount; ++s) {
         MainGame.SetStockPileX(s, x);
@@ -78,7 +75,7 @@ void ApplyStandInLayout() {
     }
 
     // Reserves, one under another on the right; fans to the right get room for a few cards.
-    const int reserveCount = RuleCount(RuleReserveCount, ReserveLineCount);
+    const int reserveCount = ReservePilesInPlay();
     int rightEdge = StandInTableWidth - StandInMargin;
     if (reserveCount > 0) {
         const int reserveKind = GameRules[RuleReserveLayoutKind];
@@ -94,7 +91,7 @@ void ApplyStandInLayout() {
     }
 
     // Foundations along the top after the stock area, in as many rows as they need.
-    const int foundationCount = RuleCount(RuleFoundationCount, FoundationLineCount);
+    const int foundationCount = FoundationPilesInPlay();
     const int fx0 = stockCount > 0 ? x : StandInMargin;
     const int perRow = std::max(1, (rightEdge - fx0 + StandInGap) / (cw + StandInGap));
     int topRows = stockCount > 0 ? 1 : 0;
@@ -107,7 +104,7 @@ void ApplyStandInLayout() {
 
     // Tableau below the top band: a row of columns, or one pile under another for the
     // kinds that spread sideways (a fan to the left starts at the right).
-    const int tableauCount = RuleCount(RuleTableauCount, TableauLineCount);
+    const int tableauCount = TableauPilesInPlay();
     const int tableauKind = GameRules[RuleTableauLayoutKind];
     const int ty0 = StandInMargin + topRows * (ch + StandInGap);
     if (SidewaysTableau(tableauKind)) {

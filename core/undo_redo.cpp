@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -96,7 +97,7 @@ void AddToRankCallCounter(int delta) {
 }
 
 bool StockHoldsCards() {
-    return !PileLists.StockAreaPiles[0].empty();
+    return !StockPile().empty();
 }
 
 // The step 'from' gives back moves its log entry to the other side; its codes move

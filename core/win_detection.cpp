@@ -8,8 +8,8 @@
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/message_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
-#include "core/piles_in_play.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -20,29 +20,16 @@ namespace kel {
 
 namespace {
 
-bool StockEmpty() {
-    return PileLists.StockAreaPiles[0].empty();
-}
-bool WasteEmpty() {
-    return PileLists.StockAreaPiles[1].empty();
-}
-const std::string& Tableau(int i) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
-}
-int Cells(const std::string& line) {
-    return PileCellCount(line);
-}
-
 // Every tableau pile 1 to TableauCount passes the test.
 template <typename Test> bool EveryTableau(Test test) {
     for (int p = 0; p < TableauPilesInPlay(); ++p)
-        if (!test(Tableau(p))) return false;
+        if (!test(TableauPile(p))) return false;
     return true;
 }
 // Tableau piles 1 to count, whatever TableauCount is, pass the test.
 template <typename Test> bool FirstTableaus(int count, Test test) {
     for (int p = 0; p < count; ++p)
-        if (!test(Tableau(p))) return false;
+        if (!test(TableauPile(p))) return false;
     return true;
 }
 
@@ -52,7 +39,7 @@ bool TargetScoreReached() {
 
 // A pile holding exactly the cells whose ranks, from its first cell, are ranks.
 bool HoldsRanks(const std::string& line, std::initializer_list<int> ranks) {
-    if (Cells(line) != static_cast<int>(ranks.size())) return false;
+    if (PileCellCount(line) != static_cast<int>(ranks.size())) return false;
     int cell = 0;
     for (const int rank : ranks)
         if (CardRank(PileCellCard(line, cell++)) != rank) return false;
@@ -61,7 +48,7 @@ bool HoldsRanks(const std::string& line, std::initializer_list<int> ranks) {
 
 // A row of the grid built up in suit from the 2, ending in a gap.
 bool RowBuiltFromTwo(const std::string& line) {
-    const int cells = Cells(line);
+    const int cells = PileCellCount(line);
     if (cells == 0 || PileCellCard(line, cells - 1) != 0) return false;
     if (cells < 3) return true;
     if (CardRank(PileCellCard(line, 0)) != 2) return false;
@@ -81,7 +68,7 @@ bool ColumnsAddUpTo30() {
     for (int column = 0; column < 13; ++column) {
         int sum = 0;
         for (int row = 0; row < 4; ++row) {
-            const CardId card = PileCellCard(Tableau(row), column);
+            const CardId card = PileCellCard(TableauPile(row), column);
             if (card > 0)
                 sum += CardRank(card);
             else if (sum > 0)
@@ -103,7 +90,7 @@ bool TopsTotal91Won() {
 // Cards on a pile, its empty cells not counted.
 int CardsWithoutGaps(const std::string& line) {
     int cards = 0;
-    for (int i = 0; i < Cells(line); ++i)
+    for (int i = 0; i < PileCellCount(line); ++i)
         if (PileCellCard(line, i) != 0) ++cards;
     return cards;
 }
@@ -111,17 +98,17 @@ int CardsWithoutGaps(const std::string& line) {
 } // namespace
 
 bool IsPlainGameWon() {
-    if (!StockEmpty()) return false;
-    if (!WasteEmpty()) return false;
+    if (!StockPile().empty()) return false;
+    if (!WastePile().empty()) return false;
     const int scheme = ScoringScheme();
     const bool keepsEmptyCells =
         scheme == special::PyramidPairsOf13 || scheme == special::PyramidCovering;
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
-        const std::string& line = Tableau(i);
+        const std::string& line = TableauPile(i);
         if (keepsEmptyCells ? !IsAllZeros(line) : !line.empty()) return false;
     }
     for (int i = 0; i < ReservePilesInPlay(); ++i)
-        if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return false;
+        if (!ReservePile(i).empty()) return false;
     return true;
 }
 
@@ -129,7 +116,7 @@ bool IsGameWon() {
     const int scheme = ScoringScheme();
     if (scheme <= 0) return IsPlainGameWon();
     const auto cellsAre = [](int n) {
-        return [n](const std::string& line) { return Cells(line) == n; };
+        return [n](const std::string& line) { return PileCellCount(line) == n; };
     };
     const auto empty = [](const std::string& line) { return line.empty(); };
     int score = 0;
@@ -137,16 +124,16 @@ bool IsGameWon() {
     case special::PokerSquare:
     case special::PokerSquare59:
     case special::CribbageSquare:
-        return EveryTableau([](const std::string& line) { return Cells(line) >= 1; });
+        return EveryTableau([](const std::string& line) { return PileCellCount(line) >= 1; });
     case special::OwnPairing21:
     case special::OwnPairing22:
     case special::OwnClick70:
-        return StockEmpty() && Cells(Tableau(0)) <= 4;
+        return StockPile().empty() && PileCellCount(TableauPile(0)) <= 4;
     case special::OneCardPerPile:
-        return EveryTableau(cellsAre(1)) && StockEmpty() && WasteEmpty();
+        return EveryTableau(cellsAre(1)) && StockPile().empty() && WastePile().empty();
     case special::AcesAlone:
-        return StockEmpty() && EveryTableau([](const std::string& line) {
-                   return Cells(line) == 1 && CardRank(PileCellCard(line, 0)) == 1;
+        return StockPile().empty() && EveryTableau([](const std::string& line) {
+                   return PileCellCount(line) == 1 && CardRank(PileCellCard(line, 0)) == 1;
                });
     case special::SuitRowsFromTwo:
         return EveryTableau(RowBuiltFromTwo);
@@ -161,48 +148,48 @@ bool IsGameWon() {
         return TargetScoreReached();
     case special::EmptyFoundations:
         for (int i = 1; i < FoundationPilesInPlay(); ++i)
-            if (!PileLists.FoundationPiles[static_cast<std::size_t>(i)].empty()) return false;
+            if (!FoundationPile(i).empty()) return false;
         return true;
     case special::NineDownRuns:
         for (int p = 0; p < TableauPilesInPlay(); ++p)
-            if (HoldsRanks(Tableau(p), {9, 8, 7, 6, 5, 4, 3, 2, 1})) return true;
+            if (HoldsRanks(TableauPile(p), {9, 8, 7, 6, 5, 4, 3, 2, 1})) return true;
         return false;
     case special::TopsTotal91:
         return TopsTotal91Won();
     case special::FourPilesLeft: {
         int occupied = 0;
         for (int p = 0; p < TableauPilesInPlay(); ++p)
-            if (!Tableau(p).empty()) ++occupied;
+            if (!TableauPile(p).empty()) ++occupied;
         return occupied == 4;
     }
     case special::SuitRowsFromAce:
         return SuitRunScore() >= GameRules[RuleTargetScore];
     case special::SecondFoundation:
-        return StockEmpty() && CardsWithoutGaps(Tableau(0)) == 1;
+        return StockPile().empty() && CardsWithoutGaps(TableauPile(0)) == 1;
     case special::SwapOnOneCard49:
     case special::SwapOnOneCard63:
         return FirstTableaus(24, cellsAre(4));
     case special::EightOnReserve:
-        return EveryTableau(empty) && StockEmpty() && WasteEmpty() &&
-               Cells(PileLists.ReservePiles[0]) == 8;
+        return EveryTableau(empty) && StockPile().empty() && WastePile().empty() &&
+               PileCellCount(ReservePile(0)) == 8;
     case special::StockSpent:
-        return StockEmpty();
+        return StockPile().empty();
     case special::GroupTotals:
         return AreTableauGroupTotalsReached(score);
     case special::FoundationTotal:
         return IsFoundationTotalReached(score);
     case special::NineEmptyPiles:
-        return StockEmpty() && FirstTableaus(9, empty);
+        return StockPile().empty() && FirstTableaus(9, empty);
     case special::PointGroups:
-        return StockEmpty() && FirstTableaus(3, empty);
+        return StockPile().empty() && FirstTableaus(3, empty);
     case special::SuitSelector:
-        return StockEmpty() && WasteEmpty();
+        return StockPile().empty() && WastePile().empty();
     case special::FivePerPile:
         return EveryTableau(cellsAre(5));
     case special::CourtRows:
-        if (!StockEmpty() || !WasteEmpty()) return false;
+        if (!StockPile().empty() || !WastePile().empty()) return false;
         for (int i = 0; i < FoundationPilesInPlay(); ++i)
-            if (Cells(PileLists.FoundationPiles[static_cast<std::size_t>(i)]) != 10) return false;
+            if (PileCellCount(FoundationPile(i)) != 10) return false;
         return EveryTableau([](const std::string& line) { return HoldsRanks(line, {13, 12, 11}); });
     case special::ColumnsOf30:
         return ColumnsAddUpTo30();

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "render/globals.h"
 #include "render/pile_markers.h"
@@ -149,7 +150,7 @@ void DrawSumScoreOverlay() {
         int sum = 0;
         for (int r = 0; r < GridRows; ++r) {
             const CardId card =
-                PileCellCard(PileLists.TableauPiles[static_cast<std::size_t>(r)], c);
+                PileCellCard(TableauPile(r), c);
             // An empty entry keeps the column from counting.
             sum += card > 0 ? CardRank(card) : 100;
         }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "render/card_corners.h"
 #include "render/globals.h"
@@ -127,7 +128,7 @@ void RestoreTableauBaseCorners(int pileIndex) {
     const int x = CardLeftInPile(name, pileIndex, 0, false);
     const int y = TableauY[static_cast<std::size_t>(pileIndex)] - MainGame.ScrollOffset;
     const QRect place = CardRectAt(x, y, CardHeight);
-    const int cards = PileCellCount(PileLists.TableauPiles[static_cast<std::size_t>(pileIndex)]);
+    const int cards = PileCellCount(TableauPile(pileIndex));
     QImage& window = CanvasImage(PaintCanvas::Window);
     if (cards == 1) {
         RestoreCardCorners(TableBackground, place, window, MiniatureCardWidth, place);

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/image_files.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -203,7 +204,7 @@ void DrawCribbageCaptions(PaintCanvas /*canvas*/) {
 
 void DrawPileNumbers(int pileKind) {
     if (pileKind != PileKindTableau) return;
-    const int count = std::clamp<int>(GameRules[RuleTableauCount], 0, TableauLineCount);
+    const int count = TableauPilesInPlay();
     for (int p = 0; p < count; ++p) {
         Box(std::to_string(p + 1), TableauX[static_cast<std::size_t>(p)] - 1,
             ScrolledTableauY(p) - PileNumberWidth, PileNumberWidth);
@@ -215,12 +216,12 @@ void DrawPileNumbers(int pileKind) {
 }
 
 void DrawCompletedOverlay() {
-    const int count = std::clamp<int>(GameRules[RuleTableauCount], 0, TableauLineCount);
+    const int count = TableauPilesInPlay();
     const int h = OverlayTextHeight();
     for (int p = 0; p < count; ++p) {
         const int x = TableauX[static_cast<std::size_t>(p)];
         const int y = ScrolledTableauY(p) - 19;
-        const int n = PileCellCount(PileLists.TableauPiles[static_cast<std::size_t>(p)]);
+        const int n = PileCellCount(TableauPile(p));
         if (n == 13) {
             DrawDottedFrame(x, y, x + CompletedWidth, y + h);
             DrawText(PaintCanvas::Window, x + 4, y + (h - TextHeight()) / 2, "Completed");
@@ -235,13 +236,13 @@ void DrawCompletedOverlay() {
 }
 
 void DrawSuitOverlay(int foundationIndex) {
-    const int count = std::clamp<int>(GameRules[RuleFoundationCount], 0, FoundationLineCount);
+    const int count = FoundationPilesInPlay();
     const int h = OverlayTextHeight();
     for (int i = 0; i < count; ++i) {
         if (foundationIndex >= 0 && i != foundationIndex) continue;
         const int x = FoundationX(i) + (CardWidth - SuitBoxWidth) / 2;
         const int y = FoundationWindowY(i) - 25;
-        const std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(i)];
+        const std::string& line = FoundationPile(i);
         if (line.empty()) {
             EraseCaptionBox(x, y, SuitBoxWidth, h);
             continue;

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
@@ -32,12 +33,6 @@ namespace {
 constexpr int RowTableauKind = 4;
 constexpr int CribbageGame = 76;
 constexpr int SumOf30Game = 74;
-
-const std::string& Line(const LineList& list, int i) {
-    static const std::string none;
-    if (i < 0 || i >= static_cast<int>(list.size())) return none;
-    return list[static_cast<std::size_t>(i)];
-}
 
 int TableauScrolledY(int i) {
     return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
@@ -86,7 +81,7 @@ void PaintSourceFinalState(const DealSource& source, QImage& surface) {
                                 MainGame.GetStockPileY(0), surface, -1);
         break;
     case DealSourceReserve:
-        PaintSourceTop(Line(PileLists.ReservePiles, 0), MainGame.GetReserveX(0),
+        PaintSourceTop(ReservePile(0), MainGame.GetReserveX(0),
                        MainGame.GetReserveY(0), PileKindReserve, 0, false, MarkerKindReserve,
                        surface);
         break;
@@ -95,7 +90,7 @@ void PaintSourceFinalState(const DealSource& source, QImage& surface) {
                        PileKindDiscard, -1, true, MarkerKindDiscard, surface);
         break;
     case DealSourceFoundation: {
-        const std::string& line = Line(PileLists.FoundationPiles, 0);
+        const std::string& line = FoundationPile(0);
         PaintSourceTop(line, MainGame.GetFoundationX(0), MainGame.GetFoundationY(0),
                        PileKindFoundation, 0, true, MarkerKindFoundation, surface);
         if (Rule(RuleFoundationLayoutKind) != 7 && PileCellCount(line) == 1)
@@ -117,7 +112,7 @@ void PaintSourceFinalState(const DealSource& source, QImage& surface) {
         break;
     }
     case DealSourceTableau:
-        if (PileLists.TableauPiles[0].empty())
+        if (TableauPile(0).empty())
             DrawEmptyPileMarker(MarkerKindTableau, TableauX[0], TableauScrolledY(0), surface, 0);
         else
             RedrawPileByName(PileName(TableauPrefix, 1), source.x, source.y, surface, false);
@@ -139,12 +134,12 @@ std::string StockHeightLevel() {
 }
 
 bool CardsOnTable() {
-    const int tableaus = std::clamp<int>(Rule(RuleTableauCount), 0, TableauLineCount);
+    const int tableaus = TableauPilesInPlay();
     for (int i = 0; i < tableaus; ++i)
-        if (!PileLists.TableauPiles[static_cast<std::size_t>(i)].empty()) return true;
-    const int reserves = std::clamp<int>(Rule(RuleReserveCount), 0, ReserveLineCount);
+        if (!TableauPile(i).empty()) return true;
+    const int reserves = ReservePilesInPlay();
     for (int i = 0; i < reserves; ++i)
-        if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return true;
+        if (!ReservePile(i).empty()) return true;
     return false;
 }
 
@@ -155,7 +150,7 @@ DealSource ChooseDealSource() {
         source = {MainGame.GetStockPileX(0), MainGame.GetStockPileY(0), DealSourceStock};
     else
         source = {MainGame.GetStockPileX(1), MainGame.GetStockPileY(1), DealSourceWaste};
-    if (source.x < 0 && PileCellCount(PileLists.ReservePiles[0]) <= 1)
+    if (source.x < 0 && PileCellCount(ReservePile(0)) <= 1)
         source = {MainGame.GetReserveX(0), MainGame.GetReserveY(0), DealSourceReserve};
     if (source.x < 0)
         source = {MainGame.GetStockPileX(2), MainGame.GetStockPileY(2), DealSourceDiscard};
@@ -207,7 +202,7 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
         const int x = MainGame.GetReserveX(i);
         if (x <= HiddenPileCoordinate) continue;
         if (i == 0 && dealing && source.kind == DealSourceReserve) continue;
-        const std::string& line = PileLists.ReservePiles[static_cast<std::size_t>(i)];
+        const std::string& line = ReservePile(i);
         for (int k = 0; k <= PileCellCount(line); ++k) {
             DrawPileCard(ReservePrefix, line, PileKindReserve, i, k, source.x, source.y, x,
                          MainGame.GetReserveY(i), dealAnimation, canvas, erase, false);
@@ -215,13 +210,13 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
         }
     }
 
-    const int tableaus = std::clamp<int>(Rule(RuleTableauCount), 0, TableauLineCount);
+    const int tableaus = TableauPilesInPlay();
     const int most = MaxTableauCount();
     auto paintTableauCard = [&](int i, int k) {
         const std::string name = PileName(TableauPrefix, i + 1);
         const int x = CardLeftInPile(name, i, 0, false);
         if (x <= HiddenPileCoordinate) return;
-        DrawPileCard(TableauPrefix, PileLists.TableauPiles[static_cast<std::size_t>(i)],
+        DrawPileCard(TableauPrefix, TableauPile(i),
                      PileKindTableau, i, k, source.x, source.y, x, TableauScrolledY(i),
                      dealAnimation, canvas, erase, false);
         ShowPaintProgress(dealAnimation || !IsBackBuffer(canvas));

@@ -7,6 +7,7 @@
 #include "core/card_positions.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
@@ -65,7 +66,7 @@ std::string StockMarker() {
         return SpecialStockMarker;
     if (Rule(RuleRedealKind) > 0 && PassesLeft(false)) return "StockUp";
     const bool cardsLeft =
-        !PileLists.StockAreaPiles[0].empty() || PileCellCount(PileLists.StockAreaPiles[1]) > 1;
+        !StockPile().empty() || PileCellCount(WastePile()) > 1;
     if (cardsLeft) return PassesLeft(true) ? "StockUp" : "StockStop";
     return "StockStop";
 }
@@ -203,14 +204,14 @@ bool DrawFoundationBaseMarker(int baseCode, int x, int y, QImage& canvas) {
 }
 
 void DrawPileBases(QImage& canvas) {
-    const int tableaus = std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
+    const int tableaus = TableauPilesInPlay();
     for (int i = 0; i < tableaus; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (TableauX[at] <= HiddenPileCoordinate) continue;
         DrawEmptyPileMarker(MarkerKindTableau, TableauX[at], TableauY[at] - MainGame.ScrollOffset,
                             canvas, i);
     }
-    const int reserves = std::clamp(Rule(RuleReserveCount), 0, ReserveLineCount);
+    const int reserves = ReservePilesInPlay();
     for (int i = 0; i < reserves; ++i) {
         const int x = MainGame.GetReserveX(i);
         if (x <= HiddenPileCoordinate) continue;

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -62,12 +63,6 @@ int TableauKindOf(int i) {
 
 int TableauScrolledY(int i) {
     return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
-}
-
-const std::string& LineOf(const LineList& list, int i) {
-    static const std::string none;
-    if (i < 0 || i >= static_cast<int>(list.size())) return none;
-    return list[static_cast<std::size_t>(i)];
 }
 
 bool FoundationHasDepth() {
@@ -124,7 +119,7 @@ bool RangesTouch(int a0, int a1, int b0, int b1) {
 
 bool DealSourceErased(int sourceKind) {
     return sourceKind >= DealSourceReserve ||
-           (sourceKind == DealSourceStock && PileLists.StockAreaPiles[0].empty());
+           (sourceKind == DealSourceStock && StockPile().empty());
 }
 
 void DrawPileCard(std::string_view prefix, const std::string& line, int pileKind, int pileIndex,
@@ -192,7 +187,7 @@ void PaintStockAndFoundations(QImage& canvas, bool animate, int sourceX, int sou
     static const int pileKinds[] = {PileKindStock, PileKindWaste, PileKindDiscard};
     for (int j = 0; j < StockAreaLineCount; ++j) {
         if (MainGame.GetStockPileX(j) <= HiddenPileCoordinate) continue;
-        const std::string& line = LineOf(PileLists.StockAreaPiles, j);
+        const std::string& line = StockAreaPile(j);
         ShiftPileForDepth(canvas, DepthGroupStockArea, j, static_cast<int>(line.size()), true,
                           false);
         const int x = MainGame.GetStockPileX(j);
@@ -217,7 +212,7 @@ void PaintStockAndFoundations(QImage& canvas, bool animate, int sourceX, int sou
     const bool eraseSource = DealSourceErased(sourceKind);
     for (int i = 0; i < FoundationLineCount; ++i) {
         if (MainGame.GetFoundationX(i) <= HiddenPileCoordinate) continue;
-        const std::string& line = LineOf(PileLists.FoundationPiles, i);
+        const std::string& line = FoundationPile(i);
         const bool edge = FoundationHasDepth();
         if (edge)
             ShiftPileForDepth(canvas, DepthGroupFoundation, i, static_cast<int>(line.size()), true,
@@ -323,7 +318,7 @@ void RedrawPileByName(const std::string& pileName, int sourceX, int sourceY, QIm
         const int x = MainGame.GetReserveX(i);
         if (x <= HiddenPileCoordinate) return;
         const int y = MainGame.GetReserveY(i);
-        const std::string line = LineOf(PileLists.ReservePiles, i);
+        const std::string line = ReservePile(i);
         for (int k = 0; k <= PileCellCount(line); ++k)
             DrawPileCard(ReservePrefix, line, PileKindReserve, i, k, sourceX, sourceY, x, y,
                          animate, canvas, false, false);
@@ -334,7 +329,7 @@ void RedrawPileByName(const std::string& pileName, int sourceX, int sourceY, QIm
         if (i < 0 || i >= TableauLineCount) return;
         const int x = TableauX[static_cast<std::size_t>(i)];
         if (x <= HiddenPileCoordinate) return;
-        const std::string line = LineOf(PileLists.TableauPiles, i);
+        const std::string line = TableauPile(i);
         for (int k = 0; k <= PileCellCount(line); ++k)
             DrawPileCard(TableauPrefix, line, PileKindTableau, i, k, sourceX, sourceY, x,
                          TableauScrolledY(i), animate, canvas, false, false);
@@ -367,7 +362,7 @@ void RedrawPileAfterMove(const std::string& currentLine, const std::string& save
     if (!changed) return;
 
     const int pileY = tableau ? TableauScrolledY(index) : MainGame.GetReserveY(index);
-    const int tableaus = std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
+    const int tableaus = TableauPilesInPlay();
 
     if (kind == 1 || kind == 5 || kind == 7 || kind == 12 || kind == 13) {
         const int y0 = CardTopInPile(pileName, index, 0, true);
@@ -430,14 +425,14 @@ void RedrawPileAfterMove(const std::string& currentLine, const std::string& save
         }
     }
 
-    if (index < TableauLineCount && LineOf(PileLists.TableauPiles, index).empty() &&
+    if (index < TableauLineCount && TableauPile(index).empty() &&
         TableauX[static_cast<std::size_t>(index)] > HiddenPileCoordinate)
         DrawEmptyPileMarker(MarkerKindTableau, TableauX[static_cast<std::size_t>(index)],
                             TableauScrolledY(index), canvas, index);
     if (std::atoi(GetCfg(CfgGameNumber).c_str()) == StockRepaintGame) {
         const int sx = MainGame.GetStockPileX(0);
         const int sy = MainGame.GetStockPileY(0);
-        if (PileLists.StockAreaPiles[0].empty())
+        if (StockPile().empty())
             DrawEmptyPileMarker(MarkerKindStock, sx, sy, canvas, -1);
         else
             DrawCardBack(sx, sy, CardHeight, canvas, true);

@@ -7,6 +7,7 @@
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr int SerpentineKind = 8;
 constexpr int RowKind = 9;
-
-std::string_view TableauLine(int pile) {
-    if (pile < 0 || pile >= static_cast<int>(PileLists.TableauPiles.size())) return {};
-    return PileLists.TableauPiles[static_cast<std::size_t>(pile)];
-}
 
 int TableauScrolledY(int pile) {
     if (pile < 0 || pile >= static_cast<int>(TableauY.size())) return 0;
@@ -46,7 +42,7 @@ int FannedCardX(int n, int pile) {
 }
 
 bool FindCardInFannedPile(int& x, int cardId, int pile) {
-    const int index = FindCardCell(TableauLine(pile), cardId);
+    const int index = FindCardCell(TableauPile(pile), cardId);
     if (index < 0 || cardId <= 0) {
         x = -1;
         return false;
@@ -80,7 +76,7 @@ bool FindCardInFannedRow(int pile, int cardId, int& x, int& y) {
     const int kind = GameRules[RuleTableauLayoutKind];
     if (kind == SerpentineKind) {
         x = y = -1;
-        const std::string_view line = TableauLine(0);
+        const std::string_view line = TableauPile(0);
         int place = 0;
         for (std::size_t at = 0; at + 3 <= line.size(); at += 3) {
             if (IsEmptyEntry(line, at)) {
@@ -106,7 +102,7 @@ void FannedRowCardAt(int& x, int& y, int& cardId, int position, int pile) {
     const int kind = GameRules[RuleTableauLayoutKind];
     if (kind == SerpentineKind) {
         x = y = 0;
-        const std::string_view line = TableauLine(0);
+        const std::string_view line = TableauPile(0);
         int card = -1;
         int place = 0;
         // Entry j starts at character 3j + 1.
@@ -120,7 +116,7 @@ void FannedRowCardAt(int& x, int& y, int& cardId, int position, int pile) {
         return;
     }
     if (kind == RowKind) {
-        const std::string_view line = TableauLine(pile);
+        const std::string_view line = TableauPile(pile);
         y = TableauScrolledY(pile);
         x = FannedCardX(position / 3, pile);
         cardId = position >= 1 && static_cast<int>(line.size()) >= position + 2

@@ -11,6 +11,7 @@
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/preferences.h"
 #include "render/card_corners.h"
@@ -66,7 +67,7 @@ QRect CardRectFrom(int left, int top, int right, int bottom) {
 // The selected cards of the first foundation line, in the order of selection.
 std::vector<CardId> SelectedCards() {
     std::vector<CardId> cards;
-    const std::string& line = PileLists.FoundationPiles[0];
+    const std::string& line = FoundationPile(0);
     for (int i = 0; i < PileCellCount(line); ++i) {
         const CardId id = PileCellCard(line, i);
         if (id > 0) cards.push_back(id);
@@ -150,7 +151,7 @@ bool IsFoundationComplete(int index) {
     // -1 defers to the game's cards per foundation; a game that sets no count of its own
     // (0) means the same, since an empty foundation is never complete.
     if (complete <= 0) complete = GameRules[34];
-    const int cards = PileCellCount(PileLists.FoundationPiles[static_cast<std::size_t>(index)]);
+    const int cards = PileCellCount(FoundationPile(index));
     return cards > 0 && cards == complete;
 }
 
@@ -159,7 +160,7 @@ void DrawFoundationHighlights(int foundation) {
     const int colour =
         ReadPreferenceInt(prefsection::Preference, pref::HighLightsFoundationsColor, 0);
     if (mark <= 0) return;
-    const int count = std::clamp<int>(GameRules[374], 0, 16);
+    const int count = FoundationPilesInPlay();
     const int first = foundation == -1 ? 0 : foundation;
     const int last = foundation == -1 ? count - 1 : foundation;
     QImage& window = CanvasImage(PaintCanvas::Window);
@@ -248,7 +249,7 @@ void UnmarkSelectedCards() {
         DrawCardFace(id, place.left(), place.top(), PileKindTableau, -1, TableBackBuffer, false);
         DrawCardFace(id, place.left(), place.top(), PileKindTableau, -1, window, false);
     }
-    PileLists.FoundationPiles[0].clear();
+    FoundationPile(0).clear();
 }
 
 // ---- the painter service ----

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/poker_square.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
@@ -59,8 +60,8 @@ void DrawSpecialOverlay(PaintCanvas canvas) {
         DrawTargetSumCaption();
     } else if (code == 64) {
         if (h.DrawPartialScore)
-            h.DrawPartialScore(PileLists.TableauPiles[0] + PileLists.TableauPiles[1] +
-                               PileLists.TableauPiles[2]);
+            h.DrawPartialScore(TableauPile(0) + TableauPile(1) +
+                               TableauPile(2));
     } else if (code == 65) {
         if (h.DrawSuitSelector) h.DrawSuitSelector(canvas, MainGame.SpecialState1);
     } else if (code == 68) {

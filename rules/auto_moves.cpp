@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -33,14 +34,6 @@ constexpr int ReservePickUpFreeInRows = -15;
 constexpr int TutorHint = 1;
 constexpr int TutorDemo = 3;
 
-int Count(int rule, int lines) {
-    return std::clamp(Rule(rule), 0, lines);
-}
-std::string_view LineAt(const LineList& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size())
-               ? std::string_view(list[static_cast<std::size_t>(i)])
-               : std::string_view();
-}
 bool On(CfgField field) {
     return GetCfg(field) == "Y";
 }
@@ -120,7 +113,7 @@ bool DropOn(CardId card, const std::string& name, int kind, int index, bool auto
 // Autoplay leaves foundations based by rules 92 and 93 to the player until one of the
 // foundations holds a card.
 bool AutoplayMayUseFoundations() {
-    for (int i = 0; i < Count(RuleFoundationCount, FoundationLineCount); ++i) {
+    for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         const int base = Rule(RuleFoundationBase + i);
         if (!LineAt(PileLists.FoundationPiles, i).empty() || (base != 92 && base != 93))
             return true;
@@ -132,7 +125,7 @@ bool TryFoundations(CardId card, bool autoplay, bool tutorCheck) {
     if (autoplay && !AutoplayMayUseFoundations()) return false;
     const int choice = Rule(RuleAutoMoveFoundationMode);
     if (choice != 0 && choice != 1) return false;
-    for (int i = 0; i < Count(RuleFoundationCount, FoundationLineCount); ++i) {
+    for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         if (!Placed(MainGame.GetFoundationX(i))) continue;
         if (choice == 1 && LineAt(PileLists.FoundationPiles, i).empty()) continue;
         if (DropOn(card, std::string(FoundationPrefix) + std::to_string(i + 1), DropKindFoundation,
@@ -144,7 +137,7 @@ bool TryFoundations(CardId card, bool autoplay, bool tutorCheck) {
 
 bool TryTableau(CardId card, bool autoplay, bool tutorCheck) {
     const int source = FindCardPile(card); // 1-based for a tableau pile
-    const int count = Count(RuleTableauCount, TableauLineCount);
+    const int count = TableauPilesInPlay();
     // Piles that hold cards first: a card should build before it takes a space.
     for (const bool wantEmpty : {false, true})
         for (int i = 0; i < count; ++i) {
@@ -158,7 +151,7 @@ bool TryTableau(CardId card, bool autoplay, bool tutorCheck) {
 }
 
 bool TryReserves(CardId card, bool autoplay, bool tutorCheck) {
-    for (int i = 0; i < Count(RuleReserveCount, ReserveLineCount); ++i) {
+    for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (!Placed(MainGame.GetReserveX(i))) continue;
         if (DropOn(card, std::string(ReservePrefix) + std::to_string(i + 1), DropKindReserve, i,
                    autoplay, tutorCheck))
@@ -254,7 +247,7 @@ bool TryMoveToAnyPile(CardId card, int left, int top, int right, int bottom, boo
 
 bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
     bool moved = false;
-    for (int i = 0; i < Count(RuleReserveCount, ReserveLineCount); ++i) {
+    for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (OfferTopToFoundations(LineAt(PileLists.ReservePiles, i))) {
             moved = true;
             nothingMoved = false;
@@ -282,7 +275,7 @@ bool WasteToFoundations(bool& nothingMoved, bool& stop) {
 
 bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
     bool moved = false;
-    for (int i = 0; i < Count(RuleTableauCount, TableauLineCount); ++i) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string_view line = LineAt(PileLists.TableauPiles, i);
         const CardId top = PileTopCard(line);
         if (top <= 0) continue;

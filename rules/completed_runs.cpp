@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/sounds.h"
@@ -30,14 +31,6 @@ constexpr int DescendingRunRule = pile_start::RunsAceToKing;
 // Any thirteen neighbouring ranks, King and Ace counting as neighbours.
 constexpr int AnySequenceRule = pile_start::RunsAnySuit;
 
-int TableauCount() {
-    return std::clamp<int>(GameRules[375], 0, TableauLineCount);
-}
-
-int FoundationCount() {
-    return std::clamp<int>(GameRules[374], 0, FoundationLineCount);
-}
-
 bool FaceUp(CardId id) {
     if (id < 1 || static_cast<std::size_t>(id) > MasterCardList.size()) return false;
     const std::string& line = MasterCardList[static_cast<std::size_t>(id) - 1];
@@ -46,9 +39,9 @@ bool FaceUp(CardId id) {
 
 // The first empty foundation of a completed-run rule; -1 when none.
 int ReceivingFoundation() {
-    const int count = FoundationCount();
+    const int count = FoundationPilesInPlay();
     for (int k = 0; k < count; ++k)
-        if (IsCompletedRunRule(GameRules[55 + k]) && PileLists.FoundationPiles[k].empty()) return k;
+        if (IsCompletedRunRule(GameRules[55 + k]) && FoundationPile(k).empty()) return k;
     return -1;
 }
 
@@ -110,7 +103,7 @@ void FoldNestedStep() {
 // Takes the top card of tableau pile index to (toX, toY) and through the executor to
 // destination. False when the pile is empty or the executor refused.
 bool SendTopCard(int index, int toX, int toY, const std::string& destination) {
-    const std::string& line = PileLists.TableauPiles[index];
+    const std::string& line = TableauPile(index);
     const int n = PileCellCount(line);
     if (n == 0) return false;
     const CardId card = PileCellCard(line, n - 1);
@@ -142,8 +135,8 @@ bool IsCompletedRunRule(int baseRule) {
 }
 
 void RemoveCompletedRun(int tableauIndex) {
-    if (tableauIndex < 0 || tableauIndex >= TableauCount()) return;
-    const std::string& line = PileLists.TableauPiles[tableauIndex];
+    if (tableauIndex < 0 || tableauIndex >= TableauPilesInPlay()) return;
+    const std::string& line = TableauPile(tableauIndex);
     if (PileCellCount(line) < RunLength) return;
     const int f = ReceivingFoundation();
     if (f < 0) return;
@@ -169,10 +162,10 @@ void RemoveCompletedRun(int tableauIndex) {
 }
 
 void DiscardFourOfAKind() {
-    const int count = TableauCount();
+    const int count = TableauPilesInPlay();
     int pile = -1;
     for (int i = 0; i < count && pile < 0; ++i) {
-        const std::string& line = PileLists.TableauPiles[i];
+        const std::string& line = TableauPile(i);
         if (PileCellCount(line) != 4) continue;
         const int rank = CardRank(PileCellCard(line, 0));
         bool same = true;

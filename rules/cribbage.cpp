@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -31,16 +32,8 @@ constexpr int EmptyTableauMarker = 6;
 constexpr int EmptyStockMarker = 1;
 constexpr int HandBaseMarker = 94;
 
-std::string& Tableau(int index) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(index)];
-}
-
-std::string& Stock() {
-    return PileLists.StockAreaPiles[0];
-}
-
 CardId FirstCard(int index) {
-    const std::string& line = Tableau(index);
+    const std::string& line = TableauPile(index);
     return line.empty() ? -1 : PileCellCard(line, 0);
 }
 
@@ -65,7 +58,7 @@ void ReturnCard(CardId card, int fromIndex, int line) {
     const int toX = MainGame.GetStockPileX(line);
     const int toY = MainGame.GetStockPileY(line);
     painter.AnimateCardFlight(-1, fromX, fromY, toX, toY, 1, 0, 0, 1);
-    std::string& target = PileLists.StockAreaPiles[static_cast<std::size_t>(line)];
+    std::string& target = StockAreaPile(line);
     target.insert(0, CardCellText(card));
     SetCardTail(MasterCardList, card, "0");
     painter.DrawCardBack(toX, toY, CardHeight, 0, PaintCanvas::BackBuffer);
@@ -78,12 +71,12 @@ void ReturnCard(CardId card, int fromIndex, int line) {
 }
 
 void DealOneCard(int index) {
-    std::string& stock = Stock();
+    std::string& stock = StockPile();
     if (stock.empty()) return;
     PainterService& painter = Painter();
     const CardId card = PileTopCard(stock);
     stock.erase(stock.size() - CellWidth);
-    Tableau(index) = CardCellText(card);
+    TableauPile(index) = CardCellText(card);
     const bool faceDown = index < 2;
     SetCardTail(MasterCardList, card, faceDown ? "0" : "1");
     const int fromX = MainGame.GetStockPileX(0);
@@ -117,8 +110,8 @@ void DealOneCard(int index) {
 
 bool CribbageSquareHands(std::array<CribbageScores, 8>& hands) {
     for (int p = 0; p < GridSide * GridSide; ++p)
-        if (Tableau(p).empty()) return false;
-    const CardId starter = PileTopCard(PileLists.StockAreaPiles[1]);
+        if (TableauPile(p).empty()) return false;
+    const CardId starter = PileTopCard(WastePile());
     for (int h = 0; h < 2 * GridSide; ++h) {
         std::array<CardId, 5> cards{};
         for (int k = 0; k < GridSide; ++k) {
@@ -138,10 +131,10 @@ bool CribbageSquareHands(std::array<CribbageScores, 8>& hands) {
 }
 
 void ScoreCribbageSquare() {
-    const int piles = std::clamp<int>(GameRules[RuleTableauCount], 0, TableauLineCount);
+    const int piles = TableauPilesInPlay();
     for (int p = 0; p < piles; ++p)
-        if (Tableau(p).empty()) return;
-    if (PileLists.StockAreaPiles[1].empty()) MoveCard(-1, ActionStockToWaste);
+        if (TableauPile(p).empty()) return;
+    if (WastePile().empty()) MoveCard(-1, ActionStockToWaste);
     std::array<CribbageScores, 8> hands{};
     if (!CribbageSquareHands(hands)) return;
     std::array<int, 4> rows{};
@@ -165,7 +158,7 @@ void ScoreCribbageSquare() {
 }
 
 std::string CribbageDealsRemaining() {
-    const int n = PileCellCount(Stock());
+    const int n = PileCellCount(StockPile());
     if (n >= 44) return "6";
     if (n >= 36) return "5";
     if (n >= 28) return "4";
@@ -178,7 +171,7 @@ std::string CribbageDealsRemaining() {
 void CribbageDealHand() {
     PainterService& painter = Painter();
     for (int index = 0; index <= StarterPile; ++index) {
-        std::string& line = Tableau(index);
+        std::string& line = TableauPile(index);
         if (line.empty()) continue;
         // Every card of the pile goes, not only the first, so that none is lost.
         std::vector<CardId> cards;
@@ -200,7 +193,7 @@ void CribbageDealHand() {
     }
     static constexpr int FullDeal[] = {0, 1, 4, 5, 6, 7, 8, 9};
     static constexpr int LastDeal[] = {4, 5, 6, 7};
-    if (PileCellCount(Stock()) >= 5) {
+    if (PileCellCount(StockPile()) >= 5) {
         for (int index : FullDeal)
             DealOneCard(index);
     } else {
@@ -216,9 +209,9 @@ void CribbageShowHand() {
     for (bool moved = true; moved;) {
         moved = false;
         for (int index = FirstHandPile; index < FirstHandPile + 4 && !moved; ++index) {
-            if (!Tableau(index).empty()) continue;
+            if (!TableauPile(index).empty()) continue;
             for (int from = index + 1; from <= LastHandPile; ++from) {
-                if (Tableau(from).empty()) continue;
+                if (TableauPile(from).empty()) continue;
                 const CardId card = FirstCard(from);
                 const int fx = TableauX[static_cast<std::size_t>(from)];
                 const int fy = ScrolledTableauY(from);
@@ -226,32 +219,32 @@ void CribbageShowHand() {
                     painter.DrawEmptyPileMarker(HandBaseMarker, fx, fy, canvas, from);
                 painter.AnimateCardFlight(card, fx, fy, TableauX[static_cast<std::size_t>(index)],
                                           ScrolledTableauY(index), 1, 0, 0, 1);
-                Tableau(index) = Tableau(from);
-                Tableau(from).clear();
+                TableauPile(index) = TableauPile(from);
+                TableauPile(from).clear();
                 BusyWait(100);
                 moved = true;
                 break;
             }
         }
     }
-    const bool stockHeld = !Stock().empty();
-    if (stockHeld && Tableau(StarterPile).empty()) {
-        const CardId card = PileTopCard(Stock());
+    const bool stockHeld = !StockPile().empty();
+    if (stockHeld && TableauPile(StarterPile).empty()) {
+        const CardId card = PileTopCard(StockPile());
         MainGame.DragCard = card;
         DrawDragImage();
         painter.AnimateCardFlight(card, MainGame.GetStockPileX(0), MainGame.GetStockPileY(0),
                                   TableauX[StarterPile], ScrolledTableauY(StarterPile), 1, 0, 0, 1);
         if (MoveCard(card, PileName(TableauPrefix, StarterPile + 1))) DropNewestUndoSteps(1);
         SetCardTail(MasterCardList, card, "1");
-        painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0, static_cast<int>(Stock().size()));
-        painter.ShiftPileForDepth(PaintCanvas::Window, 0, 0, static_cast<int>(Stock().size()));
+        painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0, static_cast<int>(StockPile().size()));
+        painter.ShiftPileForDepth(PaintCanvas::Window, 0, 0, static_cast<int>(StockPile().size()));
         if (Shell().CardCounterVisible()) {
             Shell().UpdateCardCounter(card, PileKindStock, 0, 2);
             Shell().UpdateCardCounter(card, PileKindTableau, 1, 1);
         }
     }
     for (int index : {0, 1}) {
-        if (Tableau(index).empty()) continue;
+        if (TableauPile(index).empty()) continue;
         BusyWait(200);
         TurnCardFaceUp(FirstCard(index), TableauX[static_cast<std::size_t>(index)],
                        ScrolledTableauY(index), index);
@@ -259,7 +252,7 @@ void CribbageShowHand() {
     }
     const CardId starter = FirstCard(StarterPile);
     CribbageScores crib;
-    if (!Stock().empty())
+    if (!StockPile().empty())
         crib = ScoreCribbageHand(false, {FirstCard(0), FirstCard(1), FirstCard(2), FirstCard(3)},
                                  starter);
     const CribbageScores hand =
@@ -272,7 +265,7 @@ void CribbageShowHand() {
     SetCfg(CfgScore, text);
     Shell().SetScoreText(text);
     Shell().UpdateSeriesStatus();
-    Shell().SetCribbageInfo(Stock().empty() ? "" : "Click on the Stock to continue");
+    Shell().SetCribbageInfo(StockPile().empty() ? "" : "Click on the Stock to continue");
     // A hand once shown is scored for good: no undo takes it back to be laid away and
     // scored a second time.
     UndoLists = UndoListSet{};
@@ -285,14 +278,14 @@ void CribbageShowHand() {
 void CribbageLayAwayPrompt() {
     Shell().HideCribbagePanel();
     Shell().InvalidateTable();
-    if (Tableau(2).empty() && Tableau(3).empty()) return;
-    if (!Stock().empty()) {
+    if (TableauPile(2).empty() && TableauPile(3).empty()) return;
+    if (!StockPile().empty()) {
         CribbageDealHand();
         Shell().SetCribbageDealsRemaining(CribbageDealsRemaining());
     } else {
         CribbageShowHand();
     }
-    if (Stock().empty()) {
+    if (StockPile().empty()) {
         Shell().SetCribbageInfo("");
         CribbageShowHand();
         BusyWait(400);

@@ -13,6 +13,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
@@ -38,15 +39,6 @@ constexpr int TutorDemo = 3;
 
 int Game() {
     return Rule(RuleScoringScheme);
-}
-int Count(int rule, int lines) {
-    return std::clamp(Rule(rule), 0, lines);
-}
-
-std::string_view LineAt(const LineList& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size())
-               ? std::string_view(list[static_cast<std::size_t>(i)])
-               : std::string_view();
 }
 
 bool SingleCard() {
@@ -436,13 +428,13 @@ bool DropTargetSearch(int left, int top, int right, int bottom, DropCandidates& 
     const TableRect dropped{left, top, right, bottom};
     std::vector<SearchEntry> entries;
 
-    for (int i = 0; i < Count(RuleFoundationCount, FoundationLineCount); ++i) {
+    for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         if (!Placed(MainGame.GetFoundationX(i))) continue;
         AddIfOverlapping(entries, dropped, TopCardRect(TargetName(FoundationPrefix, i), i),
                          DropKindFoundation, i);
     }
     const int layout = Rule(RuleTableauLayoutKind);
-    for (int i = 0; i < Count(RuleTableauCount, TableauLineCount); ++i) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
         if (!Placed(TableauX[static_cast<std::size_t>(i)])) continue;
         const std::string_view line = LineAt(PileLists.TableauPiles, i);
         if (layout == FannedRowKind) {
@@ -462,7 +454,7 @@ bool DropTargetSearch(int left, int top, int right, int bottom, DropCandidates& 
                              DropKindTableau, i);
         }
     }
-    for (int i = 0; i < Count(RuleReserveCount, ReserveLineCount); ++i) {
+    for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (!Placed(MainGame.GetReserveX(i))) continue;
         AddIfOverlapping(entries, dropped, TopCardRect(TargetName(ReservePrefix, i), i),
                          DropKindReserve, i);
@@ -531,7 +523,7 @@ bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
     if (suitRule == build_rule::QueenOnly) return count == 0 && CardRank(card) == 12;
     if (suitRule == build_rule::AfterHigherOfSuit) {
         if (CardRank(card) == 1) return false;
-        for (int t = 0; t < Count(RuleTableauCount, TableauLineCount); ++t) {
+        for (int t = 0; t < TableauPilesInPlay(); ++t) {
             const CardId top = PileTopCard(LineAt(PileLists.TableauPiles, t));
             if (top > 0 && CardSuit(top) == CardSuit(card) &&
                 (CardRank(top) > CardRank(card) || CardRank(top) == 1))
@@ -574,7 +566,7 @@ bool TableauDropAllowed(const LineList& list, int i, CardId card) {
 }
 
 bool TableauGapsFilled() {
-    const int n = Count(RuleTableauCount, TableauLineCount);
+    const int n = TableauPilesInPlay();
     const auto holds = [](int k) { return PileCellCount(LineAt(PileLists.TableauPiles, k)) > 0; };
     if (StockHoldsCards() || !LineAt(PileLists.StockAreaPiles, 1).empty()) {
         for (int k = 0; k < n; ++k)

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
@@ -22,7 +23,7 @@ namespace kel {
 namespace {
 
 bool TableauHoldsCards(int index) {
-    return index >= 0 && index < TableauLineCount && !PileLists.TableauPiles[index].empty();
+    return index >= 0 && index < TableauLineCount && !TableauPile(index).empty();
 }
 
 // The turn itself; true when it stored an undo step (a tutor hint stores none and turns
@@ -42,7 +43,7 @@ bool TurnFaceUpStoringStep(int card, int x, int y, int pile) {
 
     const bool knownPile = pile >= 0 && pile < TableauLineCount;
     const std::string emptyLine;
-    const std::string& line = knownPile ? PileLists.TableauPiles[pile] : emptyLine;
+    const std::string& line = knownPile ? TableauPile(pile) : emptyLine;
     const int count = PileCellCount(line);
     const int at = FindCardCell(line, card);
     const bool onlyCard = count == 1 && at == 0;
@@ -78,9 +79,9 @@ void TurnCardFaceUp(int card, int x, int y, int pile) {
 
 void TurnUpUncoveredCards() {
     if (GetCfg(CfgAutomaticFaceUp) == "N" || GameRules[44] == 0) return;
-    const int count = std::min<int>(GameRules[375], TableauLineCount);
+    const int count = TableauPilesInPlay();
     for (int i = 0; i < count; ++i) {
-        const std::string& line = PileLists.TableauPiles[i];
+        const std::string& line = TableauPile(i);
         if (line.empty()) continue;
         const CardId top = PileTopCard(line);
         if (top < 1 || !IsCardFaceDown(top)) continue;
@@ -97,10 +98,10 @@ void TurnUpUncoveredCards() {
 
 void TurnUpReserveTops() {
     if (GameRules[44] == 0) return;
-    const int count = std::min<int>(GameRules[376], ReserveLineCount);
+    const int count = ReservePilesInPlay();
     PainterService& painter = Painter();
     for (int i = 0; i < count; ++i) {
-        const std::string& line = PileLists.ReservePiles[i];
+        const std::string& line = ReservePile(i);
         if (line.empty()) continue;
         const CardId top = PileTopCard(line);
         if (top < 1 || !IsCardFaceDown(top)) continue;
@@ -175,7 +176,7 @@ bool RemoveJumpedCard(int sourceCode, int target) {
     int jumped = -1;
     if (!FindJumpedPile(sourceCode, target, jumped)) return false;
     if (!TableauHoldsCards(jumped)) return true;
-    const CardId card = PileCellCard(PileLists.TableauPiles[jumped], 0);
+    const CardId card = PileCellCard(TableauPile(jumped), 0);
     if (card < 1) return true;
     DrawPileWithoutCard(card, true);
     const std::string name = PileName(TableauPrefix, jumped + 1);

@@ -10,6 +10,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/sounds.h"
@@ -35,14 +36,6 @@ constexpr std::array<std::array<int, 5>, 10> CrossLines = {{
     {8, 13, 18, 0, 0},
 }};
 
-int TableauCount() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
-
-std::string& Pile(int i) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
-}
-
 int GridRow(int x, int w) {
     return x / w + 1;
 }
@@ -60,16 +53,16 @@ void MovePileInto(int m, int k) {
     const int kx = GetTableauX(k);
     const int ky = GetTableauY(k);
     painter.DrawEmptyPileMarker(6, mx, my, PaintCanvas::BackBuffer, m);
-    painter.AnimateCardFlight(PileCellCard(Pile(m), 0), mx, my, kx, ky, 1, 0, 0, 1);
+    painter.AnimateCardFlight(PileCellCard(TableauPile(m), 0), mx, my, kx, ky, 1, 0, 0, 1);
     PlaySoundIfEnabled("Shuffle", GetCfg(CfgSoundTableau) == "Y");
     painter.RestoreBackgroundRect(kx, ky, kx + CardWidth, ky + CardHeight);
-    Pile(k) = Pile(m);
-    Pile(m).clear();
+    TableauPile(k) = TableauPile(m);
+    TableauPile(m).clear();
 }
 
 int LastOccupiedPile() {
-    for (int i = TableauCount() - 1; i >= 0; --i)
-        if (!Pile(i).empty()) return i;
+    for (int i = TableauPilesInPlay() - 1; i >= 0; --i)
+        if (!TableauPile(i).empty()) return i;
     return -1;
 }
 
@@ -91,10 +84,10 @@ bool CrossSameLine(int a, int b) {
 }
 
 void SwapTableauCards(int a, int b) {
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     if (a < 0 || b < 0 || a >= n || b >= n) return;
-    const CardId cardA = PileCellCard(Pile(a), 0);
-    const CardId cardB = PileCellCard(Pile(b), 0);
+    const CardId cardA = PileCellCard(TableauPile(a), 0);
+    const CardId cardB = PileCellCard(TableauPile(b), 0);
     const int ax = GetTableauX(a);
     const int ay = GetTableauY(a);
     const int bx = GetTableauX(b);
@@ -104,15 +97,15 @@ void SwapTableauCards(int a, int b) {
     PainterService& painter = Painter();
     painter.AnimateCardFlight(cardA, ax, ay, bx, by, 1, 0, 0, 1);
     painter.AnimateCardFlight(cardB, bx, by, ax, ay, 1, 0, 0, 1);
-    Pile(a) = cardB > 0 ? IntToStrZero(cardB, 3) : std::string();
-    Pile(b) = cardA > 0 ? IntToStrZero(cardA, 3) : std::string();
+    TableauPile(a) = cardB > 0 ? IntToStrZero(cardB, 3) : std::string();
+    TableauPile(b) = cardA > 0 ? IntToStrZero(cardA, 3) : std::string();
 }
 
 void FillGapsFromLastPile() {
     if (LastOccupiedPile() < 0) return;
     bool moved = false;
-    for (int k = 0; k < TableauCount();) {
-        if (!Pile(k).empty()) {
+    for (int k = 0; k < TableauPilesInPlay();) {
+        if (!TableauPile(k).empty()) {
             ++k;
             continue;
         }
@@ -127,11 +120,11 @@ void FillGapsFromLastPile() {
 }
 
 void CloseTableauGaps() {
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     for (int k = 0; k < n; ++k) {
-        if (!Pile(k).empty()) continue;
+        if (!TableauPile(k).empty()) continue;
         int m = k + 1;
-        while (m < n && Pile(m).empty())
+        while (m < n && TableauPile(m).empty())
             ++m;
         if (m >= n) return;
         MovePileInto(m, k);

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/scoring.h"
@@ -130,14 +131,6 @@ void RecordWinTest() {
     SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
 }
 
-std::string& StockLine() {
-    return PileLists.StockAreaPiles[0];
-}
-
-std::string& WasteLine() {
-    return PileLists.StockAreaPiles[1];
-}
-
 void NoteFromTableau(MoveRun& run, int kind) {
     if (kind == PileKindTableau) run.fromTableau = true;
 }
@@ -173,7 +166,7 @@ void FoundationHomePlace(int index, int& x, int& y) {
 // the one the first joker (from the bottom) stands for, the card takes the joker's place
 // and the joker goes on top.
 void ApplyFoundationJoker(int index) {
-    std::string& line = PileLists.FoundationPiles[index];
+    std::string& line = FoundationPile(index);
     const int count = PileCellCount(line);
     if (count < 2) return;
     const int last = count - 1;
@@ -223,7 +216,7 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
     } else {
         kind = RemoveCard(card);
     }
-    std::string& line = PileLists.FoundationPiles[index];
+    std::string& line = FoundationPile(index);
     AppendCardToPileLine(PileLists.FoundationPiles, index, card, "1");
     NoteFromTableau(run, kind);
 
@@ -280,14 +273,14 @@ bool IsTableauCode(int code) {
 // The tableau or reserve line that holds card (the first, tableau piles before reserves)
 // and the card's cell in it; nullptr when neither holds it.
 std::string* FindRunLine(int card, int& at) {
-    const int tableauCount = std::clamp<int>(GameRules[375], 0, TableauLineCount);
+    const int tableauCount = TableauPilesInPlay();
     for (int i = 0; i < tableauCount; ++i)
-        if ((at = FindCardCell(PileLists.TableauPiles[i], card)) >= 0)
-            return &PileLists.TableauPiles[i];
-    const int reserveCount = std::clamp<int>(GameRules[376], 0, ReserveLineCount);
+        if ((at = FindCardCell(TableauPile(i), card)) >= 0)
+            return &TableauPile(i);
+    const int reserveCount = ReservePilesInPlay();
     for (int i = 0; i < reserveCount; ++i)
-        if ((at = FindCardCell(PileLists.ReservePiles[i], card)) >= 0)
-            return &PileLists.ReservePiles[i];
+        if ((at = FindCardCell(ReservePile(i), card)) >= 0)
+            return &ReservePile(i);
     at = -1;
     return nullptr;
 }
@@ -295,7 +288,7 @@ std::string* FindRunLine(int card, int& at) {
 // Special codes 49 and 63: a card landing on a one-card pile whose card is not of the
 // pile's empty-pile rank trades places with that card.
 void SwapWithLandedOnCard(int sourceCode, int index) {
-    std::string& target = PileLists.TableauPiles[index];
+    std::string& target = TableauPile(index);
     if (PileCellCount(target) != 2) return;
     const CardId bottom = PileCellCard(target, 0);
     if (CardRank(bottom) == GameRules[135 + index]) return;
@@ -309,7 +302,7 @@ void SwapWithLandedOnCard(int sourceCode, int index) {
     Painter().AnimateCardFlight(bottom, TableauX[index], TableauY[index], TableauX[source],
                                 TableauY[source], 1, 0, 0, 1);
     const CardId moved = PileCellCard(target, 1);
-    PileLists.TableauPiles[source] = IntToStrZero(bottom, 3);
+    TableauPile(source) = IntToStrZero(bottom, 3);
     target = IntToStrZero(moved, 3);
     Painter().RedrawTableauColumn(source);
 }
@@ -317,7 +310,7 @@ void SwapWithLandedOnCard(int sourceCode, int index) {
 void TableauRoad(MoveRun& run, const Destination& dest) {
     const int card = run.card;
     const int index = dest.index;
-    std::string& line = PileLists.TableauPiles[index];
+    std::string& line = TableauPile(index);
     const bool few = line.size() <= 6;
     PushUndoState(UndoSide, false);
 
@@ -433,7 +426,7 @@ void ReserveRoad(MoveRun& run, const Destination& dest) {
     run.landingY = y;
     painter.DrawDraggedCards(x, y, 1, 1);
     const int layoutKind = GameRules[5];
-    if (layoutKind != 1 || PileCellCount(PileLists.ReservePiles[index]) == 1) RestoreCardRect(x, y);
+    if (layoutKind != 1 || PileCellCount(ReservePile(index)) == 1) RestoreCardRect(x, y);
     TellCardCounter(card, kind, PileKindReserve, true);
     if (layoutKind == 1)
         painter.RedrawPileByName(name, MainGame.GetReserveX(index), MainGame.GetReserveY(index),
@@ -450,7 +443,7 @@ void WasteRoad(MoveRun& run) {
     NoteFromTableau(run, kind);
 
     PainterService& painter = Painter();
-    const std::string& line = PileLists.StockAreaPiles[2];
+    const std::string& line = DiscardPile();
     painter.ShiftPileForDepth(PaintCanvas::Window, 0, 2, static_cast<int>(line.size()));
     const int x = MainGame.GetStockPileX(2);
     const int y = MainGame.GetStockPileY(2);
@@ -471,7 +464,7 @@ void Stock02Road(MoveRun& run) {
     NoteFromTableau(run, kind);
 
     PainterService& painter = Painter();
-    painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 1, static_cast<int>(WasteLine().size()));
+    painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 1, static_cast<int>(WastePile().size()));
     const int x = MainGame.GetStockPileX(1);
     const int y = MainGame.GetStockPileY(1);
     InvalidateEnlarged(x, y);
@@ -491,13 +484,13 @@ void TakeActionOutcome(MoveRun& run, const NamedActionOutcome& outcome) {
 }
 
 bool TableauEmpty(int index) {
-    return PileLists.TableauPiles[index].empty();
+    return TableauPile(index).empty();
 }
 
 // What every call that passed the entry runs after its road.
 bool CommonTail(MoveRun& run, std::string_view destination) {
     PainterService& painter = Painter();
-    if (!run.stockExhaustedAtEntry && StockLine().empty() && WasteLine().size() <= 3) {
+    if (!run.stockExhaustedAtEntry && StockPile().empty() && WastePile().size() <= 3) {
         const int x = MainGame.GetStockPileX(0);
         const int y = MainGame.GetStockPileY(0);
         painter.DrawEmptyPileMarker(PileKindStock, x, y, PaintCanvas::Window, -1);
@@ -509,7 +502,7 @@ bool CommonTail(MoveRun& run, std::string_view destination) {
         if (code == 9 || code == 59) {
             if (hooks.ScorePokerSquare) hooks.ScorePokerSquare(run.card);
         } else if (code == 77) {
-            if (WasteLine().empty() && hooks.ScoreCribbageSquare) hooks.ScoreCribbageSquare();
+            if (WastePile().empty() && hooks.ScoreCribbageSquare) hooks.ScoreCribbageSquare();
         } else if (code != 76) {
             UpdateScore();
         }
@@ -538,7 +531,7 @@ bool CommonTail(MoveRun& run, std::string_view destination) {
     }
     if (code == 76 && !TableauEmpty(2) && !TableauEmpty(3) && TableauEmpty(10)) {
         if (hooks.CribbageShowHand) hooks.CribbageShowHand();
-        if (StockLine().empty()) {
+        if (StockPile().empty()) {
             if (hooks.CribbageShowHand) hooks.CribbageShowHand();
             if (hooks.EndGame) hooks.EndGame();
         }
@@ -573,7 +566,7 @@ bool MoveCard(int card, std::string_view destination) {
 
     MoveRun run;
     run.card = card;
-    run.stockExhaustedAtEntry = StockLine().empty() && WasteLine().size() <= 3;
+    run.stockExhaustedAtEntry = StockPile().empty() && WastePile().size() <= 3;
 
     const Destination dest = ClassifyDestination(destination);
     switch (dest.road) {

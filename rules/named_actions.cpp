@@ -10,6 +10,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
@@ -41,13 +42,6 @@ constexpr int SpecialWasteRuleGame = 29;
 constexpr int InvalidateMargin = 15;
 
 NamedActionHooks Hooks;
-
-std::string& StockLine() {
-    return PileLists.StockAreaPiles[0];
-}
-std::string& WasteLine() {
-    return PileLists.StockAreaPiles[1];
-}
 
 bool PassesRemain() {
     const int allowed = Rule(RuleDealsAllowed);
@@ -119,14 +113,14 @@ void PlayDemoRelease() {
 
 // One card from the stock to stock-area line target (1 the waste, 2 "Mazzo_Waste").
 int DealOneStockCard(int target) {
-    std::string& stock = StockLine();
+    std::string& stock = StockPile();
     const CardId card = PileTopCard(stock);
     AppendCardToPileLine(PileLists.StockAreaPiles, target, card, "1");
     stock.erase(stock.size() - CellWidth);
 
     Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0, static_cast<int>(stock.size()));
     Painter().ShiftPileForDepth(PaintCanvas::BackBuffer, 0, target,
-                                static_cast<int>(PileLists.StockAreaPiles[target].size()));
+                                static_cast<int>(StockAreaPile(target).size()));
     const int sx = StockX();
     const int sy = StockY();
     InvalidateAround(sx, sy);
@@ -163,7 +157,7 @@ int DealOneStockCard(int target) {
     PlaySoundIfEnabled("Stock", SwitchOn(CfgSoundStock));
 
     if (PileCellCount(stock) == 1) RestoreStockHome();
-    if (PileCellCount(PileLists.StockAreaPiles[target]) == 1) RestoreUnder(tx, ty);
+    if (PileCellCount(StockAreaPile(target)) == 1) RestoreUnder(tx, ty);
     RecordWinTest();
     return card;
 }
@@ -191,8 +185,8 @@ struct DealRange {
 
 DealRange RangeOf(std::string_view destination) {
     DealRange range;
-    const int tableauCount = std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-    const int reserveCount = std::clamp(Rule(RuleReserveCount), 0, ReserveLineCount);
+    const int tableauCount = TableauPilesInPlay();
+    const int reserveCount = ReservePilesInPlay();
     const auto single = [&range](int number, int count) {
         if (number >= 1 && number <= count) range.first = range.last = number;
     };
@@ -213,15 +207,15 @@ DealRange RangeOf(std::string_view destination) {
 }
 
 bool AnyTableauPileEmpty() {
-    const int count = std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
+    const int count = TableauPilesInPlay();
     for (int i = 0; i < count; ++i)
-        if (PileLists.TableauPiles[static_cast<std::size_t>(i)].empty()) return true;
+        if (TableauPile(i).empty()) return true;
     return false;
 }
 
 bool FirstReservesHoldCards() {
     for (int i = 0; i < 3; ++i)
-        if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return true;
+        if (!ReservePile(i).empty()) return true;
     return false;
 }
 
@@ -253,9 +247,9 @@ bool LimitReserveRange(DealRange& range) {
 // When the stock has run out in a game whose reserves are dealt face down, every reserve
 // is turned face up, one per second.
 void TurnReservesFaceUp() {
-    const int count = std::clamp(Rule(RuleReserveCount), 0, ReserveLineCount);
+    const int count = ReservePilesInPlay();
     for (int r = 0; r < count; ++r) {
-        const std::string& line = PileLists.ReservePiles[static_cast<std::size_t>(r)];
+        const std::string& line = ReservePile(r);
         if (line.empty()) continue;
         for (int cell = 0; cell < PileCellCount(line); ++cell)
             SetCardTail(MasterCardList, PileCellCard(line, cell), "1");
@@ -339,8 +333,8 @@ void KeepOneUndoStepSince(int stepsBefore) {
 void TurnWasteOver() {
     // The turnover finds the stock empty; a redeal that turns the waste back while the
     // stock still holds cards (redeal kind 6) puts the waste's cards on them.
-    std::string& stock = StockLine();
-    std::string& waste = WasteLine();
+    std::string& stock = StockPile();
+    std::string& waste = WastePile();
     const char* flag = Rule(RuleStockFaceDown) == 0 ? "1" : "0";
     const bool animate = RedealAnimate();
     if (animate)
@@ -385,7 +379,7 @@ void TurnWasteOver() {
     const int special = Rule(RuleScoringScheme);
     if ((special == SpecialSumPairs || special == SpecialSumPairsTwoDecks) && !stock.empty()) {
         const CardId bottom = PileCellCard(stock, 0);
-        std::string& selection = PileLists.FoundationPiles[0];
+        std::string& selection = FoundationPile(0);
         for (int cell = 0; cell < 2 && cell < PileCellCount(selection); ++cell)
             if (PileCellCard(selection, cell) == bottom) {
                 selection.erase(static_cast<std::size_t>(cell) * CellWidth, CellWidth);
@@ -412,7 +406,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
     bool redealRoad = false;
 
     if (redealKind > 0 && PassesRemain() &&
-        (StockLine().empty() || redealKind == redeal_kind::ShuffleWithWasteAcesOut)) {
+        (StockPile().empty() || redealKind == redeal_kind::ShuffleWithWasteAcesOut)) {
         // A redeal happens at the release of the press; the press only shows the stock
         // pressed, and the cards the stock may still hold are not dealt by it.
         redealRoad = true;
@@ -431,8 +425,8 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
                 PressEmptyStock();
             }
         }
-    } else if (redealKind <= 0 && toWaste && StockLine().empty() &&
-               PileCellCount(WasteLine()) >= 2 && PassesRemain()) {
+    } else if (redealKind <= 0 && toWaste && StockPile().empty() &&
+               PileCellCount(WastePile()) >= 2 && PassesRemain()) {
         outcome.Result = true;
         if (MainGame.TutorState != 0) {
             ShowStockHint();
@@ -455,7 +449,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
     }
 
     MainGame.MultiCardDeal = 0;
-    if (!redealRoad && !StockLine().empty()) {
+    if (!redealRoad && !StockPile().empty()) {
         outcome.Result = true;
         if (special == SpecialSecondRow && Hooks.RequireSecondRowFilled)
             Hooks.RequireSecondRowFilled();
@@ -469,7 +463,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
                 KeepOneUndoStepSince(clickStep - 1);
             }
             const int target = toWaste ? 1 : 2;
-            for (int n = 0; n < Rule(RuleCardsPerStockClick) && !StockLine().empty(); ++n)
+            for (int n = 0; n < Rule(RuleCardsPerStockClick) && !StockPile().empty(); ++n)
                 outcome.LastCard = DealOneStockCard(target);
             if (special == SpecialCountingGame) {
                 SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
@@ -487,7 +481,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
 
 NamedActionOutcome StockDealAction(int card, std::string_view destination) {
     NamedActionOutcome outcome;
-    if (StockLine().empty()) return outcome;
+    if (StockPile().empty()) return outcome;
     outcome.Result = true;
     if (MainGame.TutorState != 0 && card == 1) ShowStockHint();
     if (!TutorCarriesOut()) return outcome;
@@ -521,7 +515,7 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         else
             code = Rule((reserves ? RuleReserveStockDeal : RuleTableauStockDeal) - 1 + i);
         if (code < 1 || code > 16) continue;
-        std::string& stock = StockLine();
+        std::string& stock = StockPile();
         if (stock.empty()) break;
         if (!reserves && code == DealCodeOnlyOnCards && line.empty()) continue;
 
@@ -542,8 +536,8 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         const CardId dealt = PileTopCard(stock);
         const int sourceKind = RemoveCard(dealt);
         // The row of that layout holds an empty cell between each two of its cards.
-        if (Rule(RuleTableauLayoutKind) == FannedRowLayout && !PileLists.TableauPiles[0].empty())
-            AppendCardCell(PileLists.TableauPiles[0], 0);
+        if (Rule(RuleTableauLayoutKind) == FannedRowLayout && !TableauPile(0).empty())
+            AppendCardCell(TableauPile(0), 0);
         AppendCardToPileLine(lines, i - 1, dealt, "1");
 
         const bool faceDown = (reserves && code == DealCodeFaceDownReserve) ||
@@ -577,7 +571,7 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         if (GetMoveCardHooks().SpecialWasteRule)
             for (int i = range.first; i <= range.last; ++i)
                 GetMoveCardHooks().SpecialWasteRule(i - 1);
-    } else if (Rule(RuleReserveStockDeal) == DealCodeFaceDownReserve && StockLine().empty()) {
+    } else if (Rule(RuleReserveStockDeal) == DealCodeFaceDownReserve && StockPile().empty()) {
         TurnReservesFaceUp();
     }
     MainGame.MultiCardDeal = 0;

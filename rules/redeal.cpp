@@ -12,6 +12,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
@@ -39,22 +40,6 @@ constexpr int DrawReserveCount = 8;
 
 constexpr const char* OnlyOnePileText = "Only one pile left.  There are no more redeals.";
 constexpr const char* NoCardsToMoveText = "No cards available to move.";
-
-int TableauCount() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
-int ReserveCount() {
-    return std::clamp(Rule(RuleReserveCount), 0, ReserveLineCount);
-}
-int FoundationCount() {
-    return std::clamp(Rule(RuleFoundationCount), 0, FoundationLineCount);
-}
-std::string& Tableau(int i) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
-}
-std::string& StockAreaLine(int i) {
-    return PileLists.StockAreaPiles[static_cast<std::size_t>(i)];
-}
 
 void PlayShuffle() {
     PlaySoundIfEnabled("Shuffle", GetCfg(CfgSoundShuffle) == "Y");
@@ -108,7 +93,7 @@ void CardPlace(CardId card, int& x, int& y) {
 
 // What a stock-area place shows: its top card's face, a card back, or the empty marker.
 void ShowAreaTop(int line, bool backAlways) {
-    const CardId top = PileTopCard(StockAreaLine(line));
+    const CardId top = PileTopCard(StockAreaPile(line));
     const int x = AreaX(line);
     const int y = AreaY(line);
     PainterService& painter = Painter();
@@ -156,8 +141,8 @@ bool SingleStockPileGame() {
 }
 
 bool TableauHoldsCards() {
-    for (int i = 0; i < TableauCount(); ++i)
-        if (CardCount(Tableau(i)) > 0) return true;
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        if (CardCount(TableauPile(i)) > 0) return true;
     return false;
 }
 
@@ -176,13 +161,13 @@ CardId GatherTopCard(std::string& pileLine, int line) {
 // sees each card as it leaves. The lines are emptied.
 template <typename OnGathered> std::vector<CardId> StandardGather(int line, OnGathered onGathered) {
     std::vector<CardId> gathered;
-    for (int i = 0; i < TableauCount(); ++i) {
-        for (CardId card = GatherTopCard(Tableau(i), line); card > 0;
-             card = GatherTopCard(Tableau(i), line)) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        for (CardId card = GatherTopCard(TableauPile(i), line); card > 0;
+             card = GatherTopCard(TableauPile(i), line)) {
             gathered.push_back(card);
             onGathered(card);
         }
-        Tableau(i).clear(); // the gaps a row keeps
+        TableauPile(i).clear(); // the gaps a row keeps
     }
     return gathered;
 }
@@ -195,14 +180,14 @@ std::vector<CardId> GatherInSweeps(int line) {
     std::vector<CardId> gathered;
     for (bool found = true; found;) {
         found = false;
-        for (int i = TableauCount() - 1; i >= 0; --i)
-            if (const CardId id = GatherTopCard(Tableau(i), line); id > 0) {
+        for (int i = TableauPilesInPlay() - 1; i >= 0; --i)
+            if (const CardId id = GatherTopCard(TableauPile(i), line); id > 0) {
                 gathered.push_back(id);
                 found = true;
             }
     }
-    for (int i = 0; i < TableauCount(); ++i)
-        Tableau(i).clear();
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        TableauPile(i).clear();
     return gathered;
 }
 
@@ -210,14 +195,14 @@ std::vector<CardId> GatherInSweeps(int line) {
 // is the top card of its pile by then.
 std::vector<CardId> GatherByHeight(int line) {
     std::size_t height = 0;
-    for (int i = 0; i < TableauCount(); ++i)
-        height = std::max(height, CardsOf(Tableau(i)).size());
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        height = std::max(height, CardsOf(TableauPile(i)).size());
     std::vector<CardId> gathered;
     for (std::size_t h = height; h-- > 0;)
-        for (int i = TableauCount() - 1; i >= 0; --i)
-            if (h < CardsOf(Tableau(i)).size()) gathered.push_back(GatherTopCard(Tableau(i), line));
-    for (int i = 0; i < TableauCount(); ++i)
-        Tableau(i).clear();
+        for (int i = TableauPilesInPlay() - 1; i >= 0; --i)
+            if (h < CardsOf(TableauPile(i)).size()) gathered.push_back(GatherTopCard(TableauPile(i), line));
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        TableauPile(i).clear();
     return gathered;
 }
 
@@ -238,7 +223,7 @@ void ReverseLine(std::string& line) {
 std::vector<CardId> GatherReserves(int count, int line) {
     std::vector<CardId> gathered;
     for (int r = 0; r < count; ++r) {
-        std::string& reserve = PileLists.ReservePiles[static_cast<std::size_t>(r)];
+        std::string& reserve = ReservePile(r);
         for (CardId card = GatherTopCard(reserve, line); card > 0;
              card = GatherTopCard(reserve, line))
             gathered.push_back(card);
@@ -262,7 +247,7 @@ struct Placement {
 // the cards that found no place (only kind 6 stops after the last pile).
 std::vector<CardId> DealBack(const std::vector<CardId>& cards, int kind,
                              std::vector<Placement>& placed) {
-    const int piles = TableauCount();
+    const int piles = TableauPilesInPlay();
     if (piles == 0) return cards;
     const bool fill = kind == redeal_kind::ShuffleToDealCount ||
                       kind == redeal_kind::ShuffleWithWasteAcesOut ||
@@ -278,18 +263,18 @@ std::vector<CardId> DealBack(const std::vector<CardId>& cards, int kind,
             pile = 0;
         }
         // A row of that layout holds an empty cell between each two of its cards.
-        if (gaps && !Tableau(pile).empty()) Tableau(pile) += "000";
-        placed.push_back({cards[next], pile, PileCellCount(Tableau(pile))});
+        if (gaps && !TableauPile(pile).empty()) TableauPile(pile) += "000";
+        placed.push_back({cards[next], pile, PileCellCount(TableauPile(pile))});
         AppendCardToPileLine(PileLists.TableauPiles, pile, cards[next], flag);
-        if (!fill || CardCount(Tableau(pile)) >= perPile) ++pile;
+        if (!fill || CardCount(TableauPile(pile)) >= perPile) ++pile;
     }
     return {cards.begin() + static_cast<std::ptrdiff_t>(next), cards.end()};
 }
 
 void TurnTopCardsUp() {
     if (Rule(RuleTableauDealCountB) != 1 || Rule(RuleTableauDealCountA) == 1) return;
-    for (int i = 0; i < TableauCount(); ++i)
-        if (const CardId top = PileTopCard(Tableau(i)); top > 0)
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        if (const CardId top = PileTopCard(TableauPile(i)); top > 0)
             SetCardTail(MasterCardList, top, "1");
 }
 
@@ -308,7 +293,7 @@ void FlyDealtCards(std::vector<Placement> placed, int line, bool backAlways) {
         const Placement& p = placed[k];
         int x = 0;
         int y = 0;
-        TableauPlace(p.pile, PileCellCount(Tableau(p.pile)) - 1 - p.cell, x, y);
+        TableauPlace(p.pile, PileCellCount(TableauPile(p.pile)) - 1 - p.cell, x, y);
         DealCardFlight(p.card, x, y, line, k + 1 < placed.size() ? placed[k + 1].card : 0,
                        backAlways);
     }
@@ -321,12 +306,12 @@ bool IsAce(CardId id) {
 // Kind 6: the waste joins the gathered cards at every third place.
 void MixInWaste(std::vector<CardId>& gathered) {
     std::size_t at = 0;
-    for (const CardId id : CardsOf(StockAreaLine(WasteLineIndex))) {
+    for (const CardId id : CardsOf(StockAreaPile(WasteLineIndex))) {
         if (at > gathered.size()) at = 0;
         gathered.insert(gathered.begin() + static_cast<std::ptrdiff_t>(at), id);
         at += 3;
     }
-    StockAreaLine(WasteLineIndex).clear();
+    StockAreaPile(WasteLineIndex).clear();
 }
 
 // Kind 6: the aces are brought forward and go up to the empty foundations, flying from
@@ -343,13 +328,13 @@ void AcesForward(std::vector<CardId>& cards) {
         }
     for (std::size_t k = 0; k < cards.size() && IsAce(cards[k]);) {
         int target = -1;
-        for (int f = 0; f < FoundationCount() && target < 0; ++f)
-            if (CardCount(PileLists.FoundationPiles[static_cast<std::size_t>(f)]) == 0) target = f;
+        for (int f = 0; f < FoundationPilesInPlay() && target < 0; ++f)
+            if (CardCount(FoundationPile(f)) == 0) target = f;
         if (target < 0) {
             ++k;
             continue;
         }
-        PileLists.FoundationPiles[static_cast<std::size_t>(target)].clear();
+        FoundationPile(target).clear();
         AppendCardToPileLine(PileLists.FoundationPiles, target, cards[k], "1");
         Painter().AnimateCardFlight(cards[k], AreaX(WasteLineIndex), AreaY(WasteLineIndex),
                                     MainGame.GetFoundationX(target),
@@ -370,8 +355,8 @@ void RedealRows() {
     const int sx = AreaX(StockLineIndex);
     const int sy = AreaY(StockLineIndex);
     std::vector<CardId> gathered;
-    for (int i = 0; i < TableauCount(); ++i) {
-        const std::string line = Tableau(i);
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        const std::string line = TableauPile(i);
         const int cells = PileCellCount(line);
         if (cells == 0) continue;
         int run = 0;
@@ -395,18 +380,18 @@ void RedealRows() {
                                           FlightNoShadowDrop, FlightCompose);
                 PlayShuffle();
             }
-        Tableau(i) = line.substr(0, static_cast<std::size_t>(run) * CellWidth) + "000";
+        TableauPile(i) = line.substr(0, static_cast<std::size_t>(run) * CellWidth) + "000";
     }
     std::vector<CardId> cards = InterleaveCards(gathered);
     TurnTopCardsUp();
     std::size_t next = 0;
-    for (int i = 0; i < TableauCount() && next < cards.size(); ++i)
-        while (PileCellCount(Tableau(i)) < Rule(RuleTableauDealCountA) && next < cards.size()) {
+    for (int i = 0; i < TableauPilesInPlay() && next < cards.size(); ++i)
+        while (PileCellCount(TableauPile(i)) < Rule(RuleTableauDealCountA) && next < cards.size()) {
             const CardId id = cards[next++];
             // The card dealt leaves the stock, so the stock keeps exactly the cards not dealt.
             EditCardInPileLine(PileLists.StockAreaPiles, StockLineIndex, id, 1);
             AppendCardToPileLine(PileLists.TableauPiles, i, id, "1");
-            DealCardFlight(id, painter.FannedCardX(PileCellCount(Tableau(i)) - 1, i),
+            DealCardFlight(id, painter.FannedCardX(PileCellCount(TableauPile(i)) - 1, i),
                            TableauY[std::size_t(i)], StockLineIndex,
                            next < cards.size() ? cards[next] : 0, false);
         }
@@ -422,9 +407,9 @@ bool KindNineKeepsPile(int i) {
 void RedealThroughWaste() {
     Painter().UnmarkSelectedCards();
     std::vector<CardId> gathered;
-    for (int i = 0; i < TableauCount(); ++i) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
         if (KindNineKeepsPile(i)) continue;
-        const std::vector<CardId> cards = CardsOf(Tableau(i));
+        const std::vector<CardId> cards = CardsOf(TableauPile(i));
         if (cards.empty()) continue;
         int x = 0;
         int y = 0;
@@ -435,12 +420,12 @@ void RedealThroughWaste() {
     const std::vector<CardId> cards = InterleaveCards(gathered);
     AppendAll(WasteLineIndex, cards, "1");
     TurnTopCardsUp();
-    std::string& waste = StockAreaLine(WasteLineIndex);
-    for (int i = 0; i < TableauCount() && CardCount(waste) > 0; ++i) {
+    std::string& waste = StockAreaPile(WasteLineIndex);
+    for (int i = 0; i < TableauPilesInPlay() && CardCount(waste) > 0; ++i) {
         // A pile that still holds cards keeps them: only the piles the gather left empty
         // take a card, so no card leaves the table.
-        if (KindNineKeepsPile(i) || CardCount(Tableau(i)) > 0) continue;
-        Tableau(i).clear();
+        if (KindNineKeepsPile(i) || CardCount(TableauPile(i)) > 0) continue;
+        TableauPile(i).clear();
         if (Rule(RuleTableauDealCountA + i) == 0) continue;
         const CardId card = TakeTopCard(waste);
         AppendCardToPileLine(PileLists.TableauPiles, i, card, "1");
@@ -453,7 +438,7 @@ void RedealThroughWaste() {
 
 // Kind 15: the cards are counted out; a card whose rank is the count goes to the stock.
 void DealByCounting(const std::vector<CardId>& gathered) {
-    StockAreaLine(StockLineIndex).clear();
+    StockAreaPile(StockLineIndex).clear();
     int counter = 1;
     for (const CardId id : gathered) {
         if (CardRank(id) == counter) {
@@ -466,7 +451,7 @@ void DealByCounting(const std::vector<CardId>& gathered) {
             AppendCardToPileLine(PileLists.ReservePiles, 0, id, "1");
             x = MainGame.GetReserveX(0);
             y = MainGame.GetReserveY(0);
-        } else if (counter <= TableauCount()) {
+        } else if (counter <= TableauPilesInPlay()) {
             AppendCardToPileLine(PileLists.TableauPiles, counter - 1, id, "1");
             TableauPlace(counter - 1, 0, x, y);
         } else { // a game with fewer piles than the count keeps the card in the stock
@@ -490,7 +475,7 @@ void RedealIntoStock() {
         ShowAreaTop(StockLineIndex, true);
     };
     StandardGather(StockLineIndex, toStock);
-    std::string& waste = StockAreaLine(WasteLineIndex);
+    std::string& waste = StockAreaPile(WasteLineIndex);
     for (CardId card = GatherTopCard(waste, StockLineIndex); card > 0;
          card = GatherTopCard(waste, StockLineIndex))
         toStock(card);
@@ -505,7 +490,7 @@ void RedealIntoStock() {
 int PilesHoldingCards(int count) {
     int n = 0;
     for (int i = 0; i < count; ++i)
-        if (CardCount(Tableau(i)) > 0) ++n;
+        if (CardCount(TableauPile(i)) > 0) ++n;
     return n;
 }
 
@@ -568,8 +553,8 @@ std::vector<CardId> InterleaveCards(std::vector<CardId> gathered) {
 }
 
 void RedealRotatePiles() {
-    for (int i = 0; i < TableauCount(); ++i) {
-        std::string& line = Tableau(i);
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        std::string& line = TableauPile(i);
         if (PileCellCount(line) <= 1) continue;
         const CardId bottom = PileCellCard(line, 0);
         line = line.substr(CellWidth) + line.substr(0, CellWidth);
@@ -585,9 +570,9 @@ void RedealRotatePiles() {
 }
 
 void RedealOnePile() {
-    const int piles = TableauCount();
+    const int piles = TableauPilesInPlay();
     int index = std::max(0, MainGame.DealPass - 2);
-    while (index < piles && CardCount(Tableau(index)) == 0) {
+    while (index < piles && CardCount(TableauPile(index)) == 0) {
         ++index;
         ++MainGame.DealPass;
     }
@@ -596,8 +581,8 @@ void RedealOnePile() {
         ShowAreaTop(StockLineIndex, false);
         return;
     }
-    const std::vector<CardId> cards = CardsOf(Tableau(index));
-    Tableau(index) = CardCellText(cards.back());
+    const std::vector<CardId> cards = CardsOf(TableauPile(index));
+    TableauPile(index) = CardCellText(cards.back());
     int fromX = 0;
     int fromY = 0;
     TableauPlace(index, 0, fromX, fromY);
@@ -614,7 +599,7 @@ void RedealOnePile() {
 }
 
 void RedealShiftTopCards() {
-    const int piles = std::min(ShiftPileCount, TableauCount());
+    const int piles = std::min(ShiftPileCount, TableauPilesInPlay());
     if (PilesHoldingCards(piles) <= 1) {
         ShowInfo(OnlyOnePileText);
         // The step stored for this redeal goes with its own entry: the step below keeps
@@ -632,11 +617,11 @@ void RedealShiftTopCards() {
     for (int step = 0; step + 1 < piles; ++step) {
         const int from = even ? piles - 1 - step : step;
         const int to = even ? from - 1 : from + 1;
-        if (CardCount(Tableau(from)) == 0 || CardCount(Tableau(to)) == 0) continue;
+        if (CardCount(TableauPile(from)) == 0 || CardCount(TableauPile(to)) == 0) continue;
         int fromX = 0;
         int fromY = 0;
         TableauPlace(from, 0, fromX, fromY);
-        const CardId id = TakeTopCard(Tableau(from));
+        const CardId id = TakeTopCard(TableauPile(from));
         AppendCardToPileLine(PileLists.TableauPiles, to, id, "1");
         int toX = 0;
         int toY = 0;
@@ -651,7 +636,7 @@ void RedealShiftTopCards() {
 void RedealDrawToReserves() {
     if (MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0) return;
     MoveLogSetLastEntry(MoveCodeOneTime);
-    std::string& waste = StockAreaLine(WasteLineIndex);
+    std::string& waste = StockAreaPile(WasteLineIndex);
     for (int r = 0; r < std::min(DrawReserveCount, ReserveLineCount) && CardCount(waste) > 0; ++r) {
         const std::vector<CardId> cards = CardsOf(waste);
         EditCardInPileLine(PileLists.StockAreaPiles, WasteLineIndex, cards.front(), 1);
@@ -720,13 +705,13 @@ void RedealOfKind(int kind) {
     switch (kind) {
     case redeal_kind::ToStock:
     case redeal_kind::ToStockToo: {
-        for (int i = TableauCount() - 1; i >= 0; --i) {
-            for (CardId card = GatherTopCard(Tableau(i), target); card > 0;
-                 card = GatherTopCard(Tableau(i), target)) {
+        for (int i = TableauPilesInPlay() - 1; i >= 0; --i) {
+            for (CardId card = GatherTopCard(TableauPile(i), target); card > 0;
+                 card = GatherTopCard(TableauPile(i), target)) {
                 AppendCardToPileLine(PileLists.StockAreaPiles, target, card, flag);
                 ShowAreaTop(target, !single);
             }
-            Tableau(i).clear();
+            TableauPile(i).clear();
         }
         RefreshCardCounter();
         return;
@@ -736,28 +721,28 @@ void RedealOfKind(int kind) {
         const std::vector<CardId> gathered =
             kind == redeal_kind::SweepsToStock ? GatherInSweeps(target) : GatherByHeight(target);
         AppendAll(target, gathered, "1");
-        ReverseLine(StockAreaLine(StockLineIndex));
+        ReverseLine(StockAreaPile(StockLineIndex));
         RefreshCardCounter();
         return;
     }
     case redeal_kind::ReservesToStock:
-        AppendAll(target, GatherReserves(ReserveCount(), target), "0");
+        AppendAll(target, GatherReserves(ReservePilesInPlay(), target), "0");
         RefreshCardCounter();
         return;
     case redeal_kind::TableauAndReservesToStock: {
         // The cards the line held before stay under the rebuilt ones.
-        const std::string before = StockAreaLine(target);
+        const std::string before = StockAreaPile(target);
         std::vector<CardId> gathered =
             StandardGather(target, [target](CardId) { ShowAreaTop(target, true); });
-        const std::vector<CardId> reserves = GatherReserves(ReserveCount(), target);
+        const std::vector<CardId> reserves = GatherReserves(ReservePilesInPlay(), target);
         gathered.insert(gathered.end(), reserves.begin(), reserves.end());
-        StockAreaLine(target) = before;
+        StockAreaPile(target) = before;
         AppendAll(target, InterleaveCards(gathered), "0");
         RefreshCardCounter();
         return;
     }
     case redeal_kind::RowsAfterRuns:
-        if (Rule(RuleTableauLayoutKind) == LayoutRowsWithGaps) Tableau(0).clear();
+        if (Rule(RuleTableauLayoutKind) == LayoutRowsWithGaps) TableauPile(0).clear();
         RedealRows();
         RefreshCardCounter();
         return;
@@ -780,7 +765,7 @@ void RedealOfKind(int kind) {
         return;
     case redeal_kind::SweepsDealtBack:
         dealt = GatherInSweeps(target);
-        ReverseLine(StockAreaLine(StockLineIndex));
+        ReverseLine(StockAreaPile(StockLineIndex));
         break;
     case redeal_kind::ShuffleWithWasteAcesOut: {
         std::vector<CardId> gathered =
@@ -795,7 +780,7 @@ void RedealOfKind(int kind) {
         break;
     }
 
-    if (Rule(RuleTableauLayoutKind) == LayoutRowsWithGaps) Tableau(0).clear();
+    if (Rule(RuleTableauLayoutKind) == LayoutRowsWithGaps) TableauPile(0).clear();
     // Cards the piles have no place for stay in play on the waste.
     std::vector<Placement> placed;
     AppendAll(WasteLineIndex, DealBack(dealt, kind, placed), "1");

@@ -9,6 +9,7 @@
 
 #include "core/cards.h"
 #include "core/globals.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 
 namespace kel {
@@ -46,25 +47,20 @@ inline int ReserveCountRule() {
 }
 
 // ---- Pile lines (empty views for an index outside the list) ----
-inline std::string_view RuleLineAt(const LineList& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size())
-               ? std::string_view(list[static_cast<std::size_t>(i)])
-               : std::string_view();
-}
 inline std::string_view StockLine() {
-    return RuleLineAt(PileLists.StockAreaPiles, 0);
+    return LineAt(PileLists.StockAreaPiles, 0);
 }
 inline std::string_view WasteLine() {
-    return RuleLineAt(PileLists.StockAreaPiles, 1);
+    return LineAt(PileLists.StockAreaPiles, 1);
 }
 inline std::string_view FoundationLine(int i) {
-    return RuleLineAt(PileLists.FoundationPiles, i);
+    return LineAt(PileLists.FoundationPiles, i);
 }
 inline std::string_view TableauLine(int i) {
-    return RuleLineAt(PileLists.TableauPiles, i);
+    return LineAt(PileLists.TableauPiles, i);
 }
 inline std::string_view ReserveLine(int i) {
-    return RuleLineAt(PileLists.ReservePiles, i);
+    return LineAt(PileLists.ReservePiles, i);
 }
 
 // Cards in a line (length / 3) and whether it holds any.

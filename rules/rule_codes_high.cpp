@@ -1,6 +1,7 @@
 #include "rules/rule_codes_high.h"
 
 #include "core/main_game.h"
+#include "core/piles_in_play.h"
 #include "core/rule_codes.h"
 #include "rules/build_rules.h"
 #include "rules/drop_card.h"
@@ -38,15 +39,6 @@ bool SameSuit(CardId a, CardId b) {
 }
 bool AlternateColour(CardId a, CardId b) {
     return IsRedCard(a) != IsRedCard(b);
-}
-
-int FoundationsInPlay() {
-    const int n = FoundationCountRule();
-    return n < 0 ? 0 : (n > FoundationLineCount ? FoundationLineCount : n);
-}
-int ReservesInPlay() {
-    const int n = ReserveCountRule();
-    return n < 0 ? 0 : (n > ReserveLineCount ? ReserveLineCount : n);
 }
 
 bool TableauHolds(int k) {
@@ -156,7 +148,7 @@ bool JokerFoundation(const RuleCheckArgs& a) {
     const int base = RuleParam(55 + i);
     int b = base;
     if (b == -2) {
-        for (int k = 0; k < FoundationsInPlay(); ++k) {
+        for (int k = 0; k < FoundationPilesInPlay(); ++k) {
             const std::string_view line = FoundationLine(k);
             if (!LineHoldsCards(line)) continue;
             const CardId bottom = LineBottomCard(line);
@@ -209,7 +201,7 @@ bool JokerFoundation(const RuleCheckArgs& a) {
 // Code 91: every foundation builds by the step the first foundation of two cards shows.
 bool CommonStepFoundation(const RuleCheckArgs& a) {
     int s = 0;
-    for (int k = 0; k < FoundationsInPlay(); ++k) {
+    for (int k = 0; k < FoundationPilesInPlay(); ++k) {
         const std::string_view line = FoundationLine(k);
         if (LineCards(line) < 2) continue;
         const int bottom = CardRank(PileCellCard(line, 0));
@@ -279,7 +271,7 @@ bool HalfRowBuild(const RuleCheckArgs& a) {
 bool SharedDirectionFoundation(const RuleCheckArgs& a) {
     if (!IsCardFreeInRows(a.card)) return false;
     int direction = 0; // 0 either, 1 up, -1 down
-    for (int k = FoundationsInPlay() - 1; k >= 0 && direction == 0; --k) {
+    for (int k = FoundationPilesInPlay() - 1; k >= 0 && direction == 0; --k) {
         const std::string_view line = FoundationLine(k);
         if (LineCards(line) >= 2) direction = DirectionOfPair(line);
     }
@@ -315,7 +307,7 @@ bool AcesAndKingsPlacedFreely(const RuleCheckArgs& a) {
     if (m != 1 && m != 13) return false;
     // The Aces share a colour, the Kings have the other one, and no suit starts twice.
     const bool red = IsRedCard(a.card);
-    for (int k = 0; k < FoundationsInPlay(); ++k) {
+    for (int k = 0; k < FoundationPilesInPlay(); ++k) {
         const std::string_view line = FoundationLine(k);
         if (!LineHoldsCards(line)) continue;
         const CardId bottom = LineBottomCard(line);
@@ -595,7 +587,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         if (empty) {
             if (IsTableauCode(src)) return false;
             if (src == PileCodeWaste) {
-                for (int k = 0; k < ReservesInPlay(); ++k)
+                for (int k = 0; k < ReservePilesInPlay(); ++k)
                     if (LineHoldsCards(ReserveLine(k))) return false;
             }
             return true;
@@ -842,7 +834,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
     case build_rule::AlternateColoursSpacesEarned:
         if (empty && i >= 4) {
             int complete = 0;
-            for (int k = 0; k < FoundationsInPlay(); ++k)
+            for (int k = 0; k < FoundationPilesInPlay(); ++k)
                 if (LineCards(FoundationLine(k)) == 13) ++complete;
             if (complete < i - 3) return false;
         }
@@ -873,7 +865,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         if (empty) {
             if (m != 1) return false;
             int k = 0;
-            while (k < FoundationsInPlay() && FoundationHolds(k))
+            while (k < FoundationPilesInPlay() && FoundationHolds(k))
                 ++k;
             if (k == 0) return true;
             return IsRedCard(a.card) != IsRedCard(LineBottomCard(FoundationLine(k - 1)));

@@ -14,8 +14,8 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
-#include "core/piles_in_play.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -40,17 +40,8 @@ constexpr int InvalidateMargin = 15;
 constexpr int RowOfSeven = 7;
 constexpr int EmptyTableauMarker = 6;
 
-std::string& Tableau(int i) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
-}
 std::string& SelectionLine() {
-    return PileLists.FoundationPiles[0];
-}
-std::string& StockLine() {
-    return PileLists.StockAreaPiles[0];
-}
-std::string& DiscardLine() {
-    return PileLists.StockAreaPiles[2];
+    return FoundationPile(0);
 }
 bool SwitchOn(CfgField field) {
     return GetCfg(field) == "Y";
@@ -116,7 +107,7 @@ void DiscardOneCard(CardId card, bool faceDown, std::vector<CardId>& work) {
     PainterService& painter = Painter();
     AppendCardToPileLine(PileLists.StockAreaPiles, 2, card, "1");
     painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 2,
-                              static_cast<int>(DiscardLine().size()));
+                              static_cast<int>(DiscardPile().size()));
     const int wx = MainGame.GetStockPileX(2);
     const int wy = MainGame.GetStockPileY(2);
     InvalidateAround(wx, wy);
@@ -126,14 +117,14 @@ void DiscardOneCard(CardId card, bool faceDown, std::vector<CardId>& work) {
     } else {
         painter.AnimateCardFlight(card, left, top, wx, wy, 1, 0, 0, 1);
     }
-    if (PileCellCount(DiscardLine()) == 1) RestoreUnder(wx, wy);
+    if (PileCellCount(DiscardPile()) == 1) RestoreUnder(wx, wy);
     TellDiscard(card, sourceKind);
 }
 
 // Deletes the discarded cards from the row of layout kind 8 and closes the row up.
 void CloseRowAfterDiscard(const std::vector<CardId>& work) {
     if (work.empty()) return;
-    std::string& row = Tableau(0);
+    std::string& row = TableauPile(0);
     // The last discarded card's place, scanning the row card by card (a card and the empty
     // cell after it); the gap begins that many card places before it.
     int last = 0;
@@ -162,8 +153,8 @@ void DiscardRowsOfSevenChain(bool faceDown, std::vector<CardId>& work) {
                 card = TableauPileOf(a) > TableauPileOf(b) ? a : b;
                 const int right = TableauPileOf(card);
                 SelectionLine().clear();
-                if (right >= 1 && !Tableau(right - 1).empty())
-                    SelectionLine() = IntToStrZero(PileTopCard(Tableau(right - 1)), 3);
+                if (right >= 1 && !TableauPile(right - 1).empty())
+                    SelectionLine() = IntToStrZero(PileTopCard(TableauPile(right - 1)), 3);
                 // The left card of the pair stays: its mark goes.
                 if (right >= 2) Painter().RedrawTableauColumn(right - 2);
             }
@@ -172,18 +163,18 @@ void DiscardRowsOfSevenChain(bool faceDown, std::vector<CardId>& work) {
             // A card that no longer lies on the tableau ends the chain.
             if (c < 0) break;
         }
-        if (Tableau(c).empty()) {
+        if (TableauPile(c).empty()) {
             c = -1;
             if (SelectionLine().empty()) break;
             continue;
         }
-        DiscardOneCard(PileTopCard(Tableau(c)), faceDown, work);
-        if (!SelectionLine().empty() || !Tableau(c).empty()) {
+        DiscardOneCard(PileTopCard(TableauPile(c)), faceDown, work);
+        if (!SelectionLine().empty() || !TableauPile(c).empty()) {
             RefreshClock();
             continue;
         }
-        if (IsLastPileOfRowGroup(c) && c % RowOfSeven > 0 && !Tableau(c - 1).empty()) {
-            SelectionLine() = IntToStrZero(PileTopCard(Tableau(c - 1)), 3);
+        if (IsLastPileOfRowGroup(c) && c % RowOfSeven > 0 && !TableauPile(c - 1).empty()) {
+            SelectionLine() = IntToStrZero(PileTopCard(TableauPile(c - 1)), 3);
             c = -1;
             RefreshClock();
             continue;
@@ -209,15 +200,15 @@ SelectionActionOutcome DiscardSelection(bool faceDown) {
         const int layout = Rule(RuleTableauLayoutKind);
         const bool keepTable =
             layout == SerpentineRowKind &&
-            PileContainsCard(IntToStrZero(PileTopCard(Tableau(0)), 3), SelectionLine());
+            PileContainsCard(IntToStrZero(PileTopCard(TableauPile(0)), 3), SelectionLine());
         PushUndoState(UndoSide, false);
         BusyWait(DiscardPauseMs);
         std::vector<CardId> work;
         const int code = ScoringScheme();
-        if (code == special::PointGroups && !(Tableau(0).empty() && Tableau(1).empty())) {
+        if (code == special::PointGroups && !(TableauPile(0).empty() && TableauPile(1).empty())) {
             SelectionLine().clear();
             for (int i = 0; i < 3 && i < TableauPilesInPlay(); ++i)
-                if (!Tableau(i).empty()) SelectionLine() += Tableau(i).substr(0, CellWidth);
+                if (!TableauPile(i).empty()) SelectionLine() += TableauPile(i).substr(0, CellWidth);
         }
         if (code == special::RowsOfSeven) {
             DiscardRowsOfSevenChain(faceDown, work);
@@ -249,7 +240,7 @@ SelectionActionOutcome DiscardSelection(bool faceDown) {
 // One card from the stock onto tableau pile i (0-based), flying from the stock.
 void DealStockCardTo(int i) {
     PainterService& painter = Painter();
-    std::string& stock = StockLine();
+    std::string& stock = StockPile();
     const int sx = MainGame.GetStockPileX(0);
     const int sy = MainGame.GetStockPileY(0);
     if (PileCellCount(stock) == 1) {
@@ -280,7 +271,7 @@ void DealStockCardTo(int i) {
 
 void RefillFromStock() {
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
-        if (Tableau(i).empty() && !StockLine().empty()) DealStockCardTo(i);
+        if (TableauPile(i).empty() && !StockPile().empty()) DealStockCardTo(i);
         RefreshClock();
     }
 }
@@ -293,20 +284,20 @@ void ShiftPileInto(int j, int i) {
     const int ix = GetTableauX(i);
     const int iy = GetTableauY(i);
     painter.DrawEmptyPileMarker(EmptyTableauMarker, jx, jy, PaintCanvas::BackBuffer, j);
-    painter.AnimateCardFlight(PileCellCard(Tableau(j), 0), jx, jy, ix, iy, 1, 0, 0, 1);
+    painter.AnimateCardFlight(PileCellCard(TableauPile(j), 0), jx, jy, ix, iy, 1, 0, 0, 1);
     PlaySoundIfEnabled("Shuffle", SwitchOn(CfgSoundTableau));
     RestoreUnder(ix, iy);
-    Tableau(i) = std::move(Tableau(j));
-    Tableau(j).clear();
+    TableauPile(i) = std::move(TableauPile(j));
+    TableauPile(j).clear();
 }
 
 bool CloseUpHasWork() {
     const int n = TableauPilesInPlay();
     for (int i = 0; i < n; ++i) {
-        if (!Tableau(i).empty()) continue;
-        if (!StockLine().empty()) return true;
+        if (!TableauPile(i).empty()) continue;
+        if (!StockPile().empty()) return true;
         for (int j = i + 1; j < n; ++j)
-            if (!Tableau(j).empty()) return true;
+            if (!TableauPile(j).empty()) return true;
     }
     return false;
 }
@@ -320,9 +311,9 @@ SelectionActionOutcome CloseUpAndRefill() {
     SelectionLine().clear();
     const int n = TableauPilesInPlay();
     for (int i = 0; i < n; ++i) {
-        if (!Tableau(i).empty()) continue;
+        if (!TableauPile(i).empty()) continue;
         int j = i + 1;
-        while (j < n && Tableau(j).empty())
+        while (j < n && TableauPile(j).empty())
             ++j;
         if (j >= n) break;
         ShiftPileInto(j, i);
@@ -359,7 +350,7 @@ bool IsLastPileOfRowGroup(int pile) {
     const int start = RowStart(pile);
     int filled = 0;
     for (int i = start; i < start + RowOfSeven && i < TableauLineCount; ++i)
-        if (!Tableau(i).empty()) ++filled;
+        if (!TableauPile(i).empty()) ++filled;
     return filled == 1;
 }
 
@@ -369,11 +360,11 @@ void CloseUpRowGroup(int pile) {
     const int end = start + RowOfSeven;
     for (;;) {
         int gap = start;
-        while (gap < end && !Tableau(gap).empty())
+        while (gap < end && !TableauPile(gap).empty())
             ++gap;
         if (gap >= end) return;
         int filled = gap + 1;
-        while (filled < end && Tableau(filled).empty())
+        while (filled < end && TableauPile(filled).empty())
             ++filled;
         if (filled >= end) return;
         MovePileCardsOneByOne(filled, gap);
@@ -382,16 +373,16 @@ void CloseUpRowGroup(int pile) {
 
 void MovePileCardsOneByOne(int source, int target) {
     PainterService& painter = Painter();
-    while (!Tableau(source).empty()) {
-        const CardId card = PileCellCard(Tableau(source), 0);
+    while (!TableauPile(source).empty()) {
+        const CardId card = PileCellCard(TableauPile(source), 0);
         const std::string sourceName = PileName(TableauPrefix, source + 1);
         const int fromX =
-            CardLeftInPile(sourceName, source, PileCellCount(Tableau(source)) - 1, false);
+            CardLeftInPile(sourceName, source, PileCellCount(TableauPile(source)) - 1, false);
         const int fromY =
-            CardTopInPile(sourceName, source, PileCellCount(Tableau(source)) - 1, false);
-        Tableau(target) += Tableau(source).substr(0, CellWidth);
-        Tableau(source).erase(0, CellWidth);
-        if (Tableau(source).empty())
+            CardTopInPile(sourceName, source, PileCellCount(TableauPile(source)) - 1, false);
+        TableauPile(target) += TableauPile(source).substr(0, CellWidth);
+        TableauPile(source).erase(0, CellWidth);
+        if (TableauPile(source).empty())
             painter.DrawEmptyPileMarker(EmptyTableauMarker, GetTableauX(source),
                                         GetTableauY(source), PaintCanvas::BackBuffer, source);
         const std::string targetName = PileName(TableauPrefix, target + 1);
@@ -406,7 +397,7 @@ void MovePileCardsOneByOne(int source, int target) {
 
 void CloseUpFirstRow(int position) {
     if (position <= 0) return;
-    std::string& row = Tableau(0);
+    std::string& row = TableauPile(0);
     const std::string name = PileName(TableauPrefix, 1);
     PainterService& painter = Painter();
     int k = position / 3;

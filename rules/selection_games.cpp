@@ -12,8 +12,8 @@
 #include "core/main_game.h"
 #include "core/message_service.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
-#include "core/piles_in_play.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/sequence_selection.h"
@@ -38,17 +38,11 @@ namespace {
 constexpr int RowMovePauseMs = 200;
 constexpr int ExchangePauseMs = 50;
 
-std::string& Tableau(int i) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
-}
 std::string& SelectionLine() {
-    return PileLists.FoundationPiles[0];
-}
-std::string& StockLine() {
-    return PileLists.StockAreaPiles[0];
+    return FoundationPile(0);
 }
 std::string& Row() {
-    return Tableau(0);
+    return TableauPile(0);
 }
 
 int Selected() {
@@ -80,7 +74,7 @@ int TableauPileOf(CardId card) {
 // The tableau pile whose bottom card is the card; -1 when none.
 int PileWithBottomCard(CardId card) {
     for (int i = 0; i < TableauPilesInPlay(); ++i)
-        if (!Tableau(i).empty() && PileCellCard(Tableau(i), 0) == card) return i;
+        if (!TableauPile(i).empty() && PileCellCard(TableauPile(i), 0) == card) return i;
     return -1;
 }
 
@@ -377,7 +371,7 @@ bool StockAreaPress(int code, const std::string& pileName) {
         MoveCard(0, ActionCloseUpAndRefill);
         break;
     case special::SelectionClick16:
-        if (pileName == StockPileName && PileLists.StockAreaPiles[1].empty()) {
+        if (pileName == StockPileName && WastePile().empty()) {
             // A card chosen before is let go: the turned card starts a new choice.
             if (!SelectionLine().empty()) {
                 SelectionLine().clear();
@@ -405,7 +399,7 @@ bool StockAreaPress(int code, const std::string& pileName) {
         MoveCard(0, ActionStockRedeal);
         break;
     case special::OwnClick71:
-        if (StockLine().empty()) FillGapsFromLastPile();
+        if (StockPile().empty()) FillGapsFromLastPile();
         break;
     default:
         break;
@@ -461,7 +455,7 @@ void ExchangeSelection(CardId card, const TableRect& rect) {
         int pa = -1;
         int pb = -1;
         for (int i = 0; i < 16 && i < TableauPilesInPlay(); ++i) {
-            const CardId bottom = Tableau(i).empty() ? 0 : PileCellCard(Tableau(i), 0);
+            const CardId bottom = TableauPile(i).empty() ? 0 : PileCellCard(TableauPile(i), 0);
             if (bottom == a) pa = i;
             if (bottom == b) pb = i;
         }
@@ -476,8 +470,8 @@ void ExchangeSelection(CardId card, const TableRect& rect) {
             ClearRedoAfterMove();
             if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3)
                 MainGame.PlayerHasMoved = 1;
-            Tableau(pa).clear();
-            Tableau(pb).clear();
+            TableauPile(pa).clear();
+            TableauPile(pb).clear();
             AppendCardToPileLine(PileLists.TableauPiles, pa, b, "1");
             AppendCardToPileLine(PileLists.TableauPiles, pb, a, "1");
         }
@@ -531,14 +525,14 @@ void SelectionPress(int button, const std::string& pileName, CardId card, int le
     if ((code == special::SelectionClick14 || code == special::SelectionClick16) &&
         tableauPile < 0 && !onWaste) {
         // A press on another pile turns a card from the stock while the waste is empty.
-        if (PileLists.StockAreaPiles[1].empty()) MoveCard(0, ActionStockToWaste);
+        if (WastePile().empty()) MoveCard(0, ActionStockToWaste);
         return;
     }
     const TableRect rect{left, top, right, bottom};
 
     if ((code == special::TurnByClick25 || code == special::TurnByClick26) &&
         IsCardFaceDown(card)) {
-        if (button == 0 && tableauPile >= 0 && PileTopCard(Tableau(tableauPile)) == card)
+        if (button == 0 && tableauPile >= 0 && PileTopCard(TableauPile(tableauPile)) == card)
             TurnCardFaceUp(card, left, top, tableauPile);
         return;
     }
@@ -559,7 +553,7 @@ void SelectionPress(int button, const std::string& pileName, CardId card, int le
 
     Verdict v = Judge(code, card, tableauPile, added);
     if ((code == special::SelectionClick14 || code == special::SelectionClick16) && added &&
-        tableauPile >= 0 && PileTopCard(Tableau(tableauPile)) != card)
+        tableauPile >= 0 && PileTopCard(TableauPile(tableauPile)) != card)
         v.valid = false;
     if (!v.valid) {
         if (code == special::OwnClick71 && added && Selected() == 2 &&

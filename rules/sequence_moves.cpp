@@ -4,6 +4,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/piles_in_play.h"
 #include "core/rule_codes.h"
 #include "core/undo_redo.h"
 #include "rules/build_rules.h"
@@ -22,19 +23,15 @@ struct RunPlace {
     bool onTableau = false;
 };
 
-int UsedCount(int count, int lines) {
-    return count < 0 ? 0 : (count > lines ? lines : count);
-}
-
 RunPlace FindRun(CardId card) {
     RunPlace place;
-    const int tableauCount = UsedCount(TableauCountRule(), TableauLineCount);
+    const int tableauCount = TableauPilesInPlay();
     for (int k = 0; k < tableauCount; ++k) {
         const std::string_view line = TableauLine(k);
         const int cell = FindCardCell(line, card);
         if (cell >= 0) return RunPlace{line, cell, true};
     }
-    const int reserveCount = UsedCount(ReserveCountRule(), ReserveLineCount);
+    const int reserveCount = ReservePilesInPlay();
     for (int k = 0; k < reserveCount; ++k) {
         const std::string_view line = ReserveLine(k);
         const int cell = FindCardCell(line, card);
@@ -50,7 +47,7 @@ int RunLength(const RunPlace& place) {
 
 int EmptyTableauPiles() {
     int e = 0;
-    const int count = UsedCount(TableauCountRule(), TableauLineCount);
+    const int count = TableauPilesInPlay();
     for (int k = 0; k < count; ++k)
         if (!LineHoldsCards(TableauLine(k))) ++e;
     return e;
@@ -58,7 +55,7 @@ int EmptyTableauPiles() {
 
 int EmptyReserves() {
     int f = 0;
-    const int count = UsedCount(ReserveCountRule(), ReserveLineCount);
+    const int count = ReservePilesInPlay();
     for (int k = 0; k < count; ++k)
         if (!LineHoldsCards(ReserveLine(k))) ++f;
     return f;

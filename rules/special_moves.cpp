@@ -11,6 +11,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/poker_square.h"
 #include "core/rule_params.h"
@@ -43,10 +44,6 @@ constexpr int LongestChain = 400;
 
 int Code() {
     return GameRules[RuleScoringScheme];
-}
-
-std::string& Tableau(int index) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(index)];
 }
 
 // The name and index the card positions use for the pile of card.
@@ -96,7 +93,7 @@ bool SendToDiscard(CardId card) {
 }
 
 bool TopFaceDown(int index) {
-    const std::string& line = Tableau(index);
+    const std::string& line = TableauPile(index);
     return !line.empty() && IsCardFaceDown(PileTopCard(line));
 }
 
@@ -111,7 +108,7 @@ bool SpecialFoundationDeal(CardId card) {
     const CardId partner = rank == 13 ? card - 1 : card - 10;
     int i = -1;
     for (int k = 0; k < FoundationLineCount && i < 0; ++k)
-        if (PileTopCard(PileLists.FoundationPiles[static_cast<std::size_t>(k)]) == card) i = k;
+        if (PileTopCard(FoundationPile(k)) == card) i = k;
     if (i < 4 || partner <= 0 || FindCardPile(partner) == PileCodeNone) return false;
     const int target = i - 4;
     if (!SendCard(partner, MainGame.GetFoundationX(target), MainGame.GetFoundationY(target),
@@ -126,25 +123,25 @@ bool SpecialFoundationDeal(CardId card) {
 
 void SpecialWasteRule(int tableauIndex) {
     if (tableauIndex < 0 || tableauIndex >= TableauLineCount) return;
-    const std::string& line = Tableau(tableauIndex);
+    const std::string& line = TableauPile(tableauIndex);
     const int n = PileCellCount(line);
     if (n < 4) return;
     const int rank = CardRank(PileCellCard(line, n - 1));
     for (int k = 2; k <= 4; ++k)
         if (CardRank(PileCellCard(line, n - k)) != rank) return;
     for (int k = 0; k < 4; ++k) {
-        const CardId top = PileTopCard(Tableau(tableauIndex));
+        const CardId top = PileTopCard(TableauPile(tableauIndex));
         if (top <= 0 || !SendToDiscard(top)) break;
     }
 }
 
 void SpecialDealFromWaste() {
     for (int p = 0; p < RowOfTen; ++p)
-        if (PileCellCount(Tableau(p)) != 1) return;
+        if (PileCellCount(TableauPile(p)) != 1) return;
     AutoFillEmptyTableaus();
     for (int p = 0; p < RowOfTen; ++p)
-        if (PileCellCount(Tableau(p)) != 1) return;
-    const auto cardOf = [](int p) { return PileCellCard(Tableau(p), 0); };
+        if (PileCellCount(TableauPile(p)) != 1) return;
+    const auto cardOf = [](int p) { return PileCellCard(TableauPile(p), 0); };
     int rank = CardRank(cardOf(0));
     if (IsJoker(cardOf(0))) {
         rank = -1;
@@ -165,19 +162,19 @@ void SpecialDealFromWaste() {
         SendToDiscard(cardOf(p));
     int occupied = 0;
     for (int p = RowOfTen; p < 25; ++p)
-        if (!Tableau(p).empty()) ++occupied;
+        if (!TableauPile(p).empty()) ++occupied;
     if (occupied > 8) return;
     for (int p = RowOfTen; p < 25; ++p)
-        if (!Tableau(p).empty()) SendToDiscard(PileCellCard(Tableau(p), 0));
+        if (!TableauPile(p).empty()) SendToDiscard(PileCellCard(TableauPile(p), 0));
     for (int r = 0; r < ReserveLineCount; ++r) {
-        const std::string& reserve = PileLists.ReservePiles[static_cast<std::size_t>(r)];
+        const std::string& reserve = ReservePile(r);
         if (!reserve.empty()) SendToDiscard(PileCellCard(reserve, 0));
     }
 }
 
 bool RedrawFilaAfterSpecialMove(int tableauIndex) {
     if (tableauIndex < 0 || tableauIndex >= TableauLineCount) return false;
-    std::string& line = Tableau(tableauIndex);
+    std::string& line = TableauPile(tableauIndex);
     if (line.size() >= CellWidth) {
         const std::string top = line.substr(line.size() - CellWidth);
         line.erase(line.size() - CellWidth);
@@ -200,7 +197,7 @@ void SpecialChainMove(int tableauIndex) {
     if (tableauIndex < 0 || tableauIndex >= TableauLineCount) return;
     if (chainDepth >= LongestChain) return;
     ++chainDepth;
-    const std::string& line = Tableau(tableauIndex);
+    const std::string& line = TableauPile(tableauIndex);
     const int n = PileCellCount(line);
     if (n > 0 && CardRank(PileTopCard(line)) == tableauIndex + 1) {
         if (n >= 2 && IsCardFaceDown(PileCellCard(line, n - 2))) {
@@ -234,7 +231,7 @@ bool RequireSecondRowFilled() {
     if (stockSteps.size() < 3 * StockAreaPerStep) return true;
     int vacancies = 0;
     for (int p = 0; p < SecondRowPiles; ++p)
-        if (Tableau(p).empty()) ++vacancies;
+        if (TableauPile(p).empty()) ++vacancies;
     if (vacancies == 0) return true;
     const int steps = static_cast<int>(
         std::min(stockSteps.size() / StockAreaPerStep, tableauSteps.size() / TableauPerStep));
@@ -261,23 +258,23 @@ bool RequireSecondRowFilled() {
         if (stockLengthAt(step) != stockLengthAt(step - 1))
             changes.push_back({stockLengthAt(step), step});
     if (changes.size() < 4)
-        changes.push_back({PileCellCount(PileLists.StockAreaPiles[0]) * SnapshotCell, -1});
+        changes.push_back({PileCellCount(StockPile()) * SnapshotCell, -1});
     if (changes.size() < 4) return true;
     for (std::size_t k = 0; k < 4; ++k) {
         if (k > 0 && changes[k].length != changes[k - 1].length - SnapshotCell) return true;
         const bool filled = changes[k].step < 0 ? vacancies == 0 : rowFilledAt(changes[k].step);
         if (filled) return true;
     }
-    int available = PileCellCount(PileLists.StockAreaPiles[1]);
+    int available = PileCellCount(WastePile());
     for (int p = SecondRowPiles; p < 22; ++p)
-        available += PileCellCount(Tableau(p));
+        available += PileCellCount(TableauPile(p));
     if (available < vacancies) return true;
     ShowInfo("Fill all the vacancies in the 2nd row.");
     return false;
 }
 
 void ClearHoles() {
-    if (!PileLists.StockAreaPiles[0].empty()) return;
+    if (!StockPile().empty()) return;
     for (std::string& line : PileLists.TableauPiles)
         while (line.size() >= CellWidth &&
                line.compare(line.size() - CellWidth, CellWidth, "000") == 0)
@@ -286,7 +283,7 @@ void ClearHoles() {
 
 void ReorderPile(int foundationIndex) {
     if (foundationIndex < 0 || foundationIndex >= FoundationLineCount) return;
-    std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(foundationIndex)];
+    std::string& line = FoundationPile(foundationIndex);
     std::vector<CardId> ordered;
     for (int i = 0; i < PileCellCount(line); ++i) {
         const CardId card = PileCellCard(line, i);

@@ -1,6 +1,7 @@
 #include "rules/special_predicates.h"
 
 #include "core/main_game.h"
+#include "core/piles_in_play.h"
 #include "core/shell_service.h"
 #include "rules/rule_check_args.h"
 
@@ -25,16 +26,6 @@ bool CountSuit(std::array<bool, SuitCount>& seen, int suit) {
     if (seen[static_cast<std::size_t>(suit)]) return false;
     seen[static_cast<std::size_t>(suit)] = true;
     return true;
-}
-
-int FoundationsInPlay() {
-    const int n = FoundationCountRule();
-    return n < 0 ? 0 : (n > FoundationLineCount ? FoundationLineCount : n);
-}
-
-int TableauInPlay() {
-    const int n = TableauCountRule();
-    return n < 0 ? 0 : (n > TableauLineCount ? TableauLineCount : n);
 }
 
 } // namespace
@@ -86,7 +77,7 @@ bool GridCellsAdjacent(int a, int b, int w) {
 bool SuitStartedAtMostOnce(CardId card) {
     const int suit = CardSuit(card);
     int count = 0;
-    for (int k = 0; k < FoundationsInPlay(); ++k) {
+    for (int k = 0; k < FoundationPilesInPlay(); ++k) {
         const std::string_view line = FoundationLine(k);
         if (LineHoldsCards(line) && CardSuit(LineBottomCard(line)) == suit) ++count;
     }
@@ -103,7 +94,7 @@ bool DistinctSuitsWithin(CardId card, int limit) {
         }
     };
     add(CardSuit(card));
-    for (int k = 0; k < FoundationsInPlay(); ++k) {
+    for (int k = 0; k < FoundationPilesInPlay(); ++k) {
         const std::string_view line = FoundationLine(k);
         if (LineHoldsCards(line)) add(CardSuit(LineBottomCard(line)));
     }
@@ -111,7 +102,7 @@ bool DistinctSuitsWithin(CardId card, int limit) {
 }
 
 bool FoundationColoursAlternate(CardId card, int i) {
-    const int n = FoundationsInPlay();
+    const int n = FoundationPilesInPlay();
     int first = -1;
     for (int k = 0; k < n && first < 0; ++k)
         if (LineHoldsCards(FoundationLine(k))) first = k;
@@ -153,7 +144,7 @@ bool IsWasteTargetPile(bool mode2, int i) {
         // Remainder with the sign of the dividend, as the rotation was counted.
         target = (RuleParam(380) - LineCards(WasteLine())) % 12;
     } else {
-        const int n = TableauInPlay();
+        const int n = TableauPilesInPlay();
         int winner = -1;
         int best = 0;
         if (n > 0 && LineHoldsCards(TableauLine(0))) {
@@ -185,7 +176,7 @@ bool Game30BaseRule(CardId card, CardId top, int i) {
         const CardId t = LineTopCard(line);
         return CardRank(t) == needRank && CardSuit(t) == suit;
     };
-    for (int k = 0; k < TableauInPlay(); ++k)
+    for (int k = 0; k < TableauPilesInPlay(); ++k)
         if (matches(TableauLine(k))) return true;
     return matches(WasteLine());
 }
@@ -194,7 +185,7 @@ bool WasteRowRule(CardId card, int i, int headRank) {
     // Only cards from the stock area, the foundations or the reserves join the row.
     if (FindCardPile(card) >= 0) return false;
     if (CardRank(card) == headRank) {
-        for (int k = 0; k < TableauInPlay(); ++k)
+        for (int k = 0; k < TableauPilesInPlay(); ++k)
             if (!LineHoldsCards(TableauLine(k))) return k == i;
         return false;
     }
@@ -252,7 +243,7 @@ bool IsAdjacentPileFree(int x) {
 
 bool GridNeighbourCheck(int i) {
     if (LineHoldsCards(TableauLine(i))) return false;
-    const int n = TableauInPlay();
+    const int n = TableauPilesInPlay();
     bool anyCard = false;
     for (int k = 0; k < n && !anyCard; ++k)
         anyCard = LineHoldsCards(TableauLine(k));

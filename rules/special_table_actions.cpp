@@ -14,8 +14,8 @@
 #include "core/memory_games.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
-#include "core/piles_in_play.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -53,18 +53,6 @@ constexpr int ChainPauseMs = 400;
 constexpr int StockMarker = 1;
 constexpr int InvalidateMargin = 15;
 
-std::string& Tableau(int i) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
-}
-std::string& Foundation(int i) {
-    return PileLists.FoundationPiles[static_cast<std::size_t>(i)];
-}
-std::string& StockPile() {
-    return PileLists.StockAreaPiles[0];
-}
-std::string& DiscardLine() {
-    return PileLists.StockAreaPiles[2];
-}
 bool SwitchOn(CfgField field) {
     return GetCfg(field) == "Y";
 }
@@ -91,7 +79,7 @@ bool PlayableOnDiscard(int code, CardId card, CardId d) {
 
 SpecialClickOutcome DiscardGameClick(CardId card, const TableRect& rect) {
     const int code = ScoringScheme();
-    const CardId d = PileTopCard(DiscardLine());
+    const CardId d = PileTopCard(DiscardPile());
     const bool playable = IsCardOnTableauTop(card) && PlayableOnDiscard(code, card, d);
     const int state = MainGame.TutorState;
     if (playable && state != 0) {
@@ -128,7 +116,7 @@ void AfterMemoryTurn() {
 // The rank foundation 1 wants next: that of the card one above its top card (after a
 // King of one suit, the Ace of the next); 0 while the foundation is empty.
 int NextGuessRank() {
-    const CardId top = PileTopCard(Foundation(0));
+    const CardId top = PileTopCard(FoundationPile(0));
     if (top <= 0) return 0;
     return CardRank(top + 1);
 }
@@ -136,7 +124,7 @@ int NextGuessRank() {
 void PlayGuessToFoundation(CardId card, const TableRect& rect) {
     TryMoveToAnyPile(card, rect.left, rect.top, MainGame.GetFoundationX(0),
                      MainGame.GetFoundationY(0), true, false, false, true, true, false);
-    if (FindCardCell(Foundation(0), card) < 0) MoveCard(card, "Dest01");
+    if (FindCardCell(FoundationPile(0), card) < 0) MoveCard(card, "Dest01");
 }
 
 // ---- the grid games with gaps (codes 32, 46, 74) ----
@@ -147,7 +135,7 @@ std::string CellText(const std::string& line, int cell) {
 }
 
 CardId CellCard(int pile, int cell) {
-    const std::string text = CellText(Tableau(pile), cell);
+    const std::string text = CellText(TableauPile(pile), cell);
     return text.size() == CellWidth ? CellValueAt(text, 0) : 0;
 }
 
@@ -164,7 +152,7 @@ bool FitsSuitRowFromTwo(CardId card, int p, int c) {
 }
 
 bool CardFitsGap(CardId card, int p, int c) {
-    if (CellText(Tableau(p), c) != "000") return false;
+    if (CellText(TableauPile(p), c) != "000") return false;
     switch (ScoringScheme()) {
     case special::SuitRowsFromTwo:
         return FitsSuitRowFromTwo(card, p, c);
@@ -200,7 +188,7 @@ SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName,
     case special::NeighbourAnyButton:
         return DiscardGameClick(card, rect);
     case special::PairsOf14:
-        if (left && PileTopCard(Tableau(n - 1)) == card) SelectCardForSum(card, rect);
+        if (left && PileTopCard(TableauPile(n - 1)) == card) SelectCardForSum(card, rect);
         return SpecialClickOutcome::Done;
     case special::PyramidPairsOf13:
     case special::PyramidCovering:
@@ -234,19 +222,19 @@ SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName,
         AfterMemoryTurn();
         return SpecialClickOutcome::Done;
     case special::PilePerRank:
-        return !IsCardFaceDown(card) && PileTopCard(Tableau(n - 1)) == card
+        return !IsCardFaceDown(card) && PileTopCard(TableauPile(n - 1)) == card
                    ? SpecialClickOutcome::PickUp
                    : SpecialClickOutcome::Done;
     case special::FixedBackPiles:
         return n >= 9 && n <= 16 ? SpecialClickOutcome::Done : SpecialClickOutcome::PickUp;
     case special::CoveredPickUp: {
         const auto empty = [](int number) {
-            return number >= 1 && number <= TableauLineCount && Tableau(number - 1).empty();
+            return number >= 1 && number <= TableauLineCount && TableauPile(number - 1).empty();
         };
         bool free = false;
         if (n <= 8)
             free = (n <= ReserveLineCount &&
-                    PileLists.ReservePiles[static_cast<std::size_t>(n - 1)].empty()) ||
+                    ReservePile(n - 1).empty()) ||
                    empty(n + 8);
         else if (n >= 33 && n <= 40)
             free = true;
@@ -300,7 +288,7 @@ void SpecialWasteClick(CardId card, const TableRect& rect) {
 }
 
 void DiscardPileClick() {
-    if (Tableau(0).empty() && Tableau(1).empty()) return;
+    if (TableauPile(0).empty() && TableauPile(1).empty()) return;
     MoveCard(0, ActionDiscardSelectionFaceDown);
     if (const auto draw = GetStockClickHooks().DrawPartialScore) draw(std::string());
     EndGameIfWon();
@@ -316,7 +304,7 @@ bool RightPressFillsGap() {
 void SpecialAutoAction(const std::string& /*pileName*/, CardId card) {
     if (!RightPressFillsGap()) return;
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
-        const int cells = PileCellCount(Tableau(p));
+        const int cells = PileCellCount(TableauPile(p));
         for (int c = 1; c <= cells; ++c) {
             if (!CardFitsGap(card, p, c)) continue;
             // A gap the tutor has shown already is passed over for the next one.
@@ -331,7 +319,7 @@ void SpecialAutoAction(const std::string& /*pileName*/, CardId card) {
 }
 
 bool GapAcceptsInRing(CardId card, int p, int c) {
-    if (CellText(Tableau(p), c) != "000") return false;
+    if (CellText(TableauPile(p), c) != "000") return false;
     const int n = TableauPilesInPlay();
     CardId before = 0;
     CardId after = 0;
@@ -339,9 +327,9 @@ bool GapAcceptsInRing(CardId card, int p, int c) {
         before = CellCard(p, c - 1);
     } else if (n > 0) {
         const int q = p == 0 ? n - 1 : p - 1;
-        before = CellCard(q, PileCellCount(Tableau(q)));
+        before = CellCard(q, PileCellCount(TableauPile(q)));
     }
-    if (c < PileCellCount(Tableau(p))) {
+    if (c < PileCellCount(TableauPile(p))) {
         after = CellCard(p, c + 1);
     } else if (n > 0) {
         after = CellCard((p + 1) % n, 1);
@@ -377,7 +365,7 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
     int q = -1;
     int k = 0;
     for (int i = 0; i < TableauPilesInPlay() && q < 0; ++i) {
-        const std::string& line = Tableau(i);
+        const std::string& line = TableauPile(i);
         for (std::size_t at = 0; at + CellWidth <= line.size(); at += CellWidth)
             if (line.compare(at, CellWidth, id) == 0) {
                 q = i;
@@ -397,9 +385,9 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
         MainGame.ClickCount = 0;
         DrawPileWithoutCard(card, true);
     }
-    std::string& target = Tableau(p);
+    std::string& target = TableauPile(p);
     target.replace(static_cast<std::size_t>(c - 1) * CellWidth, CellWidth, id);
-    if (q >= 0) Tableau(q).replace(static_cast<std::size_t>(k - 1) * CellWidth, CellWidth, "000");
+    if (q >= 0) TableauPile(q).replace(static_cast<std::size_t>(k - 1) * CellWidth, CellWidth, "000");
     RecordWinTest();
     if (fromTable == 0)
         painter.AnimateCardFlight(card, DragRect.left, DragRect.top, toX, toY, 1, 0, 0, 1);
@@ -415,16 +403,16 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
     const auto faceUpCards = [] {
         std::vector<std::pair<int, int>> cells;
         for (int p = 0; p < TableauPilesInPlay(); ++p)
-            for (int c = 0; c < PileCellCount(Tableau(p)); ++c)
-                if (FaceUpCell(PileCellCard(Tableau(p), c))) cells.emplace_back(p, c);
+            for (int c = 0; c < PileCellCount(TableauPile(p)); ++c)
+                if (FaceUpCell(PileCellCard(TableauPile(p), c))) cells.emplace_back(p, c);
         return cells;
     };
     const std::size_t steps = UndoLists[0].size();
     if (faceUpCards().size() < 2) TurnCardFaceUp(card, x, y, pile);
     const auto up = faceUpCards();
     if (up.size() != 2) return true;
-    const CardId a = PileCellCard(Tableau(up.front().first), up.front().second);
-    const CardId b = PileCellCard(Tableau(up.back().first), up.back().second);
+    const CardId a = PileCellCard(TableauPile(up.front().first), up.front().second);
+    const CardId b = PileCellCard(TableauPile(up.back().first), up.back().second);
     bool match = CardRank(a) == CardRank(b);
     if (ScoringScheme() == special::MemoryPairs)
         match = match && (a + TwinOffset == b || b + TwinOffset == a);
@@ -438,17 +426,17 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
     if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3) MainGame.PlayerHasMoved = 1;
     PainterService& painter = Painter();
     for (const auto& [p, c] : up) {
-        const CardId id = PileCellCard(Tableau(p), c);
+        const CardId id = PileCellCard(TableauPile(p), c);
         const std::string name = PileName(TableauPrefix, p + 1);
         DrawPileWithoutCard(id, true);
         painter.AnimateCardFlight(id, painter.FannedCardX(c, p), CardTopInPile(name, p, 0, false),
                                   MainGame.GetStockPileX(2), MainGame.GetStockPileY(2), 1, 0, 0, 1);
-        const std::string before = Tableau(p);
+        const std::string before = TableauPile(p);
         MoveCard(id, "Waste");
         // The taken card leaves its empty cell behind.
         std::string line = before;
         line.replace(static_cast<std::size_t>(c) * CellWidth, CellWidth, "000");
-        Tableau(p) = line;
+        TableauPile(p) = line;
         DropNewestUndoSteps(1);
     }
     return true;
@@ -456,8 +444,8 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
 
 bool AllTableauCardsFaceUp() {
     for (int p = 0; p < TableauPilesInPlay(); ++p)
-        for (int c = 0; c < PileCellCount(Tableau(p)); ++c) {
-            const CardId id = PileCellCard(Tableau(p), c);
+        for (int c = 0; c < PileCellCount(TableauPile(p)); ++c) {
+            const CardId id = PileCellCard(TableauPile(p), c);
             if (id > 0 && IsCardFaceDown(id)) return false;
         }
     return true;
@@ -468,7 +456,7 @@ bool AllTableauCardsFaceUp() {
 bool TryCardToFoundations(CardId card, int source, int x, int y) {
     if (card <= 0) return false;
     for (int i = 0; i < FoundationPilesInPlay(); ++i) {
-        const CardId t = PileTopCard(Foundation(i));
+        const CardId t = PileTopCard(FoundationPile(i));
         if (!CanPlaceCard(t > 0 ? t : -1, card, Rule(RuleFoundationBase + i),
                           Rule(RuleFoundationBase), Rule(RuleFoundationDirection + i),
                           Rule(RuleFoundationSuitRule + i), true, Rule(RuleTableauWrapRule + i) > 0,
@@ -477,7 +465,7 @@ bool TryCardToFoundations(CardId card, int source, int x, int y) {
         PainterService& painter = Painter();
         if (source >= 0) {
             BusyWait(ChainPauseMs);
-            const std::string& line = Tableau(source);
+            const std::string& line = TableauPile(source);
             const CardId below =
                 PileCellCount(line) >= 2 ? PileCellCard(line, PileCellCount(line) - 2) : 0;
             if (below > 0) {
@@ -547,7 +535,7 @@ void SpecialRedealTableau() {
                 TryCardToFoundations(under, s, x, y);
                 ends = true;
             } else {
-                std::string& pile = Tableau(r - 1);
+                std::string& pile = TableauPile(r - 1);
                 // The card just added goes to the bottom of its pile.
                 pile =
                     pile.substr(pile.size() - CellWidth) + pile.substr(0, pile.size() - CellWidth);
@@ -596,8 +584,8 @@ void SpecialRedealTableau() {
 // ---- the reversible columns (code 79) ----
 
 void ToggleBuildDirection(int k) {
-    if (k < 0 || k >= TableauLineCount || Tableau(k).empty()) return;
-    std::string& line = Tableau(k);
+    if (k < 0 || k >= TableauLineCount || TableauPile(k).empty()) return;
+    std::string& line = TableauPile(k);
     std::string reversed;
     for (int c = PileCellCount(line) - 1; c >= 0; --c)
         reversed += line.substr(static_cast<std::size_t>(c) * CellWidth, CellWidth);

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
@@ -24,35 +25,20 @@ namespace {
 
 StockClickHooks Hooks;
 
-int TableauCount() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
-int ReserveCount() {
-    return std::clamp(Rule(RuleReserveCount), 0, ReserveLineCount);
-}
 // The deal kind of the first and of the last tableau pile or reserve.
 bool TableauKindIs(int kind) {
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     return Rule(RuleTableauStockDeal) == kind ||
            (n > 0 && Rule(RuleTableauStockDeal + n - 1) == kind);
 }
 bool ReserveKindIs(int kind) {
-    const int m = ReserveCount();
+    const int m = ReservePilesInPlay();
     return Rule(RuleReserveStockDeal) == kind ||
            (m > 0 && Rule(RuleReserveStockDeal + m - 1) == kind);
 }
 
-const std::string& Stock() {
-    return PileLists.StockAreaPiles[0];
-}
-const std::string& Waste() {
-    return PileLists.StockAreaPiles[1];
-}
-const std::string& Tableau(int number) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(number - 1)];
-}
 int StockTop() {
-    return PileTopCard(Stock());
+    return PileTopCard(StockPile());
 }
 
 bool PassesRemain() {
@@ -66,7 +52,7 @@ bool TutorHintShown() {
 
 bool AnyTableauEmpty(int count) {
     for (int p = 1; p <= count; ++p)
-        if (Tableau(p).empty()) return true;
+        if (TableauPile(p - 1).empty()) return true;
     return false;
 }
 
@@ -86,26 +72,26 @@ bool SpecialStockClick() {
     switch (Rule(RuleScoringScheme)) {
     case 49:
         // The last tableau pile may stay empty.
-        if (AnyTableauEmpty(TableauCount() - 1)) {
+        if (AnyTableauEmpty(TableauPilesInPlay() - 1)) {
             ShowInfo(FillFoundationSpacesText);
             return true;
         }
         return false;
     case 51:
-        if ((!Stock().empty() || !Waste().empty()) && AnyTableauEmpty(TableauCount())) {
+        if ((!StockPile().empty() || !WastePile().empty()) && AnyTableauEmpty(TableauPilesInPlay())) {
             ShowInfo(FillTableauSpaceText);
             return true;
         }
         return false;
     case 56:
-        if (!Stock().empty()) {
+        if (!StockPile().empty()) {
             SpecialRedealTableau();
             return true;
         }
         return !PassesRemain();
     case 4:
     case 67:
-        if (!Stock().empty() && !PileLists.FoundationPiles[0].empty()) {
+        if (!StockPile().empty() && !FoundationPile(0).empty()) {
             const int x = MainGame.GetStockPileX(0);
             const int y = MainGame.GetStockPileY(0);
             SelectCardForSum(StockTop(), TableRect{x, y, x + CardWidth, y + CardHeight});
@@ -113,7 +99,7 @@ bool SpecialStockClick() {
         }
         return false;
     case 73:
-        if (!Stock().empty()) return false;
+        if (!StockPile().empty()) return false;
         // The one-time draw to the reserves, once used, leaves the click with nothing to do:
         // it stores no step either.
         if (Rule(RuleRedealKind) == 20 && MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0)
@@ -143,15 +129,15 @@ bool SpecialStockClick() {
 void TopUpThenTurn(bool turnOnlyWhenNoneShort) {
     bool turned = false;
     int k = 0;
-    for (int p = 1; p <= TableauCount(); ++p) {
-        for (int t = 0; t < 3 && PileCellCount(Tableau(p)) < 3; ++t) {
-            if (Stock().empty() && !Waste().empty() && PassesRemain()) {
+    for (int p = 1; p <= TableauPilesInPlay(); ++p) {
+        for (int t = 0; t < 3 && PileCellCount(TableauPile(p - 1)) < 3; ++t) {
+            if (StockPile().empty() && !WastePile().empty() && PassesRemain()) {
                 MainGame.StockDealPending = 1;
                 MoveCard(p, ActionStockToWaste);
                 MainGame.StockDealPending = 0;
                 turned = true;
             }
-            if (!Stock().empty() && MoveCard(k + 1, TableauAction(p))) ++k;
+            if (!StockPile().empty() && MoveCard(k + 1, TableauAction(p))) ++k;
         }
     }
     if (!turned && !(turnOnlyWhenNoneShort && k > 0)) MoveCard(StockTop(), ActionStockToWaste);
@@ -194,17 +180,17 @@ void DealToWaste() {
     } else if (Rule(RuleWasteOnlyWhenEmpty) == 0) {
         MoveCard(StockTop(), ActionStockToWaste);
     } else if (Rule(RuleWasteOnlyWhenEmpty) == 1) {
-        if (Waste().empty()) MoveCard(StockTop(), ActionStockToWaste);
+        if (WastePile().empty()) MoveCard(StockTop(), ActionStockToWaste);
     }
 }
 
 // True when the click's undo steps stay as they are: reserve kind 3 deals two rows to the
 // reserves as two steps, so that one undo takes back one row.
 bool DealToPiles() {
-    const int n = TableauCount();
-    const int m = ReserveCount();
+    const int n = TableauPilesInPlay();
+    const int m = ReservePilesInPlay();
     const int redealKind = Rule(RuleRedealKind);
-    if ((redealKind > 0 && Stock().empty()) || redealKind == redeal_kind::ShuffleWithWasteAcesOut) {
+    if ((redealKind > 0 && StockPile().empty()) || redealKind == redeal_kind::ShuffleWithWasteAcesOut) {
         MoveCard(StockTop(), ActionStockRedeal);
     } else if (TableauKindIs(1)) {
         MoveCard(1, ActionAddTableaus);
@@ -217,35 +203,35 @@ bool DealToPiles() {
     } else if (ReserveKindIs(1)) {
         MoveCard(1, ActionAddReserves);
     } else if (Rule(RuleReserveStockDeal) == 3) {
-        if (PileCellCount(Stock()) == 8) {
+        if (PileCellCount(StockPile()) == 8) {
             MoveCard(1, ActionAddTableausLast);
         } else {
             MoveCard(1, ActionAddReserves);
             MoveCard(1, ActionAddReserves);
             return true;
         }
-    } else if (Rule(RuleReserveStockDeal) == 4 && !Stock().empty()) {
+    } else if (Rule(RuleReserveStockDeal) == 4 && !StockPile().empty()) {
         CountedDeal([](int c) {
             const int reserve = c % 2 == 0 ? 2 : 1;
             int k = 0;
-            for (int t = 1; t <= 3 && !Stock().empty(); ++t)
+            for (int t = 1; t <= 3 && !StockPile().empty(); ++t)
                 if (MoveCard(t, ReserveAction(reserve))) ++k;
             return k;
         });
     } else if (Rule(RuleTableauStockDeal) == 8 || Rule(RuleTableauStockDeal + 8) == 8) {
         for (int i = 1; i <= n; ++i) {
             if (Rule(RuleTableauStockDeal + i - 1) != 8) continue;
-            for (int t = 1; t <= 4 && !Stock().empty(); ++t)
+            for (int t = 1; t <= 4 && !StockPile().empty(); ++t)
                 MoveCard(i + t - 1, TableauAction(i));
         }
-    } else if (Rule(RuleTableauStockDeal) == 10 && !Stock().empty()) {
+    } else if (Rule(RuleTableauStockDeal) == 10 && !StockPile().empty()) {
         CountedDeal([n](int c) {
             // The c-th counted click deals the c-th group of eight piles. Counted from
             // the second group on, the first click of a game would deal nowhere, and a
             // loaded game, whose counter counts only the clicks that dealt, would deal a
             // group twice.
             int k = 0;
-            for (int j = 1; j <= 8 && !Stock().empty(); ++j) {
+            for (int j = 1; j <= 8 && !StockPile().empty(); ++j) {
                 const int pile = (c - 1) * 8 + j;
                 if (pile < 1 || pile > n) continue;
                 if (MoveCard(j, PlainTableauAction(pile))) {
@@ -255,7 +241,7 @@ bool DealToPiles() {
             }
             return k;
         });
-    } else if (Rule(RuleTableauStockDeal) == 11 && !Stock().empty()) {
+    } else if (Rule(RuleTableauStockDeal) == 11 && !StockPile().empty()) {
         CountedDeal([n](int) {
             int k = 0;
             for (int pile = 1; pile <= n; ++pile)
@@ -267,18 +253,18 @@ bool DealToPiles() {
         });
     } else if (Rule(RuleTableauStockDeal) == 13) {
         bool dealt = false;
-        if (n >= 2 && Tableau(1).empty()) {
+        if (n >= 2 && TableauPile(0).empty()) {
             MoveCard(1, TableauAction(1));
             MoveCard(0, TableauAction(2));
             dealt = true;
-        } else if (n >= 3 && Tableau(3).empty()) {
+        } else if (n >= 3 && TableauPile(2).empty()) {
             MoveCard(1, TableauAction(3));
             dealt = true;
         }
         if (dealt && Hooks.DrawPartialScore && n >= 3)
-            Hooks.DrawPartialScore(Tableau(1) + Tableau(2) + Tableau(3));
+            Hooks.DrawPartialScore(TableauPile(0) + TableauPile(1) + TableauPile(2));
     } else if (Rule(RuleTableauStockDeal) == 14) {
-        const int s = PileCellCount(Stock());
+        const int s = PileCellCount(StockPile());
         if (s > n) {
             MoveCard(1, ActionAddTableaus);
         } else {

@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/sequence_selection.h"
@@ -21,7 +22,7 @@ namespace kel {
 namespace {
 
 std::string& SelectionLine() {
-    return PileLists.FoundationPiles[0];
+    return FoundationPile(0);
 }
 
 int SelectionRankSum() {
@@ -44,12 +45,8 @@ void Deselect(CardId card) {
     EditCardInPileLine(PileLists.FoundationPiles, 0, card, 1);
 }
 
-int TableauRows() {
-    return std::clamp(Rule(RuleTableauCount), 0, TableauLineCount);
-}
-
 const std::string& Row(int r) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(r)];
+    return TableauPile(r);
 }
 
 // The three characters at 1-based position pos of a row ("" beyond its end).
@@ -129,7 +126,7 @@ void SelectCardForSum(CardId card, const TableRect& rect) {
 }
 
 bool IsCardUncovered(CardId card) {
-    const int rows = TableauRows();
+    const int rows = TableauPilesInPlay();
     const std::string id = IntToStrZero(card, 3);
     int r = -1;
     int c = 0;

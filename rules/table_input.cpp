@@ -12,6 +12,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
@@ -57,17 +58,6 @@ bool On(CfgField field) {
 }
 bool NotOff(CfgField field) {
     return GetCfg(field) != "N";
-}
-std::string_view LineAt(const LineList& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size())
-               ? std::string_view(list[static_cast<std::size_t>(i)])
-               : std::string_view();
-}
-std::string_view StockLine() {
-    return LineAt(PileLists.StockAreaPiles, 0);
-}
-std::string_view WasteLine() {
-    return LineAt(PileLists.StockAreaPiles, 1);
 }
 
 void EndGame() {
@@ -331,7 +321,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
     if (left && ctrl && tableauNumber >= 3 && tableauNumber <= 10 &&
         Rule(RuleTableauSuitRule - 1 + tableauNumber) ==
             build_rule::AlternateColoursToggledDirection) {
-        if (!StockLine().empty()) {
+        if (!StockPile().empty()) {
             ShowInfo(ReverseColumnStockText);
         } else {
             ToggleBuildDirection(tableauNumber - 1);
@@ -378,12 +368,12 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
         return;
     }
     if (pileName == WastePileName) {
-        if (!WasteLine().empty() && Rule(RuleWasteNotToFoundation) == 0) {
+        if (!WastePile().empty() && Rule(RuleWasteNotToFoundation) == 0) {
             if (IsOneOf(game, {4, 67, 61}))
                 SpecialWasteClick(card, rect);
             else
                 MarkSingle(lift);
-        } else if (Rule(RuleRedealKind) > 0 && StockLine().empty() && WasteLine().empty()) {
+        } else if (Rule(RuleRedealKind) > 0 && StockPile().empty() && WastePile().empty()) {
             MoveCard(0, ActionStockRedeal);
         }
     } else if (pileName == DiscardPileName) {

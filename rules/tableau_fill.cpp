@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/undo_redo.h"
@@ -30,31 +31,11 @@ constexpr int MarkedFillStockOutMs = 1000;
 constexpr int InvalidateMargin = 15;
 constexpr int SlotsPerPile = 10;
 
-int TableauCount() {
-    return std::clamp<int>(GameRules[375], 0, TableauLineCount);
-}
-
-int ReserveCount() {
-    return std::clamp<int>(GameRules[376], 0, ReserveLineCount);
-}
-
 // The tableau block of [27] rows by [28] piles: its piles are never refilled by the codes
 // that respect it.
 int BlockSize() {
     return std::max(0, static_cast<int>(GameRules[27])) *
            std::max(0, static_cast<int>(GameRules[28]));
-}
-
-const std::string& Stock() {
-    return PileLists.StockAreaPiles[0];
-}
-
-const std::string& Waste() {
-    return PileLists.StockAreaPiles[1];
-}
-
-const std::string& Tableau(int index) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(index)];
 }
 
 bool In(int value, std::initializer_list<int> values) {
@@ -85,29 +66,29 @@ FillSource SourceFromPile(const std::string& pileName, const std::string& line, 
 }
 
 FillSource StockSource() {
-    return SourceFromPile(std::string(StockPileName), Stock(), 0, FillSourceStock);
+    return SourceFromPile(std::string(StockPileName), StockPile(), 0, FillSourceStock);
 }
 
 FillSource WasteSource() {
-    return SourceFromPile(std::string(WastePileName), Waste(), 0, FillSourceWaste);
+    return SourceFromPile(std::string(WastePileName), WastePile(), 0, FillSourceWaste);
 }
 
 FillSource WasteElseStock() {
-    return Waste().empty() ? StockSource() : WasteSource();
+    return WastePile().empty() ? StockSource() : WasteSource();
 }
 
 FillSource StockElseWaste() {
-    return Stock().empty() ? WasteSource() : StockSource();
+    return StockPile().empty() ? WasteSource() : StockSource();
 }
 
 FillSource ReserveSource(int index) {
     return SourceFromPile(PileName(ReservePrefix, index + 1),
-                          PileLists.ReservePiles[static_cast<std::size_t>(index)], index,
+                          ReservePile(index), index,
                           FillSourceOther);
 }
 
 FillSource TableauSource(int index) {
-    return SourceFromPile(PileName(TableauPrefix, index + 1), Tableau(index), index,
+    return SourceFromPile(PileName(TableauPrefix, index + 1), TableauPile(index), index,
                           FillSourceOther);
 }
 
@@ -140,9 +121,9 @@ int MiddleRowDonor(int index) {
     const int number = index + 1;
     const int facing = number <= 8 ? number + 8 : number - 8;
     for (int n = facing; n >= 9; --n)
-        if (!Tableau(n - 1).empty()) return n - 1;
+        if (!TableauPile(n - 1).empty()) return n - 1;
     for (int n = 16; n >= 9; --n)
-        if (!Tableau(n - 1).empty()) return n - 1;
+        if (!TableauPile(n - 1).empty()) return n - 1;
     return -1;
 }
 
@@ -186,7 +167,7 @@ bool FillEmptyPile(int code, int index) {
         // A pile without a foundation of its number has no complete foundation.
         const int onFoundation =
             index < FoundationLineCount
-                ? PileCellCount(PileLists.FoundationPiles[static_cast<std::size_t>(index)])
+                ? PileCellCount(FoundationPile(index))
                 : 0;
         return onFoundation != 13 && PlaceOnTableau(index, WasteElseStock());
     }
@@ -197,21 +178,21 @@ bool FillEmptyPile(int code, int index) {
 
 // OverRecordedCards: the cards recorded on the first foundation mark the piles that get a card.
 bool MarkedFillGateOpen() {
-    const std::string& marks = PileLists.FoundationPiles[0];
+    const std::string& marks = FoundationPile(0);
     if (marks.empty()) return false;
     const int suit = CardSuit(PileTopCard(marks));
     int matching = 0;
-    for (int i = 0; i < std::min(4, TableauCount()); ++i) {
-        const CardId top = PileTopCard(Tableau(i));
+    for (int i = 0; i < std::min(4, TableauPilesInPlay()); ++i) {
+        const CardId top = PileTopCard(TableauPile(i));
         if (top > 0 && CardSuit(top) == suit) ++matching;
     }
     return matching >= 2 && matching == PileCellCount(marks);
 }
 
 bool FillMarkedPile(int index) {
-    const CardId top = PileTopCard(Tableau(index));
-    if (top <= 0 || FindCardCell(PileLists.FoundationPiles[0], top) < 0) return false;
-    if (Stock().empty()) return false;
+    const CardId top = PileTopCard(TableauPile(index));
+    if (top <= 0 || FindCardCell(FoundationPile(0), top) < 0) return false;
+    if (StockPile().empty()) return false;
     const bool placed = PlaceOnTableau(index, StockSource());
     BusyWait(MarkedFillCardMs);
     return placed;
@@ -220,14 +201,14 @@ bool FillMarkedPile(int index) {
 // AllButOneFromStock: every empty pile but one gets a stock card; pile 6 stays open when it is
 // empty, otherwise the lowest-numbered empty pile does.
 bool FillAllButOne() {
-    if (Stock().empty()) return false;
+    if (StockPile().empty()) return false;
     constexpr int keptOpen = 5; // pile 6
-    int counter = TableauCount() > keptOpen && Tableau(keptOpen).empty() ? 1 : 0;
+    int counter = TableauPilesInPlay() > keptOpen && TableauPile(keptOpen).empty() ? 1 : 0;
     bool placed = false;
-    for (int i = 0; i < TableauCount(); ++i) {
-        if (i == keptOpen || !Tableau(i).empty()) continue;
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        if (i == keptOpen || !TableauPile(i).empty()) continue;
         ++counter;
-        if (counter > 1 && !Stock().empty()) placed |= PlaceOnTableau(i, StockSource());
+        if (counter > 1 && !StockPile().empty()) placed |= PlaceOnTableau(i, StockSource());
     }
     return placed;
 }
@@ -235,8 +216,8 @@ bool FillAllButOne() {
 // WasteElseStockWithReserves and ReservesFromStock: the empty reserves.
 bool FillReserves(int code) {
     bool placed = false;
-    for (int i = 0; i < ReserveCount(); ++i) {
-        if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) continue;
+    for (int i = 0; i < ReservePilesInPlay(); ++i) {
+        if (!ReservePile(i).empty()) continue;
         if (code == fill_rule::WasteElseStockWithReserves && i < BlockSize()) continue;
         const FillSource source =
             code == fill_rule::WasteElseStockWithReserves ? WasteElseStock() : StockSource();
@@ -249,10 +230,10 @@ bool FillReserves(int code) {
 // GapsFromStock: the empty cells of the fixed-position piles.
 bool FillEmptySlots() {
     bool placed = false;
-    for (int i = 0; i < TableauCount(); ++i) {
-        for (int slot = 0; slot < SlotsPerPile && slot < PileCellCount(Tableau(i)); ++slot) {
-            if (PileCellCard(Tableau(i), slot) != 0) continue;
-            if (Stock().empty()) return placed;
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        for (int slot = 0; slot < SlotsPerPile && slot < PileCellCount(TableauPile(i)); ++slot) {
+            if (PileCellCard(TableauPile(i), slot) != 0) continue;
+            if (StockPile().empty()) return placed;
             const FillSource source = StockSource();
             placed |= PlaceCardInEmptySlot(PileName(TableauPrefix, i + 1), i, slot, source.kind,
                                            source.card, source.x, source.y);
@@ -266,7 +247,7 @@ bool FillGatesPass(int code) {
     if (GameRules[42] != 0 && MainGame.FillState == 0) return false;
     if (code <= fill_rule::None || code > fill_rule::WasteElseStockUnderOpenFoundation)
         return false;
-    if (code == fill_rule::FromFirstReserve && PileLists.ReservePiles[0].empty()) return false;
+    if (code == fill_rule::FromFirstReserve && ReservePile(0).empty()) return false;
     if (In(code,
            {fill_rule::WasteElseStockPastBlock, fill_rule::StockElseWaste,
             fill_rule::WasteElseStockWithReserves, fill_rule::FourFromStock,
@@ -274,11 +255,11 @@ bool FillGatesPass(int code) {
             fill_rule::ReservesFromStock, fill_rule::GapsFromStock, fill_rule::AllButOneFromStock,
             fill_rule::FourThreeFaceDown, fill_rule::WasteElseStockPiles15To26,
             fill_rule::WasteElseStockUnderOpenFoundation}) &&
-        Stock().empty() && Waste().empty())
+        StockPile().empty() && WastePile().empty())
         return false;
     if (code == fill_rule::WasteElseStockReservesEmpty)
-        for (int i = 0; i < ReserveCount(); ++i)
-            if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return false;
+        for (int i = 0; i < ReservePilesInPlay(); ++i)
+            if (!ReservePile(i).empty()) return false;
     if (code == fill_rule::WasteElseStockUntilBuilt &&
         MoveLogCountCode(UndoSide, MoveCodeTableauDrop) > 0)
         return false;
@@ -341,7 +322,7 @@ bool PlaceFillCardFaceDown(const std::string& targetName, int targetIndex, int s
 bool PlaceCardInEmptySlot(const std::string& targetName, int pileIndex, int slotIndex,
                           int sourceKind, int card, int sourceX, int sourceY) {
     if (card <= 0 || pileIndex < 0 || pileIndex >= TableauLineCount) return false;
-    std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(pileIndex)];
+    std::string& line = TableauPile(pileIndex);
     if (PileCellCard(line, slotIndex) != 0) return false;
     RemoveCard(card);
     PainterService& painter = Painter();
@@ -360,10 +341,10 @@ bool PlaceCardInEmptySlot(const std::string& targetName, int pileIndex, int slot
 
 bool IsCardOnTableauTop(int card) {
     if (card <= 0) return false;
-    for (int i = 0; i < TableauCount(); ++i)
-        if (PileTopCard(Tableau(i)) == card) return true;
-    for (int i = 0; i < ReserveCount(); ++i)
-        if (PileTopCard(PileLists.ReservePiles[static_cast<std::size_t>(i)]) == card) return true;
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        if (PileTopCard(TableauPile(i)) == card) return true;
+    for (int i = 0; i < ReservePilesInPlay(); ++i)
+        if (PileTopCard(ReservePile(i)) == card) return true;
     return false;
 }
 
@@ -372,15 +353,15 @@ bool AutoFillEmptyTableaus() {
     if (!FillGatesPass(code)) return false;
     bool placed = false;
     if (code != fill_rule::ReservesFromStock && code != fill_rule::GapsFromStock) {
-        for (int i = 0; i < TableauCount(); ++i) {
-            if (Tableau(i).empty()) placed |= FillEmptyPile(code, i);
+        for (int i = 0; i < TableauPilesInPlay(); ++i) {
+            if (TableauPile(i).empty()) placed |= FillEmptyPile(code, i);
             if (code == fill_rule::OverRecordedCards) placed |= FillMarkedPile(i);
         }
     }
     if (code == fill_rule::AllButOneFromStock) placed |= FillAllButOne();
     if (code == fill_rule::OverRecordedCards) {
-        PileLists.FoundationPiles[0].clear();
-        if (Stock().empty()) BusyWait(MarkedFillStockOutMs);
+        FoundationPile(0).clear();
+        if (StockPile().empty()) BusyWait(MarkedFillStockOutMs);
     }
     if (code == fill_rule::WasteElseStockWithReserves || code == fill_rule::ReservesFromStock)
         placed |= FillReserves(code);

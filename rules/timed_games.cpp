@@ -9,8 +9,8 @@
 #include "core/main_game.h"
 #include "core/memory_games.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
-#include "core/piles_in_play.h"
 #include "core/random_service.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
@@ -30,13 +30,6 @@ constexpr int TurnDownSeconds = 3;
 constexpr int AnswerPiles = 10;
 constexpr int TurnPauseMs = 200;
 
-std::string& Tableau(int i) {
-    return PileLists.TableauPiles[static_cast<std::size_t>(i)];
-}
-const std::string& Foundation(int i) {
-    return PileLists.FoundationPiles[static_cast<std::size_t>(i)];
-}
-
 void DrawFaceOnBoth(CardId card, int x, int y, int pile, int kind) {
     PainterService& painter = Painter();
     painter.DrawCardFace(card, x, y, false, PaintCanvas::BackBuffer, pile, kind);
@@ -48,22 +41,22 @@ void LayOutTwins() {
     const int n = TableauPilesInPlay();
     if (n <= AnswerPiles) return;
     for (int i = 0; i < FoundationPilesInPlay(); ++i) {
-        const CardId first = PileCellCard(Foundation(i), 0);
+        const CardId first = PileCellCard(FoundationPile(i), 0);
         if (first <= 0) continue;
         int target = AnswerPiles + Random(9);
         if (target >= n) target = AnswerPiles;
         // Every pile from 11 on may be taken: then the twin has no place.
         int tried = 0;
-        while (!Tableau(target).empty() && tried < n - AnswerPiles) {
+        while (!TableauPile(target).empty() && tried < n - AnswerPiles) {
             target = target + 1 >= n ? AnswerPiles : target + 1;
             ++tried;
         }
-        if (!Tableau(target).empty()) continue;
+        if (!TableauPile(target).empty()) continue;
         AppendCardToPileLine(PileLists.TableauPiles, target, first + TwinOffset, "1");
     }
     for (int i = 1; i <= FoundationPilesInPlay() && AnswerPiles + i - 1 < n; ++i) {
         const int pile = AnswerPiles + i - 1;
-        const CardId card = PileCellCard(Tableau(pile), 0);
+        const CardId card = PileCellCard(TableauPile(pile), 0);
         if (card <= 0) continue;
         BusyWait(TurnPauseMs);
         DrawFaceOnBoth(card, TableauX[static_cast<std::size_t>(pile)],
@@ -77,9 +70,9 @@ void LayOutTwins() {
 void RunTimedSpecialSteps() {
     switch (ScoringScheme()) {
     case special::MemoryForgetMeNot: {
-        const CardId bottom = PileCellCard(Foundation(0), 0);
+        const CardId bottom = PileCellCard(FoundationPile(0), 0);
         if (ElapsedSeconds() > TwinDealSeconds && bottom > 0 && !IsCardFaceDown(bottom) &&
-            Tableau(0).empty()) {
+            TableauPile(0).empty()) {
             // One undo step takes the whole timed deal back, so that the foundation cards
             // show again and the deal runs anew; a second step would leave the cards turned
             // down with no twins on the table, from where the game could not go on.
@@ -101,7 +94,7 @@ void SetTableauFaceFlags(bool down) {
     const char* flag = down ? "0" : "1";
     PainterService& painter = Painter();
     for (int f = 0; f < FoundationPilesInPlay(); ++f) {
-        const std::string& line = Foundation(f);
+        const std::string& line = FoundationPile(f);
         for (int c = 0; c < PileCellCount(line); ++c) {
             const CardId card = PileCellCard(line, c);
             if (card <= 0 || IsCardFaceDown(card) == down) continue;
@@ -126,7 +119,7 @@ void DealTwinCardsAtRandom() {
 
 void CheckTwinsComplete() {
     for (int i = 0; i < AnswerPiles; ++i)
-        if (i >= TableauPilesInPlay() || Tableau(i).empty()) return;
+        if (i >= TableauPilesInPlay() || TableauPile(i).empty()) return;
     SetTableauFaceFlags(false);
     CountMatchedPairs(true);
     UpdateScore();

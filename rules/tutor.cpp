@@ -10,6 +10,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -53,13 +54,6 @@ constexpr int ArrowShadowOffset = 4;
 // the table tell the search so.
 bool moveShown = false;
 TutorMove lastMove;
-
-int TableauCount() {
-    return std::clamp(TableauCountRule(), 0, TableauLineCount);
-}
-int ReserveCount() {
-    return std::clamp(ReserveCountRule(), 0, ReserveLineCount);
-}
 
 bool DemoRuns() {
     return MainGame.TutorState == TutorDemoRunning;
@@ -121,7 +115,7 @@ bool BuiltOnByPileRules(CardId card, CardId below, int i) {
 // rules 17 to 19: the first pile whose top is one rank above it, else the first whose top
 // is higher, else the pile with the fewest cards.
 int SuitRuleTarget(CardId card) {
-    const int n = TableauCount();
+    const int n = TableauPilesInPlay();
     const int rank = CardRank(card);
     for (int i = 0; i < n; ++i) {
         const CardId top = PileTopCard(TableauLine(i));
@@ -194,7 +188,7 @@ bool WasteMove() {
 template <typename Try>
 bool EachPileCard(const LineList& piles, int count, bool topOnly, Try tryCard) {
     for (int i = 0; i < count; ++i) {
-        const std::string line(RuleLineAt(piles, i));
+        const std::string line(LineAt(piles, i));
         const int n = PileCellCount(line);
         for (int c = topOnly ? n - 1 : 0; c < n; ++c) {
             const CardId card = PileCellCard(line, c);
@@ -205,7 +199,7 @@ bool EachPileCard(const LineList& piles, int count, bool topOnly, Try tryCard) {
 }
 
 bool TutorTryReserveMoves(bool& found) {
-    found = EachPileCard(PileLists.ReservePiles, ReserveCount(),
+    found = EachPileCard(PileLists.ReservePiles, ReservePilesInPlay(),
                          Rule(RuleReserveLayoutKind) == SquaredPileKind,
                          [](int i, int c, int n, CardId card) {
                              const std::string name = PileName(ReservePrefix, i + 1);
@@ -215,7 +209,7 @@ bool TutorTryReserveMoves(bool& found) {
 }
 
 bool TableauMoves(bool toReserves) {
-    return EachPileCard(PileLists.TableauPiles, TableauCount(),
+    return EachPileCard(PileLists.TableauPiles, TableauPilesInPlay(),
                         Rule(RuleTableauLayoutKind) == SquaredPileKind,
                         [toReserves](int i, int c, int n, CardId card) {
                             const std::string name = PileName(TableauPrefix, i + 1);
@@ -244,7 +238,7 @@ bool DiscardClicks() {
     if (std::find(std::begin(DiscardSchemes), std::end(DiscardSchemes), scheme) ==
         std::end(DiscardSchemes))
         return false;
-    for (int i = 0; i < TableauCount(); ++i) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string name = PileName(TableauPrefix, i + 1);
         const int x = CardLeftInPile(name, i, 0, false) + CardWidth / 2;
         const int y = CardTopInPile(name, i, 0, false) + 2;
@@ -341,7 +335,7 @@ bool TutorMoveAllowed(CardId card, int targetKind, int targetIndex) {
 // ---- whether a move is worth showing ----
 
 bool AllTableauTopsBuilt() {
-    for (int i = 0; i < TableauCount(); ++i) {
+    for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string_view line = TableauLine(i);
         const int n = PileCellCount(line);
         if (n < 2) continue;
@@ -438,7 +432,7 @@ void ShowStockHint(int line) {
     Remember(TutorMove{TutorMove::Kind::Stock, 0, PileKindStock, line, TableRect{},
                        TableRect{x, y, x + CardWidth, y + CardHeight}});
     if (DemoRuns()) {
-        DescribeDemoMove(RuleLineAt(PileLists.StockAreaPiles, line).empty() ? DemoRedealText
+        DescribeDemoMove(LineAt(PileLists.StockAreaPiles, line).empty() ? DemoRedealText
                                                                             : DemoTurnUpText);
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/image_files.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/preferences.h"
 #include "core/rule_params.h"
@@ -32,10 +33,6 @@ TfrmCardCounter* frmCardCounter = nullptr;
 
 namespace {
 
-// The piles of the table side, in the order they are examined.
-constexpr int MaxTableauPiles = 40;
-constexpr int MaxFoundationPiles = 16;
-constexpr int MaxReservePiles = 12;
 constexpr int OptionsPanelHeight = 22;
 constexpr int TopPanelHeight = 2;
 constexpr int OptionsButtonHeight = 19;
@@ -234,13 +231,13 @@ void TfrmCardCounter::RefreshCardCounter() {
     };
     if (StockSideCounted()) {
         // The stock hides all its cards, whatever their face flag says.
-        markLine(PileLists.StockAreaPiles[0], [](CardId, int, int) { return false; });
+        markLine(StockPile(), [](CardId, int, int) { return false; });
         const int stockPile = Rule(RuleStockPileIndex);
         const int stockImage = Rule(RuleStockImageMode);
         if (stockPile == 1 && stockImage == 1)
-            markLine(PileLists.StockAreaPiles[1], [](CardId, int, int) { return true; });
+            markLine(WastePile(), [](CardId, int, int) { return true; });
         else if (stockPile == 0 && stockImage == 1)
-            markLine(PileLists.StockAreaPiles[1],
+            markLine(WastePile(),
                      [](CardId, int index, int count) { return index == count - 1; });
     }
     if (TableSideCounted()) {
@@ -250,15 +247,14 @@ void TfrmCardCounter::RefreshCardCounter() {
             const std::string& text = MasterCardList[line];
             return text.size() > FaceFlagIndex && text[FaceFlagIndex] == '1';
         };
-        auto lines = [&](const LineList& piles, int rule, int most) {
-            const int count = std::min(Rule(rule), std::min(most, static_cast<int>(piles.size())));
+        auto lines = [&](LineList& piles, int count) {
             for (int i = 0; i < count; ++i)
-                markLine(piles[static_cast<std::size_t>(i)], faceFlag);
+                markLine(LineRef(piles, i), faceFlag);
         };
-        lines(PileLists.TableauPiles, RuleTableauCount, MaxTableauPiles);
-        lines(PileLists.FoundationPiles, RuleFoundationCount, MaxFoundationPiles);
-        lines(PileLists.ReservePiles, RuleReserveCount, MaxReservePiles);
-        markLine(PileLists.StockAreaPiles[2], faceFlag);
+        lines(PileLists.TableauPiles, TableauPilesInPlay());
+        lines(PileLists.FoundationPiles, FoundationPilesInPlay());
+        lines(PileLists.ReservePiles, ReservePilesInPlay());
+        markLine(DiscardPile(), faceFlag);
     }
     ShowPicture();
 }
@@ -282,7 +278,7 @@ void TfrmCardCounter::UpdateCardCounter(int card, int pileKind, int mode, bool f
 void TfrmCardCounter::CardCounterMarkCard(int pileKind) {
     if (!StockSideCounted() || pileKind != PileKindWaste) return;
     if (Rule(RuleStockPileIndex) != 0 || Rule(RuleStockImageMode) != 1) return;
-    const CardId top = PileTopCard(PileLists.StockAreaPiles[1]);
+    const CardId top = PileTopCard(WastePile());
     if (top <= 0) return;
     DrawCardCounterCell(top, true, CardCounterMark);
     ShowPicture();

@@ -8,6 +8,7 @@
 #include "core/ini_engine.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/rule_texts_file.h"
@@ -103,7 +104,7 @@ int CardsIn(const std::string& pileName) {
 int FilledCellCount(int tableauIndex) {
     if (tableauIndex < 0 || tableauIndex >= static_cast<int>(PileLists.TableauPiles.size()))
         return 0;
-    const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(tableauIndex)];
+    const std::string& line = TableauPile(tableauIndex);
     int filled = 0;
     for (int i = 0; i < PileCellCount(line); ++i)
         if (PileCellCard(line, i) != 0) ++filled;

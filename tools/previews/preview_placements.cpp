@@ -6,6 +6,7 @@
 #include "core/games_dat_format.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/preview_file_format.h"
 #include "core/rule_params.h"
@@ -112,7 +113,7 @@ void AddStockArea(std::vector<Mark>& marks) {
         const int x = MainGame.GetStockPileX(j);
         const int y = MainGame.GetStockPileY(j);
         if (!Shown(x, y)) continue;
-        const std::string& line = PileLists.StockAreaPiles[static_cast<std::size_t>(j)];
+        const std::string& line = StockAreaPile(j);
         const int cards = PileCellCount(line);
         if (cards == 0) {
             AddMarker(markers[j], -1, x, y, marks);
@@ -133,7 +134,7 @@ void AddFoundations(std::vector<Mark>& marks) {
         const int x = MainGame.GetFoundationX(i);
         const int y = MainGame.GetFoundationY(i);
         if (!Shown(x, y)) continue;
-        const std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(i)];
+        const std::string& line = FoundationPile(i);
         const int n = PileCellCount(line);
         if (n == 0) {
             AddMarker(MarkerKindFoundation, i, x, y, marks);
@@ -156,7 +157,7 @@ void AddReserves(std::vector<Mark>& marks) {
         const int x = MainGame.GetReserveX(i);
         const int y = MainGame.GetReserveY(i);
         if (!Shown(x, y)) continue;
-        const std::string& line = PileLists.ReservePiles[static_cast<std::size_t>(i)];
+        const std::string& line = ReservePile(i);
         if (PileCellCount(line) == 0)
             AddMarker(MarkerKindReserve, i, x, y, marks);
         else
@@ -165,13 +166,13 @@ void AddReserves(std::vector<Mark>& marks) {
 }
 
 void AddTableaus(std::vector<Mark>& marks) {
-    const int tableaus = std::clamp<int>(Rule(RuleTableauCount), 0, TableauLineCount);
+    const int tableaus = TableauPilesInPlay();
     for (int i = 0; i < tableaus; ++i) {
         const std::string name = PileName(TableauPrefix, i + 1);
         const int x = CardLeftInPile(name, i, 0, false);
         const int y = CardTopInPile(name, i, 0, false);
         if (!Shown(x, y)) continue;
-        const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(i)];
+        const std::string& line = TableauPile(i);
         if (PileCellCount(line) == 0)
             AddMarker(MarkerKindTableau, i, x, y, marks);
         else
