@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/special_codes.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
 #include "rules/drop_card.h"
@@ -38,14 +39,21 @@ inline std::vector<int> GamesWithTableauCodes(int first, int last) {
     return games;
 }
 
-// Every card of the deck on the table once: the count of each card id.
+// Every card of the deck on the table once: the count of each card id. The memory game
+// that turns its cards up in rank order keeps the run turned so far in the first reserve
+// line, a record of cards that lie on the tableau: it is no pile.
 inline void ExpectEveryCardOnce(const std::string& when) {
     std::map<CardId, int> seen;
     for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
                                  &PileLists.TableauPiles, &PileLists.ReservePiles})
-        for (const std::string& line : *list)
+        for (std::size_t l = 0; l < list->size(); ++l) {
+            if (l == 0 && list == &PileLists.ReservePiles &&
+                GameRules[54] == special::MemoryAceToKing)
+                continue;
+            const std::string& line = (*list)[l];
             for (int i = 0; i < PileCellCount(line); ++i)
                 if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
+        }
     ASSERT_EQ(static_cast<int>(seen.size()), CardsInPlay()) << when;
     for (const auto& [card, count] : seen)
         ASSERT_EQ(count, 1) << when << ": card " << card;
