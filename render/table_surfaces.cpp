@@ -254,6 +254,11 @@ void FinishPaintProgress() {
     if (progressRoundSkipped) PaintProgressRound(Waits().TickCount());
 }
 
+void ResetPaintProgress() {
+    lastProgressRound = 0;
+    progressRoundSkipped = false;
+}
+
 void CopyBackBufferToWindowRect(const QRect& rect) {
     TableWindow* window = MainTableWindow();
     if (!window || TableBackBuffer.isNull() || window->Canvas().isNull()) return;
