@@ -8,6 +8,7 @@
 #include "core/ini_engine.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/rule_codes.h"
 #include "core/util1.h"
 
 #include <QSaveFile>
@@ -90,13 +91,15 @@ bool AllEqual(const std::vector<int>& v, std::size_t first, std::size_t count) {
 }
 
 bool IsWizardSuitRule(int rule) {
-    return rule == 0 || rule == 1 || rule == 2 || rule == 3 || rule == 21;
+    return rule == build_rule::InSuit || rule == build_rule::SameColour ||
+           rule == build_rule::AnySuit || rule == build_rule::AlternateColours ||
+           rule == build_rule::DifferentSuit;
 }
 
-// A field's switch of [490..496]: 0 never, 1 always, any other value leaves it to test.
+// A field's switch of [490..496]: Never, Always, any other value (ByTest) leaves it to test.
 bool Switched(int switchValue, bool test) {
-    if (switchValue == 0) return false;
-    if (switchValue == 1) return true;
+    if (switchValue == wizard_switch::Never) return false;
+    if (switchValue == wizard_switch::Always) return true;
     return test;
 }
 
@@ -265,7 +268,7 @@ GameRuleFlags GetGameRuleFlags(int gameNumber) {
 
     const bool stockTest =
         v(295) == 0 && v(296) == 0 && v(10) != 0 && (v(11) != 0 || v(377) != 0) && v(373) != 0;
-    const bool tableTest = v(41) == 0 && v(215) != 4;
+    const bool tableTest = v(41) == 0 && v(215) != build_rule::TakesNothing;
     const bool noFoundations = v(374) == 0;
 
     GameRuleFlags flags;
@@ -277,28 +280,31 @@ GameRuleFlags GetGameRuleFlags(int gameNumber) {
         Switched(v(494), tableTest) && AllEqual(values, at(215), 5) && IsWizardSuitRule(v(215));
     // With more than four foundations the fifth must follow the first four too.
     const bool fifthFollows = v(374) <= 4;
-    flags.FoundationDirection = !noFoundations && Switched(v(495), v(87) != 4) &&
+    flags.FoundationDirection = !noFoundations &&
+                                Switched(v(495), v(87) != build_rule::TakesNothing) &&
                                 AllEqual(values, at(71), 4) && (v(75) == v(71) || fifthFollows);
-    flags.FoundationSuit = !noFoundations && Switched(v(496), v(41) == 0 && v(87) != 4) &&
-                           AllEqual(values, at(87), 4) && (v(91) == v(87) || fifthFollows) &&
-                           IsWizardSuitRule(v(87));
+    flags.FoundationSuit =
+        !noFoundations && Switched(v(496), v(41) == 0 && v(87) != build_rule::TakesNothing) &&
+        AllEqual(values, at(87), 4) && (v(91) == v(87) || fifthFollows) && IsWizardSuitRule(v(87));
     return flags;
 }
 
+// The wizard's directions: 0 up, 1 down.
 int MapWizardDirection(int wizardValue) {
-    if (wizardValue == 0) return 1;
-    if (wizardValue == 1) return 0;
+    if (wizardValue == 0) return build_direction::Up;
+    if (wizardValue == 1) return build_direction::Down;
     return wizardValue;
 }
 
 int MapWizardSuitRule(int wizardValue) {
+    // The wizard's suit rules: 1 alternate colours, 3 same colour, 4 any suit but the same.
     switch (wizardValue) {
     case 1:
-        return 3;
+        return build_rule::AlternateColours;
     case 3:
-        return 1;
+        return build_rule::SameColour;
     case 4:
-        return 21;
+        return build_rule::DifferentSuit;
     default:
         return wizardValue;
     }
@@ -323,11 +329,11 @@ void ApplyCustomRuleString(const std::string& ruleLine, std::array<std::int16_t,
 
     const std::string empty = Field(ruleLine, kRsEmptyTableauCol, kRsEmptyTableauWidth);
     if (empty == "1")
-        setRange(135, tableaus, 91);
+        setRange(135, tableaus, pile_start::RankBelowBase);
     else if (empty == "2")
-        setRange(135, tableaus, -1);
+        setRange(135, tableaus, pile_start::AnyCard);
     else if (empty == "3")
-        setRange(135, tableaus, 0);
+        setRange(135, tableaus, pile_start::None);
 
     // The wizard writes -1 for a group the game does not let it change: that group keeps
     // the base game's rules, like a field that is no number.

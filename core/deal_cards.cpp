@@ -6,6 +6,7 @@
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/random_service.h"
+#include "core/rule_codes.h"
 #include "core/scoring.h"
 #include "core/special_deal_steps.h"
 
@@ -101,7 +102,7 @@ void KeepOnly(DeckList& deck, auto keep) {
 
 void FilterDeckByKind(DeckList& deck, int kind) {
     switch (kind) {
-    case 9: {
+    case deal_kind::OneSuitOnePileEmpty: {
         const int piles = R(375);
         if (piles <= 13)
             KeepOnly(deck, [piles](int c) { return c >= 1 && c <= piles; });
@@ -111,13 +112,14 @@ void FilterDeckByKind(DeckList& deck, int kind) {
             });
         break;
     }
-    case 11:
-    case 14: {
-        const int last = kind == 11 ? R(375) : 9;
+    case deal_kind::OneOfEachRank:
+    case deal_kind::AceToNineOfOneSuit: {
+        const int last = kind == deal_kind::OneOfEachRank ? R(375) : 9;
         const int suit = deck.empty() ? -99 : CardSuit(deck.front());
         for (int rank = 1; rank <= last; ++rank) {
             const int keeper = IndexOfFirst(deck, [&](int c) {
-                return CardRank(c) == rank && (kind == 11 || CardSuit(c) == suit);
+                return CardRank(c) == rank &&
+                       (kind == deal_kind::OneOfEachRank || CardSuit(c) == suit);
             });
             if (keeper < 0) continue; // the rank keeps all its cards
             const int kept = deck[static_cast<std::size_t>(keeper)];
@@ -126,7 +128,7 @@ void FilterDeckByKind(DeckList& deck, int kind) {
         std::erase_if(deck, [last](int c) { return CardRank(c) > last; });
         break;
     }
-    case 12: {
+    case deal_kind::TwoDeckSelection: {
         static constexpr std::array<int, 12> three{1, 53, 15, 67, 29, 81, 43, 95, 5, 57, 19, 71};
         static constexpr std::array<int, 12> four{33, 85, 47, 99, 9, 61, 23, 75, 37, 89, 51, 103};
         static constexpr std::array<int, 16> more{10, 62, 24, 76, 38, 90, 52, 104,
@@ -143,7 +145,7 @@ void FilterDeckByKind(DeckList& deck, int kind) {
         });
         break;
     }
-    case 16:
+    case deal_kind::NoQueensOrKings:
         std::erase_if(deck, [](int c) { return CardRank(c) == 12 || CardRank(c) == 13; });
         break;
     default:
@@ -168,15 +170,15 @@ void StartFoundation(DeckList& deck, int f, int card) {
 // The starter card of foundation f for its code, or NoCard.
 int StarterCard(const DeckList& deck, int f, int code) {
     switch (code) {
-    case 0:
-    case 96:
-    case 97:
-    case 98:
+    case foundation_starter::None:
+    case foundation_starter::AcesFromTableauRefilled:
+    case foundation_starter::TwosToNines:
+    case foundation_starter::AcesFromReservesRefilled:
         return NoCard;
-    case 92:
+    case foundation_starter::FirstFoundationBase:
         SetR(55 + f, R(55));
         return NoCard;
-    case 91: {
+    case foundation_starter::DeckTopNextSuits: {
         if (deck.empty()) return NoCard;
         const int count = R(378);
         int v = deck.front() + 13 * (f + 1);
@@ -184,26 +186,26 @@ int StarterCard(const DeckList& deck, int f, int code) {
         if (count > 0 && v > count) v = (v - 1) % count + 1;
         return v;
     }
-    case 93:
-    case 94:
+    case foundation_starter::AcesPlayedFromTableau:
+    case foundation_starter::AcesPlayedPileByPile:
         return 13 * f + 1;
-    case 95:
+    case foundation_starter::KingsAndAcesByGroup:
         return f < 4 ? 13 * (f + 1) : 13 * (f - 4) + 1;
-    case 20:
+    case foundation_starter::DeckTop:
         return deck.empty() ? NoCard : deck.front();
-    case 21:
-    case 22: {
+    case foundation_starter::NewSuit:
+    case foundation_starter::NewRank: {
         if (deck.empty()) return NoCard;
         // Empty earlier foundations have no first card to compare with.
         const auto differs = [&](int card) {
             for (int g = 0; g < f; ++g) {
                 const int first = FoundationFirstCard(g);
                 if (first <= 0) continue;
-                if (code == 21 ? CardSuit(first) == CardSuit(card)
-                               : CardRank(first) == CardRank(card))
+                if (code == foundation_starter::NewSuit ? CardSuit(first) == CardSuit(card)
+                                                        : CardRank(first) == CardRank(card))
                     return false;
             }
-            return code == 21 || CardRank(card) != 13;
+            return code == foundation_starter::NewSuit || CardRank(card) != 13;
         };
         const int index = IndexOfFirst(deck, differs);
         return index >= 0 ? deck[static_cast<std::size_t>(index)] : deck.back();
@@ -211,8 +213,9 @@ int StarterCard(const DeckList& deck, int f, int code) {
     default:
         break;
     }
-    if (code >= 51 && code <= 63) {
-        const int index = IndexOfFirst(deck, [code](int c) { return CardRank(c) == code - 50; });
+    if (code >= foundation_starter::FirstAce && code <= foundation_starter::FirstKing) {
+        const int rank = code - foundation_starter::FirstAce + 1;
+        const int index = IndexOfFirst(deck, [rank](int c) { return CardRank(c) == rank; });
         return index >= 0 ? deck[static_cast<std::size_t>(index)] : NoCard;
     }
     if (code < 100) return code + 13 * f;
@@ -225,7 +228,7 @@ void DealFoundationStarters(DeckList& deck) {
         const int card = StarterCard(deck, f, R(103 + f));
         if (card >= 1 && card <= MaxCardId) StartFoundation(deck, f, card);
     }
-    if (R(103) == 97) {
+    if (R(103) == foundation_starter::TwosToNines) {
         for (int f = 0; f < 8 && f < FoundationLineCount; ++f) {
             const int index = IndexOfFirst(deck, [f](int c) { return CardRank(c) == f + 2; });
             if (index < 0) continue;
@@ -298,14 +301,14 @@ int RankBelow(int rank) {
 void ApplyFoundationStartMode(DeckList& deck) {
     const int foundations = FoundationsInGame();
     switch (R(1)) {
-    case 1: {
+    case foundation_start_mode::FirstCardSetsBase: {
         const int card = NextToFoundation(deck, 0);
         if (card == NoCard) break;
         for (int p = 55; p <= 70; ++p)
             SetR(p, JokerAwareRank(card));
         break;
     }
-    case 2: {
+    case foundation_start_mode::CardEachFirstBase: {
         for (int f = 0; f < foundations; ++f)
             NextToFoundation(deck, f);
         const int first = FoundationFirstCard(0);
@@ -314,13 +317,13 @@ void ApplyFoundationStartMode(DeckList& deck) {
             SetR(55 + f, CardRank(first));
         break;
     }
-    case 3:
+    case foundation_start_mode::BasesAboveReserves:
         for (int f = 0; f < foundations && f < ReserveLineCount; ++f) {
             const int first = PileCellCard(Line(PileLists.ReservePiles, f), 0);
             if (first > 0) SetR(55 + f, RankAbove(CardRank(first)));
         }
         break;
-    case 4: {
+    case foundation_start_mode::FirstCardBaseAndNext: {
         const int card = NextToFoundation(deck, 0);
         if (card == NoCard) break;
         const int rank = CardRank(card);
@@ -330,7 +333,7 @@ void ApplyFoundationStartMode(DeckList& deck) {
             SetR(p, RankAbove(rank));
         break;
     }
-    case 6: {
+    case foundation_start_mode::BasesStepDown: {
         const int card = NextToFoundation(deck, 0);
         if (card == NoCard) break;
         SetR(55, CardRank(card));
@@ -338,7 +341,7 @@ void ApplyFoundationStartMode(DeckList& deck) {
             SetR(55 + f, RankBelow(R(55 + f - 1)));
         break;
     }
-    case 7: {
+    case foundation_start_mode::FirstCardToItsRank: {
         if (deck.empty()) break;
         const int card = deck.front();
         const int rank = CardRank(card);
@@ -352,7 +355,7 @@ void ApplyFoundationStartMode(DeckList& deck) {
                                  "1");
         break;
     }
-    case 8: {
+    case foundation_start_mode::BasesAroundMiddle: {
         const int card = NextToFoundation(deck, 4);
         if (card == NoCard) break;
         const int rank = CardRank(card);
@@ -617,22 +620,22 @@ void DealTwelveWithGap(DeckList& deck) {
 
 void AfterDealByKind(DeckList& deck, int kind) {
     switch (kind) {
-    case 1:
+    case deal_kind::KingsOffPileBottoms:
         ReplaceBottomKings(PileLists.TableauPiles);
         ReplaceBottomKings(PileLists.FoundationPiles);
         break;
-    case 2:
+    case deal_kind::RestUnderKings:
         ReplaceLineZeroAndSpread(deck, 13);
         break;
-    case 4:
+    case deal_kind::RestUnderQueens:
         ReplaceLineZeroAndSpread(deck, 12);
         break;
-    case 3:
+    case deal_kind::NoRankTwiceInPile:
         SpreadWithDistinctRanks();
         break;
-    case 5:
-    case 6: {
-        const int shift = kind == 5 ? 2 : 1;
+    case deal_kind::RestByRankFromTwo:
+    case deal_kind::RestByRank: {
+        const int shift = kind == deal_kind::RestByRankFromTwo ? 2 : 1;
         std::erase_if(deck, [shift](int card) {
             const int rank = CardRank(card);
             const int pile = rank - shift;
@@ -642,16 +645,16 @@ void AfterDealByKind(DeckList& deck, int kind) {
         });
         break;
     }
-    case 7:
+    case deal_kind::BottomCardsToFoundations:
         for (int i = 0; i < TableausInGame(); ++i) {
             const int bottom = PileCellCard(TableauLine(i), 0);
             if (bottom > 0) PlayToFoundation(bottom, i);
         }
         break;
-    case 8:
+    case deal_kind::AcesLeaveGaps:
         BlankRankInTableau(1, true);
         break;
-    case 9: {
+    case deal_kind::OneSuitOnePileEmpty: {
         const int target = R(375) > 13 ? R(375) + 13 : R(375);
         for (int i = 0; i < TableausInGame(); ++i) {
             if (PileCellCard(TableauLine(i), 0) == target) {
@@ -661,38 +664,38 @@ void AfterDealByKind(DeckList& deck, int kind) {
         }
         break;
     }
-    case 10: {
+    case deal_kind::RandomPileEmpty: {
         const int pile = Random(R(375) - 1);
         if (pile >= 0 && pile < TableausInGame()) TableauLine(pile).clear();
         break;
     }
-    case 13:
+    case deal_kind::DeckStartsFoundations:
         for (int f = 0; f < FoundationsInGame() && f < static_cast<int>(deck.size()); ++f)
             SetLineToCard(PileLists.FoundationPiles, f, deck[static_cast<std::size_t>(f)], "1");
         break;
-    case 15:
+    case deal_kind::KingsLeaveGapsNineCells:
         BlankRankInTableau(13, true);
         for (int i = 0; i < TableausInGame(); ++i) {
             std::string& line = TableauLine(i);
             if (line.size() < 27) line.append(27 - line.size(), '0');
         }
         break;
-    case 17:
+    case deal_kind::CountingDeal:
         DealByCounting(deck);
         break;
-    case 18:
+    case deal_kind::SixteenNumberCards:
         DealSixteenForGroupTotals(deck);
         break;
-    case 19:
+    case deal_kind::DigitsOfDealNumber:
         DealForTargetDigits(deck);
         break;
-    case 20:
+    case deal_kind::KingsToFoundations:
         KingsToEmptyFoundations();
         break;
-    case 21:
+    case deal_kind::CourtFoundationsAcesOut:
         SetFoundationsToCourtAndAces();
         break;
-    case 22:
+    case deal_kind::AcesOutTwelveAndGap:
         DealTwelveWithGap(deck);
         break;
     default:
@@ -816,9 +819,10 @@ void DealTimeFoundationMoves() {
         for (;;) {
             const int card = PileCellCard(TableauLine(i), k);
             if (card <= 0) return;
-            if (code == 94) target = i;
-            const bool moved =
-                code == 95 ? PlayToFoundationGroup(card, i) : PlayToFoundation(card, target);
+            if (code == foundation_starter::AcesPlayedPileByPile) target = i;
+            const bool moved = code == foundation_starter::KingsAndAcesByGroup
+                                   ? PlayToFoundationGroup(card, i)
+                                   : PlayToFoundation(card, target);
             if (!moved) return;
         }
     };
@@ -860,9 +864,9 @@ void DealCards() {
     FilterDeckByKind(deck, kind);
     DealFoundationStarters(deck);
     if (R(54) == 50) DoubleSecondHalfBases();
-    if (kind == 21)
+    if (kind == deal_kind::CourtFoundationsAcesOut)
         std::erase_if(deck, [](int c) { return CardRank(c) >= 11 && CardRank(c) <= 13; });
-    if (R(1) == 5) StartWithOneRank(deck);
+    if (R(1) == foundation_start_mode::AllOfFirstRank) StartWithOneRank(deck);
 
     if (R(359) != 0) {
         const int card = R(359) > 100 ? R(359) - 100 : R(359);
@@ -902,15 +906,19 @@ void DealCards() {
     ApplyFoundationStartMode(deck);
 
     for (int i = 0; i < TableauLineCount; ++i)
-        if (R(135 + i) == 91) SetR(135 + i, PrevRankCircular(R(55)));
+        if (R(135 + i) == pile_start::RankBelowBase) SetR(135 + i, PrevRankCircular(R(55)));
 
     if (R(13) == 1) NextToFoundation(deck, 0);
     if (R(54) == 11) ExchangeReserveAces();
 
     const int starter = R(103);
-    if (starter == 93 || starter == 94 || starter == 95) DealTimeFoundationMoves();
-    if (starter == 96) PlayAcesAndRefill(PileLists.TableauPiles, TableausInGame(), false);
-    if (starter == 98) {
+    if (starter == foundation_starter::AcesPlayedFromTableau ||
+        starter == foundation_starter::AcesPlayedPileByPile ||
+        starter == foundation_starter::KingsAndAcesByGroup)
+        DealTimeFoundationMoves();
+    if (starter == foundation_starter::AcesFromTableauRefilled)
+        PlayAcesAndRefill(PileLists.TableauPiles, TableausInGame(), false);
+    if (starter == foundation_starter::AcesFromReservesRefilled) {
         const int former = R(87);
         const int foundations = FoundationsInGame();
         for (int f = 0; f < foundations; ++f)

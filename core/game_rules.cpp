@@ -9,6 +9,7 @@
 #include "core/help_file.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/rule_codes.h"
 #include "core/scramble.h"
 #include "core/shell_service.h"
 
@@ -75,9 +76,9 @@ std::string CustomTableauSpacesText(const std::string& ruleLine) {
 }
 
 std::string BaseTableauSpacesText(int rule) {
-    if (rule == 13 || rule == 91) return "King only";
-    if (rule == -1) return "Any card";
-    if (rule == 0) return "None";
+    if (rule == pile_start::King || rule == pile_start::RankBelowBase) return "King only";
+    if (rule == pile_start::AnyCard) return "Any card";
+    if (rule == pile_start::None) return "None";
     return std::string();
 }
 

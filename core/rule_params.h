@@ -36,6 +36,7 @@ inline constexpr int RuleDealOrder = 26;
 inline constexpr int RuleTableauGridRows = 27;
 inline constexpr int RuleTableauGridCols = 28;
 inline constexpr int RuleGridColumns = 30;
+inline constexpr int RuleReorderFoundations = 32; // 1: a foundation is reordered after each card
 inline constexpr int RuleKingsToPileBottom = 33;
 inline constexpr int RuleFoundationMax = 34; // most cards a foundation takes
 inline constexpr int RuleTableauMax = 35;    // most cards a tableau pile takes, -1 no limit
@@ -53,7 +54,8 @@ inline constexpr int RuleTutorAllowed = 47;
 inline constexpr int RuleScoreBonusUnits = 48;
 inline constexpr int RuleStrippedDeck = 49;
 inline constexpr int RuleSuitImageVariant = 50;
-inline constexpr int RuleFullScore40 = 52; // the full score of special game 40
+inline constexpr int RuleFoundationSuitPattern = 51; // 1 four different suits, 2 colours alternate
+inline constexpr int RuleFullScore = 52; // the full score of a game that names one (Clock), else -1
 inline constexpr int RuleTargetScore = 53;
 inline constexpr int RuleScoringScheme = 54;
 inline constexpr int RuleFoundationBase = 55;       // [55 + i]
@@ -96,6 +98,10 @@ inline constexpr int RuleTableauDealCountB = 422; // [422 + i]
 inline constexpr int RuleWasteLineDealCount = 462;
 inline constexpr int RuleReserveDealCount = 463;   // [463 + i]
 inline constexpr int RuleReserveFaceUpCount = 475; // [475 + i]
+// The suit rules that replace the foundations' and the tableau's own in the status bar's
+// rule sentences, -1 for none.
+inline constexpr int RuleFoundationSentenceSuitRule = 487;
+inline constexpr int RuleTableauSentenceSuitRule = 488;
 
 // The current game's parameter; a number outside the array reads 0, as a parameter
 // the game does not set does.

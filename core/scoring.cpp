@@ -16,6 +16,7 @@
 #include "core/pile_lists.h"
 #include "core/piles_in_play.h"
 #include "core/poker_square.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/special_codes.h"
@@ -132,7 +133,7 @@ int PilePerRankScore(bool& lost) {
         int faceUpKings = 0;
         for (int i = 0; i < CardsOn(kings); ++i)
             if (FaceUpOfRank(kings, i, 13)) ++faceUpKings;
-        lost = faceUpKings >= 4 && score != GameRules[RuleFullScore40] &&
+        lost = faceUpKings >= 4 && score != GameRules[RuleFullScore] &&
                GetStateFlag(GameInProgress) != 0;
     }
     return score;
@@ -428,7 +429,9 @@ void UpdateScore() {
     if (scheme == special::StepFoundations || scheme == special::StepFoundationPairs)
         DrawPairsOverlay();
     const int firstSuitRule = GameRules[RuleFoundationSuitRule];
-    if (firstSuitRule == 72 || firstSuitRule == 75) DrawPileLabels();
+    if (firstSuitRule == build_rule::JokerFoundation ||
+        firstSuitRule == build_rule::JokerFoundationJokerStarts)
+        DrawPileLabels();
 }
 
 void AddScorePoints(int points) {

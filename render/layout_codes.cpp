@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 
 namespace kel {
@@ -64,10 +65,10 @@ void CentredTableauRow(LayoutFrame& f, int code) {
     int g = std::clamp(TruncDiv(f.TableWidth - n * cw, n + 1), 4, 20);
     if (Rule(RuleTableauCount) > 8 && g > 14) g = 14;
     const bool stockAbove = StockAboveTableau(f);
-    if (code == 1 && stockAbove && g < 15) g = 15;
+    if (code == tableau_layout::CentredRow && stockAbove && g < 15) g = 15;
     int x = TruncDiv(f.TableWidth - (n * cw + (n - 1) * g), 2);
     if (x < f.LeftMargin) {
-        if (code == 1) {
+        if (code == tableau_layout::CentredRow) {
             x = f.LeftMargin;
         } else {
             // Narrow the gaps by the shortfall shared among them, rounded up; a single
@@ -77,7 +78,8 @@ void CentredTableauRow(LayoutFrame& f, int code) {
                 g -= (100 * shortfall + 99 * (n - 1)) / (100 * (n - 1));
                 g = std::clamp(g, 4, 20);
             }
-            if (f.ScreenWidth < 650 && code == 15 && Rule(RuleTableauCount) == 10) {
+            if (f.ScreenWidth < 650 && code == tableau_layout::CentredRowToo &&
+                Rule(RuleTableauCount) == 10) {
                 x = 15;
                 g = 3;
             } else if (f.ScreenWidth < 650 &&
@@ -92,8 +94,8 @@ void CentredTableauRow(LayoutFrame& f, int code) {
     SetLaidX(Tableau, 0, x);
     for (int i = 1; i < n; ++i) {
         // The stock piles above the first tableau piles keep a wider gap between them.
-        const bool besideStock =
-            code != 1 && stockAbove && g < 15 && f.StockAreaCount > 0 && i <= f.StockAreaCount - 1;
+        const bool besideStock = code != tableau_layout::CentredRow && stockAbove && g < 15 &&
+                                 f.StockAreaCount > 0 && i <= f.StockAreaCount - 1;
         SetLaid(Tableau, i, LaidX(Tableau, i - 1) + cw + (besideStock ? 15 : g), y);
     }
 }
@@ -121,7 +123,7 @@ void TableauRowBesideStock(LayoutFrame& f, int code, int a, int b) {
         g = 4;
     else if (g > 20)
         g = 15;
-    if (code == 21) g = 4;
+    if (code == tableau_layout::RowBesideStockAndWasteTight) g = 4;
     f.TableauGap = g;
     int x = TruncDiv(W - 15 * a - b * f.StockGap - (a + n) * cw - g * n, 2);
     if (f.FoundationCount < 8 || (f.FoundationCount == 8 && a == 1))
@@ -129,7 +131,8 @@ void TableauRowBesideStock(LayoutFrame& f, int code, int a, int b) {
     else
         x = std::max(x, f.SmallScreen ? -4 : 1);
     x += a * cw + 15 * a + b * f.StockGap;
-    if (code == 11 || code == 12) x += f.StockGap;
+    if (code == tableau_layout::RowBesideStockAndWaste || code == tableau_layout::RowBesideStockToo)
+        x += f.StockGap;
     SetLaidX(Tableau, 0, x);
     ContinueRow(Tableau, 1, n - 1, g, LaidY(Tableau, 0));
 }
@@ -201,16 +204,16 @@ void FoundationsLeftward(int count, int lastX, int step, int y) {
 void PlaceTableau(LayoutFrame& f) {
     SetLaidY(Tableau, 0, f.RowOfDigit(RowDigitOf(f.In.TableauDescriptor), true));
     switch (const int code = LayoutCodeNumber(f.In.TableauDescriptor)) {
-    case 1:
-    case 14:
-    case 15:
+    case tableau_layout::CentredRow:
+    case tableau_layout::CentredRowNarrowed:
+    case tableau_layout::CentredRowToo:
         CentredTableauRow(f, code);
         break;
-    case 2:
+    case tableau_layout::RowFromStart:
         TableauRowFromStart(f);
         break;
-    case 3:
-    case 12:
+    case tableau_layout::RowBesideStock:
+    case tableau_layout::RowBesideStockToo:
         // The stock column at the left is tighter on a small screen, for this row and
         // for the groups placed after it.
         if (f.SmallScreen && f.StockGap > 10) {
@@ -219,17 +222,17 @@ void PlaceTableau(LayoutFrame& f) {
         }
         TableauRowBesideStock(f, code, 1, 2);
         break;
-    case 11:
-    case 21:
+    case tableau_layout::RowBesideStockAndWaste:
+    case tableau_layout::RowBesideStockAndWasteTight:
         TableauRowBesideStock(f, code, 2, 1);
         break;
-    case 10:
+    case tableau_layout::Rows:
         TableauRowsCode010(f);
         break;
-    case 13:
+    case tableau_layout::NarrowRow:
         TableauNarrowRow(f);
         break;
-    case 18:
+    case tableau_layout::CentredRows:
         TableauRowsCode018(f);
         break;
     default:
@@ -246,7 +249,7 @@ void PlaceStockArea(LayoutFrame& f) {
     const int imageMode = Rule(RuleStockImageMode);
     const int t0 = LaidX(Tableau, 0);
     switch (LayoutCodeNumber(f.In.StockAreaDescriptor)) {
-    case 4:
+    case stock_area_layout::AboveFirstPiles:
         if (stockIndex == 1 && imageMode == 1) {
             SetLaid(Stock, 0, t0, y);
             SetLaid(Stock, 1, LaidX(Tableau, 1), y);
@@ -256,20 +259,20 @@ void PlaceStockArea(LayoutFrame& f) {
             SetLaidX(Stock, 0, t0);
         }
         break;
-    case 5:
+    case stock_area_layout::RowFromLeft:
         SetLaidX(Stock, 0, f.LeftMargin);
         for (int s = 1; s < f.StockAreaCount; ++s)
             SetLaid(Stock, s, LaidX(Stock, s - 1) + f.LeftMargin + cw, y);
         break;
-    case 3:
+    case stock_area_layout::LeftOfFirstPile:
         SetLaidX(Stock, 0, t0 - cw - 2 * f.StockGap);
         if (imageMode == 1) SetLaid(Stock, 1, LaidX(Stock, 0), f.Row2);
         break;
-    case 11:
+    case stock_area_layout::LeftOfTableau:
         SetLaid(Stock, 1, t0 - cw - 3 * f.StockGap, y);
         SetLaidX(Stock, 0, LaidX(Stock, 1) - cw - f.StockGap);
         break;
-    case 13: {
+    case stock_area_layout::AtLeftEdge: {
         int s = ShadowWidth;
         if (s > 1) s = TruncDiv(s, 2);
         if (f.SmallScreen && f.FoundationCount == 8 && f.StockAreaCount > 1) s = -3;
@@ -278,9 +281,11 @@ void PlaceStockArea(LayoutFrame& f) {
         if (f.StockAreaCount > 1) SetLaidX(Stock, 1, LaidX(Stock, 0) + cw + 15);
         break;
     }
-    case 16:
-    case 19: {
-        const int gaps = LayoutCodeNumber(f.In.StockAreaDescriptor) == 16 ? 2 : 4;
+    case stock_area_layout::LeftOfFirstPileOne:
+    case stock_area_layout::FurtherLeftOfFirstPileOne: {
+        const int gaps =
+            LayoutCodeNumber(f.In.StockAreaDescriptor) == stock_area_layout::LeftOfFirstPileOne ? 2
+                                                                                                : 4;
         const int x = t0 - cw - gaps * f.StockGap;
         if (stockIndex == 1)
             SetLaidX(Stock, 0, x);
@@ -288,13 +293,13 @@ void PlaceStockArea(LayoutFrame& f) {
             SetLaid(Stock, 1, x, y);
         break;
     }
-    case 21: {
+    case stock_area_layout::LeftOfTableauTight: {
         SetLaid(Stock, 1, t0 - cw - f.StockGap, y);
         const int e = f.SmallScreen && f.FoundationCount > 4 ? 0 : 5;
         SetLaidX(Stock, 0, LaidX(Stock, 1) - cw - 15 - e);
         break;
     }
-    case 23:
+    case stock_area_layout::AboveFirstPileSpread:
         if (stockIndex == 1 && imageMode == 1) {
             SetLaidX(Stock, 0, t0);
             SetLaid(Stock, 1, t0 + cw + 18, y);
@@ -313,34 +318,34 @@ void PlaceFoundations(LayoutFrame& f) {
     SetLaidY(Foundation, 0, y);
     const int g3 = std::max(4, TruncDiv(f.TableauGap, 3));
     switch (LayoutCodeNumber(f.In.FoundationDescriptor)) {
-    case 7:
+    case foundation_layout::AboveLastPiles:
         FoundationsOverTableau(count, n - count, y);
         break;
-    case 9:
+    case foundation_layout::EndingAboveLastPile:
         FoundationsLeftward(count, LaidX(Tableau, n - 1), g3 + cw, y);
         break;
-    case 1: {
+    case foundation_layout::SpreadOverWidth: {
         const int h = std::max(1, TruncDiv(f.TableWidth - count * cw - 2, count + 1));
         SetLaidX(Foundation, 0, h);
         ContinueRow(Foundation, 1, count - 1, h, y);
         break;
     }
-    case 2: {
+    case foundation_layout::Centred: {
         const int h = std::max(4, TruncDiv(f.TableauGap, 2));
         SetLaidX(Foundation, 0, TruncDiv(f.TableWidth - count * cw - (count - 1) * h, 2));
         ContinueRow(Foundation, 1, count - 1, h, y);
         break;
     }
-    case 8:
+    case foundation_layout::AtRightEdge:
         FoundationsLeftward(count, f.TableWidth - cw - f.LeftMargin - 5, f.LeftMargin + cw, y);
         break;
-    case 13:
+    case foundation_layout::AboveLastPilesNarrow:
         if (f.SmallScreen)
             FoundationsLeftward(count, LaidX(Tableau, n - 1), cw + 2, y);
         else
             FoundationsOverTableau(count, n - count, y);
         break;
-    case 17: {
+    case foundation_layout::InStockRow: {
         int a = 17;
         int b = 4;
         if (f.SmallScreen) {
@@ -354,7 +359,7 @@ void PlaceFoundations(LayoutFrame& f) {
         ContinueRow(Foundation, 1, count - 1, b, y);
         break;
     }
-    case 22:
+    case foundation_layout::AboveFirstPiles:
         FoundationsOverTableau(count, 0, y);
         break;
     default:
@@ -363,7 +368,7 @@ void PlaceFoundations(LayoutFrame& f) {
 }
 
 void PlaceLateTableau(LayoutFrame& f) {
-    if (LayoutCodeNumber(f.In.TableauDescriptor) != 20) return;
+    if (LayoutCodeNumber(f.In.TableauDescriptor) != tableau_layout::UnderFoundations) return;
     const int count = Rule(RuleFoundationCount);
     const int n = std::clamp(static_cast<int>(Rule(RuleTableauCount)), 0, f.TableauCount);
     const int first = LaidX(Foundation, 0);
@@ -380,33 +385,33 @@ void PlaceReserves(LayoutFrame& f) {
     const int y = f.RowOfDigit(RowDigitOf(f.In.ReserveDescriptor), false);
     SetLaidY(Reserve, 0, y);
     switch (LayoutCodeNumber(f.In.ReserveDescriptor)) {
-    case 6:
+    case reserve_layout::FromFirstPile:
         SetLaidX(Reserve, 0, LaidX(Tableau, 0));
         ContinueRow(Reserve, 1, count - 1, std::max(4, TruncDiv(f.TableauGap, 3)), y);
         break;
-    case 4:
+    case reserve_layout::AboveFirstPiles:
         for (int j = 0; j < count; ++j)
             SetLaid(Reserve, j, LaidX(Tableau, j), y);
         break;
-    case 5:
+    case reserve_layout::RowFromLeft:
         SetLaidX(Reserve, 0, f.LeftMargin);
         ContinueRow(Reserve, 1, count - 1, f.LeftMargin, y);
         break;
-    case 7:
+    case reserve_layout::AboveLastPiles:
         for (int j = 0; j < count; ++j)
             SetLaid(Reserve, j, LaidX(Tableau, n - count + j), y);
         break;
-    case 11:
+    case reserve_layout::InWasteColumn:
         SetLaidX(Reserve, 0, LaidX(Stock, 1));
         break;
-    case 12: {
+    case reserve_layout::LeftOfTableau: {
         const int t0 = LaidX(Tableau, 0);
         SetLaidX(Reserve, 0,
                  Rule(RuleTableauCount) < 8 ? t0 - cw - 3 * f.StockGap
                                             : t0 - cw - TruncMul(f.StockGap, 3, 2));
         break;
     }
-    case 23:
+    case reserve_layout::InStockColumn:
         SetLaidX(Reserve, 0, LaidX(Stock, 0));
         break;
     default:
@@ -419,17 +424,17 @@ void PlaceFifthGroup(LayoutFrame& f) {
     const int y = f.RowOfDigit(digit, false);
     SetLaidY(Stock, 2, y);
     switch (LayoutCodeNumber(f.In.FifthDescriptor)) {
-    case 16: {
+    case fifth_layout::BelowStock: {
         // Below the stock: the row before the digit's row (none before row 1) plus a card
         // and a gap.
         const char before = digit >= '1' && digit <= '7' ? static_cast<char>(digit - 1) : '0';
         SetLaid(Stock, 2, LaidX(Stock, 0), f.RowOfDigit(before, false) + CardHeight + 20);
         break;
     }
-    case 6:
+    case fifth_layout::OverSecondPile:
         SetLaid(Stock, 2, LaidX(Tableau, 1), y);
         break;
-    case 7:
+    case fifth_layout::OverLastPile:
         SetLaid(Stock, 2, LaidX(Tableau, f.TableauCount - 1), y);
         break;
     default:

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "render/card_corners.h"
@@ -34,17 +35,17 @@ bool PassesLeft(bool negativeIsUnlimited) {
 
 const char* BaseCodeMarker(int code) {
     switch (code) {
-    case 1:
+    case pile_start::Ace:
     case 58:
-    case 81:
-    case 85:
+    case pile_start::AceHalfEachColour:
+    case pile_start::AceEachSuitOnce:
         return "FoundationA";
-    case 2:
-    case 90:
+    case pile_start::Two:
+    case pile_start::TwoEachSuitOnce:
         return "Foundation2";
-    case 13:
+    case pile_start::King:
     case 64:
-    case 84:
+    case pile_start::KingEachSuitOnce:
         return "Foundation13";
     case 94:
         return BareTableMarker;
@@ -80,21 +81,21 @@ std::string WasteMarker() {
 std::string ReserveMarker(int i) {
     const int r = Rule(RuleReserveRule + i);
     const int first = Rule(RuleReserveRule);
-    if (r == 4) return "Position";
-    if (first == 9) return JQKMarker;
-    if (first == 8) return "Foundation13";
+    if (r == reserve_rule::TakesNothing) return "Position";
+    if (first == reserve_rule::CourtCardCell) return JQKMarker;
+    if (first == reserve_rule::KingsWhileFirstShort) return "Foundation13";
     switch (r) {
-    case 88:
+    case reserve_rule::JackCell:
         return "Foundation11";
-    case 89:
-    case 119:
+    case reserve_rule::QueenCell:
+    case reserve_rule::QueenOfFoundationSuit:
         return "Foundation12";
-    case 90:
+    case reserve_rule::KingCell:
         return "Foundation13";
-    case 107:
-    case 147:
+    case reserve_rule::AceThenAlternateColours:
+    case reserve_rule::AceMarkedCell:
         return "FoundationA";
-    case 148:
+    case reserve_rule::TwoMarkedCell:
         return "Foundation2";
     default:
         return "EmptyPosition";
@@ -170,7 +171,8 @@ std::string EmptyPileMarkerName(int markerKind, int pileIndex) {
     case 2:
         return WasteMarker();
     case 3: {
-        if (Rule(RuleFoundationSuitRule + i) == 10) return BaseCodeMarker(12);
+        if (Rule(RuleFoundationSuitRule + i) == build_rule::QueenOnly)
+            return BaseCodeMarker(pile_start::Queen);
         const char* marker = BaseCodeMarker(Rule(RuleFoundationBase + i));
         return marker ? marker : "Foundation";
     }
@@ -179,7 +181,7 @@ std::string EmptyPileMarkerName(int markerKind, int pileIndex) {
     case 6: {
         const int code = Rule(RuleTableauEmptyRule + i);
         if (const char* marker = BaseCodeMarker(code)) return marker;
-        return code == 0 ? "Position" : "FirstTableauAll";
+        return code == pile_start::None ? "Position" : "FirstTableauAll";
     }
     case 7:
         return "StockVisible";

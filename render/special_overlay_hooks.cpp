@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/poker_square.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/special_overlays.h"
 #include "render/addition_captions.h"
@@ -16,7 +17,6 @@ namespace kel {
 namespace {
 
 constexpr int ArrowLayoutCode = 172;
-constexpr int JokerLabelsSuitRule = 72;
 
 SpecialOverlayHooks& Hooks() {
     static SpecialOverlayHooks hooks = GameOverlayHooks();
@@ -43,7 +43,7 @@ void DrawSpecialOverlay(PaintCanvas canvas) {
         DrawPairsOverlay();
     } else if (code == 23) {
         DrawStockCountOverlay();
-    } else if (GameRules[RuleFoundationSuitRule] == JokerLabelsSuitRule) {
+    } else if (GameRules[RuleFoundationSuitRule] == build_rule::JokerFoundation) {
         MainGame.SelectedSuit = -1;
         DrawPileLabels();
     } else if (code == 40) {

@@ -2,6 +2,7 @@
 
 #include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/rule_codes.h"
 #include "rules/rule_codes_low.h"
 #include "rules/special_predicates.h"
 
@@ -20,7 +21,8 @@ int StockAndWasteCards() {
     return LineCards(StockLine()) + LineCards(WasteLine());
 }
 
-// Start rules 92 and 93: the rank every started foundation begins with. True, with
+// Start rules StartedRank and StartedRankReserveFirst: the rank every started foundation
+// begins with. True, with
 // anyStarted false, while every foundation is empty.
 bool MatchesStartedFoundations(int card, bool& anyStarted) {
     anyStarted = false;
@@ -44,50 +46,53 @@ bool AnyReserveHoldsCards() {
 bool EmptyTargetAccepts(const RuleCheckArgs& a) {
     const int v = a.emptyRule;
     switch (v) {
-    case 81:
-    case 84:
-    case 85:
-    case 90:
+    case pile_start::AceHalfEachColour:
+    case pile_start::KingEachSuitOnce:
+    case pile_start::AceEachSuitOnce:
+    case pile_start::TwoEachSuitOnce:
         return CheckFoundationBase(v, a.card);
-    case 82:
-    case 83:
+    case pile_start::RunsBySuitRule:
+    case pile_start::RunsInSuit:
         return false;
-    case 86:
+    case pile_start::SingleCard:
         return DragHeight == CardHeight;
-    case 87: {
+    case pile_start::FromStockOrWaste: {
         const int source = FindCardPile(a.card);
         return source == PileCodeStock || source == PileCodeWaste || source == PileCodeNone;
     }
-    case 88:
+    case pile_start::NotFromTableau:
         return !IsTableauCode(FindCardPile(a.card));
-    case 92:
-    case 93: {
+    case pile_start::StartedRank:
+    case pile_start::StartedRankReserveFirst: {
         bool anyStarted = false;
         if (!MatchesStartedFoundations(a.card, anyStarted)) return false;
-        if (anyStarted || v == 92) return true;
+        if (anyStarted || v == pile_start::StartedRank) return true;
         return IsReserveCode(FindCardPile(a.card));
     }
-    case 96: {
+    case pile_start::ReservesThenWaste: {
         const int source = FindCardPile(a.card);
         if (IsTableauCode(source)) return false;
         if (AnyReserveHoldsCards()) return IsReserveCode(source);
         return source == PileCodeWaste && a.card == LineTopCard(WasteLine());
     }
     default:
-        if (v == -1 || a.baseRank == -1) return true;
+        if (v == pile_start::AnyCard || a.baseRank == pile_start::AnyCard) return true;
         return CardRank(a.card) == v;
     }
 }
 
-// Wrap rule 2 of a tableau pile: the single steps past the ends of the rank cycle that
-// such a pile still allows (a 2 on an Ace building up, a Queen on a King building down).
+// Wrap rule NoWrap of a tableau pile: the single steps past the ends of the rank cycle
+// that such a pile still allows (a 2 on an Ace building up, a Queen on a King building
+// down).
 bool WrapRule2Step(int top, int card, int pileIndex) {
-    if (RuleParam(255 + pileIndex) != 2) return false;
+    if (RuleParam(255 + pileIndex) != wrap_rule::NoWrap) return false;
     const int direction = RuleParam(175 + pileIndex);
     const int r = CardRank(top);
     const int m = CardRank(card);
-    if (r == 1 && (direction == 1 || direction == 2) && m == 2) return true;
-    return r == 13 && direction == 0 && m == 12;
+    if (r == 1 && (direction == build_direction::Up || direction == build_direction::UpOrDown) &&
+        m == 2)
+        return true;
+    return r == 13 && direction == build_direction::Down && m == 12;
 }
 
 } // namespace
@@ -97,17 +102,17 @@ bool StandardRule(const RuleCheckArgs& a, bool provisional) {
     if (r <= 0) return EmptyTargetAccepts(a);
 
     switch (a.ruleCode) {
-    case 0:
-    case 11:
+    case build_rule::InSuit:
+    case build_rule::InSuitQueenApart:
         if (!SameSuit(a.top, a.card)) return false;
         break;
-    case 1:
+    case build_rule::SameColour:
         if (!SameColour(a.top, a.card)) return false;
         break;
-    case 3:
+    case build_rule::AlternateColours:
         if (SameColour(a.top, a.card)) return false;
         break;
-    case 6:
+    case build_rule::OnlyOntoEmpty:
         return false;
     default:
         break;
@@ -117,13 +122,16 @@ bool StandardRule(const RuleCheckArgs& a, bool provisional) {
     const int wrapRule = RuleParam(255 + a.pileIndex);
     bool result = provisional;
 
-    if (a.direction == 1 || a.direction == 2) {
+    const bool up = a.direction == build_direction::Up;
+    const bool down = a.direction == build_direction::Down;
+    const bool either = a.direction == build_direction::UpOrDown;
+    if (up || either) {
         if (a.toFoundation) {
             if (r == 13) {
-                result = m == 1 && a.emptyRule != 1;
-                if (a.direction == 1) return result;
+                result = m == 1 && a.emptyRule != pile_start::Ace;
+                if (up) return result;
             }
-        } else if (wrapRule == 2) {
+        } else if (wrapRule == wrap_rule::NoWrap) {
             result = WrapRule2Step(a.top, a.card, a.pileIndex);
         } else {
             if (r == a.baseRank && !a.wrapAllowed) return false;
@@ -133,16 +141,18 @@ bool StandardRule(const RuleCheckArgs& a, bool provisional) {
             }
         }
         if (m == r + 1) result = true;
-        if (a.direction == 1 || result) return result;
+        if (up || result) return result;
     }
 
-    if (a.direction == 0 || a.direction == 2) {
+    if (down || either) {
         if (a.toFoundation) {
-            if (r == 1) return m == 13 && a.emptyRule != 13;
-        } else if (wrapRule == 2) {
+            if (r == 1) return m == 13 && a.emptyRule != pile_start::King;
+        } else if (wrapRule == wrap_rule::NoWrap) {
             result = WrapRule2Step(a.top, a.card, a.pileIndex);
         } else {
-            const bool startRuleBase = a.baseRank >= 81 && a.baseRank <= 83;
+            const bool startRuleBase = a.baseRank == pile_start::AceHalfEachColour ||
+                                       a.baseRank == pile_start::RunsBySuitRule ||
+                                       a.baseRank == pile_start::RunsInSuit;
             if (!a.wrapAllowed && (r == a.baseRank || (r == 1 && startRuleBase))) return false;
             if (r == 1) return m == 13;
         }
@@ -162,11 +172,15 @@ bool StandardRuleAs(const RuleCheckArgs& a, int ruleCode) {
 
 bool CheckFoundationBase(int startRule, int card) {
     const int m = CardRank(card);
-    if ((startRule == 81 || startRule == 85) && m != 1) return false;
-    if (startRule == 84 && m != 13) return false;
-    if (startRule == 90 && m != 2) return false;
+    if ((startRule == pile_start::AceHalfEachColour || startRule == pile_start::AceEachSuitOnce) &&
+        m != 1)
+        return false;
+    if (startRule == pile_start::KingEachSuitOnce && m != 13) return false;
+    if (startRule == pile_start::TwoEachSuitOnce && m != 2) return false;
 
-    const bool countSuits = startRule == 84 || startRule == 85 || startRule == 90;
+    const bool countSuits = startRule == pile_start::KingEachSuitOnce ||
+                            startRule == pile_start::AceEachSuitOnce ||
+                            startRule == pile_start::TwoEachSuitOnce;
     const int count = FoundationCountRule();
     int n = 0;
     for (int k = 0; k < count; ++k)
@@ -208,22 +222,24 @@ bool CanPlaceCard(const RuleCheckArgs& a) {
     if (a.top == a.card) return false;
 
     const int stockMode = RuleParam(37);
-    const bool strictMode = stockMode == 2 || stockMode == 3;
-    if (strictMode || (stockMode == 1 && a.toFoundation)) {
+    const bool strictMode =
+        stockMode == stock_mode::WasteInRotation || stockMode == stock_mode::WasteAfterFullestPile;
+    if (strictMode || (stockMode == stock_mode::TableauToFoundationsAfterStock && a.toFoundation)) {
         if (StockAndWasteCards() > 0 && IsTableauCode(FindCardPile(a.card))) return false;
     }
     if (!a.toFoundation && strictMode) {
         const std::string_view waste = WasteLine();
         if (LineHoldsCards(waste)) {
             if (a.card != LineTopCard(waste)) return false;
-            return IsWasteTargetPile(stockMode == 2, a.pileIndex);
+            return IsWasteTargetPile(stockMode == stock_mode::WasteInRotation, a.pileIndex);
         }
     }
 
     bool accepted;
-    if (a.ruleCode >= 4 && a.ruleCode <= 71)
+    if (a.ruleCode >= build_rule::TakesNothing && a.ruleCode <= build_rule::EmptyByJump)
         accepted = CheckRuleCodeLow(a);
-    else if (a.ruleCode >= 72 && a.ruleCode <= 151)
+    else if (a.ruleCode >= build_rule::JokerFoundation &&
+             a.ruleCode <= build_rule::InSuitUpUncovered)
         accepted = CheckRuleCodeHigh(a);
     else
         accepted = StandardRule(a);

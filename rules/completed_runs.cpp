@@ -11,6 +11,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/sounds.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
@@ -23,11 +24,11 @@ namespace kel {
 namespace {
 
 constexpr int RunLength = 13;
-// The rule that takes a run King down to Ace; every other completed-run rule takes it
-// Ace up to King.
-constexpr int DescendingRunRule = 95;
+// The rule that takes a run laid Ace up to King; every other completed-run rule takes
+// it laid King down to Ace.
+constexpr int DescendingRunRule = pile_start::RunsAceToKing;
 // Any thirteen neighbouring ranks, King and Ace counting as neighbours.
-constexpr int AnySequenceRule = 99;
+constexpr int AnySequenceRule = pile_start::RunsAnySuit;
 
 int TableauCount() {
     return std::clamp<int>(GameRules[375], 0, TableauLineCount);
@@ -54,11 +55,11 @@ int ReceivingFoundation() {
 // The suit test of rule for card lying under above, in a run whose top card is top.
 bool SuitFits(int rule, int suitCode, CardId card, CardId above, CardId top) {
     switch (rule) {
-    case 82:
-        if (suitCode == 3) return IsRedCard(card) != IsRedCard(above);
-        if (suitCode == 0) return CardSuit(card) == CardSuit(top);
+    case pile_start::RunsBySuitRule:
+        if (suitCode == build_rule::AlternateColours) return IsRedCard(card) != IsRedCard(above);
+        if (suitCode == build_rule::InSuit) return CardSuit(card) == CardSuit(top);
         return true;
-    case 98:
+    case pile_start::RunsSameColour:
         return IsRedCard(card) == IsRedCard(above);
     case AnySequenceRule:
         return true;
@@ -128,12 +129,12 @@ bool SendTopCard(int index, int toX, int toY, const std::string& destination) {
 
 bool IsCompletedRunRule(int baseRule) {
     switch (baseRule) {
-    case 82:
-    case 83:
-    case 95:
-    case 97:
-    case 98:
-    case 99:
+    case pile_start::RunsBySuitRule:
+    case pile_start::RunsInSuit:
+    case pile_start::RunsAceToKing:
+    case pile_start::RunsInSuitOpenCycle:
+    case pile_start::RunsSameColour:
+    case pile_start::RunsAnySuit:
         return true;
     default:
         return false;

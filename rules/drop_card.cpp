@@ -13,6 +13,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/special_codes.h"
 #include "core/special_overlays.h"
@@ -28,8 +29,6 @@ namespace kel {
 
 namespace {
 
-constexpr int FreeCellLimit = -5;
-constexpr int StockEmptyBuildingRule = 129;
 constexpr int FannedFoundations = 7;
 constexpr int FannedRowKind = 8;
 constexpr int FannedCellsKind = 9;
@@ -280,41 +279,44 @@ bool ReserveAccepts(int i, CardId card) {
     const bool single = SingleCard();
     const int firstReserveCards = PileCellCount(LineAt(PileLists.ReservePiles, 0));
     switch (Rule(RuleReserveRule + i)) {
-    case 4:
+    case reserve_rule::TakesNothing:
         return false;
-    case 8:
+    case reserve_rule::KingsWhileFirstShort:
         return single && rank == 13 && firstReserveCards < 3;
-    case 12:
+    case reserve_rule::TakesAnything:
         return true;
-    case 85:
+    case reserve_rule::FromWaste:
         return FromWaste(card);
-    case 13:
+    case reserve_rule::AnyWhileFirstShort:
         return single && firstReserveCards < 5;
-    case 88:
+    case reserve_rule::JackCell:
         return single && rank == 11 && empty;
-    case 89:
+    case reserve_rule::QueenCell:
         return single && rank == 12 && empty;
-    case 90:
+    case reserve_rule::KingCell:
         return single && rank == 13 && empty;
-    case 103:
+    case reserve_rule::FreeInRowsCell:
         return empty && IsCardFreeInRows(card);
-    case 107:
+    case reserve_rule::AceThenAlternateColours:
         // An Ace opens the reserve; on it the colours alternate.
         return empty ? rank == 1 : IsRedCard(card) != IsRedCard(top);
-    case 119: {
+    case reserve_rule::QueenOfFoundationSuit: {
         const std::string_view foundation = LineAt(PileLists.FoundationPiles, i);
         return empty && rank == 12 && PileCellCount(foundation) > 0 &&
                CardSuit(PileCellCard(foundation, 0)) == CardSuit(card);
     }
-    case 145:
+    case reserve_rule::InSuitUp:
         return empty || (CardSuit(card) == CardSuit(top) && rank == CardRank(top) + 1);
-    case 146:
+    case reserve_rule::WasteCardOnce:
         return empty && FromWaste(card) && !StockHoldsCards() &&
                MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0;
-    case 9:
+    case reserve_rule::CourtCardCell:
         return single && empty && rank >= 11 && rank <= 13;
-    case 81:
-        return single && empty && CanPlaceCard(-1, card, -1, -1, 0, 81, false, false, i, true);
+    case reserve_rule::InSuitUpOrDownNotFromTableauOrReserve:
+        return single && empty &&
+               CanPlaceCard(
+                   -1, card, pile_start::AnyCard, pile_start::AnyCard, build_direction::Down,
+                   build_rule::InSuitUpOrDownNotFromTableauOrReserve, false, false, i, true);
     default:
         return single && empty;
     }
@@ -348,7 +350,7 @@ bool DropCard(CardId card, int left, int top, int right, int bottom, bool clickF
     };
 
     bool moved = false;
-    if (Rule(RuleTableauSuitRule) == StockEmptyBuildingRule) {
+    if (Rule(RuleTableauSuitRule) == build_rule::InSuitUpOrDownNeverEmptyOnceStockOut) {
         DropCandidates remaining = candidates;
         bool struck = false;
         if (StockHoldsCards())
@@ -470,8 +472,8 @@ bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
     const std::string_view line = LineAt(list, i);
     const int count = PileCellCount(line);
     const int suitRule = Rule(RuleFoundationSuitRule + i);
-    if (suitRule == 10) return count == 0 && CardRank(card) == 12;
-    if (suitRule == 22) {
+    if (suitRule == build_rule::QueenOnly) return count == 0 && CardRank(card) == 12;
+    if (suitRule == build_rule::AfterHigherOfSuit) {
         if (CardRank(card) == 1) return false;
         for (int t = 0; t < Count(RuleTableauCount, TableauLineCount); ++t) {
             const CardId top = PileTopCard(LineAt(PileLists.TableauPiles, t));
@@ -481,13 +483,15 @@ bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
         }
         return false;
     }
-    if (count >= Rule(RuleFoundationMax) && suitRule != 20 && suitRule != 29) return false;
+    if (count >= Rule(RuleFoundationMax) && suitRule != build_rule::UpRoundAndRound &&
+        suitRule != build_rule::InSuitUpThenDown)
+        return false;
     const CardId top = count > 0 ? PileTopCard(line) : -1;
     const int base = Rule(RuleFoundationBase + i);
     if (!CanPlaceCard(top, card, base, base, Rule(RuleFoundationDirection + i), suitRule, true,
                       true, i, true))
         return false;
-    return suitRule != 20 || count < 52;
+    return suitRule != build_rule::UpRoundAndRound || count < 52;
 }
 
 bool TableauDropAllowed(const LineList& list, int i, CardId card) {
@@ -503,9 +507,9 @@ bool TableauDropAllowed(const LineList& list, int i, CardId card) {
                       Rule(RuleTableauWrapRule + i) > 0, i, true))
         return false;
     const bool run = !SingleCard();
-    if (ruleCode == 34 && run && count > 0) return false;
+    if (ruleCode == build_rule::DownAnySuitOneByOne && run && count > 0) return false;
     if (run && Rule(RuleSequenceRule) != 0 && !IsOrderedSequence(card, i)) return false;
-    if (run && Rule(RuleSequenceMoveLimit) == FreeCellLimit && count == 0 &&
+    if (run && Rule(RuleSequenceMoveLimit) == run_limit::FreeCells && count == 0 &&
         !CanMoveSequence(card, true))
         return false;
     // The pile the run itself lies on (CanMoveSequence left its top card in DragAux).

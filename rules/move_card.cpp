@@ -11,6 +11,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
@@ -263,7 +264,9 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
     else
         PlaySoundIfEnabled("Foundation", SwitchOn(CfgSoundFoundation));
     if (GameRules[32] == 1 && hooks.ReorderPile) hooks.ReorderPile(index);
-    if ((GameRules[87] == 72 || GameRules[87] == 75) && PileCellCount(line) >= 2)
+    if ((GameRules[87] == build_rule::JokerFoundation ||
+         GameRules[87] == build_rule::JokerFoundationJokerStarts) &&
+        PileCellCount(line) >= 2)
         ApplyFoundationJoker(index);
     if (SpecialCode() == 68 && PileCellCount(line) == 1 && hooks.DrawSuitOverlay)
         hooks.DrawSuitOverlay(index);
@@ -375,8 +378,9 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
     const int code = SpecialCode();
     if (code == 29 && hooks.SpecialWasteRule) hooks.SpecialWasteRule(index);
     const int suitRule = GameRules[215 + index];
-    if (suitRule == 69 && hooks.SpecialDealFromWaste) hooks.SpecialDealFromWaste();
-    if (suitRule == 71) RemoveJumpedCard(sourceCode, index);
+    if (suitRule == build_rule::EmptyOnly && hooks.SpecialDealFromWaste)
+        hooks.SpecialDealFromWaste();
+    if (suitRule == build_rule::EmptyByJump) RemoveJumpedCard(sourceCode, index);
     switch (code) {
     case 38:
         CheckTwinsComplete();

@@ -11,6 +11,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
@@ -25,8 +26,6 @@ namespace kel {
 namespace {
 
 // Values of those parameters with a meaning of their own.
-constexpr int RedealEveryClick = 6;
-constexpr int RedealReserveRounds = 18;
 constexpr int DealCodeFaceDownReserve = 5;
 constexpr int DealCodeFaceDownTableau = 6;
 constexpr int DealCodeOnlyOnCards = 7;
@@ -233,7 +232,7 @@ bool LimitReserveRange(DealRange& range) {
         range.last = 0;
         return true;
     }
-    if (Rule(RuleRedealKind) != RedealReserveRounds) return true;
+    if (Rule(RuleRedealKind) != redeal_kind::ReservesToStock) return true;
     range.first = 1;
     switch (MainGame.DealPass) {
     case 1:
@@ -413,7 +412,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
     bool redealRoad = false;
 
     if (redealKind > 0 && PassesRemain() &&
-        (StockLine().empty() || redealKind == RedealEveryClick)) {
+        (StockLine().empty() || redealKind == redeal_kind::ShuffleWithWasteAcesOut)) {
         // A redeal happens at the release of the press; the press only shows the stock
         // pressed, and the cards the stock may still hold are not dealt by it.
         redealRoad = true;

@@ -13,6 +13,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
@@ -27,25 +28,6 @@
 namespace kel {
 
 namespace {
-
-// The redeal kinds this module tells apart.
-constexpr int KindFillPiles = 1;
-constexpr int KindToStock = 4;
-constexpr int KindToStockToo = 5;
-constexpr int KindWasteAndAces = 6;
-constexpr int KindRotate = 7;
-constexpr int KindRows = 8;
-constexpr int KindThroughWaste = 9;
-constexpr int KindWithReserves = 10;
-constexpr int KindSweeps = 11;
-constexpr int KindSweepsDealt = 12;
-constexpr int KindOnePile = 13;
-constexpr int KindByHeight = 14;
-constexpr int KindByCounting = 15;
-constexpr int KindStockFromTable = 16;
-constexpr int KindReserveRounds = 18;
-constexpr int KindShiftTops = 19;
-constexpr int KindDrawToReserves = 20;
 
 constexpr int LayoutRowsWithGaps = 8;
 constexpr int StockLineIndex = 0;
@@ -282,7 +264,9 @@ std::vector<CardId> DealBack(const std::vector<CardId>& cards, int kind,
                              std::vector<Placement>& placed) {
     const int piles = TableauCount();
     if (piles == 0) return cards;
-    const bool fill = kind == KindFillPiles || kind == KindWasteAndAces || kind == KindSweepsDealt;
+    const bool fill = kind == redeal_kind::ShuffleToDealCount ||
+                      kind == redeal_kind::ShuffleWithWasteAcesOut ||
+                      kind == redeal_kind::SweepsDealtBack;
     const int perPile = Rule(RuleTableauDealCountA);
     const bool gaps = Rule(RuleTableauLayoutKind) == LayoutRowsWithGaps;
     const std::string flag = DealFaceFlag();
@@ -290,7 +274,7 @@ std::vector<CardId> DealBack(const std::vector<CardId>& cards, int kind,
     std::size_t next = 0;
     for (; next < cards.size(); ++next) {
         if (pile >= piles) {
-            if (kind == KindWasteAndAces) break;
+            if (kind == redeal_kind::ShuffleWithWasteAcesOut) break;
             pile = 0;
         }
         // A row of that layout holds an empty cell between each two of its cards.
@@ -684,8 +668,10 @@ void RedealDrawToReserves() {
 
 void Redeal() {
     int kind = Rule(RuleRedealKind);
-    if (kind < 1 || kind > KindDrawToReserves) kind = 2;
-    if (kind != KindByCounting && kind != KindDrawToReserves) MoveLogSetLastEntry(MoveCodeRedeal);
+    if (kind < redeal_kind::ShuffleToDealCount || kind > redeal_kind::DrawToReserves)
+        kind = redeal_kind::ShuffleInTurn;
+    if (kind != redeal_kind::ByCounting && kind != redeal_kind::DrawToReserves)
+        MoveLogSetLastEntry(MoveCodeRedeal);
     RedealOfKind(kind);
     // However far the flights went, the table is shown as its pile lines now are.
     RepaintTable();
@@ -695,16 +681,16 @@ namespace {
 
 void RedealOfKind(int kind) {
     switch (kind) {
-    case KindRotate:
+    case redeal_kind::RotatePiles:
         RedealRotatePiles();
         return;
-    case KindOnePile:
+    case redeal_kind::OnePile:
         RedealOnePile();
         return;
-    case KindShiftTops:
+    case redeal_kind::ShiftTopCards:
         RedealShiftTopCards();
         return;
-    case KindDrawToReserves:
+    case redeal_kind::DrawToReserves:
         RedealDrawToReserves();
         return;
     default:
@@ -712,16 +698,18 @@ void RedealOfKind(int kind) {
     }
 
     const bool single = SingleStockPileGame();
-    const int target = kind == KindWasteAndAces || kind == KindThroughWaste || single
+    const int target = kind == redeal_kind::ShuffleWithWasteAcesOut ||
+                               kind == redeal_kind::BottomCardsMixed || single
                            ? WasteLineIndex
                            : StockLineIndex;
     const std::string flag = single ? "1" : "0";
 
     // The kinds that only gather the tableau have nothing to do on an empty one: the
     // waste then goes back onto the stock so that the pass still brings cards round.
-    const bool tableauOnly = kind != KindRows && kind != KindThroughWaste &&
-                             kind != KindWithReserves && kind != KindByCounting &&
-                             kind != KindStockFromTable && kind != KindReserveRounds;
+    const bool tableauOnly =
+        kind != redeal_kind::RowsAfterRuns && kind != redeal_kind::BottomCardsMixed &&
+        kind != redeal_kind::TableauAndReservesToStock && kind != redeal_kind::ByCounting &&
+        kind != redeal_kind::StockFromTable && kind != redeal_kind::ReservesToStock;
     if (tableauOnly && !TableauHoldsCards()) {
         TurnWasteOver();
         RefreshCardCounter();
@@ -730,8 +718,8 @@ void RedealOfKind(int kind) {
 
     std::vector<CardId> dealt;
     switch (kind) {
-    case KindToStock:
-    case KindToStockToo: {
+    case redeal_kind::ToStock:
+    case redeal_kind::ToStockToo: {
         for (int i = TableauCount() - 1; i >= 0; --i) {
             for (CardId card = GatherTopCard(Tableau(i), target); card > 0;
                  card = GatherTopCard(Tableau(i), target)) {
@@ -743,20 +731,20 @@ void RedealOfKind(int kind) {
         RefreshCardCounter();
         return;
     }
-    case KindSweeps:
-    case KindByHeight: {
+    case redeal_kind::SweepsToStock:
+    case redeal_kind::ByHeightToStock: {
         const std::vector<CardId> gathered =
-            kind == KindSweeps ? GatherInSweeps(target) : GatherByHeight(target);
+            kind == redeal_kind::SweepsToStock ? GatherInSweeps(target) : GatherByHeight(target);
         AppendAll(target, gathered, "1");
         ReverseLine(StockAreaLine(StockLineIndex));
         RefreshCardCounter();
         return;
     }
-    case KindReserveRounds:
+    case redeal_kind::ReservesToStock:
         AppendAll(target, GatherReserves(ReserveCount(), target), "0");
         RefreshCardCounter();
         return;
-    case KindWithReserves: {
+    case redeal_kind::TableauAndReservesToStock: {
         // The cards the line held before stay under the rebuilt ones.
         const std::string before = StockAreaLine(target);
         std::vector<CardId> gathered =
@@ -768,16 +756,16 @@ void RedealOfKind(int kind) {
         RefreshCardCounter();
         return;
     }
-    case KindRows:
+    case redeal_kind::RowsAfterRuns:
         if (Rule(RuleTableauLayoutKind) == LayoutRowsWithGaps) Tableau(0).clear();
         RedealRows();
         RefreshCardCounter();
         return;
-    case KindThroughWaste:
+    case redeal_kind::BottomCardsMixed:
         RedealThroughWaste();
         RefreshCardCounter();
         return;
-    case KindByCounting: {
+    case redeal_kind::ByCounting: {
         std::vector<CardId> gathered = StandardGather(target);
         const std::vector<CardId> reserve = GatherReserves(std::min(1, ReserveLineCount), target);
         gathered.insert(gathered.end(), reserve.begin(), reserve.end());
@@ -786,15 +774,15 @@ void RedealOfKind(int kind) {
         RefreshCardCounter();
         return;
     }
-    case KindStockFromTable:
+    case redeal_kind::StockFromTable:
         RedealIntoStock();
         RefreshCardCounter();
         return;
-    case KindSweepsDealt:
+    case redeal_kind::SweepsDealtBack:
         dealt = GatherInSweeps(target);
         ReverseLine(StockAreaLine(StockLineIndex));
         break;
-    case KindWasteAndAces: {
+    case redeal_kind::ShuffleWithWasteAcesOut: {
         std::vector<CardId> gathered =
             StandardGather(target, [](CardId) { ShowAreaTop(WasteLineIndex, true); });
         MixInWaste(gathered);
@@ -812,8 +800,8 @@ void RedealOfKind(int kind) {
     std::vector<Placement> placed;
     AppendAll(WasteLineIndex, DealBack(dealt, kind, placed), "1");
     TurnTopCardsUp();
-    FlyDealtCards(placed, target, kind == KindWasteAndAces);
-    if (kind == KindWasteAndAces) {
+    FlyDealtCards(placed, target, kind == redeal_kind::ShuffleWithWasteAcesOut);
+    if (kind == redeal_kind::ShuffleWithWasteAcesOut) {
         ShowAreaTop(StockLineIndex, false);
         ShowAreaTop(WasteLineIndex, true);
     }

@@ -1,6 +1,7 @@
 #include "rules/rule_codes_high.h"
 
 #include "core/main_game.h"
+#include "core/rule_codes.h"
 #include "rules/build_rules.h"
 #include "rules/drop_card.h"
 #include "rules/sequence_moves.h"
@@ -173,7 +174,7 @@ bool JokerFoundation(const RuleCheckArgs& a) {
     const int r = CardRank(a.top);
     const int m = CardRank(a.card);
     const bool empty = r <= 0;
-    if (IsJoker(a.card)) return empty ? a.ruleCode == 75 : true;
+    if (IsJoker(a.card)) return empty ? a.ruleCode == build_rule::JokerFoundationJokerStarts : true;
 
     bool accepted = false;
     if (empty) {
@@ -376,7 +377,7 @@ bool NineFoundations(const RuleCheckArgs& a) {
         return distinct && m == RuleParam(55 + i);
     }
     if (!SameSuit(a.card, a.top)) return false;
-    return RuleParam(71 + i) == 1 ? UpOrAceOnKing(r, m) : DownOrKingOnAce(r, m);
+    return RuleParam(71 + i) == build_direction::Up ? UpOrAceOnKing(r, m) : DownOrKingOnAce(r, m);
 }
 
 // Code 128: eight foundations whose middle pair (3 up from an Ace, 4 down from a Jack)
@@ -483,25 +484,25 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
     const std::string_view tableau = TableauLine(i);
 
     switch (a.ruleCode) {
-    case 72:
-    case 75:
+    case build_rule::JokerFoundation:
+    case build_rule::JokerFoundationJokerStarts:
         return JokerFoundation(a);
 
-    case 73:
+    case build_rule::PileRank:
         return m == i + 1;
 
-    case 76:
+    case build_rule::AnyLowerRank:
         return empty || m < r;
 
-    case 77:
+    case build_rule::FourOfEachRank:
         return empty ? m == 1 : m == LineCards(foundation) / 4 + 1;
 
-    case 78:
+    case build_rule::InSuitUpAnyAceOnKing:
         if (empty) return m == 1;
         if (r == 13) return m == 1;
         return SameSuit(a.card, a.top) && Up(r, m);
 
-    case 79: {
+    case build_rule::UpThirteenthFromReserve: {
         const bool built = empty ? m == RuleParam(55 + i) : UpOrAceOnKing(r, m);
         if (!built) return false;
         const int src = FindCardPile(a.card);
@@ -510,17 +511,17 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return !thirteenth;
     }
 
-    case 80:
+    case build_rule::InSuitUpOrDownNotFromTableau:
         if (IsTableauCode(FindCardPile(a.card))) return false;
         return empty || (SameSuit(a.card, a.top) && UpOrDownWithWraps(r, m));
 
-    case 81: {
+    case build_rule::InSuitUpOrDownNotFromTableauOrReserve: {
         const int src = FindCardPile(a.card);
         if (IsTableauCode(src) || IsReserveCode(src)) return false;
         return empty || (SameSuit(a.card, a.top) && UpOrDownWithWraps(r, m));
     }
 
-    case 82:
+    case build_rule::InSuitAfterStockDistinctSuits:
         if (LineHoldsCards(StockLine()) || LineHoldsCards(WasteLine())) return false;
         if (!empty) {
             if (!SameSuit(a.card, a.top)) return false;
@@ -529,7 +530,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         }
         return StandardRule(a);
 
-    case 83:
+    case build_rule::DownClosedAtPileRank:
         if (i == 6) {
             if (LineCards(foundation) >= 13) return false;
         } else if (r == i + 1) {
@@ -537,25 +538,25 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         }
         return DownOrKingOnAce(r, m);
 
-    case 86:
+    case build_rule::UpSuitCycle:
         if (a.top == -1) return m == 1;
         return Up(r, m) && CardSuit(a.card) == NextSuitInCycle(CardSuit(a.top));
 
-    case 87:
+    case build_rule::DownSuitCycle:
         if (a.top == -1) return true;
         return Down(r, m) && CardSuit(a.card) == NextSuitInCycle(CardSuit(a.top));
 
-    case 91:
+    case build_rule::UpByCommonStep:
         return CommonStepFoundation(a);
 
-    case 92:
-    case 147:
+    case build_rule::AceOnly:
+    case build_rule::AceOnlyToo:
         return m == 1;
 
-    case 93:
+    case build_rule::InSuitUpByThreeFromPileRank:
         return RankHomeBuildByThree(a);
 
-    case 94: {
+    case build_rule::AlternateColoursDownByDeck: {
         const int src = FindCardPile(a.card);
         if (IsReserveCode(src) && !ReserveSlotFree(ReserveIndexOfCode(src))) return false;
         if (empty) {
@@ -571,7 +572,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return AlternateColour(a.card, a.top) && m == CardRank(a.top - 1);
     }
 
-    case 95: {
+    case build_rule::InSuitUpByDeck: {
         const int src = FindCardPile(a.card);
         if (IsReserveCode(src) && !ReserveSlotFree(ReserveIndexOfCode(src))) return false;
         if (empty) return m == 1;
@@ -580,11 +581,11 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return SameSuit(a.card, a.top) && m == CardRank(a.top + 1);
     }
 
-    case 96:
+    case build_rule::InSuitDistinctSuits:
         if (empty && !SuitsDistinctInGroup(i, a.card, i)) return false;
-        return StandardRuleAs(a, 0);
+        return StandardRuleAs(a, build_rule::InSuit);
 
-    case 97: {
+    case build_rule::UpByPartnerBase: {
         if (empty) return m == RuleParam(55 + i);
         if (LineCards(foundation) > 11) return false;
         // A foundation of the first half has no partner to take a step from, and an
@@ -596,18 +597,18 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return m == next;
     }
 
-    case 98:
+    case build_rule::InSuitUpSevenOnAce:
         if (empty) return m == RuleParam(55 + i);
         return SameSuit(a.card, a.top) && (Up(r, m) || (r == 1 && m == 7));
 
-    case 99: {
+    case build_rule::InSuitUpFromRows: {
         const int src = FindCardPile(a.card);
         if (!IsTableauCode(src) || TableauIndexOfCode(src) > 7) return false;
         const bool built = empty ? m == 1 : SameSuit(a.card, a.top) && Up(r, m);
         return built && TableauGapsFilled();
     }
 
-    case 100: {
+    case build_rule::AlternateColoursDownRowByRow: {
         if (i < 0 || i > 31) return false;
         const int src = FindCardPile(a.card);
         if (i >= 24) {
@@ -625,35 +626,35 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return AlternateColour(a.card, a.top) && Down(r, m) && TableauGapsFilled();
     }
 
-    case 101:
+    case build_rule::InSuitRowHalves:
         return HalfRowBuild(a);
 
-    case 102:
+    case build_rule::InSuitFoundationsDirection:
         return SharedDirectionFoundation(a);
 
-    case 104:
+    case build_rule::InSuitUpEndsAtPileRank:
         if (i == 0 && r == 12) return false;
         if (i >= 1 && i <= 11 && r == i) return false;
         return SameSuit(a.card, a.top) && UpOrAceOnKing(r, m);
 
-    case 105:
+    case build_rule::InSuitDownNeverEmpty:
         return !empty && SameSuit(a.card, a.top) && DownOrKingOnAce(r, m);
 
-    case 106:
+    case build_rule::InSuitUpByTwoFromBase:
         if (empty) return m == RuleParam(55 + i);
         return SameSuit(a.card, a.top) && m == r + 2;
 
-    case 108:
+    case build_rule::InSuitUpOrDownOnceStockOut:
         if (LineHoldsCards(StockLine())) return false;
         return empty || (SameSuit(a.card, a.top) && UpOrDownWithWraps(r, m));
 
-    case 109: {
+    case build_rule::InSuitUpOpenColumns: {
         const int src = FindCardPile(a.card);
         if (IsTableauCode(src) && !ColumnOpen(TableauIndexOfCode(src))) return false;
         return SameSuit(a.card, a.top) && Up(r, m);
     }
 
-    case 110: {
+    case build_rule::StrippedFromOwnPile: {
         const int src = FindCardPile(a.card);
         if (!IsTableauCode(src)) return false;
         if (m == 1) {
@@ -667,16 +668,16 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return LineCards(foundation) == 1 ? m == 7 : Up(r, m);
     }
 
-    case 111: {
+    case build_rule::InSuitDistinctSuitsNotFromSecondRow: {
         const int src = FindCardPile(a.card);
         if (IsTableauCode(src) && TableauIndexOfCode(src) >= 8 && TableauIndexOfCode(src) <= 15)
             return false;
         if (empty) return m == RuleParam(55 + i) && SuitsDistinctInGroup(i, a.card, i);
         if (!SameSuit(a.card, a.top)) return false;
-        return RuleParam(71 + i) == 1 ? Up(r, m) : Down(r, m);
+        return RuleParam(71 + i) == build_direction::Up ? Up(r, m) : Down(r, m);
     }
 
-    case 112: {
+    case build_rule::InSuitUpOrDownFirstRow: {
         const int src = FindCardPile(a.card);
         if (IsTableauCode(src) && TableauIndexOfCode(src) >= 8 && TableauIndexOfCode(src) <= 15)
             return false;
@@ -684,32 +685,32 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return empty || (SameSuit(a.card, a.top) && (Up(r, m) || Down(r, m)));
     }
 
-    case 113:
+    case build_rule::GridNeighbour:
         return GridNeighbourCheck(i);
 
-    case 114:
+    case build_rule::InSuitUpSourcesInTurn:
         return GroupFedFoundation(a);
 
-    case 115:
+    case build_rule::CellsAndAlternateDown:
         return CellsAndColumns(a);
 
-    case 116: {
+    case build_rule::GridCellsAdjacent: {
         const int src = FindCardPile(a.card);
         if (!IsTableauCode(src) || !GridCellsAdjacent(i, TableauIndexOfCode(src), 3)) return false;
         return empty || UpOrDownWithWraps(r, m);
     }
 
-    case 117: {
+    case build_rule::UpFromUncoveredPile: {
         const int src = FindCardPile(a.card);
         if (!IsTableauCode(src) || !OverlapUncovered(TableauIndexOfCode(src))) return false;
         return empty ? m == 1 : UpOrAceOnKing(r, m);
     }
 
-    case 118:
+    case build_rule::UpAfterFullLeftFoundation:
         if (i > 0 && LineCards(FoundationLine(i - 1)) != 13) return false;
         return empty ? m == a.baseRank : UpOrAceOnKing(r, m);
 
-    case 120: {
+    case build_rule::KingOfPartnerSuit: {
         // Foundations 0..7 have no partner eight places before them and take nothing.
         if (!empty || i < 8) return false;
         const std::string_view partner = FoundationLine(i - 8);
@@ -717,43 +718,43 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
                CardSuit(a.card) == CardSuit(LineBottomCard(partner));
     }
 
-    case 121:
+    case build_rule::InSuitDownFromJack:
         if (empty) return m == 11;
         return SameSuit(a.card, a.top) && Down(r, m);
 
-    case 122:
+    case build_rule::FollowLeftFoundationNoBase:
         return FollowLeftFoundationRule(a.card, i, false);
 
-    case 123:
+    case build_rule::BaseRankAlternateColours:
         if (m != a.baseRank) return false;
         if (empty) return CardSuit(a.card) == MainGame.SpecialState1;
         return AlternateColour(a.card, a.top);
 
-    case 124:
+    case build_rule::NineFoundationsMiddleBase:
         return NineFoundations(a);
 
-    case 125:
+    case build_rule::InSuitToThirteen:
         if (empty) return StandardRule(a);
         if (LineCards(foundation) >= 13) return false;
         if (!SameSuit(a.card, a.top)) return false;
         return StandardRule(a, UpOrAceOnKing(r, m));
 
-    case 126:
+    case build_rule::SameRank:
         return empty || m == r;
 
-    case 127:
+    case build_rule::InSuitUpDistinctSuitsTwice:
         if (empty) return m == 1 && FoundationSuitsDistinct(0, 1, 2, 3, a.card, i);
         if (LineCards(foundation) > 26) return false;
         return SameSuit(a.card, a.top) && UpOrAceOnKing(r, m);
 
-    case 128:
+    case build_rule::MiddlePairFoundations:
         return MiddlePairFoundations(a);
 
-    case 129:
+    case build_rule::InSuitUpOrDownNeverEmptyOnceStockOut:
         if (LineHoldsCards(StockLine()) || empty) return false;
         return SameSuit(a.card, a.top) && UpOrDownWithWraps(r, m);
 
-    case 130: {
+    case build_rule::CellsAndInSuitUpOrDown: {
         const int src = FindCardPile(a.card);
         if (i >= 0 && i <= 3) return empty && !IsTableauCode(src);
         if (IsTableauCode(src) && TableauIndexOfCode(src) <= 3) return false;
@@ -761,7 +762,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return empty || (SameSuit(a.card, a.top) && (Up(r, m) || Down(r, m)));
     }
 
-    case 131: {
+    case build_rule::InSuitDistinctSuitsCovered: {
         const int src = FindCardPile(a.card);
         if (IsTableauCode(src)) {
             switch (TableauIndexOfCode(src)) {
@@ -783,17 +784,17 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         }
         if (empty) return m == RuleParam(55 + i) && SuitsDistinctInGroup(i, a.card, i);
         if (!SameSuit(a.card, a.top)) return false;
-        return RuleParam(71 + i) == 1 ? Up(r, m) : Down(r, m);
+        return RuleParam(71 + i) == build_direction::Up ? Up(r, m) : Down(r, m);
     }
 
-    case 132:
+    case build_rule::UpAfterFullLeftFoundationFromAce:
         if (empty) return m == 1 && (i <= 0 || LineCards(FoundationLine(i - 1)) == 13);
         return Up(r, m);
 
-    case 133:
+    case build_rule::DownByTwoWrapping:
         return empty || m == r - 2 || (r == 1 && m == 12) || (r == 2 && m == 13);
 
-    case 134: {
+    case build_rule::FirstDownOthersUp: {
         const int src = FindCardPile(a.card);
         if (src >= -15 && src <= -1) return false;
         if (i == 0 && src >= 2 && src <= 4) return false;
@@ -802,24 +803,24 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return i == 0 ? Down(r, m) : Up(r, m);
     }
 
-    case 135:
+    case build_rule::AceUpKingsDown:
         return AceAndKingFoundations(a);
 
-    case 136:
+    case build_rule::AlternateColoursSpacesEarned:
         if (empty && i >= 4) {
             int complete = 0;
             for (int k = 0; k < FoundationsInPlay(); ++k)
                 if (LineCards(FoundationLine(k)) == 13) ++complete;
             if (complete < i - 3) return false;
         }
-        return StandardRuleAs(a, 3);
+        return StandardRuleAs(a, build_rule::AlternateColours);
 
-    case 137:
+    case build_rule::UpOrDownToFiveNotFromTableau:
         if (IsTableauCode(FindCardPile(a.card))) return false;
         if (LineCards(tableau) >= 5) return false;
         return empty || Up(r, m) || Down(r, m);
 
-    case 138: {
+    case build_rule::InSuitUpThenDownGroups: {
         const int src = FindCardPile(a.card);
         if (!IsTableauCode(src)) return false;
         const int t = TableauIndexOfCode(src);
@@ -832,10 +833,10 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return Down(r, m);
     }
 
-    case 139:
+    case build_rule::InSuitPileDirectionGroups:
         return RingPile(a);
 
-    case 140: {
+    case build_rule::UpAceToTenAlternatingAces: {
         if (empty) {
             if (m != 1) return false;
             int k = 0;
@@ -848,41 +849,41 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return SameSuit(a.card, a.top) && Up(r, m);
     }
 
-    case 141:
+    case build_rule::KingsToFourthPile:
         if (IsTableauCode(FindCardPile(a.card))) return false;
         return i == 3 ? m == 13 : m != 13;
 
-    case 142: {
+    case build_rule::InSuitUpFromOwnPile: {
         const int src = FindCardPile(a.card);
         const bool fromOwnPile = IsTableauCode(src) && TableauIndexOfCode(src) == i;
         if (!fromOwnPile && LineHoldsCards(tableau)) return false;
         return empty ? m == 1 : SameSuit(a.card, a.top) && Up(r, m);
     }
 
-    case 143:
-    case 144: {
+    case build_rule::InSuitDownReservesInTurn:
+    case build_rule::InSuitUpReservesInTurn: {
         const int src = FindCardPile(a.card);
         const bool fromFirstReserves = src == -21 || src == -22;
         if (fromFirstReserves && LineHoldsCards(ReserveLine(2))) return false;
-        if (a.ruleCode == 143) {
+        if (a.ruleCode == build_rule::InSuitDownReservesInTurn) {
             if (empty) return !IsReserveCode(src);
             return SameSuit(a.card, a.top) && Down(r, m);
         }
         return empty ? m == 1 : SameSuit(a.card, a.top) && Up(r, m);
     }
 
-    case 148:
+    case build_rule::TwosDistinctSuits:
         return m == 2 && LineSuitsDistinct(TableauLine(1), a.card);
 
-    case 149:
+    case build_rule::AlternateColoursToggledDirection:
         if (a.top < 0) return true;
         if (!AlternateColour(a.card, a.top)) return false;
         return BuildDirectionOf(i - 2) == 2 ? Up(r, m) : Down(r, m);
 
-    case 150:
+    case build_rule::InSuitDownPyramidRows:
         return ThreeRowsOfTwelve(a);
 
-    case 151:
+    case build_rule::InSuitUpUncovered:
         if (!IsAdjacentPileFree(a.card)) return false;
         return a.top >= 0 ? SameSuit(a.card, a.top) && Up(r, m) : m == 1;
 

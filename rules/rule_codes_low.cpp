@@ -1,6 +1,7 @@
 #include "rules/rule_codes_low.h"
 
 #include "core/main_game.h"
+#include "core/rule_codes.h"
 #include "core/state_banks.h"
 #include "rules/build_rules.h"
 #include "rules/face_up.h"
@@ -9,9 +10,6 @@
 namespace kel {
 
 namespace {
-
-// The standard rule's code without a suit condition ("the standard rule decides").
-constexpr int NoSuitCode = 2;
 
 bool TableauEmpty(int i) {
     return !LineHoldsCards(TableauLine(i));
@@ -52,75 +50,75 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
     const auto source = [&a] { return FindCardPile(a.card); };
 
     switch (a.ruleCode) {
-    case 4:
+    case build_rule::TakesNothing:
         return false;
-    case 5:
+    case build_rule::FollowLeftFoundation:
         return FollowLeftFoundationRule(a.card, i, true);
-    case 7:
-        if (!a.playerMove) return StandardRuleAs(a, NoSuitCode);
+    case build_rule::EmptyOnceStockOut:
+        if (!a.playerMove) return StandardRuleAs(a, build_rule::AnySuit);
         return empty && !LineHoldsCards(StockLine());
-    case 11:
+    case build_rule::InSuitQueenApart:
         if (m == 12 && (r == 13 || r == 11)) return false;
         return StandardRule(a);
-    case 12:
+    case build_rule::TakesAnything:
         return true;
-    case 14:
-    case 15:
-    case 16: {
-        const int step = a.ruleCode - 12;
+    case build_rule::UpByTwo:
+    case build_rule::UpByThree:
+    case build_rule::UpByFour: {
+        const int step = 2 + (a.ruleCode - build_rule::UpByTwo);
         return m == r + step || m == (r + step) % 13;
     }
-    case 17:
+    case build_rule::NotFromTableau:
         return !IsTableauCode(source());
-    case 18:
+    case build_rule::TableauCardsOntoEmpty:
         return IsTableauCode(source()) ? TableauEmpty(i) : true;
-    case 19: {
+    case build_rule::NotFromTableauOrReserve: {
         const int s = source();
         return !IsTableauCode(s) && !IsReserveCode(s);
     }
-    case 20:
+    case build_rule::UpRoundAndRound:
         return m == r + 1 || (r == 13 && m == 1) || (empty && m == 1);
-    case 21:
+    case build_rule::DifferentSuit:
         if (empty) return StandardRule(a);
         if (sameSuit) return false;
-        return StandardRuleAs(a, NoSuitCode);
-    case 23:
+        return StandardRuleAs(a, build_rule::AnySuit);
+    case build_rule::InSuitUpOnceWasteEmpty:
         if (LineHoldsCards(WasteLine()) || empty) return false;
         return sameSuit && m == r + 1;
-    case 24:
+    case build_rule::InSuitKingQueenApart:
         if ((m == 12 && r == 13) || (m == 13 && r == 12)) return false;
         if (!empty && !sameSuit) return false;
-        return StandardRuleAs(a, NoSuitCode);
-    case 25: {
+        return StandardRuleAs(a, build_rule::AnySuit);
+    case build_rule::InSuitByTwo: {
         if (empty) return StandardRule(a);
-        const int step = a.direction == 1 ? 2 : -2;
+        const int step = a.direction == build_direction::Up ? 2 : -2;
         return sameSuit && m == r + step;
     }
-    case 26:
+    case build_rule::UpOrDownToThree:
         if (empty) {
             switch (RuleParam(135 + i)) {
-            case 13:
+            case pile_start::King:
                 return m == 13;
-            case -1:
+            case pile_start::AnyCard:
                 return true;
             default:
                 return false;
             }
         }
         return LineCards(TableauLine(i)) <= 2 && (m == r + 1 || m == r - 1);
-    case 27: {
+    case build_rule::AlternateColoursNotFromFoundationOrReserve: {
         const int s = source();
         if (s >= -32 && s <= -1) return false;
-        return StandardRuleAs(a, 3);
+        return StandardRuleAs(a, build_rule::AlternateColours);
     }
-    case 28:
-    case 60:
+    case build_rule::UpOrDownAnySuit:
+    case build_rule::UpOrDownInSuit:
         if (empty) return true;
-        if (a.ruleCode == 60 && !sameSuit) return false;
+        if (a.ruleCode == build_rule::UpOrDownInSuit && !sameSuit) return false;
         if (r == 1) return m == 2;
         if (r == 13) return m == 12;
         return m == r + 1 || m == r - 1;
-    case 29: {
+    case build_rule::InSuitUpThenDown: {
         if (empty) return CheckFoundationBase(a.emptyRule, a.card);
         if (!sameSuit) return false;
         const int n = LineCards(FoundationLine(i));
@@ -128,7 +126,7 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
         if (n == 13) return m == 13;
         return m == r - 1;
     }
-    case 30: {
+    case build_rule::InSuitKeepsDirection: {
         if ((m == 13 && r == 1) || (m == 1 && r == 13)) return false;
         if (!empty && !sameSuit) return false;
         const std::string_view line = TableauLine(i);
@@ -138,115 +136,117 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
         if (CardRank(PileCellCard(line, n - 2)) > r) return m == r - 1;
         return m == r + 1;
     }
-    case 31:
+    case build_rule::InSuitDownNotOnAce:
         if (r == 1) return false;
         return sameSuit && m == r - 1;
-    case 32:
+    case build_rule::InSuitUpNotOnKing:
         if (r == 13) return false;
         return sameSuit && m == r + 1;
-    case 33:
+    case build_rule::NotFromTableauUpToTwo:
         return !IsTableauCode(source()) && LineCards(TableauLine(i)) <= 1;
-    case 34:
+    case build_rule::DownAnySuitOneByOne:
         if (empty) return StandardRule(a);
         return m == r - 1;
-    case 35:
+    case build_rule::UpOrDownAnySuitWrapping:
         if (empty) return StandardRule(a);
         return StepWithWraps(r, m);
-    case 36:
+    case build_rule::DownAfterLeftFoundation:
         if (empty) return m == a.baseRank && (i == 0 || !FoundationEmpty(i - 1));
         return m == r - 1 || (r == 1 && m == 13);
-    case 37:
+    case build_rule::DoublingRanks:
         if (empty) return StandardRule(a);
         // The doubling cycle never yields a King; Kings come last, once foundation 0 is full.
         if (m == 13) return LineCards(FoundationLine(0)) >= 48;
         return m == (2 * r) % 13;
-    case 38:
-    case 48: {
-        const int head = a.ruleCode == 38 ? 13 : 12;
+    case build_rule::KingRowWithWaste:
+    case build_rule::QueenRowWithWaste: {
+        const int head = a.ruleCode == build_rule::KingRowWithWaste ? 13 : 12;
         if (LineHoldsCards(WasteLine())) return WasteRowRule(a.card, i, head);
         if (a.top < 0) return m == head;
         const std::string_view line = TableauLine(i);
         if (LineCards(line) == 1 && CardRank(LineBottomCard(line)) == head)
-            return m != 12 && (a.ruleCode == 48 || m != 13);
+            return m != 12 && (a.ruleCode == build_rule::QueenRowWithWaste || m != 13);
         return false;
     }
-    case 39:
+    case build_rule::UpAceToJack:
         if (a.top < 0) return m == 1;
         if (m == 12 || m == 13) return false;
         return m == r + 1;
-    case 40: {
+    case build_rule::RankCalled: {
         if (StockAndWasteCardCount() == 1) return true;
         const int c = GetStateCounter(RankCallCounter) % 13;
         return c == 0 ? m == 13 : m == c;
     }
-    case 41:
+    case build_rule::InSuitUpByTwoDistinctSuits:
         if (empty) {
             if (m != RuleParam(55 + i)) return false;
             return i <= 3 ? FoundationSuitsDistinct(0, 1, 2, 3, a.card, -1)
                           : FoundationSuitsDistinct(4, 5, 6, 7, a.card, -1);
         }
         return sameSuit && (m == r + 2 || m == (r + 2) % 13);
-    case 42:
+    case build_rule::InSuitUpKingLast:
         if (!sameSuit || m != r + 1) return false;
         if (m != 13) return true;
         // A King waits for the King on the foundation six places on.
         return i + 6 < FoundationCountRule() && CardRank(LineTopCard(FoundationLine(i + 6))) == 13;
-    case 43:
+    case build_rule::InSuitUpByTwoNoWrap:
         return sameSuit && m == r + 2;
-    case 44:
+    case build_rule::UpAceToQueen:
         if (a.top < 0) return m == 1;
         if (m == 13) return false;
         return m == r + 1;
-    case 45: {
+    case build_rule::KingRowDownWithWaste: {
         if (LineHoldsCards(WasteLine())) return WasteRowRule(a.card, i, 13);
         if (a.top < 0) return m == 13;
         if (m == 13) return false;
         if (LineCards(TableauLine(i)) == 1) return true;
         return m == r - 1;
     }
-    case 46:
-    case 49:
-    case 51:
+    case build_rule::UpToJack:
+    case build_rule::UpToJackOverPile:
+    case build_rule::UpToJackSuitOfPile:
         if (empty) {
             if (m != RuleParam(55 + i)) return false;
-            if (a.ruleCode == 46) return true;
+            if (a.ruleCode == build_rule::UpToJack) return true;
             const std::string_view partner = TableauLine(i);
             if (!LineHoldsCards(partner)) return false;
-            return a.ruleCode == 49 || CardSuit(LineBottomCard(partner)) == CardSuit(a.card);
+            return a.ruleCode == build_rule::UpToJackOverPile ||
+                   CardSuit(LineBottomCard(partner)) == CardSuit(a.card);
         }
         if (m == 12 || m == 13) return false;
         return m == r + 1;
-    case 47:
-    case 50:
-    case 52:
+    case build_rule::DownNoQueen:
+    case build_rule::DownNoQueenOverPile:
+    case build_rule::DownNoQueenSuitOfPile:
         if (empty) {
             if (m != RuleParam(55 + i)) return false;
             // The first eight foundations have no partner pile eight places back.
-            if (a.ruleCode == 47 || i < 8) return true;
+            if (a.ruleCode == build_rule::DownNoQueen || i < 8) return true;
             const std::string_view partner = TableauLine(i - 8);
             if (!LineHoldsCards(partner)) return false;
-            return a.ruleCode == 50 || CardSuit(LineBottomCard(partner)) == CardSuit(a.card);
+            return a.ruleCode == build_rule::DownNoQueenOverPile ||
+                   CardSuit(LineBottomCard(partner)) == CardSuit(a.card);
         }
         if (m == 12) return false;
         return m == r - 1 || (r == 1 && m == 13);
-    case 53:
+    case build_rule::UpAfterFirstFoundation:
         if (i != 0 && LineCards(FoundationLine(0)) != 13) return false;
         if (empty) return m == RuleParam(55 + i);
         return m == r + 1 || (r == 13 && m == 1);
-    case 54: {
+    case build_rule::DownEmptyFromStock: {
         if (empty) {
             const int s = source();
             if (IsReserveCode(s) || IsTableauCode(s)) return false;
             const int want = RuleParam(135 + i);
-            return m == want || want == -1;
+            return m == want || want == pile_start::AnyCard;
         }
-        return m == r - 1 || (r == 1 && m == 13 && RuleParam(255 + i) == 1);
+        return m == r - 1 || (r == 1 && m == 13 && RuleParam(255 + i) == wrap_rule::WrapAround);
     }
-    case 55: {
+    case build_rule::SameColourUpWasteFirst: {
         bool accepted;
         if (empty) {
             const int want = RuleParam(135 + i);
-            accepted = m == want || want == -1;
+            accepted = m == want || want == pile_start::AnyCard;
         } else {
             accepted = IsRedCard(a.top) == IsRedCard(a.card) && m == r + 1;
         }
@@ -256,16 +256,16 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
         if (wasteCards > 1) return false;
         return accepted;
     }
-    case 56: {
+    case build_rule::SameRankFromRight: {
         if (empty) return false;
         const int s = source();
         return IsTableauCode(s) && TableauIndexOfCode(s) >= i && m == r;
     }
-    case 57:
+    case build_rule::UpOrDownOnceStockOut:
         if (LineHoldsCards(StockLine())) return false;
         return StepWithWraps(r, m);
-    case 58:
-    case 64: {
+    case build_rule::InSuitColourPairs:
+    case build_rule::InSuitColourPairsToo: {
         if (LineHoldsCards(StockLine())) {
             const int s = source();
             if (IsTableauCode(s)) {
@@ -275,22 +275,22 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
         }
         if (!empty) {
             if (!sameSuit) return false;
-            return RuleParam(71 + i) == 1 ? m == r + 1 : m == r - 1;
+            return RuleParam(71 + i) == build_direction::Up ? m == r + 1 : m == r - 1;
         }
         if (i <= 1) return m == 1 && CheckFoundationColourPair(i, a.card);
         if (i <= 3) return m == 13 && CheckFoundationColourPair(i, a.card);
         return false;
     }
-    case 61: {
+    case build_rule::InSuitByTwoTurning: {
         if (empty) return StandardRule(a);
-        const int step = a.direction == 1 ? 2 : -2;
+        const int step = a.direction == build_direction::Up ? 2 : -2;
         if (sameSuit && m == r + step) return true;
-        if (LineCards(FoundationLine(i)) >= 13) return StandardRuleAs(a, NoSuitCode);
+        if (LineCards(FoundationLine(i)) >= 13) return StandardRuleAs(a, build_rule::AnySuit);
         return sameSuit && ((r == 13 && m == 2) || (r == 12 && m == 1));
     }
-    case 62:
+    case build_rule::FetchedPartner:
         return Game30BaseRule(a.card, a.top, i);
-    case 63: {
+    case build_rule::InSuitSidesOnFirstPass: {
         if (MainGame.DealPass <= 1) {
             const int s = source();
             if (IsTableauCode(s)) {
@@ -300,17 +300,17 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
             }
         }
         if (!empty && !sameSuit) return false;
-        return StandardRuleAs(a, NoSuitCode);
+        return StandardRuleAs(a, build_rule::AnySuit);
     }
-    case 67:
+    case build_rule::SlotFromOutside:
         return SlotEmptyRule(a.card, i);
-    case 68:
+    case build_rule::UpOrDownWrapping:
         return StepWithWraps(r, m);
-    case 69:
+    case build_rule::EmptyOnly:
         return TableauEmpty(i);
-    case 70:
+    case build_rule::EmptyFromGridNeighbour:
         return TableauEmpty(i) && FromAdjacentGridPile(source(), i);
-    case 71: {
+    case build_rule::EmptyByJump: {
         if (!TableauEmpty(i)) return false;
         int jumped = -1;
         return FindJumpedPile(source(), i, jumped);

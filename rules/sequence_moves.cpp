@@ -4,6 +4,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/rule_codes.h"
 #include "core/undo_redo.h"
 #include "rules/build_rules.h"
 #include "rules/move_card.h"
@@ -116,14 +117,14 @@ bool IsOrderedSequence(CardId card, int pileIndex) {
 
     const int rule = RuleParam(2);
     int code;
-    if (rule == 1)
+    if (rule == sequence_rule::PileRule)
         code = RuleParam(215 + pileIndex);
-    else if (rule == 10)
-        code = 0;
-    else if (rule == 11)
-        code = 1;
+    else if (rule == sequence_rule::RunInSuit)
+        code = build_rule::InSuit;
+    else if (rule == sequence_rule::RunSameColour)
+        code = build_rule::SameColour;
     else
-        return true; // 12 and every other value: the pairs are not tested
+        return true; // AnyRunDrawGame and every other value: the pairs are not tested
 
     RuleCheckArgs pair;
     pair.emptyRule = RuleParam(135 + pileIndex);
@@ -151,32 +152,32 @@ bool CanMoveSequence(CardId card, bool toEmpty) {
     const int limit = RuleParam(14);
     if (limit >= 0) return length <= limit;
     switch (limit) {
-    case -1:
-    case -19:
+    case run_limit::AnyLength:
+    case run_limit::AnyLengthToo:
         return true;
-    case -5: {
+    case run_limit::FreeCells: {
         const int e = EmptyTableauPiles();
         const int f = EmptyReserves();
         if (e == 0) return length <= f + 1;
         return toEmpty ? length <= f + e : length <= f + e + 1;
     }
-    case -6: {
+    case run_limit::FreeCellsStrict: {
         const int e = EmptyTableauPiles();
         const int f = EmptyReserves();
         return e == 0 ? length <= f + 1 : length <= f + e;
     }
-    case -12:
+    case run_limit::KingRuns:
         return length == 1 || CardRank(card) == 13;
-    case -13:
+    case run_limit::WholePile:
         if (length == 1) return true;
         return place.onTableau && place.cell == 0;
-    case -15:
+    case run_limit::FreeInRows:
         return IsCardFreeInRows(card);
-    case -16:
+    case run_limit::PileEnds:
         return IsOuterRealCard(place);
-    case -17:
+    case run_limit::OneTimeDraw:
         return length == 1 || TryDraw(card);
-    case -18:
+    case run_limit::UncoveredPile:
         return IsAdjacentPileFree(card);
     default: {
         const int e = EmptyTableauPiles();

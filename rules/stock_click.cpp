@@ -8,6 +8,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -20,8 +21,6 @@
 namespace kel {
 
 namespace {
-
-constexpr int RedealEveryClick = 6;
 
 StockClickHooks Hooks;
 
@@ -200,7 +199,7 @@ bool DealToPiles() {
     const int n = TableauCount();
     const int m = ReserveCount();
     const int redealKind = Rule(RuleRedealKind);
-    if ((redealKind > 0 && Stock().empty()) || redealKind == RedealEveryClick) {
+    if ((redealKind > 0 && Stock().empty()) || redealKind == redeal_kind::ShuffleWithWasteAcesOut) {
         MoveCard(StockTop(), ActionStockRedeal);
     } else if (TableauKindIs(1)) {
         MoveCard(1, ActionAddTableaus);

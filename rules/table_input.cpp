@@ -13,6 +13,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -37,7 +38,6 @@ namespace kel {
 
 namespace {
 
-constexpr int ReversibleColumnRule = 149;
 constexpr int ReservePickUpSlot = -14;
 constexpr int ReservePickUpFreeInRows = -15;
 constexpr int ReservePickUpWithCards = -11;
@@ -312,7 +312,8 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
     }
     const int tableauNumber = PileNumberFromName(pileName, TableauPrefix);
     if (left && ctrl && tableauNumber >= 3 && tableauNumber <= 10 &&
-        Rule(RuleTableauSuitRule - 1 + tableauNumber) == ReversibleColumnRule) {
+        Rule(RuleTableauSuitRule - 1 + tableauNumber) ==
+            build_rule::AlternateColoursToggledDirection) {
         if (!StockLine().empty()) {
             ShowInfo(ReverseColumnStockText);
         } else {

@@ -13,6 +13,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
 #include "rules/move_card.h"
@@ -133,7 +134,7 @@ bool PlaceSeveral(int index, int count, FillSource (*next)(), bool firstFaceDown
     return placed;
 }
 
-// Code 14: the pile of the middle row (9 to 16) that gives a card to pile index of the
+// FromMiddleRow: the pile of the middle row (9 to 16) that gives a card to pile index of the
 // first or the third row; -1 when the middle row is empty.
 int MiddleRowDonor(int index) {
     const int number = index + 1;
@@ -149,39 +150,39 @@ int MiddleRowDonor(int index) {
 bool FillEmptyPile(int code, int index) {
     const int number = index + 1;
     switch (code) {
-    case 1:
+    case fill_rule::FromFirstReserve:
         return PlaceOnTableau(index, ReserveSource(0));
-    case 2:
-    case 4:
-    case 8:
-    case 10:
+    case fill_rule::WasteElseStockPastBlock:
+    case fill_rule::WasteElseStockUntilBuilt:
+    case fill_rule::WasteElseStockWithReserves:
+    case fill_rule::WasteElseStockReservesEmpty:
         return number > BlockSize() && PlaceOnTableau(index, WasteElseStock());
-    case 3:
+    case fill_rule::StockElseWaste:
         return PlaceOnTableau(index, StockElseWaste());
-    case 5:
+    case fill_rule::ThreeFromWaste:
         return PlaceSeveral(index, 3, &WasteSource, false);
-    case 6:
+    case fill_rule::WasteToCorners:
         return In(number, {1, 7, 8, 14, 15, 21, 22, 28}) && PlaceOnTableau(index, WasteSource());
-    case 7:
+    case fill_rule::StockFromEleventh:
         return number >= 11 && PlaceOnTableau(index, StockSource());
-    case 9:
+    case fill_rule::FourFromStock:
         return PlaceSeveral(index, 4, &StockSource, false);
-    case 11:
+    case fill_rule::WasteElseStockLastEight:
         return number >= 25 && number <= 32 && PlaceOnTableau(index, WasteElseStock());
-    case 12:
+    case fill_rule::FourFromWasteElseStock:
         return PlaceSeveral(index, 4, &WasteElseStock, false);
-    case 14: {
+    case fill_rule::FromMiddleRow: {
         if (!(number <= 8 || (number >= 17 && number <= 24))) return false;
         const int donor = MiddleRowDonor(index);
         return donor >= 0 && PlaceOnTableau(index, TableauSource(donor));
     }
-    case 18:
+    case fill_rule::FourThreeFaceDown:
         return PlaceSeveral(index, 4, &WasteElseStock, true);
-    case 19:
+    case fill_rule::WasteElseStockPiles15To26:
         return number >= 15 && number <= 26 && PlaceOnTableau(index, WasteElseStock());
-    case 20:
+    case fill_rule::WasteElseStockPiles17To25:
         return number >= 17 && number <= 25 && PlaceOnTableau(index, WasteElseStock());
-    case 21: {
+    case fill_rule::WasteElseStockUnderOpenFoundation: {
         // A pile without a foundation of its number has no complete foundation.
         const int onFoundation =
             index < FoundationLineCount
@@ -194,7 +195,7 @@ bool FillEmptyPile(int code, int index) {
     }
 }
 
-// Code 15: the cards recorded on the first foundation mark the piles that get a card.
+// OverRecordedCards: the cards recorded on the first foundation mark the piles that get a card.
 bool MarkedFillGateOpen() {
     const std::string& marks = PileLists.FoundationPiles[0];
     if (marks.empty()) return false;
@@ -216,7 +217,7 @@ bool FillMarkedPile(int index) {
     return placed;
 }
 
-// Code 17: every empty pile but one gets a stock card; pile 6 stays open when it is
+// AllButOneFromStock: every empty pile but one gets a stock card; pile 6 stays open when it is
 // empty, otherwise the lowest-numbered empty pile does.
 bool FillAllButOne() {
     if (Stock().empty()) return false;
@@ -231,20 +232,21 @@ bool FillAllButOne() {
     return placed;
 }
 
-// Codes 8 and 13: the empty reserves.
+// WasteElseStockWithReserves and ReservesFromStock: the empty reserves.
 bool FillReserves(int code) {
     bool placed = false;
     for (int i = 0; i < ReserveCount(); ++i) {
         if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) continue;
-        if (code == 8 && i < BlockSize()) continue;
-        const FillSource source = code == 8 ? WasteElseStock() : StockSource();
+        if (code == fill_rule::WasteElseStockWithReserves && i < BlockSize()) continue;
+        const FillSource source =
+            code == fill_rule::WasteElseStockWithReserves ? WasteElseStock() : StockSource();
         placed |= PlaceFillCard(FillTargetName(ReservePrefix, i + 1), i, source.x, source.y,
                                 source.card, source.kind);
     }
     return placed;
 }
 
-// Code 16: the empty cells of the fixed-position piles.
+// GapsFromStock: the empty cells of the fixed-position piles.
 bool FillEmptySlots() {
     bool placed = false;
     for (int i = 0; i < TableauCount(); ++i) {
@@ -262,16 +264,25 @@ bool FillEmptySlots() {
 // The gates: a rule that has nothing to do ends the call before anything moves.
 bool FillGatesPass(int code) {
     if (GameRules[42] != 0 && MainGame.FillState == 0) return false;
-    if (code <= 0 || code > 21) return false;
-    if (code == 1 && PileLists.ReservePiles[0].empty()) return false;
-    if (In(code, {2, 3, 8, 9, 11, 12, 13, 16, 17, 18, 19, 21}) && Stock().empty() &&
-        Waste().empty())
+    if (code <= fill_rule::None || code > fill_rule::WasteElseStockUnderOpenFoundation)
         return false;
-    if (code == 10)
+    if (code == fill_rule::FromFirstReserve && PileLists.ReservePiles[0].empty()) return false;
+    if (In(code,
+           {fill_rule::WasteElseStockPastBlock, fill_rule::StockElseWaste,
+            fill_rule::WasteElseStockWithReserves, fill_rule::FourFromStock,
+            fill_rule::WasteElseStockLastEight, fill_rule::FourFromWasteElseStock,
+            fill_rule::ReservesFromStock, fill_rule::GapsFromStock, fill_rule::AllButOneFromStock,
+            fill_rule::FourThreeFaceDown, fill_rule::WasteElseStockPiles15To26,
+            fill_rule::WasteElseStockUnderOpenFoundation}) &&
+        Stock().empty() && Waste().empty())
+        return false;
+    if (code == fill_rule::WasteElseStockReservesEmpty)
         for (int i = 0; i < ReserveCount(); ++i)
             if (!PileLists.ReservePiles[static_cast<std::size_t>(i)].empty()) return false;
-    if (code == 4 && MoveLogCountCode(UndoSide, MoveCodeTableauDrop) > 0) return false;
-    if (code == 15) {
+    if (code == fill_rule::WasteElseStockUntilBuilt &&
+        MoveLogCountCode(UndoSide, MoveCodeTableauDrop) > 0)
+        return false;
+    if (code == fill_rule::OverRecordedCards) {
         if (!MarkedFillGateOpen()) return false;
         BusyWait(MarkedFillLeadMs);
     }
@@ -360,19 +371,20 @@ bool AutoFillEmptyTableaus() {
     const int code = GameRules[25];
     if (!FillGatesPass(code)) return false;
     bool placed = false;
-    if (code != 13 && code != 16) {
+    if (code != fill_rule::ReservesFromStock && code != fill_rule::GapsFromStock) {
         for (int i = 0; i < TableauCount(); ++i) {
             if (Tableau(i).empty()) placed |= FillEmptyPile(code, i);
-            if (code == 15) placed |= FillMarkedPile(i);
+            if (code == fill_rule::OverRecordedCards) placed |= FillMarkedPile(i);
         }
     }
-    if (code == 17) placed |= FillAllButOne();
-    if (code == 15) {
+    if (code == fill_rule::AllButOneFromStock) placed |= FillAllButOne();
+    if (code == fill_rule::OverRecordedCards) {
         PileLists.FoundationPiles[0].clear();
         if (Stock().empty()) BusyWait(MarkedFillStockOutMs);
     }
-    if (code == 8 || code == 13) placed |= FillReserves(code);
-    if (code == 16) placed |= FillEmptySlots();
+    if (code == fill_rule::WasteElseStockWithReserves || code == fill_rule::ReservesFromStock)
+        placed |= FillReserves(code);
+    if (code == fill_rule::GapsFromStock) placed |= FillEmptySlots();
     return placed;
 }
 

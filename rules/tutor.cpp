@@ -10,6 +10,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
@@ -325,7 +326,9 @@ bool IsTutorMoveUseful(CardId card, int targetKind, int targetIndex) {
     }
     if (targetKind == PileKindTableau && (code == PileCodeStock || code == PileCodeWaste)) {
         const int suitRule = Rule(RuleTableauSuitRule + targetIndex);
-        if ((suitRule == 17 || suitRule == 18 || suitRule == 19) &&
+        if ((suitRule == build_rule::NotFromTableau ||
+             suitRule == build_rule::TableauCardsOntoEmpty ||
+             suitRule == build_rule::NotFromTableauOrReserve) &&
             SuitRuleTarget(card) != targetIndex)
             return false;
     }

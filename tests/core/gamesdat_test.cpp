@@ -5,6 +5,7 @@
 #include "core/games_dat_format.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "core/scramble.h"
 #include "tools/gamesdat/gamesdat_source.h"
 #include "tools/gamesdat/gamesdat_writer.h"
@@ -83,7 +84,8 @@ TEST(GamesDatParameterTable, NamesNumbersAndRanges) {
     EXPECT_EQ(table.EntryNamed("TableauDirection")->last, 214);
     EXPECT_EQ(table.DisplayName(177), "TableauDirection[2]");
     EXPECT_EQ(table.DisplayName(378), "CardCount");
-    EXPECT_EQ(table.DisplayName(20), "[20]");
+    EXPECT_EQ(table.DisplayName(20), "AutoplayAllowed");
+    EXPECT_EQ(table.DisplayName(9), "[9]");
     EXPECT_EQ(table.DisplayName(12), "[12]");
     EXPECT_TRUE(table.Accepts(378, 104));
     EXPECT_FALSE(table.Accepts(378, 100));
@@ -93,6 +95,10 @@ TEST(GamesDatParameterTable, NamesNumbersAndRanges) {
     EXPECT_FALSE(table.Accepts(12, 40000));
     EXPECT_EQ(table.RangeText(2), "0,1,10,11,12");
     EXPECT_EQ(table.RangeText(55), "-1..13,81..99");
+    EXPECT_EQ(table.DefaultOf(RuleFoundationMax), 13);
+    EXPECT_EQ(table.DefaultOf(RuleTableauMax), -1);
+    EXPECT_EQ(table.DefaultOf(RuleFoundationBase + 5), 1);
+    EXPECT_EQ(table.DefaultOf(12), 0); // not listed
 }
 
 TEST(GamesDatParameterTable, RefusesMalformedTables) {
@@ -101,11 +107,17 @@ TEST(GamesDatParameterTable, RefusesMalformedTables) {
         const char* message;
     } cases[] = {
         {"1 Foo\n", "line 1"},
-        {"1 Foo 0..x\n", "line 1"},
-        {"600 Foo 0..1\n", "line 1"},
-        {"1 Foo 3..1\n", "line 1"},
-        {"1-5 Foo 0..1\n3 Bar 0..1\n", "line 2 repeats parameter 3"},
-        {"1 Foo 0..1\n2 foo 0..1\n", "line 2 repeats the name foo"},
+        {"1 Foo 0..1\n", "line 1 is not 'NUMBER[-LAST] NAME DEFAULT RANGES"}, // no default
+        {"1 Foo 0 0..1 NoSuchList\n", "line 1: no code list named NoSuchList"},
+        {"1 Foo King 0..13\n", "line 1"}, // a name, but no list to take it from
+        {"1 Foo 0 0..1 Direction extra\n", "line 1"},
+        {"1 Foo x 0..1\n", "line 1"},
+        {"1 Foo 0 0..x\n", "line 1"},
+        {"600 Foo 0 0..1\n", "line 1"},
+        {"1 Foo 0 3..1\n", "line 1"},
+        {"1 Foo 2 0,1\n", "line 1: the default 2 is not among the accepted values"},
+        {"1-5 Foo 0 0..1\n3 Bar 0 0..1\n", "line 2 repeats parameter 3"},
+        {"1 Foo 0 0..1\n2 foo 0 0..1\n", "line 2 repeats the name foo"},
     };
     for (const auto& c : cases) {
         ParameterTable table;
@@ -136,11 +148,15 @@ TEST(GamesDatRecord, ReadsEveryKindOfLine) {
     EXPECT_EQ(tiny.values[382], 1);
     EXPECT_EQ(tiny.values[385], 1);
     EXPECT_EQ(tiny.values[386], 0);
-    EXPECT_EQ(tiny.values[20], 1);
+    EXPECT_EQ(tiny.values[20], 0);
     EXPECT_EQ(tiny.values[175], 0);
-    // The status bar's suit-rule overrides are "none" unless set.
-    EXPECT_EQ(tiny.values[kFoundationHintSuitOverride], -1);
-    EXPECT_EQ(tiny.values[kTableauHintSuitOverride], -1);
+    // Values by name, in any letter case, in a run and alone.
+    EXPECT_EQ(tiny.values[215], 1); // SameColour
+    EXPECT_EQ(tiny.values[216], 1);
+    EXPECT_EQ(tiny.values[217], 21); // DifferentSuit
+    EXPECT_EQ(tiny.values[218], 3);  // left to the default, AlternateColours
+    EXPECT_EQ(tiny.values[135], 13); // King
+    EXPECT_EQ(tiny.values[138], 13);
     EXPECT_EQ(tiny.rules, "A record small enough to test with.");
 
     const GameRecord& cells = games[1];
@@ -148,10 +164,54 @@ TEST(GamesDatRecord, ReadsEveryKindOfLine) {
     EXPECT_TRUE(cells.newGame);
     EXPECT_EQ(cells.lists, 0u);
     EXPECT_EQ(cells.values[382], 1001);
-    EXPECT_EQ(cells.values[463], 0); // ReserveDealCount[1] starts at the second reserve
-    EXPECT_EQ(cells.values[464], 1);
+    EXPECT_EQ(cells.values[464], 2); // ReserveDealCount[1] starts at the second reserve
+    EXPECT_EQ(cells.values[476], 1);
     EXPECT_EQ(cells.values[14], -5);
     EXPECT_EQ(cells.values[kGamesPlayedLine], 0);
+}
+
+// What a record leaves out is the table's default, never 0 by accident: a game that does
+// not mention its foundations still takes thirteen cards on each, and the piles it has
+// take the per-pile defaults while the entries beyond its pile counts stay 0.
+TEST(GamesDatRecord, LeftOutParametersTakeTheirDefaults) {
+    GameRecord tiny;
+    std::string error;
+    ASSERT_TRUE(ParseGameRecord("000-tiny.txt", ReadFile(kFixtures + "/good/000-tiny.txt"), Table(),
+                                tiny, error))
+        << error;
+    const auto& v = tiny.values;
+    EXPECT_EQ(v[RuleFoundationMax], 13);
+    EXPECT_EQ(v[RuleTableauMax], -1);
+    EXPECT_EQ(v[RuleTutorAllowed], 1);
+    EXPECT_EQ(v[RuleFullScore], -1);
+    EXPECT_EQ(v[RuleFoundationSentenceSuitRule], -1);
+    EXPECT_EQ(v[RuleTableauSentenceSuitRule], -1);
+    EXPECT_EQ(v[kFirstWizardSwitchLine + 6], 2);
+    for (int f = 0; f < 16; ++f) {
+        EXPECT_EQ(v[RuleFoundationBase + f], f < 4 ? 1 : 0) << f;
+        EXPECT_EQ(v[RuleFoundationDirection + f], f < 4 ? 1 : 0) << f;
+    }
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(v[RuleTableauSuitRule + i], i < 2 ? 1 : i == 2 ? 21 : i == 3 ? 3 : 0) << i;
+        EXPECT_EQ(v[RuleTableauDirection + i], 0) << i; // set to the default's value
+    }
+    EXPECT_EQ(v[RuleReserveRule], 0); // no reserves
+    // A rating has no default: what the ratings line leaves out is 0.
+    EXPECT_EQ(v[kGameTimeLine], 2);
+
+    // The pile counts that decide the per-pile defaults are themselves defaults here.
+    const std::string bare = "number: 1\nname: Bare\nfamily: 7\nratings: 0 0 0 0\n"
+                             "StockDealCount = 45\nrules: x\n";
+    GameRecord game;
+    ASSERT_TRUE(ParseGameRecord("001-bare.txt", bare, Table(), game, error)) << error;
+    EXPECT_EQ(game.values[RuleCardCount], 52);
+    EXPECT_EQ(game.values[RuleTableauCount], 7);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(game.values[RuleTableauSuitRule + i], i < 7 ? 3 : 0) << i;
+        EXPECT_EQ(game.values[RuleTableauEmptyRule + i], i < 7 ? -1 : 0) << i;
+    }
+    EXPECT_EQ(game.values[RuleTableauDealCountA + 6], 1);
+    EXPECT_EQ(game.values[RuleReserveDealCount], 0);
 }
 
 TEST(GamesDatRecord, BadRecordsNameTheFileAndTheParameter) {
@@ -173,7 +233,13 @@ TEST(GamesDatRecord, BadRecordsNameTheFileAndTheParameter) {
         {"set-twice.txt", {"TableauDirection[1] is set twice"}},
         {"too-many-values.txt", {"parameter ReserveRule: 13 values, room for 12"}},
         {"no-rules.txt", {"'rules:' is missing"}},
-        {"no-card-count.txt", {"CardCount is missing"}},
+        {"named-by-number.txt", {"line 6", "[34] has a name: write FoundationMax"}},
+        {"bad-value-name.txt",
+         {"(game 3 Bad Value Name), line 7",
+          "TableauSuitRule[1]: 'AlternateColour' is neither a number nor a BuildRule name"}},
+        {"value-name-of-other-list.txt",
+         {"TableauEmptyRule[0]: 'AlternateColours' is neither a number nor a PileStart name"}},
+        {"name-without-list.txt", {"StockDealCount: 'King' is not a number"}},
         {"eight-bit-name.txt", {"only plain printable characters"}},
     };
     for (const auto& c : cases) {

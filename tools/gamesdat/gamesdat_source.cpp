@@ -109,31 +109,36 @@ bool ParseRanges(const std::string& text, std::vector<std::pair<int, int>>& rang
     return !ranges.empty();
 }
 
-// "N*v" repeats v N times; a plain token is one value.
-bool ExpandValues(const std::string& text, std::vector<int>& values, std::string& bad) {
-    values.clear();
+// "N*v" repeats v N times; a plain token is one value (a number or a name).
+bool ExpandWords(const std::string& text, std::vector<std::string>& words, std::string& bad) {
+    words.clear();
     for (const std::string& word : SplitWords(text)) {
         const std::size_t star = word.find('*');
         int count = 1;
-        int value = 0;
-        if (star == std::string::npos) {
-            if (!ParseInt(word, value)) {
+        std::string value = word;
+        if (star != std::string::npos) {
+            value = word.substr(star + 1);
+            if (!ParseInt(word.substr(0, star), count) || count < 1 || count > 40 ||
+                value.empty()) {
                 bad = word;
                 return false;
             }
-        } else if (!ParseInt(word.substr(0, star), count) || count < 1 || count > 40 ||
-                   !ParseInt(word.substr(star + 1), value)) {
-            bad = word;
-            return false;
         }
         for (int k = 0; k < count; ++k)
-            values.push_back(value);
+            words.push_back(value);
     }
-    if (values.empty()) {
+    if (words.empty()) {
         bad = "(no value)";
         return false;
     }
     return true;
+}
+
+const CodeList* CodeListNamed(const std::string& name) {
+    for (const CodeList& list : kCodeLists) {
+        if (Lower(list.name) == Lower(name)) return &list;
+    }
+    return nullptr;
 }
 
 std::string GameLabel(const GameRecord& record) {
@@ -144,6 +149,47 @@ std::string GameLabel(const GameRecord& record) {
         label += ")";
     }
     return label;
+}
+
+// A number, or a name of the entry's code list.
+bool ValueOfEntry(const ParameterEntry& entry, const std::string& word, int& value) {
+    if (ParseInt(word, value)) return true;
+    if (entry.codes == nullptr) return false;
+    const std::string wanted = Lower(word);
+    for (const CodeName& code : entry.codes->codes) {
+        if (Lower(code.name) == wanted) {
+            value = code.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Gives every parameter the record leaves out its default: the single parameters first,
+// since the pile counts among them decide which per-pile entries are in play. The
+// ratings are set by their own line and have none.
+void FillDefaults(const ParameterTable& table, const std::set<int>& setParameters,
+                  GameRecord& record) {
+    std::set<int> perPile;
+    for (const PileRange& range : kPileRanges) {
+        for (int i = 0; i < range.size; ++i)
+            perPile.insert(range.first + i);
+    }
+    for (int parameter = 1; parameter <= kLastParameter; ++parameter) {
+        if (setParameters.count(parameter) || perPile.count(parameter) ||
+            (parameter >= kGameTimeLine && parameter <= kGamesPlayedLine))
+            continue;
+        record.values[parameter] = static_cast<std::int16_t>(table.DefaultOf(parameter));
+    }
+    for (const PileRange& range : kPileRanges) {
+        const int inPlay = record.values[range.countParameter];
+        for (int i = 0; i < range.size; ++i) {
+            const int parameter = range.first + i;
+            if (setParameters.count(parameter)) continue;
+            record.values[parameter] =
+                static_cast<std::int16_t>(i < inPlay ? table.DefaultOf(parameter) : 0);
+        }
+    }
 }
 
 } // namespace
@@ -170,17 +216,17 @@ bool ParameterTable::Parse(const std::string& text, std::string& error) {
         ++lineNumber;
         const std::string line = Trim(raw.substr(0, raw.find('#')));
         if (line.empty()) continue;
-        const std::vector<std::string> words = SplitWords(line);
-        // The ranges may hold commas, so take them from the text after the name.
         std::istringstream fields(line);
         std::string numbers;
         std::string name;
+        std::string defaultText;
         std::string ranges;
-        fields >> numbers >> name;
-        std::getline(fields, ranges);
+        std::string codes;
+        std::string extra;
+        fields >> numbers >> name >> defaultText >> ranges >> codes >> extra;
         ParameterEntry entry;
         const std::size_t dash = numbers.find('-');
-        bool ok = !name.empty();
+        bool ok = !name.empty() && extra.empty();
         if (dash == std::string::npos) {
             ok = ok && ParseInt(numbers, entry.first);
             entry.last = entry.first;
@@ -189,9 +235,32 @@ bool ParameterTable::Parse(const std::string& text, std::string& error) {
                  ParseInt(numbers.substr(dash + 1), entry.last);
         }
         ok = ok && entry.first >= 1 && entry.last <= kLastParameter && entry.first <= entry.last;
-        ok = ok && ParseRanges(Trim(ranges), entry.ranges);
+        ok = ok && ParseRanges(ranges, entry.ranges);
         if (!ok) {
-            error = "line " + std::to_string(lineNumber) + " is not 'NUMBER[-LAST] NAME RANGES'";
+            error = "line " + std::to_string(lineNumber) +
+                    " is not 'NUMBER[-LAST] NAME DEFAULT RANGES [CODES]'";
+            return false;
+        }
+        if (!codes.empty()) {
+            entry.codes = CodeListNamed(codes);
+            if (entry.codes == nullptr) {
+                error = "line " + std::to_string(lineNumber) + ": no code list named " + codes;
+                return false;
+            }
+        }
+        // The default may be written by name, as a record would write it.
+        if (!ValueOfEntry(entry, defaultText, entry.defaultValue)) {
+            error = "line " + std::to_string(lineNumber) + " is not 'NUMBER[-LAST] NAME DEFAULT " +
+                    "RANGES [CODES]' (the default " + defaultText + " is no value)";
+            return false;
+        }
+        const bool defaultAccepted =
+            std::any_of(entry.ranges.begin(), entry.ranges.end(), [&](const auto& range) {
+                return entry.defaultValue >= range.first && entry.defaultValue <= range.second;
+            });
+        if (!defaultAccepted) {
+            error = "line " + std::to_string(lineNumber) + ": the default " + defaultText +
+                    " is not among the accepted values";
             return false;
         }
         for (const ParameterEntry& other : entries_) {
@@ -224,6 +293,17 @@ const ParameterEntry* ParameterTable::EntryNamed(const std::string& name) const 
         if (!entry.name.empty() && Lower(entry.name) == wanted) return &entry;
     }
     return nullptr;
+}
+
+bool ParameterTable::ValueOf(int parameter, const std::string& word, int& value) const {
+    const ParameterEntry* entry = EntryOf(parameter);
+    if (entry == nullptr) return ParseInt(word, value);
+    return ValueOfEntry(*entry, word, value);
+}
+
+int ParameterTable::DefaultOf(int parameter) const {
+    const ParameterEntry* entry = EntryOf(parameter);
+    return entry != nullptr ? entry->defaultValue : 0;
 }
 
 bool ParameterTable::Accepts(int parameter, int value) const {
@@ -261,10 +341,6 @@ bool ParseGameRecord(const std::string& fileName, const std::string& text,
                      const ParameterTable& table, GameRecord& record, std::string& error) {
     record = GameRecord();
     record.fileName = fileName;
-    // The status bar's suit-rule overrides of the foundation and tableau sentences mean
-    // "none" at -1; a record that leaves them alone wants the piles' own rules.
-    record.values[kFoundationHintSuitOverride] = -1;
-    record.values[kTableauHintSuitOverride] = -1;
     std::set<int> setParameters;
     std::set<std::string> seenKeys;
     bool inRules = false;
@@ -375,6 +451,11 @@ bool ParseGameRecord(const std::string& fileName, const std::string& text,
             if (start >= kGameTimeLine && start <= kGamesPlayedLine)
                 return fail("parameter " + left + " is a rating: set it with 'ratings:'");
             const ParameterEntry* entry = table.EntryOf(start);
+            // A parameter with a name is written by its name, so that a record reads
+            // alike everywhere and one written before the names came (when a parameter
+            // left out meant 0, not its default) cannot slip in unchanged.
+            if (entry != nullptr && !entry->name.empty())
+                return fail("parameter " + left + " has a name: write " + table.DisplayName(start));
             last = entry != nullptr ? entry->last : start;
         } else {
             std::string name = left;
@@ -395,25 +476,38 @@ bool ParseGameRecord(const std::string& fileName, const std::string& text,
             start = entry->first + index;
             last = entry->last;
         }
+        if (start >= kGameTimeLine && start <= kGamesPlayedLine)
+            return fail("parameter " + left + " is a rating: set it with 'ratings:'");
 
-        std::vector<int> values;
+        std::vector<std::string> words;
         std::string bad;
-        if (!ExpandValues(right, values, bad))
+        if (!ExpandWords(right, words, bad))
             return fail("parameter " + shownName + ": '" + bad + "' is not a value");
-        if (start + static_cast<int>(values.size()) - 1 > last)
-            return fail("parameter " + shownName + ": " + std::to_string(values.size()) +
+        if (start + static_cast<int>(words.size()) - 1 > last)
+            return fail("parameter " + shownName + ": " + std::to_string(words.size()) +
                         " values, room for " + std::to_string(last - start + 1));
-        for (std::size_t k = 0; k < values.size(); ++k) {
+        for (std::size_t k = 0; k < words.size(); ++k) {
             const int parameter = start + static_cast<int>(k);
+            int value = 0;
+            if (!table.ValueOf(parameter, words[k], value)) {
+                const ParameterEntry* entry = table.EntryOf(parameter);
+                return fail(
+                    "parameter " + table.DisplayName(parameter) + ": '" + words[k] + "' is " +
+                    (entry != nullptr && entry->codes != nullptr
+                         ? "neither a number nor a " + std::string(entry->codes->name) + " name"
+                         : "not a number"));
+            }
             if (!setParameters.insert(parameter).second)
                 return fail("parameter " + table.DisplayName(parameter) + " is set twice");
-            if (!table.Accepts(parameter, values[k]))
+            if (!table.Accepts(parameter, value))
                 return fail("parameter " + table.DisplayName(parameter) + " = " +
-                            std::to_string(values[k]) + " is out of range " +
+                            std::to_string(value) + " is out of range " +
                             table.RangeText(parameter));
-            record.values[parameter] = static_cast<std::int16_t>(values[k]);
+            record.values[parameter] = static_cast<std::int16_t>(value);
         }
     }
+
+    FillDefaults(table, setParameters, record);
 
     lineNumber = 0;
     if (record.number < 0) return fail("'number:' is missing");
@@ -443,21 +537,10 @@ bool CheckGameShape(const GameRecord& record, const ParameterTable& table, std::
             return fail("parameter " + table.DisplayName(c.parameter) + " = " +
                         std::to_string(v[c.parameter]) + " is above " + std::to_string(c.limit));
     }
-    if (v[378] == 0) return fail("parameter CardCount is missing");
 
     // Per-pile entries beyond the pile count would be read by nothing but the rules
     // wizard's overrides; a value there is a slip in the record.
-    struct PileRange {
-        int first;
-        int size;
-        int countParameter;
-    };
-    const PileRange ranges[] = {
-        {55, 16, 374},  {71, 16, 374},  {87, 16, 374},  {103, 16, 374}, {135, 40, 375},
-        {175, 40, 375}, {215, 40, 375}, {255, 40, 375}, {295, 40, 375}, {382, 40, 375},
-        {422, 40, 375}, {335, 12, 376}, {347, 12, 376}, {463, 12, 376}, {475, 12, 376},
-    };
-    for (const PileRange& range : ranges) {
+    for (const PileRange& range : kPileRanges) {
         for (int i = v[range.countParameter]; i < range.size; ++i) {
             const int parameter = range.first + i;
             if (v[parameter] != 0)

@@ -5,6 +5,8 @@
 // with a message that names the file, the game and the parameter.
 #pragma once
 
+#include "core/rule_codes.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,19 +16,30 @@ namespace kel::gamesdat {
 
 // The rule parameters a record may set: 1..kLastParameter (parameter 0 is never stored).
 inline constexpr int kLastParameter = 502;
-// The two parameters whose value, when a record does not set them, is -1 (none) rather
-// than 0: the suit rules that replace the foundations' and the tableau's own in the
-// status bar's rule sentences.
-inline constexpr int kFoundationHintSuitOverride = 487;
-inline constexpr int kTableauHintSuitOverride = 488;
+
+// The per-pile ranges of parameters and the count that says how many of their piles a
+// game has. A pile in play that the record leaves out takes the table's default; the
+// entries beyond the count stay 0.
+struct PileRange {
+    int first;
+    int size;
+    int countParameter;
+};
+inline constexpr PileRange kPileRanges[] = {
+    {55, 16, 374},  {71, 16, 374},  {87, 16, 374},  {103, 16, 374}, {135, 40, 375},
+    {175, 40, 375}, {215, 40, 375}, {255, 40, 375}, {295, 40, 375}, {382, 40, 375},
+    {422, 40, 375}, {335, 12, 376}, {347, 12, 376}, {463, 12, 376}, {475, 12, 376},
+};
 
 // One line of the parameter table: the numbers first..last share a name (a range holds
-// one entry per pile) and a set of accepted values.
+// one entry per pile), a default and a set of accepted values.
 struct ParameterEntry {
     int first = 0;
     int last = 0;
-    std::string name; // empty for a parameter without a name
+    std::string name;     // empty for a parameter without a name
+    int defaultValue = 0; // the value of a parameter (each pile's, in a range) left out
     std::vector<std::pair<int, int>> ranges;
+    const CodeList* codes = nullptr; // the names its values may be written by, if any
 };
 
 class ParameterTable {
@@ -39,6 +52,12 @@ public:
     const ParameterEntry* EntryOf(int parameter) const;
     // The entry with that name (case-insensitive), or nullptr.
     const ParameterEntry* EntryNamed(const std::string& name) const;
+    // The value a record that leaves the parameter out gets (for a per-pile entry, a
+    // pile in play): the table's default, 0 for a number the table does not list.
+    int DefaultOf(int parameter) const;
+    // A value as a record writes it: a number, or a name of the parameter's code list
+    // (case-insensitive). False when it is neither.
+    bool ValueOf(int parameter, const std::string& word, int& value) const;
     // Whether the value is accepted for the parameter (any 16-bit value when the table
     // does not list it).
     bool Accepts(int parameter, int value) const;
@@ -66,7 +85,8 @@ struct GameRecord {
     std::string rules; // the one-paragraph rules text
 };
 
-// Parses one record; false with a message naming the file and the parameter.
+// Parses one record; false with a message naming the file and the parameter. What the
+// record does not set takes the table's default.
 bool ParseGameRecord(const std::string& fileName, const std::string& text,
                      const ParameterTable& table, GameRecord& record, std::string& error);
 
