@@ -66,14 +66,18 @@ inline void LayOutHeadlessTable() {
 // Loads game number from the catalogue in ProgramFolderPath (GameList must be loaded),
 // deals deal (13 digits) and lays the table out; the game is then in progress with
 // nothing moved yet. False when the game's rules cannot be loaded.
-inline bool SetUpHeadlessGame(int number, const std::string& deal) {
+// The settings a headless game plays with: its number, the standard score, unlimited
+// undo and no sounds.
+inline void SetHeadlessGameSettings(int number) {
     SetCfg(CfgGameNumber, IntToStrZero(number, 4));
     SetCfg(CfgScoringSystem, "01");
     SetCfg(CfgScore, "0");
     SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
     SetCfg(CfgSoundsEnabled, "N");
-    GameRules.fill(0);
-    if (!LoadGameRules()) return false;
+}
+
+// Deals the game whose rules are loaded and lays its table out, ready for play.
+inline void DealHeadlessGame(const std::string& deal) {
     InstallBuildRuleChecker();
     BuildMasterCardList();
     PileLists = PileListSet{};
@@ -92,6 +96,13 @@ inline bool SetUpHeadlessGame(int number, const std::string& deal) {
     MainGame.ClickCount = 0;
     SetStateFlag(GameInProgress, 1);
     SetStateFlag(GameWonFlag, 0);
+}
+
+inline bool SetUpHeadlessGame(int number, const std::string& deal) {
+    SetHeadlessGameSettings(number);
+    GameRules.fill(0);
+    if (!LoadGameRules()) return false;
+    DealHeadlessGame(deal);
     return true;
 }
 
