@@ -135,8 +135,6 @@ int PartialScoreValue(const std::string& text, int step) {
 }
 
 int CountFilledSlots(int tableauIndex) {
-    if (tableauIndex < 0 || tableauIndex >= static_cast<int>(PileLists.TableauPiles.size()))
-        return 0;
     const std::string& line = TableauPile(tableauIndex);
     int filled = 0;
     for (int cell = 0; cell < PileCellCount(line); ++cell)

@@ -135,7 +135,7 @@ CardId RowPartnerOf(CardId card, const TableRect& dropped) {
 // A row laid out in lines keeps one empty cell between each two cards: the cards taken
 // out leave their empty cells behind, and the row closes up over them.
 void CloseUpSpacedRow() {
-    std::string& row = PileLists.TableauPiles[0];
+    std::string& row = TableauPile(0);
     std::string closed;
     for (int c = 0; c < PileCellCount(row); ++c) {
         if (PileCellCard(row, c) <= 0) continue;

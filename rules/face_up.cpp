@@ -23,7 +23,7 @@ namespace kel {
 namespace {
 
 bool TableauHoldsCards(int index) {
-    return index >= 0 && index < TableauLineCount && !TableauPile(index).empty();
+    return !TableauPile(index).empty();
 }
 
 // The turn itself; true when it stored an undo step (a tutor hint stores none and turns

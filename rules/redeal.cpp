@@ -31,8 +31,6 @@ namespace kel {
 namespace {
 
 constexpr int LayoutRowsWithGaps = 8;
-constexpr int StockLineIndex = 0;
-constexpr int WasteLineIndex = 1;
 // Kind 6 keeps at most this many cards to deal back.
 constexpr std::size_t KindSixMaxCards = 54;
 constexpr int ShiftPileCount = 8;

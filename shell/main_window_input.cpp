@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -162,9 +163,9 @@ private:
 // Draws a stock marker on the window at the empty stock's place; true when it did.
 void DrawEmptyStockMarker(const std::string& marker) {
     int pile = -1;
-    if (GameRules[RuleStockPileIndex] == 1 && PileLists.StockAreaPiles[0].empty())
+    if (GameRules[RuleStockPileIndex] == 1 && StockPile().empty())
         pile = 0;
-    else if (GameRules[RuleStockImageMode] == 1 && PileLists.StockAreaPiles[1].empty())
+    else if (GameRules[RuleStockImageMode] == 1 && WastePile().empty())
         pile = 1;
     if (pile < 0) return;
     QImage& window = CanvasImage(PaintCanvas::Window);

@@ -102,8 +102,6 @@ int CardsIn(const std::string& pileName) {
 
 // The cells of a tableau line that hold a card (the empty slots "000" left out).
 int FilledCellCount(int tableauIndex) {
-    if (tableauIndex < 0 || tableauIndex >= static_cast<int>(PileLists.TableauPiles.size()))
-        return 0;
     const std::string& line = TableauPile(tableauIndex);
     int filled = 0;
     for (int i = 0; i < PileCellCount(line); ++i)
