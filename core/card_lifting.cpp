@@ -45,10 +45,8 @@ std::string LineOfCode(int code) {
     if (code == PileCodeStock) return StockPile();
     if (code == PileCodeWaste) return WastePile();
     if (code >= 1 && code <= TableauLineCount) return TableauPile(code - 1);
-    if (code <= -1 && code >= -FoundationLineCount)
-        return FoundationPile(-code - 1);
-    if (code <= -21 && code > -21 - ReserveLineCount)
-        return ReservePile(-21 - code);
+    if (code <= -1 && code >= -FoundationLineCount) return FoundationPile(-code - 1);
+    if (code <= -21 && code > -21 - ReserveLineCount) return ReservePile(-21 - code);
     return std::string();
 }
 
@@ -59,8 +57,8 @@ std::string TableauName(int i) {
 void RepaintReserveAfterLift(int r, const std::string& before) {
     PainterService& painter = Painter();
     const std::string name = PileName(ReservePrefix, r + 1);
-    painter.RedrawPileAfterMove(std::string(ReservePile(r)), before,
-                                MainGame.GetReserveX(r), PaintCanvas::BackBuffer, name);
+    painter.RedrawPileAfterMove(std::string(ReservePile(r)), before, MainGame.GetReserveX(r),
+                                PaintCanvas::BackBuffer, name);
     if (Rule(RuleReservePickUp) == ReservePickUpWithCards) {
         painter.RedrawPileByName(name, 0, 0, PaintCanvas::BackBuffer, 0);
         painter.FlipTableToScreen();
@@ -205,8 +203,7 @@ void DrawCardOnItsPile(CardId id) {
         const std::string name = TableauName(i);
         const int x = CardLeftInPile(name, i, 1, true);
         const int y = CardTopInPile(name, i, 1, true);
-        if (!DrawDroppedCardsOnPile(id, std::string(TableauPile(i)), name, x, y, i))
-            continue;
+        if (!DrawDroppedCardsOnPile(id, std::string(TableauPile(i)), name, x, y, i)) continue;
         if (Rule(RuleTableauLayoutKind) == 12) {
             painter.RedrawPileByName(name, 0, 0, PaintCanvas::BackBuffer, 0);
             painter.FlipTableToScreen();

@@ -229,8 +229,7 @@ int CardLeftInPile(std::string_view pileName, int pileIndex, int k, bool nextSlo
     }
 
     if (IrregularPiles() && p.kind == 1 && p.type == PileType::Tableau) {
-        int r = k == 0 && !nextSlot ? PileCellCount(TableauPile(pileIndex)) - 1
-                                    : n - k;
+        int r = k == 0 && !nextSlot ? PileCellCount(TableauPile(pileIndex)) - 1 : n - k;
         if (r > 12) r %= 12;
         int c = pileIndex;
         if (c > 6) c %= 6;

@@ -149,8 +149,7 @@ void DrawSumScoreOverlay() {
     for (int c = 0; c < GridColumns; ++c) {
         int sum = 0;
         for (int r = 0; r < GridRows; ++r) {
-            const CardId card =
-                PileCellCard(TableauPile(r), c);
+            const CardId card = PileCellCard(TableauPile(r), c);
             // An empty entry keeps the column from counting.
             sum += card > 0 ? CardRank(card) : 100;
         }

@@ -81,9 +81,8 @@ void PaintSourceFinalState(const DealSource& source, QImage& surface) {
                                 MainGame.GetStockPileY(0), surface, -1);
         break;
     case DealSourceReserve:
-        PaintSourceTop(ReservePile(0), MainGame.GetReserveX(0),
-                       MainGame.GetReserveY(0), PileKindReserve, 0, false, MarkerKindReserve,
-                       surface);
+        PaintSourceTop(ReservePile(0), MainGame.GetReserveX(0), MainGame.GetReserveY(0),
+                       PileKindReserve, 0, false, MarkerKindReserve, surface);
         break;
     case DealSourceDiscard:
         PaintSourceTop(stockArea[2], MainGame.GetStockPileX(2), MainGame.GetStockPileY(2),
@@ -216,9 +215,8 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
         const std::string name = PileName(TableauPrefix, i + 1);
         const int x = CardLeftInPile(name, i, 0, false);
         if (x <= HiddenPileCoordinate) return;
-        DrawPileCard(TableauPrefix, TableauPile(i),
-                     PileKindTableau, i, k, source.x, source.y, x, TableauScrolledY(i),
-                     dealAnimation, canvas, erase, false);
+        DrawPileCard(TableauPrefix, TableauPile(i), PileKindTableau, i, k, source.x, source.y, x,
+                     TableauScrolledY(i), dealAnimation, canvas, erase, false);
         ShowPaintProgress(dealAnimation || !IsBackBuffer(canvas));
     };
     if (Rule(RuleDealOrder) == 0) {

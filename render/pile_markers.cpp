@@ -65,8 +65,7 @@ std::string StockMarker() {
     if (code == 8 || code == 45 || code == 71 || (code == 73 && MoveLogCountCode(UndoSide, 4) == 0))
         return SpecialStockMarker;
     if (Rule(RuleRedealKind) > 0 && PassesLeft(false)) return "StockUp";
-    const bool cardsLeft =
-        !StockPile().empty() || PileCellCount(WastePile()) > 1;
+    const bool cardsLeft = !StockPile().empty() || PileCellCount(WastePile()) > 1;
     if (cardsLeft) return PassesLeft(true) ? "StockUp" : "StockStop";
     return "StockStop";
 }

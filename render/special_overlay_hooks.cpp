@@ -60,8 +60,7 @@ void DrawSpecialOverlay(PaintCanvas canvas) {
         DrawTargetSumCaption();
     } else if (code == 64) {
         if (h.DrawPartialScore)
-            h.DrawPartialScore(TableauPile(0) + TableauPile(1) +
-                               TableauPile(2));
+            h.DrawPartialScore(TableauPile(0) + TableauPile(1) + TableauPile(2));
     } else if (code == 65) {
         if (h.DrawSuitSelector) h.DrawSuitSelector(canvas, MainGame.SpecialState1);
     } else if (code == 68) {

@@ -237,7 +237,8 @@ void CribbageShowHand() {
                                   TableauX[StarterPile], ScrolledTableauY(StarterPile), 1, 0, 0, 1);
         if (MoveCard(card, PileName(TableauPrefix, StarterPile + 1))) DropNewestUndoSteps(1);
         SetCardTail(MasterCardList, card, "1");
-        painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0, static_cast<int>(StockPile().size()));
+        painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0,
+                                  static_cast<int>(StockPile().size()));
         painter.ShiftPileForDepth(PaintCanvas::Window, 0, 0, static_cast<int>(StockPile().size()));
         if (Shell().CardCounterVisible()) {
             Shell().UpdateCardCounter(card, PileKindStock, 0, 2);

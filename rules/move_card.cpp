@@ -275,12 +275,10 @@ bool IsTableauCode(int code) {
 std::string* FindRunLine(int card, int& at) {
     const int tableauCount = TableauPilesInPlay();
     for (int i = 0; i < tableauCount; ++i)
-        if ((at = FindCardCell(TableauPile(i), card)) >= 0)
-            return &TableauPile(i);
+        if ((at = FindCardCell(TableauPile(i), card)) >= 0) return &TableauPile(i);
     const int reserveCount = ReservePilesInPlay();
     for (int i = 0; i < reserveCount; ++i)
-        if ((at = FindCardCell(ReservePile(i), card)) >= 0)
-            return &ReservePile(i);
+        if ((at = FindCardCell(ReservePile(i), card)) >= 0) return &ReservePile(i);
     at = -1;
     return nullptr;
 }

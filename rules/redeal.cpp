@@ -198,7 +198,8 @@ std::vector<CardId> GatherByHeight(int line) {
     std::vector<CardId> gathered;
     for (std::size_t h = height; h-- > 0;)
         for (int i = TableauPilesInPlay() - 1; i >= 0; --i)
-            if (h < CardsOf(TableauPile(i)).size()) gathered.push_back(GatherTopCard(TableauPile(i), line));
+            if (h < CardsOf(TableauPile(i)).size())
+                gathered.push_back(GatherTopCard(TableauPile(i), line));
     for (int i = 0; i < TableauPilesInPlay(); ++i)
         TableauPile(i).clear();
     return gathered;

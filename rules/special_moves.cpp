@@ -257,8 +257,7 @@ bool RequireSecondRowFilled() {
     for (int step = std::max(start, 1); step < steps && changes.size() < 4; ++step)
         if (stockLengthAt(step) != stockLengthAt(step - 1))
             changes.push_back({stockLengthAt(step), step});
-    if (changes.size() < 4)
-        changes.push_back({PileCellCount(StockPile()) * SnapshotCell, -1});
+    if (changes.size() < 4) changes.push_back({PileCellCount(StockPile()) * SnapshotCell, -1});
     if (changes.size() < 4) return true;
     for (std::size_t k = 0; k < 4; ++k) {
         if (k > 0 && changes[k].length != changes[k - 1].length - SnapshotCell) return true;

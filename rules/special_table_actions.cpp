@@ -233,9 +233,7 @@ SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName,
         };
         bool free = false;
         if (n <= 8)
-            free = (n <= ReserveLineCount &&
-                    ReservePile(n - 1).empty()) ||
-                   empty(n + 8);
+            free = (n <= ReserveLineCount && ReservePile(n - 1).empty()) || empty(n + 8);
         else if (n >= 33 && n <= 40)
             free = true;
         else
@@ -387,7 +385,8 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
     }
     std::string& target = TableauPile(p);
     target.replace(static_cast<std::size_t>(c - 1) * CellWidth, CellWidth, id);
-    if (q >= 0) TableauPile(q).replace(static_cast<std::size_t>(k - 1) * CellWidth, CellWidth, "000");
+    if (q >= 0)
+        TableauPile(q).replace(static_cast<std::size_t>(k - 1) * CellWidth, CellWidth, "000");
     RecordWinTest();
     if (fromTable == 0)
         painter.AnimateCardFlight(card, DragRect.left, DragRect.top, toX, toY, 1, 0, 0, 1);

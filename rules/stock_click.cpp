@@ -78,7 +78,8 @@ bool SpecialStockClick() {
         }
         return false;
     case 51:
-        if ((!StockPile().empty() || !WastePile().empty()) && AnyTableauEmpty(TableauPilesInPlay())) {
+        if ((!StockPile().empty() || !WastePile().empty()) &&
+            AnyTableauEmpty(TableauPilesInPlay())) {
             ShowInfo(FillTableauSpaceText);
             return true;
         }
@@ -190,7 +191,8 @@ bool DealToPiles() {
     const int n = TableauPilesInPlay();
     const int m = ReservePilesInPlay();
     const int redealKind = Rule(RuleRedealKind);
-    if ((redealKind > 0 && StockPile().empty()) || redealKind == redeal_kind::ShuffleWithWasteAcesOut) {
+    if ((redealKind > 0 && StockPile().empty()) ||
+        redealKind == redeal_kind::ShuffleWithWasteAcesOut) {
         MoveCard(StockTop(), ActionStockRedeal);
     } else if (TableauKindIs(1)) {
         MoveCard(1, ActionAddTableaus);

@@ -82,8 +82,7 @@ FillSource StockElseWaste() {
 }
 
 FillSource ReserveSource(int index) {
-    return SourceFromPile(PileName(ReservePrefix, index + 1),
-                          ReservePile(index), index,
+    return SourceFromPile(PileName(ReservePrefix, index + 1), ReservePile(index), index,
                           FillSourceOther);
 }
 
@@ -166,9 +165,7 @@ bool FillEmptyPile(int code, int index) {
     case fill_rule::WasteElseStockUnderOpenFoundation: {
         // A pile without a foundation of its number has no complete foundation.
         const int onFoundation =
-            index < FoundationLineCount
-                ? PileCellCount(FoundationPile(index))
-                : 0;
+            index < FoundationLineCount ? PileCellCount(FoundationPile(index)) : 0;
         return onFoundation != 13 && PlaceOnTableau(index, WasteElseStock());
     }
     default:

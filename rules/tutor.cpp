@@ -433,7 +433,7 @@ void ShowStockHint(int line) {
                        TableRect{x, y, x + CardWidth, y + CardHeight}});
     if (DemoRuns()) {
         DescribeDemoMove(LineAt(PileLists.StockAreaPiles, line).empty() ? DemoRedealText
-                                                                            : DemoTurnUpText);
+                                                                        : DemoTurnUpText);
         return;
     }
     const int middle = y + CardHeight / 2;

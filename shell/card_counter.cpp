@@ -237,8 +237,7 @@ void TfrmCardCounter::RefreshCardCounter() {
         if (stockPile == 1 && stockImage == 1)
             markLine(WastePile(), [](CardId, int, int) { return true; });
         else if (stockPile == 0 && stockImage == 1)
-            markLine(WastePile(),
-                     [](CardId, int index, int count) { return index == count - 1; });
+            markLine(WastePile(), [](CardId, int index, int count) { return index == count - 1; });
     }
     if (TableSideCounted()) {
         auto faceFlag = [](CardId card, int, int) {

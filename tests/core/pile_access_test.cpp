@@ -30,9 +30,13 @@ TEST_F(PileAccess, CountsStayWithinTheLines) {
         {376, ReservePilesInPlay, ReserveLineCount},
     };
     for (const Case& kind : kinds) {
-        const std::vector<std::pair<int, int>> values = {
-            {-1, 0}, {-32768, 0}, {0, 0}, {2, 2}, {kind.lines, kind.lines},
-            {kind.lines + 1, kind.lines}, {32767, kind.lines}};
+        const std::vector<std::pair<int, int>> values = {{-1, 0},
+                                                         {-32768, 0},
+                                                         {0, 0},
+                                                         {2, 2},
+                                                         {kind.lines, kind.lines},
+                                                         {kind.lines + 1, kind.lines},
+                                                         {32767, kind.lines}};
         for (const auto& [value, expected] : values) {
             GameRules[static_cast<std::size_t>(kind.rule)] = static_cast<std::int16_t>(value);
             EXPECT_EQ(kind.inPlay(), expected) << "rule " << kind.rule << " = " << value;
@@ -49,7 +53,7 @@ TEST_F(PileAccess, LineAtReadsEmptyOutsideTheList) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {&two, 0, "001"}, {&two, 1, "002003"}, {&two, 2, ""},  {&two, -1, ""},
+        {&two, 0, "001"}, {&two, 1, "002003"}, {&two, 2, ""},   {&two, -1, ""},
         {&two, 1000, ""}, {&none, 0, ""},      {&none, -1, ""},
     };
     for (const Case& c : cases)
@@ -109,12 +113,14 @@ TEST_F(PileAccess, CountAboveTheListSizeReadsEmptyPiles) {
     GameRules[375] = 40;
     PileLists.TableauPiles = {"001", "002"};
     std::string seen;
-    for (int i = 0; i < TableauPilesInPlay(); ++i) seen += TableauPile(i);
+    for (int i = 0; i < TableauPilesInPlay(); ++i)
+        seen += TableauPile(i);
     EXPECT_EQ(seen, "001002");
 
     PileLists.ReservePiles.clear();
     GameRules[376] = 12;
-    for (int i = 0; i < ReservePilesInPlay(); ++i) EXPECT_TRUE(ReservePile(i).empty());
+    for (int i = 0; i < ReservePilesInPlay(); ++i)
+        EXPECT_TRUE(ReservePile(i).empty());
 }
 
 } // namespace
