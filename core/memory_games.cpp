@@ -8,6 +8,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/util1.h"
 
 namespace kel {
@@ -73,8 +74,7 @@ int CountMatchedPairs(bool mark) {
 namespace kel {
 
 bool MemoryGameEndFigures(bool won, MemoryEndFigures& f) {
-    const int code = GameRules[RuleScoringScheme];
-    if (code < 36 || code > 39) return false;
+    if (!CurrentSpecialGame().memory) return false;
     f = MemoryEndFigures{};
     f.won = won;
     f.startScore = "-52";

@@ -113,9 +113,8 @@ int CardsWithoutGaps(const std::string& line) {
 bool IsPlainGameWon() {
     if (!StockEmpty()) return false;
     if (!WasteEmpty()) return false;
-    const int scheme = ScoringScheme();
-    const bool keepsEmptyCells =
-        scheme == special::PyramidPairsOf13 || scheme == special::PyramidCovering;
+    // The pyramid's rows keep their emptied cells.
+    const bool keepsEmptyCells = PairsFromPyramid();
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string& line = Tableau(i);
         if (keepsEmptyCells ? !IsAllZeros(line) : !line.empty()) return false;
@@ -126,94 +125,80 @@ bool IsPlainGameWon() {
 }
 
 bool IsGameWon() {
-    const int scheme = ScoringScheme();
-    if (scheme <= 0) return IsPlainGameWon();
+    const WinRule rule = CurrentSpecialGame().win;
+    if (rule == WinRule::Plain) return IsPlainGameWon();
     const auto cellsAre = [](int n) {
         return [n](const std::string& line) { return Cells(line) == n; };
     };
     const auto empty = [](const std::string& line) { return line.empty(); };
     int score = 0;
-    switch (scheme) {
-    case special::PokerSquare:
-    case special::PokerSquare59:
-    case special::CribbageSquare:
+    switch (rule) {
+    case WinRule::EveryPileHoldsACard:
         return EveryTableau([](const std::string& line) { return Cells(line) >= 1; });
-    case special::OwnPairing21:
-    case special::OwnPairing22:
-    case special::OwnClick70:
+    case WinRule::FewLeftInRow:
         return StockEmpty() && Cells(Tableau(0)) <= 4;
-    case special::OneCardPerPile:
+    case WinRule::OneCardPerPile:
         return EveryTableau(cellsAre(1)) && StockEmpty() && WasteEmpty();
-    case special::AcesAlone:
+    case WinRule::AcesAlone:
         return StockEmpty() && EveryTableau([](const std::string& line) {
                    return Cells(line) == 1 && CardRank(PileCellCard(line, 0)) == 1;
                });
-    case special::SuitRowsFromTwo:
+    case WinRule::SuitRowsFromTwo:
         return EveryTableau(RowBuiltFromTwo);
-    case special::TargetScore34:
-    case special::TargetScore35:
-    case special::MemoryAceToKing:
-    case special::MemoryPairs:
-    case special::MemoryConcentration:
-    case special::PilePerRank:
-    case special::RankCounting:
-    case special::RowsOfSeven:
+    case WinRule::TargetScore:
         return TargetScoreReached();
-    case special::EmptyFoundations:
+    case WinRule::EmptyFoundations:
         for (int i = 1; i < FoundationPilesInPlay(); ++i)
             if (!PileLists.FoundationPiles[static_cast<std::size_t>(i)].empty()) return false;
         return true;
-    case special::NineDownRuns:
+    case WinRule::NineDownRun:
         for (int p = 0; p < TableauPilesInPlay(); ++p)
             if (HoldsRanks(Tableau(p), {9, 8, 7, 6, 5, 4, 3, 2, 1})) return true;
         return false;
-    case special::TopsTotal91:
+    case WinRule::TopsTotal91:
         return TopsTotal91Won();
-    case special::FourPilesLeft: {
+    case WinRule::FourPilesLeft: {
         int occupied = 0;
         for (int p = 0; p < TableauPilesInPlay(); ++p)
             if (!Tableau(p).empty()) ++occupied;
         return occupied == 4;
     }
-    case special::SuitRowsFromAce:
+    case WinRule::SuitRunTarget:
         return SuitRunScore() >= GameRules[RuleTargetScore];
-    case special::SecondFoundation:
+    case WinRule::OneCardInRow:
         return StockEmpty() && CardsWithoutGaps(Tableau(0)) == 1;
-    case special::SwapOnOneCard49:
-    case special::SwapOnOneCard63:
+    case WinRule::FourOnFirst24:
         return FirstTableaus(24, cellsAre(4));
-    case special::EightOnReserve:
+    case WinRule::EightOnReserve:
         return EveryTableau(empty) && StockEmpty() && WasteEmpty() &&
                Cells(PileLists.ReservePiles[0]) == 8;
-    case special::StockSpent:
+    case WinRule::StockSpent:
         return StockEmpty();
-    case special::GroupTotals:
+    case WinRule::GroupTotals:
         return AreTableauGroupTotalsReached(score);
-    case special::FoundationTotal:
+    case WinRule::FoundationTotal:
         return IsFoundationTotalReached(score);
-    case special::NineEmptyPiles:
+    case WinRule::NineEmptyPiles:
         return StockEmpty() && FirstTableaus(9, empty);
-    case special::PointGroups:
+    case WinRule::ThreeEmptyPiles:
         return StockEmpty() && FirstTableaus(3, empty);
-    case special::SuitSelector:
+    case WinRule::StockAndWasteSpent:
         return StockEmpty() && WasteEmpty();
-    case special::FivePerPile:
+    case WinRule::FivePerPile:
         return EveryTableau(cellsAre(5));
-    case special::CourtRows:
+    case WinRule::CourtRows:
         if (!StockEmpty() || !WasteEmpty()) return false;
         for (int i = 0; i < FoundationPilesInPlay(); ++i)
             if (Cells(PileLists.FoundationPiles[static_cast<std::size_t>(i)]) != 10) return false;
         return EveryTableau([](const std::string& line) { return HoldsRanks(line, {13, 12, 11}); });
-    case special::ColumnsOf30:
+    case WinRule::ColumnsOf30:
         return ColumnsAddUpTo30();
-    case special::TableauAndReserves:
-        // Stock, waste, tableau and reserves empty: the plain test under this code.
-        return IsPlainGameWon();
-    case special::AlternateKingRuns:
+    case WinRule::AlternateKingRuns:
         return AlternateKingRunsScore(score);
-    default:
-        return IsPlainGameWon();
+    case WinRule::Plain:
+        break;
     }
+    return IsPlainGameWon();
 }
 
 } // namespace kel

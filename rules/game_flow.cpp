@@ -18,6 +18,7 @@
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
@@ -37,8 +38,7 @@ namespace kel {
 
 namespace {
 constexpr int FirstCustomGame = 8000;
-// The special game whose two counters start at 1111.
-constexpr int GameWithStartCounters = 79;
+// The start value of the two counters of the games that ask for one.
 constexpr std::int16_t StartCounterValue = 1111;
 // How many rounds of messages the start waits for the painter to report the table
 // painted before it takes the painting as done (a painter that paints at once and
@@ -48,10 +48,6 @@ constexpr int PaintWaitRounds = 100;
 constexpr int OpeningAutoplayPauseMs = 800;
 
 GameFlowHooks hooks;
-
-int Scheme() {
-    return GameRules[RuleScoringScheme];
-}
 
 int CurrentGameNumber() {
     int number = -1;
@@ -74,7 +70,7 @@ void RememberDealtSpecialState() {
 }
 
 void SetSpecialStartCounters() {
-    const std::int16_t start = Scheme() == GameWithStartCounters ? StartCounterValue : 0;
+    const std::int16_t start = CurrentSpecialGame().startCounters ? StartCounterValue : 0;
     MainGame.SpecialState1 = start;
     MainGame.SpecialState2 = start;
 }
@@ -154,7 +150,7 @@ void ClearTable(bool repaint, bool clearPiles) {
 
 bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
     ShellService& shell = Shell();
-    if (Scheme() == 76) shell.HideCribbagePanel();
+    if (PlaysCribbage()) shell.HideCribbagePanel();
     if (MainGame.TwoPlayersTurn > 0) NextTwoPlayersTurn();
 
     const HourglassGuard hourglass;
@@ -232,11 +228,9 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
     shell.SetQuitGameEnabled(true);
     shell.SetInsertBookmarkEnabled(GameRules[RuleSnapshotOff] != 1);
 
-    const int scheme = Scheme();
-    MainGame.ClickToMoveMode =
-        scheme == 2 || scheme == 12 || scheme == 15 ? std::int16_t{0} : MainGame.MoveInputMode;
+    MainGame.ClickToMoveMode = PlaysToDiscard() ? std::int16_t{0} : MainGame.MoveInputMode;
 
-    if (scheme == 44) {
+    if (CurrentSpecialGame().testsWinAtStart) {
         SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
         if (GetStateFlag(GameWonFlag) != 0) EndGame();
     }

@@ -15,6 +15,7 @@
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
@@ -31,11 +32,6 @@ constexpr int DealCodeFaceDownTableau = 6;
 constexpr int DealCodeOnlyOnCards = 7;
 constexpr int DealCodeTableauFirst = 12;
 constexpr int FannedRowLayout = 8;
-constexpr int SpecialSecondRow = 60;
-constexpr int SpecialCountingGame = 28;
-constexpr int SpecialSumPairs = 4;
-constexpr int SpecialSumPairsTwoDecks = 67;
-constexpr int SpecialWasteRuleGame = 29;
 
 // How far around a pile's card rectangle a change is invalidated.
 constexpr int InvalidateMargin = 15;
@@ -382,8 +378,7 @@ void TurnWasteOver() {
 
     // The sum games may hold the waste's former top card in their selection; it is now
     // the stock's bottom card and can no longer be chosen.
-    const int special = Rule(RuleScoringScheme);
-    if ((special == SpecialSumPairs || special == SpecialSumPairsTwoDecks) && !stock.empty()) {
+    if (PairsFromPyramid() && !stock.empty()) {
         const CardId bottom = PileCellCard(stock, 0);
         std::string& selection = PileLists.FoundationPiles[0];
         for (int cell = 0; cell < 2 && cell < PileCellCount(selection); ++cell)
@@ -399,8 +394,8 @@ void TurnWasteOver() {
 
 NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) {
     NamedActionOutcome outcome;
-    const int special = Rule(RuleScoringScheme);
-    if (special == SpecialSecondRow && Hooks.RequireSecondRowFilled &&
+    const SpecialGame& special = CurrentSpecialGame();
+    if (special.secondRowFirst && Hooks.RequireSecondRowFilled &&
         !Hooks.RequireSecondRowFilled()) {
         outcome.Refused = true;
         return outcome;
@@ -457,7 +452,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
     MainGame.MultiCardDeal = 0;
     if (!redealRoad && !StockLine().empty()) {
         outcome.Result = true;
-        if (special == SpecialSecondRow && Hooks.RequireSecondRowFilled)
+        if (special.secondRowFirst && Hooks.RequireSecondRowFilled)
             Hooks.RequireSecondRowFilled();
         if (MainGame.TutorState != 0 && !hintShown) ShowStockHint();
         if (TutorCarriesOut()) {
@@ -471,7 +466,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
             const int target = toWaste ? 1 : 2;
             for (int n = 0; n < Rule(RuleCardsPerStockClick) && !StockLine().empty(); ++n)
                 outcome.LastCard = DealOneStockCard(target);
-            if (special == SpecialCountingGame) {
+            if (special.raisesRankCall) {
                 SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
                 AddMoveLogCode(MoveCodeCounted);
             }
@@ -573,7 +568,7 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         outcome.LastCard = dealt;
     }
 
-    if (Rule(RuleScoringScheme) == SpecialWasteRuleGame) {
+    if (FourOfARankGoOut()) {
         if (GetMoveCardHooks().SpecialWasteRule)
             for (int i = range.first; i <= range.last; ++i)
                 GetMoveCardHooks().SpecialWasteRule(i - 1);

@@ -16,6 +16,7 @@
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/snapshot.h"
+#include "core/special_codes.h"
 #include "core/sounds.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -28,9 +29,6 @@ namespace kel {
 
 namespace {
 
-constexpr int FetchPartnerCode = 30;
-constexpr int FourOutCode = 29;
-constexpr int PilePerRankCode = 40;
 constexpr int KingPile = 12;
 constexpr int RowOfTen = 10;
 constexpr int SecondRowPiles = 13;
@@ -40,10 +38,6 @@ constexpr int SnapshotCell = 4;
 // A chain of turns in the pile-per-rank game ends by itself; this only guards a table
 // that no deal can give from turning forever.
 constexpr int LongestChain = 400;
-
-int Code() {
-    return GameRules[RuleScoringScheme];
-}
 
 std::string& Tableau(int index) {
     return PileLists.TableauPiles[static_cast<std::size_t>(index)];
@@ -105,7 +99,7 @@ int chainDepth = 0;
 } // namespace
 
 bool SpecialFoundationDeal(CardId card) {
-    if (Code() != FetchPartnerCode) return false;
+    if (!FetchesPartner()) return false;
     const int rank = CardRank(card);
     if (rank != 11 && rank != 13) return false;
     const CardId partner = rank == 13 ? card - 1 : card - 10;

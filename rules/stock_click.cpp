@@ -10,6 +10,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "rules/move_card.h"
@@ -83,28 +84,27 @@ std::string ReserveAction(int reserve) {
 // The special games whose stock does something else or nothing yet. True when the click
 // ends here.
 bool SpecialStockClick() {
-    switch (Rule(RuleScoringScheme)) {
-    case 49:
+    switch (CurrentSpecialGame().stockClick) {
+    case StockClickRule::WaitForRowPiles:
         // The last tableau pile may stay empty.
         if (AnyTableauEmpty(TableauCount() - 1)) {
             ShowInfo(FillFoundationSpacesText);
             return true;
         }
         return false;
-    case 51:
+    case StockClickRule::WaitForSpaces:
         if ((!Stock().empty() || !Waste().empty()) && AnyTableauEmpty(TableauCount())) {
             ShowInfo(FillTableauSpaceText);
             return true;
         }
         return false;
-    case 56:
+    case StockClickRule::RedealTableau:
         if (!Stock().empty()) {
             SpecialRedealTableau();
             return true;
         }
         return !PassesRemain();
-    case 4:
-    case 67:
+    case StockClickRule::SelectStockTop:
         if (!Stock().empty() && !PileLists.FoundationPiles[0].empty()) {
             const int x = MainGame.GetStockPileX(0);
             const int y = MainGame.GetStockPileY(0);
@@ -112,7 +112,7 @@ bool SpecialStockClick() {
             return true;
         }
         return false;
-    case 73:
+    case StockClickRule::OneTimeRedeal:
         if (!Stock().empty()) return false;
         // The one-time draw to the reserves, once used, leaves the click with nothing to do:
         // it stores no step either.
@@ -129,12 +129,13 @@ bool SpecialStockClick() {
             ClearRedoAfterMove();
         }
         return true;
-    case 76:
+    case StockClickRule::CribbageLayAway:
         if (Hooks.CribbageLayAwayPrompt) Hooks.CribbageLayAwayPrompt();
         return true;
-    default:
-        return false;
+    case StockClickRule::Plain:
+        break;
     }
+    return false;
 }
 
 // Every tableau pile is topped up to three cards, turning the waste over when the stock
@@ -317,8 +318,7 @@ void StockClick() {
     }
     if (!ownSteps) KeepOneUndoStepSince(before);
 
-    const int special = Rule(RuleScoringScheme);
-    if ((special == 2 || special == 15) && GetStateFlag(GameWonFlag) != 0 &&
+    if (CurrentSpecialGame().discardEndsOnStockWin && GetStateFlag(GameWonFlag) != 0 &&
         GetMoveCardHooks().EndGame)
         GetMoveCardHooks().EndGame();
 }
