@@ -233,10 +233,10 @@ GameDeck DeckOfGame(int gameNumber, const std::string& dealNumber) {
     const int code = rows[5];
     result.partSetAside = kind == 9 || kind == 11 || kind == 12 || kind == 14 || kind == 18 ||
                           kind == 19 || kind == 22;
-    const SpecialGame& game = SpecialGameOf(code);
-    result.twinsLaidOut = game.twinsByTime;
-    result.selectionLine = rows[6] != 0 || game.sumSelection;
-    result.runLine = game.memoryRunLine;
+    const SpecialGame& special = SpecialGameOf(code);
+    result.twinsLaidOut = special.twinsByTime;
+    result.selectionLine = rows[6] != 0 || special.sumSelection;
+    result.runLine = special.memoryRunLine;
     return result;
 }
 

@@ -12,82 +12,82 @@
 namespace kel {
 
 namespace special {
-inline constexpr int HandRowSelection = 1;     // selection on the hand row
-inline constexpr int NeighbourToDiscard = 2;   // tableau top to the discard, one rank apart
-inline constexpr int PairsOf14 = 3;            // pairs adding up to 14 from the tableau tops
-inline constexpr int PyramidPairsOf13 = 4;     // pairs of 13 from free pyramid cards
-inline constexpr int SelectionToDiscard = 7;   // selected cards go to the selection piles
-inline constexpr int GridNeighbourPairs = 8;   // equal ranks that are grid neighbours
-inline constexpr int PokerSquare = 9;          // 5 x 5 grid scored as poker hands
-inline constexpr int StepFoundations = 10;     // foundation i climbs by i
-inline constexpr int ReserveAcesUp = 11;       // the reserve's aces start the foundations
-inline constexpr int NeighbourAnyButton = 12;  // as 2, any button, king and ace neighbours
-inline constexpr int EqualTopPairs = 14;       // equal pairs from the tableau tops and waste
-inline constexpr int NeighbourLeftButton = 15; // as 2, king and ace neighbours
-inline constexpr int EqualTopPairsTurning = 16; // as 14; the stock turns one card at a time
-inline constexpr int ElevensOrCourts = 17;     // pairs of eleven, or jack, queen and king
-inline constexpr int Eighteens = 18;           // a lone ace, or a court and three pips of 18
-inline constexpr int SlotDrop = 19;            // a drop on tableau line 1 fills a slot
-inline constexpr int DecadeTotals = 20;        // a run of the row adding up to 10, 20 or 30
-inline constexpr int BetweenMatches = 21;      // the cards between two matching cards go
-inline constexpr int RoyalMarriage = 22;       // as 21, queen first and king last
-inline constexpr int CountInTwenties = 23;     // moves counted in blocks of 20
-inline constexpr int NinesOrTenToKing = 24;    // pairs of nine, or ten, jack, queen and king
-inline constexpr int EqualPairsTurnUp = 25;    // equal pairs; a click turns a tableau card
-inline constexpr int ElevensTurnUp = 26;       // as 17; a click turns a tableau card
-inline constexpr int OneCardPerPile = 27;      // win: one card on every tableau pile
-inline constexpr int CountingGame = 28;        // stock clicks raise the rank call
-inline constexpr int FourOfARankOut = 29;      // four of a rank on a tableau top go out
-inline constexpr int FetchPartner = 30;        // king or jack fetches its queen or ace
-inline constexpr int AcesAlone = 31;           // win: one ace on every tableau pile
-inline constexpr int SuitRowsFromTwo = 32;     // grid rows up in suit from the 2
-inline constexpr int SequenceSelection = 33;   // selection of sequences across the grid
-inline constexpr int PilesInCardOrder = 34;    // won at the target: pile i starts with card i
-inline constexpr int TensPerDiscard = 35;      // won at the target: ten per discarded card
-inline constexpr int MemoryAceToKing = 36;     // memory: cards turned up in rank order
-inline constexpr int MemoryPairs = 37;         // memory: matching pairs removed
-inline constexpr int MemoryForgetMeNot = 38;   // memory: twins placed from memory, timed
-inline constexpr int MemoryConcentration = 39; // memory: concentration
-inline constexpr int PilePerRank = 40;         // a pile per rank; the fourth king ends it
-inline constexpr int EmptyFoundations = 41;    // empty foundations score
-inline constexpr int RankCounting = 42;        // "Completed" captions over the piles
-inline constexpr int NineDownRuns = 43;        // runs 9 down to the ace
-inline constexpr int TopsTotal91 = 44;         // tableau tops adding up to 91
-inline constexpr int FourPilesLeft = 45;       // win: four tableau piles left
-inline constexpr int SuitRowsFromAce = 46;     // grid rows up in suit from the ace
-inline constexpr int RowsOfSeven = 47;         // rows of seven close up after a removal
-inline constexpr int SecondFoundation = 48;    // scored on the second foundation
-inline constexpr int BaseRowsGapsFirst = 49;   // as 63; no deal while a row pile is empty
-inline constexpr int StepFoundationPairs = 50; // foundations climb by their partner's rank
-inline constexpr int FillBeforeDeal = 51;      // no stock deal while a space is empty
-inline constexpr int EightOnReserve = 52;      // win: eight cells on reserve 1
-inline constexpr int CoveredPickUp = 53;       // a pick-up rule for covered cards
-inline constexpr int FixedBackPiles = 54;      // tableau piles 9 to 16 never picked up
-inline constexpr int StockSpent = 55;          // win: the stock is empty
-inline constexpr int ClockPiles = 56;          // numbered piles; the stock redeals the tableau
-inline constexpr int GroupTotals = 57;         // tableau groups adding up to their targets
-inline constexpr int FoundationTotal = 58;     // foundations adding up to the deal's digits
-inline constexpr int PokerSquarePiquet = 59;   // poker square, second kind
-inline constexpr int SecondRowFirst = 60;      // the stock works once row 2 is filled
-inline constexpr int TimedGuessing = 61;       // timed guessing game
-inline constexpr int NineEmptyPiles = 62;      // win: stock and piles 1 to 9 empty
-inline constexpr int BaseRows = 63;            // rows of four built on their bases
-inline constexpr int PointGroups = 64;         // groups valued 0 to 9 by their points
-inline constexpr int SuitSelector = 65;        // suit selector; win: stock and waste empty
-inline constexpr int OneTimeDraw = 66;         // the one-time Draw kept across a load
-inline constexpr int PyramidCovering = 67;     // as 4, with covering-card pairs
-inline constexpr int SuitOverlay = 68;         // suit overlay above the foundations
-inline constexpr int FourOfAKind = 69;         // four of a kind discarded
-inline constexpr int OneBetweenMatches = 70;   // one card between two matching cards goes
-inline constexpr int FourteensInLine = 71;     // pairs of 14 in a grid line; one exchange
-inline constexpr int FivePerPile = 72;         // win: five cells on every tableau pile
-inline constexpr int CourtRows = 73;           // king, queen, jack rows; ten per foundation
-inline constexpr int ColumnsOf30 = 74;         // grid columns of four adding up to 30
-inline constexpr int ThirteensInCross = 75;    // pairs of 13 in a line of the cross, or a king
-inline constexpr int Cribbage = 76;            // cribbage: hand, crib and starter
-inline constexpr int CribbageSquare = 77;      // cribbage square
-inline constexpr int TableauAndReserves = 78;  // win: tableau and reserves empty
-inline constexpr int AlternateKingRuns = 79;   // king-down runs in alternate colours
+inline constexpr int HandRowSelection = 1;        // selection on the hand row
+inline constexpr int NeighbourToDiscard = 2;      // tableau top to the discard, one rank apart
+inline constexpr int PairsOf14 = 3;               // pairs adding up to 14 from the tableau tops
+inline constexpr int PyramidPairsOf13 = 4;        // pairs of 13 from free pyramid cards
+inline constexpr int SelectionToDiscard = 7;      // selected cards go to the selection piles
+inline constexpr int GridNeighbourPairs = 8;      // equal ranks that are grid neighbours
+inline constexpr int PokerSquare = 9;             // 5 x 5 grid scored as poker hands
+inline constexpr int StepFoundations = 10;        // foundation i climbs by i
+inline constexpr int ReserveAcesUp = 11;          // the reserve's aces start the foundations
+inline constexpr int NeighbourAnyButton = 12;     // as 2, any button, king and ace neighbours
+inline constexpr int EqualTopPairs = 14;          // equal pairs from the tableau tops and waste
+inline constexpr int NeighbourLeftButton = 15;    // as 2, king and ace neighbours
+inline constexpr int EqualTopPairsTurning = 16;   // as 14; the stock turns one card at a time
+inline constexpr int ElevensOrCourts = 17;        // pairs of eleven, or jack, queen and king
+inline constexpr int Eighteens = 18;              // a lone ace, or a court and three pips of 18
+inline constexpr int SlotDrop = 19;               // a drop on tableau line 1 fills a slot
+inline constexpr int DecadeTotals = 20;           // a run of the row adding up to 10, 20 or 30
+inline constexpr int BetweenMatches = 21;         // the cards between two matching cards go
+inline constexpr int RoyalMarriage = 22;          // as 21, queen first and king last
+inline constexpr int CountInTwenties = 23;        // moves counted in blocks of 20
+inline constexpr int NinesOrTenToKing = 24;       // pairs of nine, or ten, jack, queen and king
+inline constexpr int EqualPairsTurnUp = 25;       // equal pairs; a click turns a tableau card
+inline constexpr int ElevensTurnUp = 26;          // as 17; a click turns a tableau card
+inline constexpr int OneCardPerPile = 27;         // win: one card on every tableau pile
+inline constexpr int CountingGame = 28;           // stock clicks raise the rank call
+inline constexpr int FourOfARankOut = 29;         // four of a rank on a tableau top go out
+inline constexpr int FetchPartner = 30;           // king or jack fetches its queen or ace
+inline constexpr int AcesAlone = 31;              // win: one ace on every tableau pile
+inline constexpr int SuitRowsFromTwo = 32;        // grid rows up in suit from the 2
+inline constexpr int SequenceSelection = 33;      // selection of sequences across the grid
+inline constexpr int PilesInCardOrder = 34;       // won at the target: pile i starts with card i
+inline constexpr int TensPerDiscard = 35;         // won at the target: ten per discarded card
+inline constexpr int MemoryAceToKing = 36;        // memory: cards turned up in rank order
+inline constexpr int MemoryPairs = 37;            // memory: matching pairs removed
+inline constexpr int MemoryForgetMeNot = 38;      // memory: twins placed from memory, timed
+inline constexpr int MemoryConcentration = 39;    // memory: concentration
+inline constexpr int PilePerRank = 40;            // a pile per rank; the fourth king ends it
+inline constexpr int EmptyFoundations = 41;       // empty foundations score
+inline constexpr int RankCounting = 42;           // "Completed" captions over the piles
+inline constexpr int NineDownRuns = 43;           // runs 9 down to the ace
+inline constexpr int TopsTotal91 = 44;            // tableau tops adding up to 91
+inline constexpr int FourPilesLeft = 45;          // win: four tableau piles left
+inline constexpr int SuitRowsFromAce = 46;        // grid rows up in suit from the ace
+inline constexpr int RowsOfSeven = 47;            // rows of seven close up after a removal
+inline constexpr int SecondFoundation = 48;       // scored on the second foundation
+inline constexpr int SwapsToBaseFilledFirst = 49; // as 63; no deal while a row pile is empty
+inline constexpr int StepFoundationPairs = 50;    // foundations climb by their partner's rank
+inline constexpr int FillBeforeDeal = 51;         // no stock deal while a space is empty
+inline constexpr int EightOnReserve = 52;         // win: eight cells on reserve 1
+inline constexpr int CoveredPickUp = 53;          // a pick-up rule for covered cards
+inline constexpr int FixedBackPiles = 54;         // tableau piles 9 to 16 never picked up
+inline constexpr int StockSpent = 55;             // win: the stock is empty
+inline constexpr int ClockPiles = 56;             // numbered piles; the stock redeals the tableau
+inline constexpr int GroupTotals = 57;            // tableau groups adding up to their targets
+inline constexpr int FoundationTotal = 58;        // foundations adding up to the deal's digits
+inline constexpr int PokerSquarePiquet = 59;      // poker square, second kind
+inline constexpr int SecondRowFirst = 60;         // the stock works once row 2 is filled
+inline constexpr int TimedGuessing = 61;          // timed guessing game
+inline constexpr int NineEmptyPiles = 62;         // win: stock and piles 1 to 9 empty
+inline constexpr int SwapsToBase = 63;  // a card on a pile whose only card is no base swaps with it
+inline constexpr int PointGroups = 64;  // groups valued 0 to 9 by their points
+inline constexpr int SuitSelector = 65; // suit selector; win: stock and waste empty
+inline constexpr int OneTimeDraw = 66;  // the one-time Draw kept across a load
+inline constexpr int PyramidCovering = 67;    // as 4, with covering-card pairs
+inline constexpr int SuitOverlay = 68;        // suit overlay above the foundations
+inline constexpr int FourOfAKind = 69;        // four of a kind discarded
+inline constexpr int OneBetweenMatches = 70;  // one card between two matching cards goes
+inline constexpr int FourteensInLine = 71;    // pairs of 14 in a grid line; one exchange
+inline constexpr int FivePerPile = 72;        // win: five cells on every tableau pile
+inline constexpr int CourtRows = 73;          // king, queen, jack rows; ten per foundation
+inline constexpr int ColumnsOf30 = 74;        // grid columns of four adding up to 30
+inline constexpr int ThirteensInCross = 75;   // pairs of 13 in a line of the cross, or a king
+inline constexpr int Cribbage = 76;           // cribbage: hand, crib and starter
+inline constexpr int CribbageSquare = 77;     // cribbage square
+inline constexpr int TableauAndReserves = 78; // win: tableau and reserves empty
+inline constexpr int AlternateKingRuns = 79;  // king-down runs in alternate colours
 inline constexpr int Highest = 79;
 } // namespace special
 
@@ -123,10 +123,10 @@ enum class WinRule : std::uint8_t {
 // How the score is counted.
 enum class ScoreKind : std::uint8_t {
     Standard,
-    PokerHands,          // the grid's poker hands (shown by the poker panel)
+    PokerHands, // the grid's poker hands (shown by the poker panel)
     SuitRowsFromTwo,
-    PileOrder,           // ten per pile starting with its own card
-    TensPerDiscard,      // ten per card on the discard
+    PileOrder,      // ten per pile starting with its own card
+    TensPerDiscard, // ten per card on the discard
     MemoryPairs,
     MemoryConcentration,
     MemoryAceToKing,
@@ -138,10 +138,10 @@ enum class ScoreKind : std::uint8_t {
     TopsTotal91,
     SuitRun,
     RowsOfSeven,
-    SecondFoundation,    // five per card on the second foundation
-    Discard,             // five per card on the discard
-    FirstTwentyFour,     // five per card on the first 24 piles
-    TableauCards,        // five per card on the tableau
+    SecondFoundation, // five per card on the second foundation
+    Discard,          // five per card on the discard
+    FirstTwentyFour,  // five per card on the first 24 piles
+    TableauCards,     // five per card on the tableau
     GroupTotals,
     FoundationTotal,
     ReservesAndFoundations,
@@ -149,8 +149,8 @@ enum class ScoreKind : std::uint8_t {
     TableauAndFoundations,
     CourtRows,
     ColumnsOf30,
-    Cribbage,            // the hands shown so far
-    CribbageSquare,      // scored by its own panel
+    Cribbage,       // the hands shown so far
+    CribbageSquare, // scored by its own panel
     AlternateKingRuns,
 };
 
@@ -158,18 +158,30 @@ enum class ScoreKind : std::uint8_t {
 enum class SpecialOverlay : std::uint8_t {
     None,
     PokerPanel,
-    FoundationSteps,     // the next rank each foundation wants
-    StockCount,          // the moves counted in the block
-    PileNumbersChain,    // pile numbers, then the chain from pile 12
-    Completed,           // "Completed" captions
+    FoundationSteps,  // the next rank each foundation wants
+    StockCount,       // the moves counted in the block
+    PileNumbersChain, // pile numbers, then the chain from pile 12
+    Completed,        // "Completed" captions
     PileNumbers,
     RowSums,
     TargetSum,
-    PartialScore,        // the points of the first three piles
+    PartialScore, // the points of the first three piles
     SuitSelector,
     SuitOverlay,
     CribbageCaptions,
     BuildDirection,
+};
+
+// What follows a card's landing on a tableau pile.
+enum class TableauLanding : std::uint8_t {
+    None,
+    CheckTwins,       // the twins laid out are checked
+    RedrawChain,      // the chain of turned piles is drawn again
+    CompletedOverlay, // the "Completed" captions, the score and the win test
+    Rescore,          // the score and the win test
+    FourOfAKindOut,   // four of a kind go out, then the win test
+    WinTest,          // the win test
+    SwapWithBase,     // a pile's only card that is no base swaps with the card landed on it
 };
 
 // How the foundations climb.
@@ -205,28 +217,28 @@ enum class GapRule : std::uint8_t {
 
 // How the cards of a selection game pair up.
 enum class SelectionRule : std::uint8_t {
-    Total,              // the ranks reach the selection total (rule 41)
-    RankSetsOrTotals,   // four courts of a rank, pips of 15, or a pair of 10
-    PairToTotal,        // a pair reaching the selection total
-    GridNeighbourPairs, // two equal ranks that are grid neighbours
-    EqualPair,          // two equal ranks
-    ElevensOrCourts,    // pips of eleven in pairs, or jack, queen and king
-    ElevensOrCourtsTurnUp, // as ElevensOrCourts, at most three cards
-    Eighteens,          // a lone ace, or a court and three pips of 18
-    DecadeTotals,       // a run of the row adding up to 10, 20 or 30
-    BetweenMatches,     // cards between two matching cards of the row
+    Total,                  // the ranks reach the selection total (rule 41)
+    RankSetsOrTotals,       // four courts of a rank, pips of 15, or a pair of 10
+    PairToTotal,            // a pair reaching the selection total
+    GridNeighbourPairs,     // two equal ranks that are grid neighbours
+    EqualPair,              // two equal ranks
+    ElevensOrCourts,        // pips of eleven in pairs, or jack, queen and king
+    ElevensOrCourtsTurnUp,  // as ElevensOrCourts, at most three cards
+    Eighteens,              // a lone ace, or a court and three pips of 18
+    DecadeTotals,           // a run of the row adding up to 10, 20 or 30
+    BetweenMatches,         // cards between two matching cards of the row
     BetweenMatchesMarriage, // as BetweenMatches; the queen and king never chosen
-    SevensInRow,        // a run of the row adding up to a multiple of seven
-    NinesOrTenToKing,   // pips of nine in pairs, or ten, jack, queen and king
-    PipsMatchCourt,     // pips adding up to the court card's rank
-    SuitPairInLine,     // two of a suit in one grid line
-    RowsOfSevenPair,    // two equal ranks two apart in a row of seven
-    SecondFoundationPair, // a pair the second foundation takes
-    SameSuit,           // any cards of one suit
-    ExchangeTwo,        // two bottom cards change places
-    OneBetweenMatches,  // one card between two matching cards of the row
-    FourteensInLine,    // two cards of 14 in one grid line
-    ThirteensInCross,   // two cards of 13 in one line of the cross, or a king
+    SevensInRow,            // a run of the row adding up to a multiple of seven
+    NinesOrTenToKing,       // pips of nine in pairs, or ten, jack, queen and king
+    PipsMatchCourt,         // pips adding up to the court card's rank
+    SuitPairInLine,         // two of a suit in one grid line
+    RowsOfSevenPair,        // two equal ranks two apart in a row of seven
+    SecondFoundationPair,   // a pair the second foundation takes
+    SameSuit,               // any cards of one suit
+    ExchangeTwo,            // two bottom cards change places
+    OneBetweenMatches,      // one card between two matching cards of the row
+    FourteensInLine,        // two cards of 14 in one grid line
+    ThirteensInCross,       // two cards of 13 in one line of the cross, or a king
 };
 
 // Where a selection game's selecting press may be.
@@ -239,24 +251,24 @@ enum class SelectionPiles : std::uint8_t {
 
 // What a press on the stock area does in a selection game.
 enum class SelectionStockPress : std::uint8_t {
-    None,                // nothing
-    CloseUpAndRefill,    // the gaps close up and fill from the stock
-    TurnWhenWasteEmpty,  // the stock turns a card while the waste is empty
-    AddTableaus,         // the stock deals a card to every pile
-    ClearAndAddTableaus, // as AddTableaus, after the selection is let go; the stock only
-    Redeal,              // the stock redeals
+    None,                 // nothing
+    CloseUpAndRefill,     // the gaps close up and fill from the stock
+    TurnWhenWasteEmpty,   // the stock turns a card while the waste is empty
+    AddTableaus,          // the stock deals a card to every pile
+    ClearAndAddTableaus,  // as AddTableaus, after the selection is let go; the stock only
+    Redeal,               // the stock redeals
     FillGapsFromLastPile, // once the stock is spent, the last pile fills the gaps
 };
 
 // What a click on the stock does instead of the plain deal.
 enum class StockClickRule : std::uint8_t {
     Plain,
-    WaitForRowPiles,  // no deal while a pile but the last is empty
-    WaitForSpaces,    // no deal while a tableau space is empty
-    RedealTableau,    // the stock redeals the tableau
-    SelectStockTop,   // the stock's top joins the selection
-    OneTimeRedeal,    // once spent, the stock redeals once
-    CribbageLayAway,  // the lay-away prompt
+    WaitForRowPiles, // no deal while a pile but the last is empty
+    WaitForSpaces,   // no deal while a tableau space is empty
+    RedealTableau,   // the stock redeals the tableau
+    SelectStockTop,  // the stock's top joins the selection
+    OneTimeRedeal,   // once spent, the stock redeals once
+    CribbageLayAway, // the lay-away prompt
 };
 
 // How the selected cards are shown.
@@ -269,8 +281,8 @@ enum class SelectionMark : std::uint8_t {
 // The stock's empty-pile marker.
 enum class StockMarkerKind : std::uint8_t {
     Plain,
-    Special,                  // the game's own marker
-    SpecialUntilOneTimeUsed,  // the own marker until the one-time action is used
+    Special,                 // the game's own marker
+    SpecialUntilOneTimeUsed, // the own marker until the one-time action is used
 };
 
 // One special game's traits.
@@ -282,6 +294,7 @@ struct SpecialGame {
     FoundationSteps steps = FoundationSteps::None;
     TableauClick tableauClick = TableauClick::None;
     GapRule gaps = GapRule::None;
+    TableauLanding tableauLanding = TableauLanding::None;
     StockClickRule stockClick = StockClickRule::Plain;
     StockMarkerKind stockMarker = StockMarkerKind::Plain;
     SelectionMark selectionMark = SelectionMark::None;
@@ -289,51 +302,51 @@ struct SpecialGame {
     SelectionRule selection = SelectionRule::Total;
     SelectionPiles selectionPiles = SelectionPiles::Any;
     SelectionStockPress selectionStockPress = SelectionStockPress::None;
-    bool selectsAnywhere = false;      // every press, on any pile, is a selection press
-    bool turnsCardsByClick = false;    // a click turns a face-down tableau top up
-    int pairSum = 0;                   // pairs chosen for this sum (0: none)
-    bool pyramidPairs = false;         // pairs of free pyramid cards
-    bool coveringPairs = false;        // a covering card may pair with the card it covers
-    bool sumSelection = false;         // cards are selected for a sum or a sequence
+    bool selectsAnywhere = false;   // every press, on any pile, is a selection press
+    bool turnsCardsByClick = false; // a click turns a face-down tableau top up
+    int pairSum = 0;                // pairs chosen for this sum (0: none)
+    bool pyramidPairs = false;      // pairs of free pyramid cards
+    bool coveringPairs = false;     // a covering card may pair with the card it covers
+    bool sumSelection = false;      // cards are selected for a sum or a sequence
     // The discard games.
-    bool playsToDiscard = false;       // a tableau top goes to the discard by a click
+    bool playsToDiscard = false;         // a tableau top goes to the discard by a click
     bool discardAroundTheCorner = false; // king and ace are neighbours on the discard
-    bool discardByRank = false;        // one rank apart, whatever the build rule says
-    bool discardEddySound = false;     // the discard sounds "Eddy"
-    bool discardEndsOnStockWin = false; // a won stock click ends the game
-    bool discardPileClick = false;     // a click on the discard is the game's
+    bool discardByRank = false;          // one rank apart, whatever the build rule says
+    bool discardEddySound = false;       // the discard sounds "Eddy"
+    bool discardEndsOnStockWin = false;  // a won stock click ends the game
+    bool discardPileClick = false;       // a click on the discard is the game's
     // Presses.
-    bool ownsRightPress = false;       // a right press is the game's, not the auto move
-    bool guessesRanks = false;         // the guessing game
-    bool noTurnUpByPress = false;      // a plain press never turns a face-down top
+    bool ownsRightPress = false;  // a right press is the game's, not the auto move
+    bool guessesRanks = false;    // the guessing game
+    bool noTurnUpByPress = false; // a plain press never turns a face-down top
     // Dealing and moving.
-    bool reserveAcesUp = false;        // the reserve's aces go up at the deal
-    bool marriageDeal = false;         // queen first on the row, king under the stock
-    bool slotDrop = false;             // a drop on line 1 pairs with the row
-    bool countsMoves = false;          // moves counted in blocks of 20
-    bool raisesRankCall = false;       // every stock click raises the rank call
-    bool buildsOnFaceDown = false;     // tableau piles take cards on face-down tops
-    bool fourOfARankOut = false;       // four of a rank on the tops go out
-    bool fetchesPartner = false;       // a king or jack up fetches its queen or ace
-    bool coversUnwantedBase = false;   // a first card the pile does not want is covered
-    bool secondRowFirst = false;       // the stock works once row 2 is filled
-    bool closesGapsAfterRefill = false; // the tableau gaps close after the refill
-    bool refillsAfterPair = true;      // the stock refills after a pair goes
-    bool discardsPointGroups = false;  // the first three piles go as groups
-    bool autoFillsAfterDiscard = false; // the empty piles fill after a discard
-    bool removesUnrowedCards = false;  // selected cards not on the row leave the game
-    bool matchesTwins = false;         // a pair must be twins
-    bool memory = false;               // a memory game
-    bool memoryRunLine = false;        // the memory game keeps its run line
-    bool twinsByTime = false;          // the twins are laid out after a time
-    bool oneTimeAction = false;        // one action allowed once in a game
-    bool startCounters = false;        // the state counters start at their start value
-    bool testsWinAtStart = false;      // the deal itself may be won
-    bool testsWinAfterMove = false;    // every move tests for the win
+    bool reserveAcesUp = false;            // the reserve's aces go up at the deal
+    bool marriageDeal = false;             // queen first on the row, king under the stock
+    bool slotDrop = false;                 // a drop on line 1 pairs with the row
+    bool countsMoves = false;              // moves counted in blocks of 20
+    bool raisesRankCall = false;           // every stock click raises the rank call
+    bool buildsOnFaceDown = false;         // tableau piles take cards on face-down tops
+    bool fourOfARankOut = false;           // four of a rank on the tops go out
+    bool fetchesPartner = false;           // a king or jack up fetches its queen or ace
+    bool coversUnwantedBase = false;       // a first card the pile does not want is covered
+    bool secondRowFirst = false;           // the stock works once row 2 is filled
+    bool closesGapsAfterRefill = false;    // the tableau gaps close after the refill
+    bool refillsAfterPair = true;          // the stock refills after a pair goes
+    bool discardsPointGroups = false;      // the first three piles go as groups
+    bool autoFillsAfterDiscard = false;    // the empty piles fill after a discard
+    bool removesUnrowedCards = false;      // selected cards not on the row leave the game
+    bool matchesTwins = false;             // a pair must be twins
+    bool memory = false;                   // a memory game
+    bool memoryRunLine = false;            // the memory game keeps its run line
+    bool twinsByTime = false;              // the twins are laid out after a time
+    bool oneTimeAction = false;            // one action allowed once in a game
+    bool startCounters = false;            // the state counters start at their start value
+    bool testsWinAtStart = false;          // the deal itself may be won
+    bool testsWinAfterMove = false;        // every move tests for the win
     bool testsWinAfterReserveMove = false; // every move to a reserve tests for the win
-    bool dealsFromLeft = false;        // the deal comes in from the left
-    bool rescoresAfterPaint = false;   // the score is counted after every painting
-    bool numbersReserveAsPile = false; // the reserve is numbered as the next pile
+    bool dealsFromLeft = false;            // the deal comes in from the left
+    bool rescoresAfterPaint = false;       // the score is counted after every painting
+    bool numbersReserveAsPile = false;     // the reserve is numbered as the next pile
 };
 
 // The code of the current game (rule parameter 54); 0 or less: no special game, the

@@ -289,7 +289,7 @@ std::string* FindRunLine(int card, int& at) {
     return nullptr;
 }
 
-// Special codes 49 and 63: a card landing on a one-card pile whose card is not of the
+// The rows swapping to their bases: a card landing on a one-card pile whose card is not of the
 // pile's empty-pile rank trades places with that card.
 void SwapWithLandedOnCard(int sourceCode, int index) {
     std::string& target = PileLists.TableauPiles[index];
@@ -377,38 +377,35 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
     if (suitRule == build_rule::EmptyOnly && hooks.SpecialDealFromWaste)
         hooks.SpecialDealFromWaste();
     if (suitRule == build_rule::EmptyByJump) RemoveJumpedCard(sourceCode, index);
-    switch (code) {
-    case 38:
+    switch (CurrentSpecialGame().tableauLanding) {
+    case TableauLanding::CheckTwins:
         CheckTwinsComplete();
         break;
-    case 40:
+    case TableauLanding::RedrawChain:
         if (hooks.RedrawFilaAfterSpecialMove) hooks.RedrawFilaAfterSpecialMove(index);
         break;
-    case 42:
+    case TableauLanding::CompletedOverlay:
         if (hooks.DrawCompletedOverlay) hooks.DrawCompletedOverlay();
         UpdateScore();
         RecordWinTest();
         break;
-    case 43:
-    case 44:
+    case TableauLanding::Rescore:
         UpdateScore();
         RecordWinTest();
         break;
-    case 69:
+    case TableauLanding::FourOfAKindOut:
         if (hooks.DiscardFourOfAKind) hooks.DiscardFourOfAKind();
         RecordWinTest();
         break;
-    case 72:
-    case 73:
+    case TableauLanding::WinTest:
         RecordWinTest();
         break;
-    case 49:
-    case 63:
+    case TableauLanding::SwapWithBase:
         SwapWithLandedOnCard(sourceCode, index);
         UpdateScore();
         RecordWinTest();
         break;
-    default:
+    case TableauLanding::None:
         break;
     }
     run.result = true;

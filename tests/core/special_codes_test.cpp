@@ -36,7 +36,7 @@ struct PressCase {
 
 TEST_F(SpecialCodesTest, EachCodeAnswersTheEnginesQuestions) {
     const PressCase cases[] = {
-        // code                          left   right  waste  any    gaps   rfill  sum    nopts  betw
+        // code                          left   right  waste  any    gaps   rfill  sum    nopts betw
         {0, false, false, false, false, false, false, false, false, false},
         {special::NeighbourToDiscard, true, false, false, false, false, false, false, false, false},
         {special::NeighbourAnyButton, true, true, false, false, false, false, false, false, false},
@@ -58,7 +58,8 @@ TEST_F(SpecialCodesTest, EachCodeAnswersTheEnginesQuestions) {
         {special::TimedGuessing, false, false, true, false, false, false, false, false, false},
         {special::EmptyFoundations, false, false, false, true, false, false, false, false, false},
         {special::EqualTopPairs, false, false, false, false, false, false, false, false, false},
-        {special::EqualTopPairsTurning, false, false, false, true, false, false, false, false, false},
+        {special::EqualTopPairsTurning, false, false, false, true, false, false, false, false,
+         false},
         {special::Cribbage, false, false, false, false, false, false, false, true, false},
         {special::CribbageSquare, false, false, false, false, false, false, false, true, false},
         {special::FixedBackPiles, true, true, false, false, false, false, false, false, false},
@@ -109,19 +110,19 @@ TEST_F(SpecialCodesTest, TraitsThatGoTogetherComeTogether) {
                                   g.tableauClick == TableauClick::ToDiscardAnyButton;
         EXPECT_EQ(g.playsToDiscard, discardClick);
         // A pair chosen for a sum is a selection the saved game keeps and the table marks.
-        if (g.pairSum != 0) EXPECT_TRUE(g.sumSelection);
+        EXPECT_TRUE(g.pairSum == 0 || g.sumSelection);
         EXPECT_EQ(g.sumSelection, g.selectionMark != SelectionMark::None);
-        if (g.pyramidPairs) EXPECT_EQ(g.pairSum, 13);
+        EXPECT_TRUE(!g.pyramidPairs || g.pairSum == 13);
         // A game won at its target score counts a score of its own.
-        if (g.win == WinRule::TargetScore) EXPECT_NE(g.score, ScoreKind::Standard);
+        EXPECT_TRUE(g.win != WinRule::TargetScore || g.score != ScoreKind::Standard);
         // The presses that select on the tableau only are the selection games' own.
-        if (g.selection == SelectionRule::SameSuit || g.selection == SelectionRule::ExchangeTwo)
+        if (g.selection == SelectionRule::SameSuit || g.selection == SelectionRule::ExchangeTwo) {
             EXPECT_EQ(g.selectionPiles, SelectionPiles::Tableau);
+        }
         // The one-time stock marker comes with a one-time action to count.
-        if (g.stockMarker == StockMarkerKind::SpecialUntilOneTimeUsed)
-            EXPECT_TRUE(g.oneTimeAction);
+        EXPECT_TRUE(g.stockMarker != StockMarkerKind::SpecialUntilOneTimeUsed || g.oneTimeAction);
         // A click that turns a face-down card belongs to a game selecting on the tableau.
-        if (g.turnsCardsByClick) EXPECT_EQ(g.selectionPiles, SelectionPiles::Tableau);
+        EXPECT_TRUE(!g.turnsCardsByClick || g.selectionPiles == SelectionPiles::Tableau);
     }
 }
 
