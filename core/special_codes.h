@@ -326,6 +326,7 @@ struct SpecialGame {
     bool countsMoves = false;              // moves counted in blocks of 20
     bool raisesRankCall = false;           // every stock click raises the rank call
     bool buildsOnFaceDown = false;         // tableau piles take cards on face-down tops
+    bool chainsAfterDeal = false;          // a dealt card on its own rank's pile starts the chain
     bool fourOfARankOut = false;           // four of a rank on the tops go out
     bool fetchesPartner = false;           // a king or jack up fetches its queen or ace
     bool coversUnwantedBase = false;       // a first card the pile does not want is covered

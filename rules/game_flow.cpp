@@ -200,7 +200,7 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
         DealCards();
         // A card the deal turns up on the pile of its own rank (a King on the Kings' pile)
         // goes under at once and the next card is turned, as after every turn of the game.
-        if (Scheme() == special::PilePerRank) SpecialChainMove(KingsPileIndex);
+        if (CurrentSpecialGame().chainsAfterDeal) SpecialChainMove(KingsPileIndex);
         RememberDealtSpecialState();
     }
 
@@ -360,7 +360,7 @@ void RestoreDealtSpecialState() {
         DealCards();
         // A card the deal turns up on the pile of its own rank (a King on the Kings' pile)
         // goes under at once and the next card is turned, as after every turn of the game.
-        if (Scheme() == special::PilePerRank) SpecialChainMove(KingsPileIndex);
+        if (CurrentSpecialGame().chainsAfterDeal) SpecialChainMove(KingsPileIndex);
         RememberDealtSpecialState();
         GameRules = rules;
         PileLists = piles;
