@@ -11,6 +11,7 @@
 #include "core/saved_games.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
@@ -60,8 +61,7 @@ bool GoToBookmark() {
     MainGame.SpecialState2 = file.SpecialState2;
     MainGame.FillState = UndoLists[0].empty() ? std::int16_t{0} : std::int16_t{2};
     SetStateCounter(RankCallCounter, MoveLogCountCode(UndoSide, MoveCodeCounted));
-    const int scheme = GameRules[RuleScoringScheme];
-    if (scheme == 66 || scheme == 71 || scheme == 73)
+    if (HasOneTimeAction())
         MainGame.SpecialState1 = MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0 ? 1 : 0;
     Shell().RelayoutAndRedrawTable();
     UpdateScore();

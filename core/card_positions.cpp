@@ -13,6 +13,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 
 namespace kel {
 
@@ -197,8 +198,7 @@ int CardTopInPile(std::string_view pileName, int /*pileIndex*/, int k, bool next
     }
 
     // A first card that the pile's rank rule does not want is covered by the next one.
-    const int scheme = Rule(RuleScoringScheme);
-    if (p.type == PileType::Tableau && nextSlot && (scheme == 49 || scheme == 63) && n == 1 &&
+    if (p.type == PileType::Tableau && nextSlot && CurrentSpecialGame().coversUnwantedBase && n == 1 &&
         CardRank(PileCellCard(p.line, 0)) != Rule(RuleTableauEmptyRule + p.index))
         y = p.y;
     return y;

@@ -9,6 +9,7 @@
 #include "core/random_service.h"
 #include "core/rule_codes.h"
 #include "core/scoring.h"
+#include "core/special_codes.h"
 #include "core/special_deal_steps.h"
 
 #include <algorithm>
@@ -875,7 +876,7 @@ void DealCards() {
 
     FilterDeckByKind(deck, kind);
     DealFoundationStarters(deck);
-    if (R(54) == 50) DoubleSecondHalfBases();
+    if (CurrentSpecialGame().steps == FoundationSteps::ByPartner) DoubleSecondHalfBases();
     if (kind == deal_kind::CourtFoundationsAcesOut)
         std::erase_if(deck, [](int c) { return CardRank(c) >= 11 && CardRank(c) <= 13; });
     if (R(1) == foundation_start_mode::AllOfFirstRank) StartWithOneRank(deck);
@@ -921,7 +922,7 @@ void DealCards() {
         if (R(135 + i) == pile_start::RankBelowBase) SetR(135 + i, PrevRankCircular(R(55)));
 
     if (R(13) == 1) NextToFoundation(deck, 0);
-    if (R(54) == 11) ExchangeReserveAces();
+    if (CurrentSpecialGame().reserveAcesUp) ExchangeReserveAces();
 
     const int starter = R(103);
     if (starter == foundation_starter::AcesPlayedFromTableau ||
@@ -941,7 +942,7 @@ void DealCards() {
     }
 
     if (R(33) == 1) MoveKingsToPileBottom();
-    if (R(54) == 22) SpecialGame22(deck);
+    if (CurrentSpecialGame().marriageDeal) SpecialGame22(deck);
 
     AfterDealByKind(deck, kind);
 

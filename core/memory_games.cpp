@@ -9,6 +9,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/util1.h"
 
 namespace kel {
@@ -74,8 +75,8 @@ int CountMatchedPairs(bool mark) {
 namespace kel {
 
 bool MemoryGameEndFigures(bool won, MemoryEndFigures& f) {
-    const int code = GameRules[RuleScoringScheme];
-    if (code < 36 || code > 39) return false;
+    const SpecialGame& game = CurrentSpecialGame();
+    if (!game.memory) return false;
     f = MemoryEndFigures{};
     f.won = won;
     f.startScore = "-52";
@@ -83,8 +84,8 @@ bool MemoryGameEndFigures(bool won, MemoryEndFigures& f) {
     int matches = 0;
     int misses = 0;
     int perMatch = 0;
-    switch (code) {
-    case 37:
+    switch (game.score) {
+    case ScoreKind::MemoryPairs:
         f.page = MemoryEndPage::Pairs;
         matches = pairs;
         misses = MainGame.TurnDownCount;
@@ -105,7 +106,7 @@ bool MemoryGameEndFigures(bool won, MemoryEndFigures& f) {
             break;
         }
         break;
-    case 36:
+    case ScoreKind::MemoryAceToKing:
         f.page = MemoryEndPage::AceToKing;
         matches = UpdateAscendingRun(std::string());
         misses = MainGame.TurnDownCount;
@@ -113,7 +114,7 @@ bool MemoryGameEndFigures(bool won, MemoryEndFigures& f) {
         f.eachMiss = "-1";
         f.totMisses = std::to_string(-misses);
         break;
-    case 38:
+    case ScoreKind::MemoryForgetMeNot:
         f.page = MemoryEndPage::ForgetMeNot;
         matches = CountMatchedPairs(false);
         misses = 10 - matches;

@@ -11,6 +11,7 @@
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
 #include "core/win_detection.h"
@@ -176,14 +177,14 @@ void ScorePokerSquare(std::optional<PaintCanvas> canvas, CardId card) {
 }
 
 std::string FoundationHintText(int i) {
-    const int code = GameRules[RuleScoringScheme];
+    const FoundationSteps steps = CurrentSpecialGame().steps;
     int v = 0;
-    if (code == 50) {
+    if (steps == FoundationSteps::ByPartner) {
         if (FoundationCards(i) >= 12) return {};
         const int half = GameRules[RuleFoundationCount] / 2;
         const int partner = CardRank(TopOfFoundation(i - half));
         v = FoundationCards(i) > 0 ? CardRank(TopOfFoundation(i)) + partner : 2 * partner;
-    } else if (code == 10) {
+    } else if (steps == FoundationSteps::ByIndex) {
         const int n = FoundationCards(i);
         if (n < 1 || n >= GameRules[RuleFoundationMax]) return {};
         v = CardRank(TopOfFoundation(i)) + (i + 1);
@@ -195,15 +196,16 @@ std::string FoundationHintText(int i) {
 }
 
 void DrawPairsOverlay() {
-    const int code = GameRules[RuleScoringScheme];
+    const FoundationSteps steps = CurrentSpecialGame().steps;
     int first = 0;
-    if (code == 50)
+    if (steps == FoundationSteps::ByPartner)
         first = GameRules[RuleFoundationCount] == 16 ? 8 : 4;
-    else if (code != 10)
+    else if (steps != FoundationSteps::ByIndex)
         return;
     // The home copy is a window y already.
     const int y = MainGame.FoundationHomeY[static_cast<std::size_t>(first)] - HintRise;
-    for (int i = first; i < first + 4 + (code == 50 && first == 8 ? 4 : 0); ++i)
+    for (int i = first; i < first + 4 + (steps == FoundationSteps::ByPartner && first == 8 ? 4 : 0);
+         ++i)
         Painter().DrawFoundationHint(i, y, FoundationHintText(i));
 }
 

@@ -24,6 +24,7 @@
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/snapshot.h"
+#include "core/special_codes.h"
 #include "core/string_table.h"
 #include "core/text_lines.h"
 #include "core/undo_redo.h"
@@ -232,9 +233,10 @@ GameDeck DeckOfGame(int gameNumber, const std::string& dealNumber) {
     const int code = rows[5];
     result.partSetAside = kind == 9 || kind == 11 || kind == 12 || kind == 14 || kind == 18 ||
                           kind == 19 || kind == 22;
-    result.twinsLaidOut = code == 38;
-    result.selectionLine = rows[6] != 0 || code == 3 || code == 4 || code == 33 || code == 67;
-    result.runLine = code == 36;
+    const SpecialGame& special = SpecialGameOf(code);
+    result.twinsLaidOut = special.twinsByTime;
+    result.selectionLine = rows[6] != 0 || special.sumSelection;
+    result.runLine = special.memoryRunLine;
     return result;
 }
 

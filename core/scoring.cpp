@@ -306,111 +306,106 @@ bool AlternateKingRunsScore(int& score) {
 }
 
 void UpdateScore() {
-    const int scheme = ScoringScheme();
+    const SpecialGame& game = CurrentSpecialGame();
     const int n = CardTotal();
     const int b = BonusUnits();
     int score = 0;
     bool lost = false;
     bool shown = true;
-    switch (scheme <= 0 ? 0 : scheme) {
-    case special::PokerSquare:
-    case special::PokerSquare59:
+    switch (game.score) {
+    case ScoreKind::PokerHands:
         ScorePokerSquare(std::nullopt, -1);
         shown = false;
         break;
-    case special::SuitRowsFromTwo:
+    case ScoreKind::SuitRowsFromTwo:
         score = SuitRowsFromTwoScore();
         break;
-    case special::TargetScore34:
+    case ScoreKind::PileOrder:
         score = PileOrderScore();
         break;
-    case special::TargetScore35:
+    case ScoreKind::TensPerDiscard:
         score = -n + 10 * CardsOn(DiscardPile());
         break;
-    case special::MemoryPairs:
+    case ScoreKind::MemoryPairs:
         score = -52 - 2 * MainGame.TurnDownCount + 10 * DiscardedPairs();
         break;
-    case special::MemoryConcentration:
+    case ScoreKind::MemoryConcentration:
         score = -52 - MainGame.TurnDownCount + 7 * DiscardedPairs();
         break;
-    case special::MemoryAceToKing:
+    case ScoreKind::MemoryAceToKing:
         score = -52 + 15 * UpdateAscendingRun(std::string()) - MainGame.TurnDownCount;
         break;
-    case special::MemoryForgetMeNot:
+    case ScoreKind::MemoryForgetMeNot:
         score = -n + 10 * CountMatchedPairs(false);
         break;
-    case special::PilePerRank:
+    case ScoreKind::PilePerRank:
         score = PilePerRankScore(lost);
         break;
-    case special::EmptyFoundations:
+    case ScoreKind::EmptyFoundations:
         score = EmptyFoundationsScore();
         break;
-    case special::RankCounting:
+    case ScoreKind::RankCounting:
         score = RankCountingScore();
         break;
-    case special::NineDownRuns:
+    case ScoreKind::NineDownRuns:
         score = NineDownRunsScore();
         break;
-    case special::TopsTotal91:
+    case ScoreKind::TopsTotal91:
         score = TableauTopRanksTotal91() ? 150 : -n;
         break;
-    case special::SuitRowsFromAce:
+    case ScoreKind::SuitRun:
         score = SuitRunScore();
         break;
-    case special::RowsOfSeven:
+    case ScoreKind::RowsOfSeven:
         score = RowsOfSevenScore();
         break;
-    case special::SecondFoundation:
+    case ScoreKind::SecondFoundation:
         // The second foundation line is the discard, shown or not.
         score = -n + 5 * b + 5 * CardsOn(FoundationPile(1));
         break;
-    case special::OwnClick70:
+    case ScoreKind::Discard:
         score = -n + 5 * b + 5 * CardsOn(DiscardPile());
         break;
-    case special::SwapOnOneCard49:
-    case special::SwapOnOneCard63:
+    case ScoreKind::FirstTwentyFour:
         score = -n + 5 * b + 5 * CardsOnTableaus(24);
         break;
-    case special::StockSpent:
+    case ScoreKind::TableauCards:
         score = -n + 5 * CardsOnTableaus(TableauPilesInPlay());
         break;
-    case special::GroupTotals:
+    case ScoreKind::GroupTotals:
         AreTableauGroupTotalsReached(score);
         break;
-    case special::FoundationTotal:
+    case ScoreKind::FoundationTotal:
         IsFoundationTotalReached(score);
         break;
-    case special::NineEmptyPiles:
+    case ScoreKind::ReservesAndFoundations:
         score = -n + 5 * (CardsOnReserves() + CardsOnFoundations());
         break;
-    case special::PointGroups:
+    case ScoreKind::PointGroups:
         score = PointGroupsScore();
         break;
-    case special::SuitSelector:
+    case ScoreKind::TableauAndFoundations:
         score = -n + 5 * (CardsOnTableaus(TableauPilesInPlay()) + CardsOnFoundations());
         break;
-    case special::FivePerPile:
-        score = -n + 5 * CardsOnTableaus(TableauPilesInPlay());
-        break;
-    case special::CourtRows:
+    case ScoreKind::CourtRows:
         score = CourtRowsScore();
         break;
-    case special::ColumnsOf30:
+    case ScoreKind::ColumnsOf30:
         score = ColumnsOf30Score();
         break;
-    case special::Cribbage:
+    case ScoreKind::Cribbage:
         // The points of the hands shown so far: each show adds its hand and crib to the
         // score for good (the table keeps no record of them), so a recount keeps the
         // score; before the first show (no starter turned, no hand played) it is 0.
         score = DiscardPile().empty() && TableauPile(10).empty() ? 0 : CurrentScore();
         break;
-    case special::CribbageSquare:
+    case ScoreKind::CribbageSquare:
         score = 0;
         break;
-    case special::AlternateKingRuns:
+    case ScoreKind::AlternateKingRuns:
         AlternateKingRunsScore(score);
         break;
-    default:
+    case ScoreKind::Standard:
         score = StandardScore();
         break;
     }
@@ -418,8 +413,7 @@ void UpdateScore() {
     // The lost game is ended with its final score already stored, so the records the game
     // end writes hold the score of the position that ended it.
     if (lost) EndLostGame();
-    if (scheme == special::StepFoundations || scheme == special::StepFoundationPairs)
-        DrawPairsOverlay();
+    if (game.steps != FoundationSteps::None) DrawPairsOverlay();
     const int firstSuitRule = GameRules[RuleFoundationSuitRule];
     if (firstSuitRule == build_rule::JokerFoundation ||
         firstSuitRule == build_rule::JokerFoundationJokerStarts)
@@ -427,10 +421,7 @@ void UpdateScore() {
 }
 
 void AddScorePoints(int points) {
-    const int scheme = ScoringScheme();
-    if (scheme == special::PokerSquare || scheme == special::PokerSquare59 ||
-        scheme == special::Cribbage || scheme == special::CribbageSquare)
-        return;
+    if (AddsNoMovePoints()) return;
     int score = CurrentScore();
     if (GetCfg(CfgScoringSystem) == "01") score += 5 * points;
     ShowScore(score);

@@ -3,11 +3,11 @@
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/pile_lists.h"
+#include "core/special_codes.h"
 
 namespace kel {
 
 namespace {
-constexpr int kScoringSchemeRule = 54;
 constexpr int kSelectionTotalRule = 41;
 
 void AppendSnapshotLines(LineList& target, const LineList& pileList, bool firstLineEmpty) {
@@ -31,8 +31,7 @@ std::string SnapshotLine(std::string_view pileLine) {
 }
 
 bool SelectionLineStoredEmpty() {
-    const int scheme = GameRules[kScoringSchemeRule];
-    return scheme == 3 || scheme == 4 || scheme == 67 || GameRules[kSelectionTotalRule] != 0;
+    return PairsForSum() || GameRules[kSelectionTotalRule] != 0;
 }
 
 void SnapshotPiles(LineList& target) {

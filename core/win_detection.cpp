@@ -100,9 +100,8 @@ int CardsWithoutGaps(const std::string& line) {
 bool IsPlainGameWon() {
     if (!StockPile().empty()) return false;
     if (!WastePile().empty()) return false;
-    const int scheme = ScoringScheme();
-    const bool keepsEmptyCells =
-        scheme == special::PyramidPairsOf13 || scheme == special::PyramidCovering;
+    // The pyramid's rows keep their emptied cells.
+    const bool keepsEmptyCells = PairsFromPyramid();
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string& line = TableauPile(i);
         if (keepsEmptyCells ? !IsAllZeros(line) : !line.empty()) return false;
@@ -113,94 +112,80 @@ bool IsPlainGameWon() {
 }
 
 bool IsGameWon() {
-    const int scheme = ScoringScheme();
-    if (scheme <= 0) return IsPlainGameWon();
+    const WinRule rule = CurrentSpecialGame().win;
+    if (rule == WinRule::Plain) return IsPlainGameWon();
     const auto cellsAre = [](int n) {
         return [n](const std::string& line) { return PileCellCount(line) == n; };
     };
     const auto empty = [](const std::string& line) { return line.empty(); };
     int score = 0;
-    switch (scheme) {
-    case special::PokerSquare:
-    case special::PokerSquare59:
-    case special::CribbageSquare:
+    switch (rule) {
+    case WinRule::EveryPileHoldsACard:
         return EveryTableau([](const std::string& line) { return PileCellCount(line) >= 1; });
-    case special::OwnPairing21:
-    case special::OwnPairing22:
-    case special::OwnClick70:
+    case WinRule::FewLeftInRow:
         return StockPile().empty() && PileCellCount(TableauPile(0)) <= 4;
-    case special::OneCardPerPile:
+    case WinRule::OneCardPerPile:
         return EveryTableau(cellsAre(1)) && StockPile().empty() && WastePile().empty();
-    case special::AcesAlone:
+    case WinRule::AcesAlone:
         return StockPile().empty() && EveryTableau([](const std::string& line) {
                    return PileCellCount(line) == 1 && CardRank(PileCellCard(line, 0)) == 1;
                });
-    case special::SuitRowsFromTwo:
+    case WinRule::SuitRowsFromTwo:
         return EveryTableau(RowBuiltFromTwo);
-    case special::TargetScore34:
-    case special::TargetScore35:
-    case special::MemoryAceToKing:
-    case special::MemoryPairs:
-    case special::MemoryConcentration:
-    case special::PilePerRank:
-    case special::RankCounting:
-    case special::RowsOfSeven:
+    case WinRule::TargetScore:
         return TargetScoreReached();
-    case special::EmptyFoundations:
+    case WinRule::EmptyFoundations:
         for (int i = 1; i < FoundationPilesInPlay(); ++i)
             if (!FoundationPile(i).empty()) return false;
         return true;
-    case special::NineDownRuns:
+    case WinRule::NineDownRun:
         for (int p = 0; p < TableauPilesInPlay(); ++p)
             if (HoldsRanks(TableauPile(p), {9, 8, 7, 6, 5, 4, 3, 2, 1})) return true;
         return false;
-    case special::TopsTotal91:
+    case WinRule::TopsTotal91:
         return TopsTotal91Won();
-    case special::FourPilesLeft: {
+    case WinRule::FourPilesLeft: {
         int occupied = 0;
         for (int p = 0; p < TableauPilesInPlay(); ++p)
             if (!TableauPile(p).empty()) ++occupied;
         return occupied == 4;
     }
-    case special::SuitRowsFromAce:
+    case WinRule::SuitRunTarget:
         return SuitRunScore() >= GameRules[RuleTargetScore];
-    case special::SecondFoundation:
+    case WinRule::OneCardInRow:
         return StockPile().empty() && CardsWithoutGaps(TableauPile(0)) == 1;
-    case special::SwapOnOneCard49:
-    case special::SwapOnOneCard63:
+    case WinRule::FourOnFirst24:
         return FirstTableaus(24, cellsAre(4));
-    case special::EightOnReserve:
+    case WinRule::EightOnReserve:
         return EveryTableau(empty) && StockPile().empty() && WastePile().empty() &&
                PileCellCount(ReservePile(0)) == 8;
-    case special::StockSpent:
+    case WinRule::StockSpent:
         return StockPile().empty();
-    case special::GroupTotals:
+    case WinRule::GroupTotals:
         return AreTableauGroupTotalsReached(score);
-    case special::FoundationTotal:
+    case WinRule::FoundationTotal:
         return IsFoundationTotalReached(score);
-    case special::NineEmptyPiles:
+    case WinRule::NineEmptyPiles:
         return StockPile().empty() && FirstTableaus(9, empty);
-    case special::PointGroups:
+    case WinRule::ThreeEmptyPiles:
         return StockPile().empty() && FirstTableaus(3, empty);
-    case special::SuitSelector:
+    case WinRule::StockAndWasteSpent:
         return StockPile().empty() && WastePile().empty();
-    case special::FivePerPile:
+    case WinRule::FivePerPile:
         return EveryTableau(cellsAre(5));
-    case special::CourtRows:
+    case WinRule::CourtRows:
         if (!StockPile().empty() || !WastePile().empty()) return false;
         for (int i = 0; i < FoundationPilesInPlay(); ++i)
             if (PileCellCount(FoundationPile(i)) != 10) return false;
         return EveryTableau([](const std::string& line) { return HoldsRanks(line, {13, 12, 11}); });
-    case special::ColumnsOf30:
+    case WinRule::ColumnsOf30:
         return ColumnsAddUpTo30();
-    case special::TableauAndReserves:
-        // Stock, waste, tableau and reserves empty: the plain test under this code.
-        return IsPlainGameWon();
-    case special::AlternateKingRuns:
+    case WinRule::AlternateKingRuns:
         return AlternateKingRunsScore(score);
-    default:
-        return IsPlainGameWon();
+    case WinRule::Plain:
+        break;
     }
+    return IsPlainGameWon();
 }
 
 } // namespace kel

@@ -17,6 +17,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "render/addition_captions.h"
 #include "render/card_images.h"
 #include "render/globals.h"
@@ -215,7 +216,7 @@ void DrawPileNumbers(int pileKind) {
             ScrolledTableauY(p) - PileNumberWidth, PileNumberWidth);
         Shell().UpdateAllWindows();
     }
-    if (GameRules[RuleScoringScheme] == 56)
+    if (CurrentSpecialGame().numbersReserveAsPile)
         Box("13", MainGame.GetReserveX(0), MainGame.GetReserveY(0) - PileNumberWidth,
             PileNumberWidth);
 }

@@ -15,6 +15,7 @@
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
 #include "core/wait_service.h"
@@ -31,8 +32,6 @@ namespace kel {
 namespace {
 
 constexpr int RowTableauKind = 4;
-constexpr int CribbageGame = 76;
-constexpr int SumOf30Game = 74;
 
 int TableauScrolledY(int i) {
     return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
@@ -40,7 +39,7 @@ int TableauScrolledY(int i) {
 
 // The cribbage panels sit right of the stock in the cribbage game and nowhere else.
 void PlaceCribbagePanels() {
-    if (Rule(RuleScoringScheme) != CribbageGame) {
+    if (!PlaysCribbage()) {
         Shell().HideCribbagePanel();
         return;
     }
@@ -158,8 +157,7 @@ DealSource ChooseDealSource() {
     if (source.x < 0) {
         source = {TableauX[0], TableauScrolledY(0), DealSourceTableau};
         // These grids fill the whole table; their cards come in from the left.
-        const int code = Rule(RuleScoringScheme);
-        if (code == 46 || code == SumOf30Game) {
+        if (CurrentSpecialGame().dealsFromLeft) {
             source.x = -static_cast<int>(CardWidth * 1.1);
             source.y = 0;
         }
@@ -244,7 +242,7 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
     Shell().UpdateTableScrollBar();
     if (MainGame.HighlightMark != 0) Painter().DrawFoundationHighlights(-1);
     MainGame.TablePainted = 1;
-    if (Rule(RuleScoringScheme) == SumOf30Game) UpdateScore();
+    if (CurrentSpecialGame().rescoresAfterPaint) UpdateScore();
 }
 
 void TablePainter::PaintTable(PaintCanvas canvas, bool animated) {

@@ -11,6 +11,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "core/special_codes.h"
 #include "core/undo_redo.h"
 #include "render/card_corners.h"
 #include "render/card_images.h"
@@ -61,8 +62,9 @@ const char* BaseCodeMarker(int code) {
 }
 
 std::string StockMarker() {
-    const int code = Rule(RuleScoringScheme);
-    if (code == 8 || code == 45 || code == 71 || (code == 73 && MoveLogCountCode(UndoSide, 4) == 0))
+    const StockMarkerKind marker = CurrentSpecialGame().stockMarker;
+    if (marker == StockMarkerKind::Special ||
+        (marker == StockMarkerKind::SpecialUntilOneTimeUsed && MoveLogCountCode(UndoSide, 4) == 0))
         return SpecialStockMarker;
     if (Rule(RuleRedealKind) > 0 && PassesLeft(false)) return "StockUp";
     const bool cardsLeft = !StockPile().empty() || PileCellCount(WastePile()) > 1;

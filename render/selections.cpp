@@ -14,6 +14,7 @@
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/preferences.h"
+#include "core/special_codes.h"
 #include "render/card_corners.h"
 #include "render/card_painting.h"
 #include "render/globals.h"
@@ -83,10 +84,6 @@ QRect SelectedCardRect(CardId id) {
     // A card that cannot be found is marked wherever the search leaves the rectangle.
     FindCardPosition(id, left, top, right, bottom);
     return CardRectFrom(left, top, right, bottom);
-}
-
-bool SelectionGameCode(int code) {
-    return code == 3 || code == 4 || code == 33;
 }
 
 } // namespace
@@ -199,7 +196,7 @@ void InvertCardRectWithCorners(QImage& canvas, bool onScreen, int left, int top,
 }
 
 bool GameInvertsSelection() {
-    return SelectionGameCode(GameRules[54]) || GameRules[41] != 0;
+    return CurrentSpecialGame().selectionMark == SelectionMark::Inverted || GameRules[41] != 0;
 }
 
 void RedrawSelectedCards(QImage& canvas, bool onScreen) {
@@ -214,7 +211,7 @@ void RedrawSelectedCards(QImage& canvas, bool onScreen) {
             InvertCardSelection(canvas, onScreen, rect.left(), rect.top(),
                                 rect.left() + rect.width(), rect.top() + rect.height());
         }
-    } else if (GameRules[54] == 67) {
+    } else if (CurrentSpecialGame().selectionMark == SelectionMark::Marked) {
         MarkSelectedCards();
     }
 }
@@ -241,8 +238,7 @@ void MarkSelectedCards() {
 }
 
 void UnmarkSelectedCards() {
-    const int code = GameRules[54];
-    if (!SelectionGameCode(code) && code != 67 && GameRules[41] == 0) return;
+    if (CurrentSpecialGame().selectionMark == SelectionMark::None && GameRules[41] == 0) return;
     QImage& window = CanvasImage(PaintCanvas::Window);
     for (CardId id : SelectedCards()) {
         const QRect place = SelectedCardRect(id);

@@ -8,6 +8,7 @@
 #include "core/poker_square.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "core/special_codes.h"
 #include "core/special_overlays.h"
 #include "render/addition_captions.h"
 #include "render/game_overlays.h"
@@ -36,34 +37,35 @@ void SetSpecialOverlayHooks(const SpecialOverlayHooks& hooks) {
 
 void DrawSpecialOverlay(PaintCanvas canvas) {
     const SpecialOverlayHooks& h = Hooks();
-    const int code = GameRules[RuleScoringScheme];
-    if (code == 9 || code == 59) {
+    const SpecialOverlay overlay = CurrentSpecialGame().overlay;
+    if (overlay == SpecialOverlay::PokerPanel) {
         if (h.DrawPokerPanel) h.DrawPokerPanel(PaintCanvas::Window);
         ScorePokerSquare(canvas, -1);
-    } else if (code == 10 || code == 50) {
+    } else if (overlay == SpecialOverlay::FoundationSteps) {
         DrawPairsOverlay();
-    } else if (code == 23) {
+    } else if (overlay == SpecialOverlay::StockCount) {
         DrawStockCountOverlay();
     } else if (GameRules[RuleFoundationSuitRule] == build_rule::JokerFoundation) {
         MainGame.SelectedSuit = -1;
         DrawPileLabels();
-    } else if (code == 40) {
+    } else if (overlay == SpecialOverlay::PileNumbersChain) {
         if (h.DrawPileNumbers) h.DrawPileNumbers(4);
         if (h.SpecialChainMove) h.SpecialChainMove(12);
-    } else if (code == 42) {
+    } else if (overlay == SpecialOverlay::Completed) {
         if (h.DrawCompletedOverlay) h.DrawCompletedOverlay();
-    } else if (code == 56) {
+    } else if (overlay == SpecialOverlay::PileNumbers) {
         if (h.DrawPileNumbers) h.DrawPileNumbers(4);
-    } else if (code == 57) {
+    } else if (overlay == SpecialOverlay::RowSums) {
         DrawRowSumCaptions();
-    } else if (code == 58) {
+    } else if (overlay == SpecialOverlay::TargetSum) {
         DrawTargetSumCaption();
-    } else if (code == 64) {
+    } else if (overlay == SpecialOverlay::PartialScore) {
         if (h.DrawPartialScore)
-            h.DrawPartialScore(TableauPile(0) + TableauPile(1) + TableauPile(2));
-    } else if (code == 65) {
+            h.DrawPartialScore(TableauPile(0) + TableauPile(1) +
+                               TableauPile(2));
+    } else if (overlay == SpecialOverlay::SuitSelector) {
         if (h.DrawSuitSelector) h.DrawSuitSelector(canvas, MainGame.SpecialState1);
-    } else if (code == 68) {
+    } else if (overlay == SpecialOverlay::SuitOverlay) {
         if (h.DrawSuitOverlay) h.DrawSuitOverlay(-1);
     } else if (GameRules[RuleTableauLayoutCode] == ArrowLayoutCode) {
         if (h.DrawArrow) {
@@ -71,9 +73,9 @@ void DrawSpecialOverlay(PaintCanvas canvas) {
             const int y = TableauY[5] + CardHeight / 2;
             h.DrawArrow(x, y, x + 20, y + 5);
         }
-    } else if (code == 76) {
+    } else if (overlay == SpecialOverlay::CribbageCaptions) {
         if (h.DrawCribbageCaptions) h.DrawCribbageCaptions(canvas);
-    } else if (code == 79) {
+    } else if (overlay == SpecialOverlay::BuildDirection) {
         DrawBuildDirection();
     }
 }

@@ -37,10 +37,6 @@ constexpr int FannedCellsKind = 9;
 constexpr int TutorHint = 1;
 constexpr int TutorDemo = 3;
 
-int Game() {
-    return Rule(RuleScoringScheme);
-}
-
 bool SingleCard() {
     return DragHeight == CardHeight;
 }
@@ -243,8 +239,7 @@ bool TryFoundation(CardId card, const TableRect& dropped, bool clickFlag, bool a
 bool TryTableau(CardId card, const TableRect& dropped, bool clickFlag, bool animate,
                 bool tutorCheck, int index) {
     if (index < 0 || index >= TableauLineCount) return false;
-    const int game = Game();
-    if (game == 32 || game == 46 || game == 74) {
+    if (PlayedIntoGaps()) {
         // A row of cells: the card goes into an overlapped gap.
         const std::string_view line = LineAt(PileLists.TableauPiles, index);
         for (int c = 1; c <= PileCellCount(line); ++c) {
@@ -269,7 +264,7 @@ bool TryTableau(CardId card, const TableRect& dropped, bool clickFlag, bool anim
                         single,
                         name};
     if (!CarryOut(card, clickFlag, animate, tutorCheck, plan)) return false;
-    if (game == 23) MoveLogSetLastEntry(MoveCodeTableauDrop);
+    if (CountsMoves()) MoveLogSetLastEntry(MoveCodeTableauDrop);
     return true;
 }
 
@@ -409,7 +404,7 @@ bool DropCard(CardId card, int left, int top, int right, int bottom, bool clickF
             DrawCardOnItsPile(MainGame.DragCard);
             ShowInfo(StockBuildingOnlyText);
         }
-    } else if (Game() == 19) {
+    } else if (CurrentSpecialGame().slotDrop) {
         if (const CardId partner = RowPartnerOf(card, dropped); partner > 0) {
             if (MainGame.TutorState == TutorHint) return false;
             DiscardRowPair(card, partner);
@@ -493,7 +488,7 @@ bool TryMoveToPile(CardId card, int left, int top, int right, int bottom, bool c
     default:
         return false;
     }
-    if (moved && Rule(RuleScoringScheme) == special::CountInTwenties)
+    if (moved && CountsMoves())
         Painter().DrawStockCountOverlay();
     return moved;
 }
@@ -513,7 +508,7 @@ bool CanDropOnPile(CardId card, const std::string& pileName) {
 bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
     if (i < 0 || i >= FoundationLineCount) return false;
     // The counting game: a tableau card goes up only at the end of a block of moves.
-    if (Rule(RuleScoringScheme) == special::CountInTwenties && FindCardPile(card) >= 1 &&
+    if (CountsMoves() && FindCardPile(card) >= 1 &&
         FindCardPile(card) <= TableauLineCount && !StockCountSatisfied())
         return false;
     if (!SingleCard()) return false;
@@ -547,7 +542,7 @@ bool TableauDropAllowed(const LineList& list, int i, CardId card) {
     const std::string_view line = LineAt(list, i);
     const int count = PileCellCount(line);
     const CardId top = count > 0 ? PileTopCard(line) : -1;
-    if (count > 0 && Game() != 40 && IsCardFaceDown(top)) return false;
+    if (count > 0 && !CurrentSpecialGame().buildsOnFaceDown && IsCardFaceDown(top)) return false;
     if (Rule(RuleTableauMax) != -1 && count >= Rule(RuleTableauMax)) return false;
     const int ruleCode = Rule(RuleTableauSuitRule + i);
     if (!CanPlaceCard(top, card, Rule(RuleTableauEmptyRule + i), Rule(RuleFoundationBase),

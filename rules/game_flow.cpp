@@ -38,8 +38,7 @@ namespace kel {
 
 namespace {
 constexpr int FirstCustomGame = 8000;
-// The special game whose two counters start at 1111.
-constexpr int GameWithStartCounters = 79;
+// The start value of the two counters of the games that ask for one.
 constexpr std::int16_t StartCounterValue = 1111;
 // How many rounds of messages the start waits for the painter to report the table
 // painted before it takes the painting as done (a painter that paints at once and
@@ -51,10 +50,6 @@ constexpr int OpeningAutoplayPauseMs = 800;
 constexpr int KingsPileIndex = 12;
 
 GameFlowHooks hooks;
-
-int Scheme() {
-    return GameRules[RuleScoringScheme];
-}
 
 int CurrentGameNumber() {
     int number = -1;
@@ -77,7 +72,7 @@ void RememberDealtSpecialState() {
 }
 
 void SetSpecialStartCounters() {
-    const std::int16_t start = Scheme() == GameWithStartCounters ? StartCounterValue : 0;
+    const std::int16_t start = CurrentSpecialGame().startCounters ? StartCounterValue : 0;
     MainGame.SpecialState1 = start;
     MainGame.SpecialState2 = start;
 }
@@ -157,7 +152,7 @@ void ClearTable(bool repaint, bool clearPiles) {
 
 bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
     ShellService& shell = Shell();
-    if (Scheme() == 76) shell.HideCribbagePanel();
+    if (PlaysCribbage()) shell.HideCribbagePanel();
     if (MainGame.TwoPlayersTurn > 0) NextTwoPlayersTurn();
 
     const HourglassGuard hourglass;
@@ -205,7 +200,7 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
         DealCards();
         // A card the deal turns up on the pile of its own rank (a King on the Kings' pile)
         // goes under at once and the next card is turned, as after every turn of the game.
-        if (Scheme() == special::PilePerRank) SpecialChainMove(KingsPileIndex);
+        if (CurrentSpecialGame().chainsAfterDeal) SpecialChainMove(KingsPileIndex);
         RememberDealtSpecialState();
     }
 
@@ -238,11 +233,9 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
     shell.SetQuitGameEnabled(true);
     shell.SetInsertBookmarkEnabled(GameRules[RuleSnapshotOff] != 1);
 
-    const int scheme = Scheme();
-    MainGame.ClickToMoveMode =
-        scheme == 2 || scheme == 12 || scheme == 15 ? std::int16_t{0} : MainGame.MoveInputMode;
+    MainGame.ClickToMoveMode = PlaysToDiscard() ? std::int16_t{0} : MainGame.MoveInputMode;
 
-    if (scheme == 44) {
+    if (CurrentSpecialGame().testsWinAtStart) {
         SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
         if (GetStateFlag(GameWonFlag) != 0) EndGame();
     }
@@ -367,7 +360,7 @@ void RestoreDealtSpecialState() {
         DealCards();
         // A card the deal turns up on the pile of its own rank (a King on the Kings' pile)
         // goes under at once and the next card is turned, as after every turn of the game.
-        if (Scheme() == special::PilePerRank) SpecialChainMove(KingsPileIndex);
+        if (CurrentSpecialGame().chainsAfterDeal) SpecialChainMove(KingsPileIndex);
         RememberDealtSpecialState();
         GameRules = rules;
         PileLists = piles;

@@ -22,6 +22,7 @@
 #include "core/shell_service.h"
 #include "core/snapshot.h"
 #include "core/sounds.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/string_table.h"
 #include "core/undo_redo.h"
@@ -58,8 +59,7 @@ void RememberSaveFolder(const std::string& path) {
 void CountersFromHistory() {
     MainGame.FillState = UndoLists[0].empty() ? std::int16_t{0} : std::int16_t{2};
     SetStateCounter(RankCallCounter, MoveLogCountCode(UndoSide, MoveCodeCounted));
-    const int scheme = GameRules[RuleScoringScheme];
-    if (scheme == 66 || scheme == 71 || scheme == 73)
+    if (HasOneTimeAction())
         MainGame.SpecialState1 = MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0 ? 1 : 0;
 }
 

@@ -15,6 +15,7 @@
 #include "core/rule_codes.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/sounds.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -114,10 +115,6 @@ struct MoveRun {
     bool stockExhaustedAtEntry = false;
     int landingY = 0; // scrolled y where the moved card landed, 0 when none
 };
-
-int SpecialCode() {
-    return GameRules[54];
-}
 
 bool SwitchOn(CfgField field) {
     return GetCfg(field) == "Y";
@@ -261,7 +258,7 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
          GameRules[87] == build_rule::JokerFoundationJokerStarts) &&
         PileCellCount(line) >= 2)
         ApplyFoundationJoker(index);
-    if (SpecialCode() == 68 && PileCellCount(line) == 1 && hooks.DrawSuitOverlay)
+    if (HasSuitOverlay() && PileCellCount(line) == 1 && hooks.DrawSuitOverlay)
         hooks.DrawSuitOverlay(index);
     if (MainGame.HighlightMark != 0) painter.DrawFoundationHighlights(index);
 }
@@ -283,7 +280,7 @@ std::string* FindRunLine(int card, int& at) {
     return nullptr;
 }
 
-// Special codes 49 and 63: a card landing on a one-card pile whose card is not of the
+// The rows swapping to their bases: a card landing on a one-card pile whose card is not of the
 // pile's empty-pile rank trades places with that card.
 void SwapWithLandedOnCard(int sourceCode, int index) {
     std::string& target = TableauPile(index);
@@ -366,44 +363,40 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
     }
     PlaySoundIfEnabled("Tableau", SwitchOn(CfgSoundTableau));
 
-    const int code = SpecialCode();
-    if (code == 29 && hooks.SpecialWasteRule) hooks.SpecialWasteRule(index);
+    if (FourOfARankGoOut() && hooks.SpecialWasteRule) hooks.SpecialWasteRule(index);
     const int suitRule = GameRules[215 + index];
     if (suitRule == build_rule::EmptyOnly && hooks.SpecialDealFromWaste)
         hooks.SpecialDealFromWaste();
     if (suitRule == build_rule::EmptyByJump) RemoveJumpedCard(sourceCode, index);
-    switch (code) {
-    case 38:
+    switch (CurrentSpecialGame().tableauLanding) {
+    case TableauLanding::CheckTwins:
         CheckTwinsComplete();
         break;
-    case 40:
+    case TableauLanding::RedrawChain:
         if (hooks.RedrawFilaAfterSpecialMove) hooks.RedrawFilaAfterSpecialMove(index);
         break;
-    case 42:
+    case TableauLanding::CompletedOverlay:
         if (hooks.DrawCompletedOverlay) hooks.DrawCompletedOverlay();
         UpdateScore();
         RecordWinTest();
         break;
-    case 43:
-    case 44:
+    case TableauLanding::Rescore:
         UpdateScore();
         RecordWinTest();
         break;
-    case 69:
+    case TableauLanding::FourOfAKindOut:
         if (hooks.DiscardFourOfAKind) hooks.DiscardFourOfAKind();
         RecordWinTest();
         break;
-    case 72:
-    case 73:
+    case TableauLanding::WinTest:
         RecordWinTest();
         break;
-    case 49:
-    case 63:
+    case TableauLanding::SwapWithBase:
         SwapWithLandedOnCard(sourceCode, index);
         UpdateScore();
         RecordWinTest();
         break;
-    default:
+    case TableauLanding::None:
         break;
     }
     run.result = true;
@@ -450,7 +443,7 @@ void WasteRoad(MoveRun& run) {
     if (PileCellCount(line) == 1) RestoreCardRect(x, y);
     TellCardCounter(card, kind, PileKindDiscard, true);
     RecordWinTest();
-    if (SpecialCode() == 12) PlaySoundIfEnabled("Eddy", SwitchOn(CfgSoundFoundation));
+    if (CurrentSpecialGame().discardEddySound) PlaySoundIfEnabled("Eddy", SwitchOn(CfgSoundFoundation));
     run.result = true;
 }
 
@@ -494,14 +487,14 @@ bool CommonTail(MoveRun& run, std::string_view destination) {
         painter.DrawEmptyPileMarker(PileKindStock, x, y, PaintCanvas::Window, -1);
         painter.DrawEmptyPileMarker(PileKindStock, x, y, PaintCanvas::BackBuffer, -1);
     }
-    const int code = SpecialCode();
+    const SpecialGame& game = CurrentSpecialGame();
     if (run.result) {
         MainGame.TutorMoveDone = 0;
-        if (code == 9 || code == 59) {
+        if (game.score == ScoreKind::PokerHands) {
             if (hooks.ScorePokerSquare) hooks.ScorePokerSquare(run.card);
-        } else if (code == 77) {
+        } else if (game.score == ScoreKind::CribbageSquare) {
             if (WastePile().empty() && hooks.ScoreCribbageSquare) hooks.ScoreCribbageSquare();
-        } else if (code != 76) {
+        } else if (game.score != ScoreKind::Cribbage) {
             UpdateScore();
         }
     }
@@ -522,12 +515,12 @@ bool CommonTail(MoveRun& run, std::string_view destination) {
     if (MainGame.FillState < 2) ++MainGame.FillState;
     if (GameRules[43] != 0 && MainGame.FillState == 1) FillAfterFirstMove();
 
-    if (code == 30 && StartsWithText(destination, FoundationPrefix)) {
+    if (game.fetchesPartner && StartsWithText(destination, FoundationPrefix)) {
         const int rank = CardRank(run.card);
         if ((rank == 11 || rank == 13) && hooks.SpecialFoundationDeal)
             hooks.SpecialFoundationDeal(run.card);
     }
-    if (code == 76 && !TableauEmpty(2) && !TableauEmpty(3) && TableauEmpty(10)) {
+    if (game.score == ScoreKind::Cribbage && !TableauEmpty(2) && !TableauEmpty(3) && TableauEmpty(10)) {
         if (hooks.CribbageShowHand) hooks.CribbageShowHand();
         if (StockPile().empty()) {
             if (hooks.CribbageShowHand) hooks.CribbageShowHand();
@@ -538,8 +531,8 @@ bool CommonTail(MoveRun& run, std::string_view destination) {
         if (hooks.UpdateTutorMoveHistory) hooks.UpdateTutorMoveHistory(false);
         if (MainGame.PlayerHasMoved == -1) MainGame.PlayerHasMoved = 0;
     }
-    if (code == 31 || code == 34 || code == 35 || code == 79 ||
-        (code == 52 && StartsWithText(destination, ReservePrefix)))
+    if (game.testsWinAfterMove ||
+        (game.testsWinAfterReserveMove && StartsWithText(destination, ReservePrefix)))
         RecordWinTest();
     return outcome;
 }

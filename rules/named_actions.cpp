@@ -16,6 +16,7 @@
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
@@ -32,11 +33,6 @@ constexpr int DealCodeFaceDownTableau = 6;
 constexpr int DealCodeOnlyOnCards = 7;
 constexpr int DealCodeTableauFirst = 12;
 constexpr int FannedRowLayout = 8;
-constexpr int SpecialSecondRow = 60;
-constexpr int SpecialCountingGame = 28;
-constexpr int SpecialSumPairs = 4;
-constexpr int SpecialSumPairsTwoDecks = 67;
-constexpr int SpecialWasteRuleGame = 29;
 
 // How far around a pile's card rectangle a change is invalidated.
 constexpr int InvalidateMargin = 15;
@@ -376,8 +372,7 @@ void TurnWasteOver() {
 
     // The sum games may hold the waste's former top card in their selection; it is now
     // the stock's bottom card and can no longer be chosen.
-    const int special = Rule(RuleScoringScheme);
-    if ((special == SpecialSumPairs || special == SpecialSumPairsTwoDecks) && !stock.empty()) {
+    if (PairsFromPyramid() && !stock.empty()) {
         const CardId bottom = PileCellCard(stock, 0);
         std::string& selection = FoundationPile(0);
         for (int cell = 0; cell < 2 && cell < PileCellCount(selection); ++cell)
@@ -393,8 +388,8 @@ void TurnWasteOver() {
 
 NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) {
     NamedActionOutcome outcome;
-    const int special = Rule(RuleScoringScheme);
-    if (special == SpecialSecondRow && Hooks.RequireSecondRowFilled &&
+    const SpecialGame& special = CurrentSpecialGame();
+    if (special.secondRowFirst && Hooks.RequireSecondRowFilled &&
         !Hooks.RequireSecondRowFilled()) {
         outcome.Refused = true;
         return outcome;
@@ -451,7 +446,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
     MainGame.MultiCardDeal = 0;
     if (!redealRoad && !StockPile().empty()) {
         outcome.Result = true;
-        if (special == SpecialSecondRow && Hooks.RequireSecondRowFilled)
+        if (special.secondRowFirst && Hooks.RequireSecondRowFilled)
             Hooks.RequireSecondRowFilled();
         if (MainGame.TutorState != 0 && !hintShown) ShowStockHint();
         if (TutorCarriesOut()) {
@@ -465,7 +460,7 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
             const int target = toWaste ? 1 : 2;
             for (int n = 0; n < Rule(RuleCardsPerStockClick) && !StockPile().empty(); ++n)
                 outcome.LastCard = DealOneStockCard(target);
-            if (special == SpecialCountingGame) {
+            if (special.raisesRankCall) {
                 SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
                 AddMoveLogCode(MoveCodeCounted);
             }
@@ -567,7 +562,7 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
         outcome.LastCard = dealt;
     }
 
-    if (Rule(RuleScoringScheme) == SpecialWasteRuleGame) {
+    if (FourOfARankGoOut()) {
         if (GetMoveCardHooks().SpecialWasteRule)
             for (int i = range.first; i <= range.last; ++i)
                 GetMoveCardHooks().SpecialWasteRule(i - 1);

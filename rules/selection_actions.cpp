@@ -134,7 +134,7 @@ void CloseRowAfterDiscard(const std::vector<CardId>& work) {
     const int gap = last - 2 * static_cast<int>(CellWidth) * (static_cast<int>(work.size()) - 1);
     for (CardId card : work)
         if (!EditCardInPileLine(PileLists.TableauPiles, 0, card, 3) &&
-            ScoringScheme() == special::EmptyFoundations)
+            CurrentSpecialGame().removesUnrowedCards)
             RemoveCard(card);
     CloseUpFirstRow(gap);
 }
@@ -204,13 +204,13 @@ SelectionActionOutcome DiscardSelection(bool faceDown) {
         PushUndoState(UndoSide, false);
         BusyWait(DiscardPauseMs);
         std::vector<CardId> work;
-        const int code = ScoringScheme();
-        if (code == special::PointGroups && !(TableauPile(0).empty() && TableauPile(1).empty())) {
+        const SpecialGame& game = CurrentSpecialGame();
+        if (game.discardsPointGroups && !(TableauPile(0).empty() && TableauPile(1).empty())) {
             SelectionLine().clear();
             for (int i = 0; i < 3 && i < TableauPilesInPlay(); ++i)
                 if (!TableauPile(i).empty()) SelectionLine() += TableauPile(i).substr(0, CellWidth);
         }
-        if (code == special::RowsOfSeven) {
+        if (game.selection == SelectionRule::RowsOfSevenPair) {
             DiscardRowsOfSevenChain(faceDown, work);
         } else {
             while (!SelectionLine().empty()) {
@@ -228,9 +228,8 @@ SelectionActionOutcome DiscardSelection(bool faceDown) {
                 InvalidateTable();
             }
         }
-        if (code == special::TurnByClick25 || code == special::TurnByClick26)
-            outcome.FromTableau = true;
-        if (code == special::SequenceSelection) AutoFillEmptyTableaus();
+        if (game.turnsCardsByClick) outcome.FromTableau = true;
+        if (game.autoFillsAfterDiscard) AutoFillEmptyTableaus();
         SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
     }
     if (MainGame.PlayerHasMoved < 1 && state != 3) MainGame.PlayerHasMoved = 1;

@@ -209,56 +209,50 @@ bool TwoOfEqualRank() {
 
 // ---- the verdict of each code ----
 
-Verdict Judge(int code, CardId pressed, int pressedPile, bool added) {
+Verdict Judge(SelectionRule rule, CardId pressed, int pressedPile, bool added) {
     Verdict v;
     const int n = Selected();
-    switch (code) {
-    case special::HandRowSelection:
+    switch (rule) {
+    case SelectionRule::RankSetsOrTotals:
         return CodeOne(pressed, added, Rule(RuleSelectionTotal));
-    case special::GridNeighbourPairs:
+    case SelectionRule::GridNeighbourPairs:
         if (n > 2) v.valid = false;
         if (n == 2)
             v.valid = TwoOfEqualRank() &&
                       AreGridNeighbours(PileWithBottomCard(SelectedAt(0)), pressedPile);
         v.complete = v.valid && n == 2;
         return v;
-    case special::SelectionClick14:
-    case special::SelectionClick16:
+    case SelectionRule::EqualPair:
         if (n > 2) v.valid = false;
         if (n == 2) v.valid = TwoOfEqualRank();
         v.complete = v.valid && n == 2;
         return v;
-    case special::SelectionClick17:
+    case SelectionRule::ElevensOrCourts:
         return PairsOfElevenOrCourts(pressed, added);
-    case special::SelectionClick18:
+    case SelectionRule::Eighteens:
         return Eighteens();
-    case special::OwnPairing20:
+    case SelectionRule::DecadeTotals:
         v.complete = SelectionContiguousInRow() && n >= 2 &&
                      (DecadePoints() == 10 || DecadePoints() == 20 || DecadePoints() == 30);
         return v;
-    case special::OwnPairing21:
-    case special::OwnPairing22:
+    case SelectionRule::BetweenMatches:
+    case SelectionRule::BetweenMatchesMarriage:
         v.valid = SelectionContiguousInRow() && n <= 2;
-        if (code == special::OwnPairing22 && added && (pressed == 12 || pressed == 13))
+        if (rule == SelectionRule::BetweenMatchesMarriage && added && (pressed == 12 || pressed == 13))
             v.valid = false;
         v.complete = v.valid && n > 0 && SelectionFlanksMatch();
         return v;
-    case special::CountInTwenties:
+    case SelectionRule::SevensInRow:
         v.valid = SelectionContiguousInRow();
         v.complete = v.valid && RankTotal() > 0 && RankTotal() % 7 == 0;
         return v;
-    case special::SelectionClick24:
+    case SelectionRule::NinesOrTenToKing:
         return NinesOrTenToKing(pressed, added);
-    case special::TurnByClick25:
-        if (n > 2) v.valid = false;
-        if (n == 2) v.valid = TwoOfEqualRank();
-        v.complete = v.valid && n == 2;
-        return v;
-    case special::TurnByClick26:
+    case SelectionRule::ElevensOrCourtsTurnUp:
         v = PairsOfElevenOrCourts(pressed, added);
         if (n > 3) v.valid = false;
         return v;
-    case special::EmptyFoundations: {
+    case SelectionRule::PipsMatchCourt: {
         int pips = 0;
         int courts = 0;
         int courtRank = 0;
@@ -275,7 +269,7 @@ Verdict Judge(int code, CardId pressed, int pressedPile, bool added) {
         v.complete = v.valid && SelectionContiguousInRow() && pips != 0 && pips == courtRank;
         return v;
     }
-    case special::FourPilesLeft:
+    case SelectionRule::SuitPairInLine:
         if (added && CardRank(pressed) == 1) v.valid = false;
         if (n > 2) v.valid = false;
         if (v.valid && n == 2)
@@ -283,7 +277,7 @@ Verdict Judge(int code, CardId pressed, int pressedPile, bool added) {
                       GridSameLine(PileWithBottomCard(SelectedAt(0)), pressedPile, 4);
         v.complete = v.valid && n == 2;
         return v;
-    case special::RowsOfSeven:
+    case SelectionRule::RowsOfSevenPair:
         if (added && IsCardFaceDown(pressed)) v.valid = false;
         if (n > 2) v.valid = false;
         if (v.valid && n == 2) {
@@ -294,83 +288,61 @@ Verdict Judge(int code, CardId pressed, int pressedPile, bool added) {
         }
         v.complete = v.valid && n == 2;
         return v;
-    case special::SecondFoundation:
+    case SelectionRule::SecondFoundationPair:
         if (n > 2) v.valid = false;
         if (v.valid && n == 2) v.valid = SpecialDealRow48(false);
         v.complete = v.valid && n == 2;
         return v;
-    case special::OwnClick70:
+    case SelectionRule::OneBetweenMatches:
         if (n > 1) v.valid = false;
         v.complete = v.valid && n == 1 && SelectionFlanksMatch();
         return v;
-    case special::OwnClick71:
+    case SelectionRule::FourteensInLine:
         if (n > 2) v.valid = false;
         if (v.valid && n == 2)
             v.valid = GridSameLine(TableauPileOf(SelectedAt(0)), TableauPileOf(SelectedAt(1)), 5) &&
                       RankTotal() == 14;
         v.complete = v.valid && n == 2;
         return v;
-    case special::SelectionClick75:
+    case SelectionRule::ThirteensInCross:
         if (n == 2)
             v.valid = CrossSameLine(TableauPileOf(SelectedAt(0)), TableauPileOf(SelectedAt(1))) &&
                       RankTotal() == 13;
         if (n > 2) v.valid = false;
         v.complete = v.valid && ((n == 1 && CardRank(SelectedAt(0)) == 13) || n == 2);
         return v;
-    case special::SelectionToDiscard:
+    case SelectionRule::PairToTotal:
         if (n > 2) v.valid = false;
         v.complete = v.valid && RankTotal() == Rule(RuleSelectionTotal);
         return v;
-    default:
-        v.complete = RankTotal() == Rule(RuleSelectionTotal);
-        return v;
+    case SelectionRule::Total:
+    case SelectionRule::SameSuit:
+    case SelectionRule::ExchangeTwo:
+        break;
     }
+    v.complete = RankTotal() == Rule(RuleSelectionTotal);
+    return v;
 }
 
 // ---- which presses select ----
 
-bool IsStockAreaPile(int code, const std::string& pileName) {
-    if (code == special::RowsOfSeven) return pileName == StockPileName;
+bool IsStockAreaPile(const SpecialGame& game, const std::string& pileName) {
+    if (game.selectionStockPress == SelectionStockPress::ClearAndAddTableaus)
+        return pileName == StockPileName;
     return pileName.rfind("Mazzo", 0) == 0;
-}
-
-// The codes whose selecting press must be on a tableau card.
-bool SelectsTableauOnly(int code) {
-    switch (code) {
-    case special::GridNeighbourPairs:
-    case special::OwnPairing20:
-    case special::OwnPairing21:
-    case special::OwnPairing22:
-    case special::CountInTwenties:
-    case special::TurnByClick25:
-    case special::TurnByClick26:
-    case special::FourPilesLeft:
-    case special::RowsOfSeven:
-    case special::SecondFoundation:
-    case special::StockSpent:
-    case special::GroupTotals:
-    case special::OwnClick70:
-    case special::OwnClick71:
-    case special::SelectionClick75:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // What a press on the stock area does in place of a selection. True when the press ends
 // here.
-bool StockAreaPress(int code, const std::string& pileName) {
+bool StockAreaPress(const SpecialGame& game, const std::string& pileName) {
     const bool onWaste = pileName == WastePileName;
-    if ((code == special::SelectionClick14 || code == special::SelectionClick16) && onWaste)
-        return false;
-    if (!IsStockAreaPile(code, pileName)) return false;
-    switch (code) {
-    case special::GridNeighbourPairs:
-    case special::FourPilesLeft:
+    if (game.selectionPiles == SelectionPiles::TableauTopOrWaste && onWaste) return false;
+    if (!IsStockAreaPile(game, pileName)) return false;
+    switch (game.selectionStockPress) {
+    case SelectionStockPress::CloseUpAndRefill:
         MoveCard(0, ActionCloseUpAndRefill);
         break;
-    case special::SelectionClick16:
+    case SelectionStockPress::TurnWhenWasteEmpty:
         if (pileName == StockPileName && WastePile().empty()) {
             // A card chosen before is let go: the turned card starts a new choice.
             if (!SelectionLine().empty()) {
@@ -383,41 +355,35 @@ bool StockAreaPress(int code, const std::string& pileName) {
             MoveCard(0, ActionStockToWaste);
         }
         break;
-    case special::OwnPairing20:
-    case special::OwnPairing21:
-    case special::OwnPairing22:
-    case special::CountInTwenties:
-    case special::EmptyFoundations:
-    case special::SecondFoundation:
+    case SelectionStockPress::AddTableaus:
         MoveCard(1, ActionAddTableaus);
         break;
-    case special::RowsOfSeven:
+    case SelectionStockPress::ClearAndAddTableaus:
         SelectionLine().clear();
         MoveCard(1, ActionAddTableaus);
         break;
-    case special::OwnClick70:
+    case SelectionStockPress::Redeal:
         MoveCard(0, ActionStockRedeal);
         break;
-    case special::OwnClick71:
+    case SelectionStockPress::FillGapsFromLastPile:
         if (StockPile().empty()) FillGapsFromLastPile();
         break;
-    default:
+    case SelectionStockPress::None:
         break;
     }
     return true;
 }
 
-void Complete(int code) {
+void Complete(const SpecialGame& game) {
     ShellService& shell = Shell();
     shell.SetInputFilter(ShellService::InputFilter::SwallowInputMessages);
-    if (code == special::SecondFoundation)
+    if (game.selection == SelectionRule::SecondFoundationPair)
         SpecialDealRow48(true);
     else
         MoveCard(0, ActionDiscardSelection);
-    if (MainGame.ClosingProgram != 1 && code != special::GridNeighbourPairs &&
-        code != special::RowsOfSeven) {
+    if (MainGame.ClosingProgram != 1 && game.refillsAfterPair) {
         MoveCard(0, ActionRefillFromStock);
-        if (code == special::SelectionClick75) CloseTableauGaps();
+        if (game.closesGapsAfterRefill) CloseTableauGaps();
     }
     EndGameIfWon();
     shell.SetInputFilter(ShellService::InputFilter::None);
@@ -514,33 +480,32 @@ void OfferOneTimeExchange(CardId card, const TableRect& rect) {
 
 void SelectionPress(int button, const std::string& pileName, CardId card, int left, int top,
                     int right, int bottom) {
-    const int code = ScoringScheme();
-    if (StockAreaPress(code, pileName)) return;
+    const SpecialGame& game = CurrentSpecialGame();
+    if (StockAreaPress(game, pileName)) return;
     if (card <= 0) return;
     const int tableauPile = PileNumberFromName(pileName, TableauPrefix) - 1;
     const bool onFoundation = PileNumberFromName(pileName, FoundationPrefix) > 0;
     const bool onWaste = pileName == WastePileName;
-    if (SelectsTableauOnly(code) && tableauPile < 0) return;
-    if (code == special::EmptyFoundations && tableauPile < 0 && !onFoundation) return;
-    if ((code == special::SelectionClick14 || code == special::SelectionClick16) &&
-        tableauPile < 0 && !onWaste) {
+    const SelectionPiles piles = game.selectionPiles;
+    if (piles == SelectionPiles::Tableau && tableauPile < 0) return;
+    if (piles == SelectionPiles::TableauOrFoundation && tableauPile < 0 && !onFoundation) return;
+    if (piles == SelectionPiles::TableauTopOrWaste && tableauPile < 0 && !onWaste) {
         // A press on another pile turns a card from the stock while the waste is empty.
         if (WastePile().empty()) MoveCard(0, ActionStockToWaste);
         return;
     }
     const TableRect rect{left, top, right, bottom};
 
-    if ((code == special::TurnByClick25 || code == special::TurnByClick26) &&
-        IsCardFaceDown(card)) {
+    if (game.turnsCardsByClick && IsCardFaceDown(card)) {
         if (button == 0 && tableauPile >= 0 && PileTopCard(TableauPile(tableauPile)) == card)
             TurnCardFaceUp(card, left, top, tableauPile);
         return;
     }
-    if (code == special::StockSpent) {
+    if (game.selection == SelectionRule::SameSuit) {
         SameSuitSelection(card, rect);
         return;
     }
-    if (code == special::GroupTotals) {
+    if (game.selection == SelectionRule::ExchangeTwo) {
         ExchangeSelection(card, rect);
         return;
     }
@@ -551,12 +516,12 @@ void SelectionPress(int button, const std::string& pileName, CardId card, int le
     else
         Deselect(card);
 
-    Verdict v = Judge(code, card, tableauPile, added);
-    if ((code == special::SelectionClick14 || code == special::SelectionClick16) && added &&
+    Verdict v = Judge(game.selection, card, tableauPile, added);
+    if (piles == SelectionPiles::TableauTopOrWaste && added &&
         tableauPile >= 0 && PileTopCard(TableauPile(tableauPile)) != card)
         v.valid = false;
     if (!v.valid) {
-        if (code == special::OwnClick71 && added && Selected() == 2 &&
+        if (game.selection == SelectionRule::FourteensInLine && added && Selected() == 2 &&
             MainGame.SpecialState1 != 1) {
             OfferOneTimeExchange(card, rect);
             if (SelectionLine().empty()) {
@@ -569,7 +534,7 @@ void SelectionPress(int button, const std::string& pileName, CardId card, int le
         return;
     }
     InvertSelectionMark(rect);
-    if (v.complete) Complete(code);
+    if (v.complete) Complete(game);
 }
 
 bool SelectionContiguousInRow() {
@@ -594,10 +559,7 @@ bool SelectionContiguousInRow() {
 }
 
 bool SelectionFlanksMatch() {
-    const int code = ScoringScheme();
-    if (code != special::OwnPairing21 && code != special::OwnPairing22 &&
-        code != special::OwnClick70)
-        return false;
+    if (!SelectsBetweenMatches()) return false;
     const int n = Selected();
     if (n == 0) return false;
     const std::string& row = Row();

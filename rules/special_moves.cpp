@@ -17,6 +17,7 @@
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/snapshot.h"
+#include "core/special_codes.h"
 #include "core/sounds.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -29,9 +30,6 @@ namespace kel {
 
 namespace {
 
-constexpr int FetchPartnerCode = 30;
-constexpr int FourOutCode = 29;
-constexpr int PilePerRankCode = 40;
 constexpr int KingPile = 12;
 constexpr int RowOfTen = 10;
 constexpr int SecondRowPiles = 13;
@@ -41,10 +39,6 @@ constexpr int SnapshotCell = 4;
 // A chain of turns in the pile-per-rank game ends by itself; this only guards a table
 // that no deal can give from turning forever.
 constexpr int LongestChain = 400;
-
-int Code() {
-    return GameRules[RuleScoringScheme];
-}
 
 // The name and index the card positions use for the pile of card.
 bool PileOf(CardId card, std::string& name, int& index) {
@@ -102,7 +96,7 @@ int chainDepth = 0;
 } // namespace
 
 bool SpecialFoundationDeal(CardId card) {
-    if (Code() != FetchPartnerCode) return false;
+    if (!FetchesPartner()) return false;
     const int rank = CardRank(card);
     if (rank != 11 && rank != 13) return false;
     const CardId partner = rank == 13 ? card - 1 : card - 10;

@@ -3,6 +3,7 @@
 #include "core/main_game.h"
 #include "core/piles_in_play.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "rules/rule_check_args.h"
 
 #include <array>
@@ -164,7 +165,7 @@ bool IsWasteTargetPile(bool mode2, int i) {
 }
 
 bool Game30BaseRule(CardId card, CardId top, int i) {
-    if (RuleParam(54) != 30) return false;
+    if (!FetchesPartner()) return false;
     const int m = CardRank(card);
     if (m == 1 || m == 12) return false;
     if (m != 11 && m != 13) return CardSuit(card) == CardSuit(top) && m == CardRank(top) - 1;

@@ -63,24 +63,24 @@ void RecordWinTest() {
 // ---- the discard games (codes 2, 12, 15) ----
 
 // Whether the tableau top card may go onto the discard pile's top card d.
-bool PlayableOnDiscard(int code, CardId card, CardId d) {
+bool PlayableOnDiscard(const SpecialGame& game, CardId card, CardId d) {
     if (card <= 0 || d <= 0) return false;
     const int rank = CardRank(card);
     const int top = CardRank(d);
-    if (code == special::NeighbourAnyButton)
+    if (game.discardByRank)
         return rank == top + 1 || rank == top - 1 || (rank == 1 && top == 13) ||
                (rank == 13 && top == 1);
     const bool oneApart = CanPlaceCard(d, card, -1, -1, 1, 2, false, false, 0, false) ||
                           CanPlaceCard(card, d, -1, -1, 1, 2, false, false, 0, false);
     if (!oneApart) return false;
     const bool kingAndAce = (top == 13 && rank == 1) || (top == 1 && rank == 13);
-    return code == special::NeighbourLeftButton || !kingAndAce;
+    return game.discardAroundTheCorner || !kingAndAce;
 }
 
 SpecialClickOutcome DiscardGameClick(CardId card, const TableRect& rect) {
-    const int code = ScoringScheme();
     const CardId d = PileTopCard(DiscardPile());
-    const bool playable = IsCardOnTableauTop(card) && PlayableOnDiscard(code, card, d);
+    const bool playable =
+        IsCardOnTableauTop(card) && PlayableOnDiscard(CurrentSpecialGame(), card, d);
     const int state = MainGame.TutorState;
     if (playable && state != 0) {
         const int wx = MainGame.GetStockPileX(2);
@@ -153,16 +153,17 @@ bool FitsSuitRowFromTwo(CardId card, int p, int c) {
 
 bool CardFitsGap(CardId card, int p, int c) {
     if (CellText(TableauPile(p), c) != "000") return false;
-    switch (ScoringScheme()) {
-    case special::SuitRowsFromTwo:
+    switch (CurrentSpecialGame().gaps) {
+    case GapRule::SuitRowFromTwo:
         return FitsSuitRowFromTwo(card, p, c);
-    case special::SuitRowsFromAce:
+    case GapRule::Ring:
         return GapAcceptsInRing(card, p, c);
-    case special::ColumnsOf30:
+    case GapRule::Any:
         return true;
-    default:
-        return false;
+    case GapRule::None:
+        break;
     }
+    return false;
 }
 
 // ---- the build-direction marks (code 79) ----
@@ -177,36 +178,31 @@ std::string FourDigits(int value) {
 
 SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName, CardId card,
                                         const TableRect& rect) {
-    const int code = ScoringScheme();
     const bool left = button == 0;
     const int n = PileNumberFromName(pileName, TableauPrefix);
-    switch (code) {
-    case special::NeighbourToDiscard:
-    case special::NeighbourLeftButton:
+    switch (CurrentSpecialGame().tableauClick) {
+    case TableauClick::ToDiscard:
         if (left) return DiscardGameClick(card, rect);
         break;
-    case special::NeighbourAnyButton:
+    case TableauClick::ToDiscardAnyButton:
         return DiscardGameClick(card, rect);
-    case special::PairsOf14:
+    case TableauClick::TopForSum:
         if (left && PileTopCard(TableauPile(n - 1)) == card) SelectCardForSum(card, rect);
         return SpecialClickOutcome::Done;
-    case special::PyramidPairsOf13:
-    case special::PyramidCovering:
+    case TableauClick::UncoveredForSum:
         if (left && IsCardUncovered(card)) SelectCardForSum(card, rect);
         return SpecialClickOutcome::Done;
-    case special::SequenceSelection:
+    case TableauClick::ForSequence:
         SelectCardForSum(card, rect);
         return SpecialClickOutcome::Done;
-    case special::SuitRowsFromTwo:
-    case special::SuitRowsFromAce:
-    case special::ColumnsOf30:
+    case TableauClick::GapAutoAction:
         if (button == 1) {
             SpecialAutoAction(pileName, card);
             EndGameIfWon();
             return SpecialClickOutcome::Done;
         }
         break;
-    case special::MemoryAceToKing:
+    case TableauClick::MemoryInOrder:
         if (IsCardFaceDown(card)) {
             const std::size_t steps = UndoLists[0].size();
             const int misses = MainGame.TurnDownCount;
@@ -216,18 +212,17 @@ SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName,
         }
         AfterMemoryTurn();
         return SpecialClickOutcome::Done;
-    case special::MemoryPairs:
-    case special::MemoryConcentration:
+    case TableauClick::MemoryTurn:
         if (IsCardFaceDown(card)) TurnUpMemoryCard(card, rect.left, rect.top, n - 1);
         AfterMemoryTurn();
         return SpecialClickOutcome::Done;
-    case special::PilePerRank:
+    case TableauClick::PickUpTop:
         return !IsCardFaceDown(card) && PileTopCard(TableauPile(n - 1)) == card
                    ? SpecialClickOutcome::PickUp
                    : SpecialClickOutcome::Done;
-    case special::FixedBackPiles:
+    case TableauClick::FixedBackPiles:
         return n >= 9 && n <= 16 ? SpecialClickOutcome::Done : SpecialClickOutcome::PickUp;
-    case special::CoveredPickUp: {
+    case TableauClick::CoveredPickUp: {
         const auto empty = [](int number) {
             return number >= 1 && number <= TableauLineCount && TableauPile(number - 1).empty();
         };
@@ -240,7 +235,7 @@ SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName,
             free = empty(n - 8) || empty(n + 8);
         return free ? SpecialClickOutcome::PickUp : SpecialClickOutcome::Done;
     }
-    default:
+    case TableauClick::None:
         break;
     }
     // Not a press these games act on: nothing is lifted.
@@ -272,10 +267,9 @@ void GuessingGameClick(const std::string& pileName, CardId card, const TableRect
 }
 
 void SpecialWasteClick(CardId card, const TableRect& rect) {
-    const int code = ScoringScheme();
-    if (code == special::PyramidPairsOf13 || code == special::PyramidCovering) {
+    if (PairsFromPyramid()) {
         SelectCardForSum(card, rect);
-    } else if (code == special::TimedGuessing) {
+    } else if (GuessesRanks()) {
         const int wanted = NextGuessRank();
         if (wanted > 0 && CardRank(card) == wanted) {
             PlayGuessToFoundation(card, rect);
@@ -295,8 +289,7 @@ void DiscardPileClick() {
 // ---- the grid games with gaps ----
 
 bool RightPressFillsGap() {
-    const int code = ScoringScheme();
-    return code == special::SuitRowsFromTwo || code == special::SuitRowsFromAce;
+    return GapFilledByRightPress();
 }
 
 void SpecialAutoAction(const std::string& /*pileName*/, CardId card) {
@@ -413,7 +406,7 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
     const CardId a = PileCellCard(TableauPile(up.front().first), up.front().second);
     const CardId b = PileCellCard(TableauPile(up.back().first), up.back().second);
     bool match = CardRank(a) == CardRank(b);
-    if (ScoringScheme() == special::MemoryPairs)
+    if (CurrentSpecialGame().matchesTwins)
         match = match && (a + TwinOffset == b || b + TwinOffset == a);
     if (!match) {
         const int misses = MainGame.TurnDownCount;

@@ -11,6 +11,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "rules/move_card.h"
@@ -69,29 +70,27 @@ std::string ReserveAction(int reserve) {
 // The special games whose stock does something else or nothing yet. True when the click
 // ends here.
 bool SpecialStockClick() {
-    switch (Rule(RuleScoringScheme)) {
-    case 49:
+    switch (CurrentSpecialGame().stockClick) {
+    case StockClickRule::WaitForRowPiles:
         // The last tableau pile may stay empty.
         if (AnyTableauEmpty(TableauPilesInPlay() - 1)) {
             ShowInfo(FillFoundationSpacesText);
             return true;
         }
         return false;
-    case 51:
-        if ((!StockPile().empty() || !WastePile().empty()) &&
-            AnyTableauEmpty(TableauPilesInPlay())) {
+    case StockClickRule::WaitForSpaces:
+        if ((!StockPile().empty() || !WastePile().empty()) && AnyTableauEmpty(TableauPilesInPlay())) {
             ShowInfo(FillTableauSpaceText);
             return true;
         }
         return false;
-    case 56:
+    case StockClickRule::RedealTableau:
         if (!StockPile().empty()) {
             SpecialRedealTableau();
             return true;
         }
         return !PassesRemain();
-    case 4:
-    case 67:
+    case StockClickRule::SelectStockTop:
         if (!StockPile().empty() && !FoundationPile(0).empty()) {
             const int x = MainGame.GetStockPileX(0);
             const int y = MainGame.GetStockPileY(0);
@@ -99,7 +98,7 @@ bool SpecialStockClick() {
             return true;
         }
         return false;
-    case 73:
+    case StockClickRule::OneTimeRedeal:
         if (!StockPile().empty()) return false;
         // The one-time draw to the reserves, once used, leaves the click with nothing to do:
         // it stores no step either.
@@ -116,12 +115,13 @@ bool SpecialStockClick() {
             ClearRedoAfterMove();
         }
         return true;
-    case 76:
+    case StockClickRule::CribbageLayAway:
         if (Hooks.CribbageLayAwayPrompt) Hooks.CribbageLayAwayPrompt();
         return true;
-    default:
-        return false;
+    case StockClickRule::Plain:
+        break;
     }
+    return false;
 }
 
 // Every tableau pile is topped up to three cards, turning the waste over when the stock
@@ -305,8 +305,7 @@ void StockClick() {
     }
     if (!ownSteps) KeepOneUndoStepSince(before);
 
-    const int special = Rule(RuleScoringScheme);
-    if ((special == 2 || special == 15) && GetStateFlag(GameWonFlag) != 0 &&
+    if (CurrentSpecialGame().discardEndsOnStockWin && GetStateFlag(GameWonFlag) != 0 &&
         GetMoveCardHooks().EndGame)
         GetMoveCardHooks().EndGame();
 }

@@ -82,8 +82,8 @@ void InvertSelectionMark(const TableRect& rect) {
 }
 
 void SelectCardForSum(CardId card, const TableRect& rect) {
-    const int code = ScoringScheme();
-    if (code == special::PyramidCovering) {
+    const SpecialGame& game = CurrentSpecialGame();
+    if (game.coveringPairs) {
         // The card is drawn plainly first, so that its mark is drawn afresh below.
         const std::string previous = SelectionLine();
         SelectionLine() = IntToStrZero(card, 3);
@@ -92,7 +92,7 @@ void SelectCardForSum(CardId card, const TableRect& rect) {
     }
 
     bool complete = false;
-    if (code != special::SequenceSelection) {
+    if (game.tableauClick != TableauClick::ForSequence) {
         ToggleSelected(card);
         const int sum = SelectionRankSum();
         if (PileCellCount(SelectionLine()) > 2) {
@@ -100,10 +100,7 @@ void SelectCardForSum(CardId card, const TableRect& rect) {
             Deselect(card);
             return;
         }
-        if (code == special::PairsOf14)
-            complete = sum == 14;
-        else if (code == special::PyramidPairsOf13 || code == special::PyramidCovering)
-            complete = sum == 13;
+        complete = game.pairSum != 0 && sum == game.pairSum;
     } else if (ToggleSelected(card)) {
         if (!SpecialSequenceCheck(complete)) {
             Beep();
@@ -112,7 +109,7 @@ void SelectCardForSum(CardId card, const TableRect& rect) {
         }
     }
 
-    if (code == special::PyramidCovering)
+    if (game.coveringPairs)
         Painter().MarkSelectedCards();
     else
         InvertSelectionMark(rect);
@@ -143,13 +140,13 @@ bool IsCardUncovered(CardId card) {
     }
     if (r < 0) return false;
 
-    const int code = ScoringScheme();
+    const bool covering = PairsWithCoveringCard();
     bool free = false;
     if (nothingBelow || r == rows - 1) {
         free = true;
     } else {
         const std::string& below = Row(r + 1);
-        if (code == special::PyramidCovering) {
+        if (covering) {
             const bool leftEmpty = EmptyCellAt(below, c);
             const bool rightEmpty = EmptyCellAt(below, c + 3);
             if (leftEmpty && rightEmpty) {
@@ -168,7 +165,7 @@ bool IsCardUncovered(CardId card) {
             if (c - 3 >= 1 && !EmptyCellAt(below, c - 3)) free = false;
         }
     }
-    if (free && code == special::PyramidCovering && CoversSecondSelected(r, c)) free = false;
+    if (free && covering && CoversSecondSelected(r, c)) free = false;
     return free;
 }
 

@@ -19,6 +19,7 @@
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
 #include "core/wait_service.h"
@@ -47,9 +48,6 @@ constexpr int StandardPointer = 10;
 
 TableInputHooks hooks;
 
-int Game() {
-    return Rule(RuleScoringScheme);
-}
 bool IsOneOf(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
@@ -71,8 +69,8 @@ void RefreshClock() {
 }
 
 // The games whose right press is their own (no automatic move, no popup menu first).
-bool RightPressIsTheGames(int game) {
-    return IsOneOf(game, {32, 33, 46, 74});
+bool RightPressIsTheGames() {
+    return CurrentSpecialGame().ownsRightPress;
 }
 
 // ---- what a press lifts ----
@@ -201,8 +199,7 @@ void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) 
     if (pointAndClick)
         Painter().InvertCardRectWithCorners(rect.left, rect.top, rect.right, rect.bottom);
 
-    const int game = Game();
-    if (game == 2 || game == 12 || game == 15) {
+    if (PlaysToDiscard()) {
         Painter().AnimateCardFlight(card, DragRect.left, DragRect.top, MainGame.GetStockPileX(2),
                                     MainGame.GetStockPileY(2), 1, 0, 1, 1);
         // A card played by the player's own click is a move of theirs, as a drop is.
@@ -216,12 +213,11 @@ void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) 
 // The selection step of the games played by selecting cards: true when the press is a
 // selection press.
 bool IsSelectionPress(int button, const std::string& pileName) {
-    const int game = Game();
     const bool left = button == MouseLeft;
     if (left && PileNumberFromName(pileName, TableauPrefix) > 0) return true;
-    if (left && IsOneOf(game, {8, 16, 20, 21, 22, 23, 45, 47, 48, 70, 71})) return true;
+    if (left && LeftPressSelectsAnywhere()) return true;
     if (PileNumberFromName(pileName, FoundationPrefix) > 0) return true;
-    return game == 41;
+    return CurrentSpecialGame().selectsAnywhere;
 }
 
 // The release's tail: cover a revealed card, fill, autoplay while it moves, status hint.
@@ -243,17 +239,12 @@ void Unchoose(const TableRect& rect) {
 } // namespace
 
 TableauPress TableauPressKind(int button, int i) {
-    const int game = Game();
     const bool left = button == MouseLeft;
     const bool right = button == MouseRight;
-    const bool special = ((game == 2 || game == 15) && left) || game == 12 ||
-                         (IsOneOf(game, {3, 4, 67}) && left) || game == 33 ||
-                         (IsOneOf(game, {32, 46, 74}) && right) || IsOneOf(game, {36, 37, 39}) ||
-                         IsOneOf(game, {40, 54, 53});
-    if (special) return TableauPress::Special;
+    if (TableauPressIsTheGames(left, right)) return TableauPress::Special;
     const int layout = Rule(RuleTableauLayoutKind);
     if (layout == 8 || layout == 9) return TableauPress::Cell;
-    if (game == 61) return TableauPress::Guess;
+    if (GuessesRanks()) return TableauPress::Guess;
     if (layout == 12) return TableauPress::Cell;
     if (left && Rule(RuleTableauGridRows) > 0 &&
         i < Rule(RuleTableauGridRows) * Rule(RuleTableauGridCols))
@@ -264,7 +255,7 @@ TableauPress TableauPressKind(int button, int i) {
 bool PressTurnsCardUp(int i, CardId card) {
     return TableauPressKind(MouseLeft, i) == TableauPress::Plain && card > 0 &&
            IsCardFaceDown(card) && CardIsPileTop(LineAt(PileLists.TableauPiles, i), card) &&
-           Game() != 76;
+           !CurrentSpecialGame().noTurnUpByPress;
 }
 
 void SetTableInputHooks(const TableInputHooks& h) {
@@ -307,9 +298,8 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
     TableRect rect;
     TableHitTest(x, y, card, rect.left, rect.top, rect.right, rect.bottom, false, pileName);
 
-    const int game = Game();
     const bool left = button == MouseLeft;
-    if (button == MouseRight && !ctrl && !RightPressIsTheGames(game)) {
+    if (button == MouseRight && !ctrl && !RightPressIsTheGames()) {
         RightClickAutoMove(pileName, card, rect);
         return;
     }
@@ -354,7 +344,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
         return;
 
     const int reserveNumber = PileNumberFromName(pileName, ReservePrefix);
-    if (button == MouseRight && (ctrl || RightPressIsTheGames(game)) && reserveNumber > 0 &&
+    if (button == MouseRight && (ctrl || RightPressIsTheGames()) && reserveNumber > 0 &&
         IsOneOf(Rule(RuleReserveLayoutKind), {1, 2}) && card > 0 && !IsCardFaceDown(card) &&
         On(CfgShowPartialHiddenCard))
         Reveal(card, rect, reserveNumber - 1, PileKindReserve);
@@ -369,7 +359,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
     }
     if (pileName == WastePileName) {
         if (!WastePile().empty() && Rule(RuleWasteNotToFoundation) == 0) {
-            if (IsOneOf(game, {4, 67, 61}))
+            if (WastePressIsTheGames())
                 SpecialWasteClick(card, rect);
             else
                 MarkSingle(lift);
@@ -377,7 +367,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
             MoveCard(0, ActionStockRedeal);
         }
     } else if (pileName == DiscardPileName) {
-        if (game == 64) DiscardPileClick();
+        if (CurrentSpecialGame().discardPileClick) DiscardPileClick();
     } else if (const int f = PileNumberFromName(pileName, FoundationPrefix); f > 0 && card > 0) {
         const int rule = Rule(RuleFoundationPickUp);
         const int count = PileCellCount(LineAt(PileLists.FoundationPiles, f - 1));

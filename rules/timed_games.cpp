@@ -68,8 +68,8 @@ void LayOutTwins() {
 } // namespace
 
 void RunTimedSpecialSteps() {
-    switch (ScoringScheme()) {
-    case special::MemoryForgetMeNot: {
+    const SpecialGame& game = CurrentSpecialGame();
+    if (game.twinsByTime) {
         const CardId bottom = PileCellCard(FoundationPile(0), 0);
         if (ElapsedSeconds() > TwinDealSeconds && bottom > 0 && !IsCardFaceDown(bottom) &&
             TableauPile(0).empty()) {
@@ -80,13 +80,8 @@ void RunTimedSpecialSteps() {
             SetTableauFaceFlags(true);
             LayOutTwins();
         }
-        break;
-    }
-    case special::TimedGuessing:
+    } else if (game.guessesRanks) {
         if (ElapsedSeconds() > TurnDownSeconds) TurnTableauCardsDown();
-        break;
-    default:
-        break;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
@@ -41,10 +42,6 @@ constexpr int FannedTableauKindAlt = 13;
 constexpr int FannedReserveKind = 1;
 // The layout kind whose piles show only their top card.
 constexpr int SquaredPileKind = 3;
-// The special games whose tableau top cards go to the discard pile by a click, and the
-// one whose discard pile is pressed.
-constexpr int DiscardSchemes[] = {2, 12, 15};
-constexpr int DiscardPressScheme = 64;
 // A search with nothing found is tried this many more times while the history is empty.
 constexpr int SearchRepeats = 2;
 // The arrow's shadow lies this far right of and below it.
@@ -234,10 +231,7 @@ bool SimulatedPress(int x, int y) {
 }
 
 bool DiscardClicks() {
-    const int scheme = Rule(RuleScoringScheme);
-    if (std::find(std::begin(DiscardSchemes), std::end(DiscardSchemes), scheme) ==
-        std::end(DiscardSchemes))
-        return false;
+    if (!PlaysToDiscard()) return false;
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string name = PileName(TableauPrefix, i + 1);
         const int x = CardLeftInPile(name, i, 0, false) + CardWidth / 2;
@@ -259,7 +253,7 @@ bool SearchOnce() {
     if (TableauMoves(true)) return true;
     if (DiscardClicks()) return true;
     if (SimulatedPress(MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0))) return true;
-    if (Rule(RuleScoringScheme) == DiscardPressScheme &&
+    if (CurrentSpecialGame().discardPileClick &&
         SimulatedPress(MainGame.GetStockPileX(2) + 1, MainGame.GetStockPileY(2)))
         return true;
     return false;

@@ -18,6 +18,7 @@
 #include "shell/status_hints.h"
 
 #include "core/cfg_record.h"
+#include "core/special_codes.h"
 #include "core/util1.h"
 #include "render/table_scroll.h"
 #include "render/table_surfaces.h"
@@ -530,7 +531,7 @@ CribbagePanels& MainWindowShell::Cribbage() {
 
 void MainWindowShell::HideCribbagePanel() {
     if (!cribbage_) return;
-    if (GameRules[RuleScoringScheme] == 76)
+    if (PlaysCribbage())
         cribbage_->HideScore();
     else
         cribbage_->HideAll();

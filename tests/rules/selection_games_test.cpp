@@ -367,7 +367,7 @@ TEST_F(RowGameTest, CardsWithAnotherBetweenThemDoNotGo) {
 }
 
 TEST_F(RowGameTest, RoyalMarriageTakesWhatLiesBetweenAMatchingPair) {
-    GameRules[54] = special::OwnPairing22;
+    GameRules[54] = special::RoyalMarriage;
     GameRules[41] = 2;
     Row({C(12, Hearts), C(5, Hearts), C(9, Clubs), C(2, Spades), C(9, Hearts)});
     const int beeps = beepCount;

@@ -353,7 +353,7 @@ protected:
         SpecialActionTest::SetUp();
         Start(504);
         ClearTable();
-        GameRules[54] = special::PileNumbers56;
+        GameRules[54] = special::ClockPiles;
         GameRules[375] = 12;
         GameRules[376] = 1;
         GameRules[374] = 4;
