@@ -429,14 +429,18 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // Some deal kinds take only part of the deck into play: one card of each rank up
         // to the pile count (11), the memory games' fixed choice of twins (12), Ace to
         // Nine of one suit (14); and some lay out the cards they keep by themselves:
+        // the whole deck counted out onto the piles, the reserve and the stock (17),
         // sixteen number cards (18), ten cards for the deal number's digits (19), the
         // deck without its Aces in four rows of twelve (22).
         if (v[36] == 11) inPlay = std::min<int>(v[375], 13);
         if (v[36] == 12) inPlay = v[375] == 3 ? 12 : v[375] == 4 ? 24 : 40;
         if (v[36] == 14) inPlay = 9;
-        if (v[36] == 18 || v[36] == 19 || v[36] == 22) {
+        if (v[36] == 17 || v[36] == 18 || v[36] == 19 || v[36] == 22) {
             EXPECT_EQ(dealt, 0) << "the deal kind lays out its cards";
-            dealt = inPlay = v[36] == 18 ? 16 : v[36] == 19 ? 10 : v[378] / 13 * 12;
+            dealt = inPlay = v[36] == 17   ? v[378]
+                             : v[36] == 18 ? 16
+                             : v[36] == 19 ? 10
+                                           : v[378] / 13 * 12;
         }
         if (spreadsRest) {
             EXPECT_LT(dealt, inPlay);

@@ -64,10 +64,10 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
         // other card face up (pattern -1 from the bottom card, -2 from the second). The
         // deal kinds that spread the rest of the deck over piles headed by Kings (2) or
         // Queens (4), or sort it into piles by rank (5, 6), lay every card face up; so do
-        // the kinds that deal the tableau themselves (18, 19, 22).
+        // the kinds that deal the tableau themselves (17, 18, 19, 22).
         const int kind = GameRules[36];
-        const bool spreadsRest = kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 18 ||
-                                 kind == 19 || kind == 22;
+        const bool spreadsRest = kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 17 ||
+                                 kind == 18 || kind == 19 || kind == 22;
         for (int p = 0; p < GameRules[375]; ++p) {
             const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
             // The marriage game lays its Queen of Hearts face up at the start of the row, and
