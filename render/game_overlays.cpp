@@ -25,6 +25,7 @@
 #include "rules/move_card.h"
 #include "rules/special_moves.h"
 #include "rules/special_predicates.h"
+#include "rules/stock_click.h"
 
 namespace kel {
 
@@ -340,6 +341,9 @@ void InstallGameOverlayMoveHooks() {
     moves.DrawCompletedOverlay = &DrawCompletedOverlay;
     moves.DrawSuitOverlay = &DrawSuitOverlay;
     SetMoveCardHooks(moves);
+    StockClickHooks stock = GetStockClickHooks();
+    stock.DrawPartialScore = &DrawPartialScore;
+    SetStockClickHooks(stock);
 }
 
 void TablePainter::DrawPokerPanelText(PaintCanvas canvas, const std::string& name,

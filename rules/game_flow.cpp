@@ -25,11 +25,6 @@
 #include "core/win_detection.h"
 #include "rules/auto_moves.h"
 #include "rules/build_rules.h"
-#include "rules/completed_runs.h"
-#include "rules/cribbage.h"
-#include "rules/move_card.h"
-#include "rules/special_moves.h"
-#include "rules/table_input.h"
 #include "rules/tableau_fill.h"
 #include "rules/tutor.h"
 
@@ -46,8 +41,6 @@ constexpr std::int16_t StartCounterValue = 1111;
 constexpr int PaintWaitRounds = 100;
 // The pause before the opening autoplay, so that the player sees the dealt table.
 constexpr int OpeningAutoplayPauseMs = 800;
-
-GameFlowHooks hooks;
 
 int Scheme() {
     return GameRules[RuleScoringScheme];
@@ -126,15 +119,7 @@ void OpeningAutoplay() {
         AutoFillEmptyTableaus();
     } while (AutoPlayToFoundations(false));
 }
-
-void EndGameHook() {
-    EndGame();
-}
 } // namespace
-
-void SetGameFlowHooks(const GameFlowHooks& h) {
-    hooks = h;
-}
 
 void ClearTable(bool repaint, bool clearPiles) {
     if (clearPiles) {
@@ -144,7 +129,7 @@ void ClearTable(bool repaint, bool clearPiles) {
     }
     RedoLists = UndoListSet{};
     MoveLogClear(RedoSide);
-    if (hooks.ClearTutorMoveHistory != nullptr) hooks.ClearTutorMoveHistory();
+    UpdateTutorMoveHistory(true);
     SetStateFlag(GameInProgress, 0);
     if (repaint) {
         Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
@@ -375,13 +360,6 @@ void RestoreDealtSpecialState() {
 
 void InstallGameFlowHooks() {
     InstallBuildRuleChecker();
-    SetTableInputHooks(TableInputHooks{&EndGameHook, &RefreshClock});
-    MoveCardHooks moveHooks = GetMoveCardHooks();
-    moveHooks.EndGame = &EndGameHook;
-    SetMoveCardHooks(moveHooks);
-    InstallCompletedRunHooks();
-    InstallSpecialMoveHooks();
-    InstallCribbageHooks();
     InstallTutorHooks();
 }
 

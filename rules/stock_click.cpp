@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/game_end.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
@@ -12,11 +13,13 @@
 #include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
+#include "rules/cribbage.h"
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
 #include "rules/redeal.h"
 #include "rules/special_table_actions.h"
 #include "rules/sum_selection.h"
+#include "rules/tutor.h"
 
 namespace kel {
 
@@ -119,7 +122,7 @@ bool SpecialStockClick() {
         if (Rule(RuleRedealKind) == 20 && MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0)
             return true;
         if (TutorHintShown()) {
-            if (GetNamedActionHooks().ShowStockHint) GetNamedActionHooks().ShowStockHint(0);
+            ShowStockHint(0);
         } else {
             // This redeal is not limited by the passes, but it is one: undo and redo take
             // the pass back and forth as for every stock that was refilled.
@@ -130,7 +133,7 @@ bool SpecialStockClick() {
         }
         return true;
     case 76:
-        if (Hooks.CribbageLayAwayPrompt) Hooks.CribbageLayAwayPrompt();
+        CribbageLayAwayPrompt();
         return true;
     default:
         return false;
@@ -318,9 +321,7 @@ void StockClick() {
     if (!ownSteps) KeepOneUndoStepSince(before);
 
     const int special = Rule(RuleScoringScheme);
-    if ((special == 2 || special == 15) && GetStateFlag(GameWonFlag) != 0 &&
-        GetMoveCardHooks().EndGame)
-        GetMoveCardHooks().EndGame();
+    if ((special == 2 || special == 15) && GetStateFlag(GameWonFlag) != 0) EndGame();
 }
 
 } // namespace kel

@@ -8,6 +8,8 @@
 #include "core/card_lifting.h"
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
+#include "core/game_clock.h"
+#include "core/game_end.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
@@ -44,8 +46,6 @@ constexpr int ReservePickUpWithCards = -11;
 constexpr int ScrollLargeChange = 90;
 constexpr int StandardPointer = 10;
 
-TableInputHooks hooks;
-
 int Game() {
     return Rule(RuleScoringScheme);
 }
@@ -70,14 +70,8 @@ std::string_view WasteLine() {
     return LineAt(PileLists.StockAreaPiles, 1);
 }
 
-void EndGame() {
-    if (hooks.EndGame != nullptr) hooks.EndGame();
-}
 void EndWonGame() {
     if (GetStateFlag(GameWonFlag) != 0) EndGame();
-}
-void RefreshClock() {
-    if (hooks.RefreshClock != nullptr) hooks.RefreshClock();
 }
 
 // The games whose right press is their own (no automatic move, no popup menu first).
@@ -275,10 +269,6 @@ bool PressTurnsCardUp(int i, CardId card) {
     return TableauPressKind(MouseLeft, i) == TableauPress::Plain && card > 0 &&
            IsCardFaceDown(card) && CardIsPileTop(LineAt(PileLists.TableauPiles, i), card) &&
            Game() != 76;
-}
-
-void SetTableInputHooks(const TableInputHooks& h) {
-    hooks = h;
 }
 
 void RestoreMarkedRect() {
