@@ -17,6 +17,7 @@
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "render/addition_captions.h"
+#include "render/card_images.h"
 #include "render/globals.h"
 #include "render/pile_markers.h"
 #include "render/special_overlay_hooks.h"
@@ -109,7 +110,11 @@ QImage SuitPicture(int suit) {
     static const char* const names[] = {"SUIT_HEARTS", "SUIT_DIAMONDS", "SUIT_CLUBS",
                                         "SUIT_SPADES"};
     if (suit < 0 || suit > 3) return {};
-    return LoadResourceBitmap(names[suit]);
+    // The picture's background is the colour of its corner, shown through the box as
+    // the status bar shows it.
+    QImage picture = LoadResourceBitmap(names[suit]);
+    if (!picture.isNull()) MakeColourTransparent(picture, picture.pixel(0, 0));
+    return picture;
 }
 
 int FoundationX(int i) {

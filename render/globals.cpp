@@ -1,6 +1,7 @@
 #include "render/globals.h"
 
 #include "render/card_images.h"
+#include "render/table_surfaces.h"
 
 namespace kel {
 
@@ -36,6 +37,7 @@ void ResetRenderGlobals() {
     // === reset: background and back buffer ===
     TableBackBuffer = QImage();
     TableBackground = QImage();
+    ResetPaintProgress();
     // === reset: layout ===
 }
 

@@ -238,6 +238,8 @@ void PaintTable(QImage& canvas, bool dealAnimation) {
                 paintTableauCard(i, k);
     }
 
+    FinishPaintProgress();
+
     if (dealing) StopSound();
     if (dealAnimation) {
         PaintSourceFinalState(source, CanvasImage(PaintCanvas::Window));

@@ -237,6 +237,7 @@ void PaintStockAndFoundations(QImage& canvas, bool animate, int sourceX, int sou
             RestoreCornersFromBackground(canvas, homeX, homeY);
         }
     }
+    FinishPaintProgress();
 }
 
 void DrawPile(const std::string& pileName, int pileIndex, QImage& canvas) {

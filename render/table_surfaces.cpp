@@ -228,15 +228,35 @@ void FlipTableToScreen() {
     FlipTableToScreenResult();
 }
 
-void ShowPaintProgress(bool windowPainted) {
-    static std::uint32_t lastRound = 0;
-    WaitService& waits = Waits();
-    const std::uint32_t now = waits.TickCount();
-    // The unsigned difference stays right when the tick counter wraps.
-    if (!windowPainted && now - lastRound < PaintProgressIntervalMs) return;
-    lastRound = now;
-    waits.ProcessMessages();
+namespace {
+std::uint32_t lastProgressRound = 0;
+bool progressRoundSkipped = false;
+
+void PaintProgressRound(std::uint32_t now) {
+    lastProgressRound = now;
+    progressRoundSkipped = false;
+    Waits().ProcessMessages();
     Shell().UpdateAllWindows();
+}
+} // namespace
+
+void ShowPaintProgress(bool windowPainted) {
+    const std::uint32_t now = Waits().TickCount();
+    // The unsigned difference stays right when the tick counter wraps.
+    if (!windowPainted && now - lastProgressRound < PaintProgressIntervalMs) {
+        progressRoundSkipped = true;
+        return;
+    }
+    PaintProgressRound(now);
+}
+
+void FinishPaintProgress() {
+    if (progressRoundSkipped) PaintProgressRound(Waits().TickCount());
+}
+
+void ResetPaintProgress() {
+    lastProgressRound = 0;
+    progressRoundSkipped = false;
 }
 
 void CopyBackBufferToWindowRect(const QRect& rect) {

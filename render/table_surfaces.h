@@ -62,6 +62,11 @@ bool FlipTableToScreenResult();
 // once every few milliseconds, for the window shows nothing new before the flip and a
 // message waits no longer than that.
 void ShowPaintProgress(bool windowPainted);
+// At the end of a repaint: the round that the last card's progress left out, if it did,
+// so that what waits is handled before the repaint returns, as after every card.
+void FinishPaintProgress();
+// Forgets when the last round was (a new run, a test).
+void ResetPaintProgress();
 
 // The back buffer under one rectangle of the window (window pixels) copied onto the
 // window's picture, as a repaint of that rectangle shows it; the window is not told.

@@ -86,7 +86,10 @@ bool MayMove(const std::string& pileName, CardId card, bool checkRun, bool& sing
             if (PileTopCard(LineAt(PileLists.TableauPiles, n - 1)) == card) {
                 may = !IsCardFaceDown(card);
             } else {
-                may = CanMoveSequence(card, false);
+                // Only what a press may lift: an ordered run. The drop tests the order
+                // only of a run it sees as taller than one card, and a run fanned
+                // sideways is no taller.
+                may = IsOrderedSequence(card, n - 1) && CanMoveSequence(card, false);
                 single = !may || Rule(RuleTableauLayoutKind) == GridLayoutKind;
             }
         }

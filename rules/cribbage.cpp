@@ -29,7 +29,6 @@ constexpr int FirstHandPile = 4; // tableau piles 5 to 10 hold the hand
 constexpr int LastHandPile = 9;
 constexpr int EmptyTableauMarker = 6;
 constexpr int EmptyStockMarker = 1;
-constexpr int HandBaseMarker = 94;
 
 std::string& Tableau(int index) {
     return PileLists.TableauPiles[static_cast<std::size_t>(index)];
@@ -222,8 +221,10 @@ void CribbageShowHand() {
                 const CardId card = FirstCard(from);
                 const int fx = TableauX[static_cast<std::size_t>(from)];
                 const int fy = ScrolledTableauY(from);
+                // The place left shows as the empty place it now is (the hand's places
+                // have no base card of their own to show).
                 for (PaintCanvas canvas : {PaintCanvas::BackBuffer, PaintCanvas::Window})
-                    painter.DrawEmptyPileMarker(HandBaseMarker, fx, fy, canvas, from);
+                    painter.DrawEmptyPileMarker(EmptyTableauMarker, fx, fy, canvas, from);
                 painter.AnimateCardFlight(card, fx, fy, TableauX[static_cast<std::size_t>(index)],
                                           ScrolledTableauY(index), 1, 0, 0, 1);
                 Tableau(index) = Tableau(from);

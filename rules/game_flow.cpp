@@ -18,6 +18,7 @@
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
@@ -41,6 +42,8 @@ constexpr std::int16_t StartCounterValue = 1111;
 constexpr int PaintWaitRounds = 100;
 // The pause before the opening autoplay, so that the player sees the dealt table.
 constexpr int OpeningAutoplayPauseMs = 800;
+// The Kings' pile of the game with a pile per rank: the thirteenth.
+constexpr int KingsPileIndex = 12;
 
 int Scheme() {
     return GameRules[RuleScoringScheme];
@@ -185,6 +188,9 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
             NewDealNumber();
         }
         DealCards();
+        // A card the deal turns up on the pile of its own rank (a King on the Kings' pile)
+        // goes under at once and the next card is turned, as after every turn of the game.
+        if (Scheme() == special::PilePerRank) SpecialChainMove(KingsPileIndex);
         RememberDealtSpecialState();
     }
 
@@ -344,6 +350,9 @@ void RestoreDealtSpecialState() {
         BuildMasterCardList();
         SetSpecialStartCounters();
         DealCards();
+        // A card the deal turns up on the pile of its own rank (a King on the Kings' pile)
+        // goes under at once and the next card is turned, as after every turn of the game.
+        if (Scheme() == special::PilePerRank) SpecialChainMove(KingsPileIndex);
         RememberDealtSpecialState();
         GameRules = rules;
         PileLists = piles;

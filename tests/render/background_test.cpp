@@ -185,6 +185,28 @@ TEST_F(BackgroundTest, TheFadeRunsBelowTheTableWhileTheScrollBarShows) {
     EXPECT_GT(qGreen(Px(TableBackBuffer, 0, lastRow)), darkest + 20);
 }
 
+// The bare table is painted once and copied for every later repaint; whatever was painted
+// on it since, or a new colour, has it painted again.
+TEST_F(BackgroundTest, TheBareTableIsPaintedAgainOnlyWhenItChanged) {
+    SetCfg(CfgFadeBackground, "Y");
+    PrepareTableBackground(TableBackBuffer);
+    const QImage fade = TableBackground.copy();
+    TableBackBuffer.fill(Qt::white); // cards and all
+    PrepareTableBackground(TableBackBuffer);
+    EXPECT_EQ(TableBackBuffer, fade);
+    EXPECT_EQ(TableBackground, fade);
+
+    TableBackground.setPixel(3, 4, qRgb(255, 0, 255));
+    PrepareTableBackground(TableBackBuffer);
+    EXPECT_EQ(TableBackground, fade) << "a bare table painted on is painted anew";
+    EXPECT_EQ(TableBackBuffer, fade);
+
+    SetCfg(CfgFadeBackground, "N");
+    PrepareTableBackground(TableBackBuffer);
+    ExpectUniform(TableBackBuffer, Rgb(0, 128, 0), "buffer without fade");
+    ExpectUniform(TableBackground, Rgb(0, 128, 0), "background without fade");
+}
+
 TEST_F(BackgroundTest, CanvasOnlyLeavesTheBareTableAlone) {
     SetCfg(CfgFadeBackground, "N");
     QImage sample(40, 30, QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 
 #include "card_art_test_support.h"
 #include "core/globals.h"
+#include "core/resource_library.h"
 #include "render/globals.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,37 @@ TEST_F(CardImagesTest, ExtraLargeMarkersAreStretchedToTheCard) {
     LoadPileMarkerBitmap(marker, "Foundation"); // WX004 is 12 x 16
     EXPECT_EQ(marker.size(), QSize(102, 138));
     EXPECT_EQ(MiddleColour(marker), Rgb(4, 4, 40));
+}
+
+// A marker is decoded once and kept; a new card size or a new library gives it anew.
+TEST_F(CardImagesTest, MarkersAreKeptPerLibraryAndCardSize) {
+    QImage marker;
+    LoadPileMarkerBitmap(marker, "Foundation");
+    const QImage normal = marker;
+    ASSERT_FALSE(normal.isNull());
+    LoadPileMarkerBitmap(marker, "Foundation");
+    EXPECT_EQ(marker, normal);
+
+    SetCfg(CfgCardSize, "X");
+    CardWidth = 102;
+    CardHeight = 138;
+    LoadPileMarkerBitmap(marker, "Foundation");
+    EXPECT_EQ(marker.size(), QSize(102, 138));
+    CardWidth = 90; // a card size of the extra-large letter that the picture has not had yet
+    CardHeight = 120;
+    LoadPileMarkerBitmap(marker, "Foundation");
+    EXPECT_EQ(marker.size(), QSize(90, 120));
+
+    SetCfg(CfgCardSize, "B");
+    CardWidth = 71;
+    CardHeight = 96;
+    const ResourceHandle library = GetResourceLibrary();
+    SetResourceLibrary(ResourceHandle());
+    LoadPileMarkerBitmap(marker, "Foundation");
+    EXPECT_TRUE(marker.isNull()) << "no library, no marker: nothing kept from the old one";
+    SetResourceLibrary(library);
+    LoadPileMarkerBitmap(marker, "Foundation");
+    EXPECT_EQ(marker, normal);
 }
 
 TEST_F(CardImagesTest, ExtraLargeArtComesFromBothLibraries) {

@@ -7,6 +7,7 @@
 #include "core/game_rules.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
+#include "core/special_codes.h"
 
 #include <map>
 
@@ -87,10 +88,17 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
                 }
                 continue;
             }
+            // In the game with a pile per rank, a King the deal turns up on the Kings' pile
+            // goes under it at once, face up, and the next card is turned.
+            int kingsUnder = 0;
+            if (GameRules[54] == special::PilePerRank && p == 12)
+                while (kingsUnder < n && CardRank(PileCellCard(line, kingsUnder)) == 13 &&
+                       !IsCardFaceDown(PileCellCard(line, kingsUnder)))
+                    ++kingsUnder;
             // Counted in cards from the top: an empty cell ("000", the gaps of a row) holds
             // no card and shows no face.
             int fromTop = 0;
-            for (int i = n - 1; i >= 0; --i) {
+            for (int i = n - 1; i >= kingsUnder; --i) {
                 const CardId card = PileCellCard(line, i);
                 if (card <= 0) continue;
                 const bool shouldBeUp = fromTop++ < up;

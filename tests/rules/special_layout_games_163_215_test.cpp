@@ -32,13 +32,17 @@ TEST_F(SpecialLayoutGames163To215Test, RandomLegalPlayKeepsEveryCardOnceAndUndoe
     ASSERT_FALSE(games.empty());
     std::mt19937 random(2315);
     for (const int game : games) {
+        int changedInGame = 0;
         for (int deal = 0; deal < 6; ++deal) {
             const std::string number =
                 IntToStrZero(static_cast<long long>(random() % 10000000000000ULL), 13);
             SCOPED_TRACE("game " + std::to_string(game) + " deal " + number);
-            PlayAtRandomAndUndo(game, number, random, 150);
+            int changed = 0;
+            PlayAtRandomAndUndo(game, number, random, 150, changed);
             if (HasFatalFailure()) return;
+            changedInGame += changed;
         }
+        EXPECT_GT(changedInGame, 0) << "game " << game;
     }
 }
 

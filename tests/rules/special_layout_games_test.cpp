@@ -1,7 +1,7 @@
 // The catalogue games laid out by the special codes 051 to 162, played at random through
 // the table input on the headless table: every move is a drag the build rules accept or a
 // click on the stock (in the games played by pressing cards, two presses on cards chosen
-// at random), and after each one every card of the deck lies on the table exactly once;
+// at random; in the games played into gaps, a card dragged into a gap), and after each one every card of the deck lies on the table exactly once;
 // undoing all the moves gives the dealt table back.
 #include "play_support.h"
 #include "random_play_support.h"
@@ -16,50 +16,6 @@
 
 namespace kel::testing {
 namespace {
-
-// The special games that are played by pressing cards rather than by dragging them:
-// the discard games, the pyramid and grid games, the memory games that turn cards up and
-// those played by choosing cards.
-bool PlayedByPresses() {
-    const int code = GameRules[54];
-    return GameRules[41] != 0 || code == 2 || code == 3 || code == 4 || code == 12 || code == 15 ||
-           code == 32 || code == 36 || code == 37 || code == 39 || code == 46 || code == 67;
-}
-
-// Presses two cards of the tableau or the waste chosen at random (a pair, or one card and
-// another), or the stock; a choice that completed nothing is dropped afterwards.
-template <typename Random> void PressPairAtRandom(Random& random) {
-    std::vector<std::pair<std::string, int>> cards;
-    for (int i = 1; i <= GameRules[375]; ++i) {
-        const std::string pile = PileName(TableauPrefix, i);
-        const std::string& line = *PileLineByName(pile);
-        for (int c = 0; c < PileCellCount(line); ++c)
-            if (PileCellCard(line, c) > 0) cards.emplace_back(pile, c);
-    }
-    if (!PileLists.StockAreaPiles[1].empty())
-        cards.emplace_back(std::string(WastePileName),
-                           PileCellCount(PileLists.StockAreaPiles[1]) - 1);
-    if (cards.empty() || random() % 5 == 0) {
-        table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
-    } else {
-        for (int press = 0; press < 2; ++press) {
-            const auto& [pile, index] = cards[random() % cards.size()];
-            int x = 0;
-            int y = 0;
-            table::PointOnCard(pile, index, x, y);
-            table::ClickAt(random() % 4 == 0 ? MouseRight : MouseLeft, x, y);
-        }
-    }
-    PileLists.FoundationPiles[0].clear();
-}
-
-// Random presses until one of them changes the table (a few dozen tries at most): most
-// random pairs are refused.
-template <typename Random> void PressAtRandom(Random& random) {
-    const std::string before = TableSnapshotText();
-    for (int attempt = 0; attempt < 60 && TableSnapshotText() == before; ++attempt)
-        PressPairAtRandom(random);
-}
 
 class SpecialLayoutGamesTest : public PlayTest {};
 
@@ -76,6 +32,7 @@ TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDe
             Start(game, number);
             const std::string dealt = Table();
             ExpectEveryCardOnce("after the deal");
+            LetTheTimedDealHappen();
             int moves = 0;
             int changed = 0;
             for (int step = 0; step < 150; ++step) {
@@ -93,6 +50,8 @@ TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDe
                 } else if (!legal.empty() && (!hasStock || random() % 3 != 0)) {
                     const auto& [from, to] = legal[random() % legal.size()];
                     table::DragCardTo(from, -1, to);
+                } else if (!TableauGaps().empty()) {
+                    DropIntoAGapAtRandom(random);
                 } else if (hasStock) {
                     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1,
                                    MainGame.GetStockPileY(0) + 1);

@@ -146,7 +146,19 @@ DemoTable::~DemoTable() {
 
 bool DemoTable::Play(int game, const std::string& deal, std::ostream* trace,
                      DemoDealResult& result) {
-    if (!SetUpHeadlessGame(game, deal)) return false;
+    // The game's rules are read from the catalogue once and kept: every deal starts from
+    // them as they were loaded, as a fresh load would give them.
+    SetHeadlessGameSettings(game);
+    if (game != loadedGame_) {
+        GameRules.fill(0);
+        if (!LoadGameRules()) return false;
+        loadedRules_ = GameRules;
+        loadedGame_ = game;
+    } else {
+        GameRules = loadedRules_;
+        BackupPileRules(false);
+    }
+    DealHeadlessGame(deal);
     if (trace != nullptr) *trace << deal << "\n";
     result = PlayDeal(services_->recorder, services_->shell, trace);
     return true;

@@ -4,6 +4,8 @@
 // the demo won, how many moves it made and how long it took, then the totals.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -40,6 +42,8 @@ public:
 private:
     struct Services;
     std::unique_ptr<Services> services_;
+    int loadedGame_ = -1;
+    std::array<std::int16_t, 504> loadedRules_{};
 };
 
 // "demo GAME DEAL [DEAL ...] [--trace]", where a DEAL may also be a range "FIRST-LAST"

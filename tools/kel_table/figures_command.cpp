@@ -76,35 +76,41 @@ bool ParseFigureLine(const std::string& line, int& game, Figures& f) {
     return true;
 }
 
-// Runs the games in jobs copies of this program, each with every jobs-th game.
+// Runs the games in copies of this program, one game to a copy and at most jobs copies
+// at a time, each next game going to the first copy that is done (the games take from a
+// second to minutes, so a fixed share per copy would leave some copies idle).
 bool PlayInCopies(const std::vector<int>& games, int jobs, int deals, int most,
                   std::map<int, Figures>& results, std::ostream& err) {
-    std::vector<std::unique_ptr<QProcess>> copies;
-    for (int j = 0; j < jobs; ++j) {
-        QStringList args{QStringLiteral("figures")};
-        for (std::size_t i = static_cast<std::size_t>(j); i < games.size();
-             i += static_cast<std::size_t>(jobs))
-            args << QString::number(games[i]);
-        if (args.size() == 1) continue;
-        args << QStringLiteral("--deals") << QString::number(deals) << QStringLiteral("--most")
-             << QString::number(most);
-        auto copy = std::make_unique<QProcess>();
-        copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copy->start(QCoreApplication::applicationFilePath(), args);
-        copies.push_back(std::move(copy));
-    }
+    std::size_t next = 0;
+    std::vector<std::unique_ptr<QProcess>> running;
     bool ok = true;
-    for (auto& copy : copies) {
-        if (!copy->waitForFinished(-1) || copy->exitCode() != 0) {
-            err << "kel-table: a copy playing the figures failed\n";
-            ok = false;
-            continue;
+    while (next < games.size() || !running.empty()) {
+        while (next < games.size() && static_cast<int>(running.size()) < jobs) {
+            const QStringList args{QStringLiteral("figures"), QString::number(games[next++]),
+                                   QStringLiteral("--deals"), QString::number(deals),
+                                   QStringLiteral("--most"), QString::number(most)};
+            auto copy = std::make_unique<QProcess>();
+            copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            copy->start(QCoreApplication::applicationFilePath(), args);
+            running.push_back(std::move(copy));
         }
-        std::istringstream lines(copy->readAllStandardOutput().toStdString());
-        for (std::string line; std::getline(lines, line);) {
-            int game = -1;
-            Figures f;
-            if (ParseFigureLine(line, game, f)) results[game] = f;
+        for (auto at = running.begin(); at != running.end();) {
+            QProcess& copy = **at;
+            if (copy.state() != QProcess::NotRunning && !copy.waitForFinished(20)) {
+                ++at;
+                continue;
+            }
+            if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0) {
+                err << "kel-table: a copy playing the figures failed\n";
+                ok = false;
+            }
+            std::istringstream lines(copy.readAllStandardOutput().toStdString());
+            for (std::string line; std::getline(lines, line);) {
+                int game = -1;
+                Figures f;
+                if (ParseFigureLine(line, game, f)) results[game] = f;
+            }
+            at = running.erase(at);
         }
     }
     return ok;

@@ -22,9 +22,9 @@ std::string FigureDealNumber(long long k);
 // (every game of the catalogue when none is named) the demo plays the sample's first N
 // deals (200); a game it won none of is played on along the same sample until its first
 // win or M deals in all (2000). Prints per game "NNN won W played P time S.Ss NAME", then
-// the totals. --jobs runs J copies of the program side by side, each with its share of
-// the games. --write rewrites the "ratings:" line of each game's record in FOLDER (the
-// file NNN-*.txt whose "number:" is the game's) with the figures as its last two numbers.
+// the totals. --jobs plays in J copies of the program side by side, a game to a copy.
+// --write rewrites the "ratings:" line of each game's record in FOLDER (the file
+// NNN-*.txt whose "number:" is the game's) with the figures as its last two numbers.
 int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The record text with the last two numbers of its "ratings:" line set to won and played

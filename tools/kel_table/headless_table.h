@@ -65,6 +65,29 @@ inline void LayOutHeadlessTable() {
     MainGame.TableBottom = HeadlessTableHeight;
 }
 
+// The settings a headless game plays with: its number, the standard score, unlimited
+// undo, no sounds and tidy piles.
+inline void SetHeadlessGameSettings(int number) {
+    SetCfg(CfgGameNumber, IntToStrZero(number, 4));
+    SetCfg(CfgScoringSystem, "01");
+    SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
+    SetCfg(CfgSoundsEnabled, "N");
+    // Tidy piles: the cards of a pile lie where the layout puts them, without the small
+    // random shifts of untidy piles, in every run and every picture made from the table.
+    SetCfg(CfgIrregularPiles, "N");
+}
+
+// Deals the game whose rules are loaded and lays its table out, ready for play.
+inline void DealHeadlessGame(const std::string& deal) {
+    SetCfg(CfgDealNumber, deal);
+    InstallBuildRuleChecker();
+    BuildMasterCardList();
+    LayOutHeadlessTable();
+    MainGame.DragCard = 0;
+    SeedDefaultRandoms(std::stoull(deal));
+    StartGame(true, false, StartWithStoredDeal, false);
+}
+
 // Loads game number from the catalogue in ProgramFolderPath (GameList must be loaded),
 // deals deal (13 digits) and lays the table out; the game is then in progress with
 // nothing moved yet. False when the game's rules cannot be loaded.
@@ -76,22 +99,10 @@ inline void LayOutHeadlessTable() {
 // as the table driver plays. Whatever a deal draws at random is drawn from the deal
 // number, so that a deal plays the same alone and among others.
 inline bool SetUpHeadlessGame(int number, const std::string& deal) {
-    SetCfg(CfgGameNumber, IntToStrZero(number, 4));
-    SetCfg(CfgScoringSystem, "01");
-    SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
-    SetCfg(CfgSoundsEnabled, "N");
-    // Tidy piles: the cards of a pile lie where the layout puts them, without the small
-    // random shifts of untidy piles, in every run and every picture made from the table.
-    SetCfg(CfgIrregularPiles, "N");
-    SetCfg(CfgDealNumber, deal);
+    SetHeadlessGameSettings(number);
     GameRules.fill(0);
     if (!LoadGameRules()) return false;
-    InstallBuildRuleChecker();
-    BuildMasterCardList();
-    LayOutHeadlessTable();
-    MainGame.DragCard = 0;
-    SeedDefaultRandoms(std::stoull(deal));
-    StartGame(true, false, StartWithStoredDeal, false);
+    DealHeadlessGame(deal);
     return true;
 }
 
