@@ -26,6 +26,7 @@
 #include "core/win_detection.h"
 #include "rules/auto_moves.h"
 #include "rules/build_rules.h"
+#include "rules/special_moves.h"
 #include "rules/tableau_fill.h"
 #include "rules/tutor.h"
 
