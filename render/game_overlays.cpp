@@ -28,6 +28,7 @@
 #include "rules/move_card.h"
 #include "rules/special_moves.h"
 #include "rules/special_predicates.h"
+#include "rules/stock_click.h"
 
 namespace kel {
 
@@ -347,6 +348,9 @@ void InstallGameOverlayMoveHooks() {
     moves.DrawCompletedOverlay = &DrawCompletedOverlay;
     moves.DrawSuitOverlay = &DrawSuitOverlay;
     SetMoveCardHooks(moves);
+    StockClickHooks stock = GetStockClickHooks();
+    stock.DrawPartialScore = &DrawPartialScore;
+    SetStockClickHooks(stock);
 }
 
 void TablePainter::DrawPokerPanelText(PaintCanvas canvas, const std::string& name,

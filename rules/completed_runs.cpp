@@ -181,11 +181,4 @@ void DiscardFourOfAKind() {
         if (!SendTopCard(pile, toX, toY, "Waste")) break;
 }
 
-void InstallCompletedRunHooks() {
-    MoveCardHooks hooks = GetMoveCardHooks();
-    hooks.RemoveCompletedRun = &RemoveCompletedRun;
-    hooks.DiscardFourOfAKind = &DiscardFourOfAKind;
-    SetMoveCardHooks(hooks);
-}
-
 } // namespace kel

@@ -18,7 +18,4 @@ void RemoveCompletedRun(int tableauIndex);
 // "Mazzo_Waste", top card first. Nothing when there is none.
 void DiscardFourOfAKind();
 
-// Installs both into the move executor's hooks, keeping the other hooks.
-void InstallCompletedRunHooks();
-
 } // namespace kel

@@ -297,14 +297,4 @@ void CribbageLayAwayPrompt() {
     }
 }
 
-void InstallCribbageHooks() {
-    MoveCardHooks moves = GetMoveCardHooks();
-    moves.ScoreCribbageSquare = &ScoreCribbageSquare;
-    moves.CribbageShowHand = &CribbageShowHand;
-    SetMoveCardHooks(moves);
-    StockClickHooks stock = GetStockClickHooks();
-    stock.CribbageLayAwayPrompt = &CribbageLayAwayPrompt;
-    SetStockClickHooks(stock);
-}
-
 } // namespace kel

@@ -28,7 +28,5 @@ void CribbageShowHand();
 // the next hand (or shows the last one and ends the game).
 void CribbageLayAwayPrompt();
 
-// Installs these into the move executor's and the stock's hooks, keeping the others.
-void InstallCribbageHooks();
 
 } // namespace kel

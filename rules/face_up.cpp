@@ -17,6 +17,7 @@
 #include "core/sounds.h"
 #include "core/undo_redo.h"
 #include "rules/move_card.h"
+#include "rules/tutor.h"
 
 namespace kel {
 
@@ -31,7 +32,7 @@ bool TableauHoldsCards(int index) {
 bool TurnFaceUpStoringStep(int card, int x, int y, int pile) {
     const int tutor = MainGame.TutorState;
     if (tutor == 1 || tutor == 3) {
-        if (const auto hint = GetMoveCardHooks().ShowTurnUpHint) hint(card, x, y);
+        ShowTurnUpHint(card, x, y);
         if (tutor == 1) return false;
     }
     PushUndoState(UndoSide, false);

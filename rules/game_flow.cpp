@@ -26,11 +26,7 @@
 #include "core/win_detection.h"
 #include "rules/auto_moves.h"
 #include "rules/build_rules.h"
-#include "rules/completed_runs.h"
-#include "rules/cribbage.h"
-#include "rules/move_card.h"
 #include "rules/special_moves.h"
-#include "rules/table_input.h"
 #include "rules/tableau_fill.h"
 #include "rules/tutor.h"
 
@@ -49,7 +45,6 @@ constexpr int OpeningAutoplayPauseMs = 800;
 // The Kings' pile of the game with a pile per rank: the thirteenth.
 constexpr int KingsPileIndex = 12;
 
-GameFlowHooks hooks;
 
 int CurrentGameNumber() {
     int number = -1;
@@ -124,15 +119,7 @@ void OpeningAutoplay() {
         AutoFillEmptyTableaus();
     } while (AutoPlayToFoundations(false));
 }
-
-void EndGameHook() {
-    EndGame();
-}
 } // namespace
-
-void SetGameFlowHooks(const GameFlowHooks& h) {
-    hooks = h;
-}
 
 void ClearTable(bool repaint, bool clearPiles) {
     if (clearPiles) {
@@ -142,7 +129,7 @@ void ClearTable(bool repaint, bool clearPiles) {
     }
     RedoLists = UndoListSet{};
     MoveLogClear(RedoSide);
-    if (hooks.ClearTutorMoveHistory != nullptr) hooks.ClearTutorMoveHistory();
+    UpdateTutorMoveHistory(true);
     SetStateFlag(GameInProgress, 0);
     if (repaint) {
         Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
@@ -377,13 +364,6 @@ void RestoreDealtSpecialState() {
 
 void InstallGameFlowHooks() {
     InstallBuildRuleChecker();
-    SetTableInputHooks(TableInputHooks{&EndGameHook, &RefreshClock});
-    MoveCardHooks moveHooks = GetMoveCardHooks();
-    moveHooks.EndGame = &EndGameHook;
-    SetMoveCardHooks(moveHooks);
-    InstallCompletedRunHooks();
-    InstallSpecialMoveHooks();
-    InstallCribbageHooks();
     InstallTutorHooks();
 }
 

@@ -58,16 +58,8 @@ void WriteGameAutoplay(int number);
 // again aside (the table, the rules and the settings stay as they are).
 void RestoreDealtSpecialState();
 
-// ---- Routines of later parts the game flow calls ----
-// Installed by the modules that own them; an unset one does nothing.
-struct GameFlowHooks {
-    // Empties the tutor's move history.
-    void (*ClearTutorMoveHistory)() = nullptr;
-};
-void SetGameFlowHooks(const GameFlowHooks& hooks);
-
-// Ties the game end and the clock into the table input and the move executor, and
-// installs the build-rule checker the deal asks. Start-up and the tests call it once.
+// Installs the build-rule checker the deal asks and ties the tutor into the core's undo
+// and redo. Start-up and the tests call it once.
 void InstallGameFlowHooks();
 
 } // namespace kel

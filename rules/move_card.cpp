@@ -1,17 +1,20 @@
 #include "rules/move_card.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/card_lifting.h"
 #include "core/card_positions.h"
 #include "core/cards.h"
 #include "core/cfg_record.h"
+#include "core/game_end.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/poker_square.h"
 #include "core/rule_codes.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -21,10 +24,14 @@
 #include "core/undo_redo.h"
 #include "core/util1.h"
 #include "core/win_detection.h"
+#include "rules/completed_runs.h"
+#include "rules/cribbage.h"
 #include "rules/face_up.h"
 #include "rules/named_actions.h"
 #include "rules/selection_actions.h"
+#include "rules/special_moves.h"
 #include "rules/timed_games.h"
+#include "rules/tutor.h"
 
 namespace kel {
 
@@ -209,7 +216,7 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
         // Every tableau card of this layout keeps its cell: a card taken from it leaves
         // the empty cell behind.
         kind = FindCardPile(card) > 0 ? BlankCard(card) : RemoveCard(card);
-        if (hooks.ClearHoles) hooks.ClearHoles();
+        ClearHoles();
     } else {
         kind = RemoveCard(card);
     }
@@ -253,7 +260,7 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
         PlaySoundIfEnabled("Autoplay", SwitchOn(CfgSoundAutoplay));
     else
         PlaySoundIfEnabled("Foundation", SwitchOn(CfgSoundFoundation));
-    if (GameRules[32] == 1 && hooks.ReorderPile) hooks.ReorderPile(index);
+    if (GameRules[32] == 1) ReorderPile(index);
     if ((GameRules[87] == build_rule::JokerFoundation ||
          GameRules[87] == build_rule::JokerFoundationJokerStarts) &&
         PileCellCount(line) >= 2)
@@ -357,23 +364,20 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
                             run.landingY + CardHeight + shadow);
     }
     if (few) painter.RedrawTableauColumn(index);
-    if (hooks.RemoveCompletedRun) {
-        if (IsTableauCode(sourceCode)) hooks.RemoveCompletedRun(sourceCode - 1);
-        hooks.RemoveCompletedRun(index);
-    }
+    if (IsTableauCode(sourceCode)) RemoveCompletedRun(sourceCode - 1);
+    RemoveCompletedRun(index);
     PlaySoundIfEnabled("Tableau", SwitchOn(CfgSoundTableau));
 
-    if (FourOfARankGoOut() && hooks.SpecialWasteRule) hooks.SpecialWasteRule(index);
+    if (FourOfARankGoOut()) SpecialWasteRule(index);
     const int suitRule = GameRules[215 + index];
-    if (suitRule == build_rule::EmptyOnly && hooks.SpecialDealFromWaste)
-        hooks.SpecialDealFromWaste();
+    if (suitRule == build_rule::EmptyOnly) SpecialDealFromWaste();
     if (suitRule == build_rule::EmptyByJump) RemoveJumpedCard(sourceCode, index);
     switch (CurrentSpecialGame().tableauLanding) {
     case TableauLanding::CheckTwins:
         CheckTwinsComplete();
         break;
     case TableauLanding::RedrawChain:
-        if (hooks.RedrawFilaAfterSpecialMove) hooks.RedrawFilaAfterSpecialMove(index);
+        RedrawFilaAfterSpecialMove(index);
         break;
     case TableauLanding::CompletedOverlay:
         if (hooks.DrawCompletedOverlay) hooks.DrawCompletedOverlay();
@@ -385,7 +389,7 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
         RecordWinTest();
         break;
     case TableauLanding::FourOfAKindOut:
-        if (hooks.DiscardFourOfAKind) hooks.DiscardFourOfAKind();
+        DiscardFourOfAKind();
         RecordWinTest();
         break;
     case TableauLanding::WinTest:
@@ -491,9 +495,9 @@ bool CommonTail(MoveRun& run, std::string_view destination) {
     if (run.result) {
         MainGame.TutorMoveDone = 0;
         if (game.score == ScoreKind::PokerHands) {
-            if (hooks.ScorePokerSquare) hooks.ScorePokerSquare(run.card);
+            ScorePokerSquare(std::nullopt, run.card);
         } else if (game.score == ScoreKind::CribbageSquare) {
-            if (WastePile().empty() && hooks.ScoreCribbageSquare) hooks.ScoreCribbageSquare();
+            if (WastePile().empty()) ScoreCribbageSquare();
         } else if (game.score != ScoreKind::Cribbage) {
             UpdateScore();
         }
@@ -517,18 +521,17 @@ bool CommonTail(MoveRun& run, std::string_view destination) {
 
     if (game.fetchesPartner && StartsWithText(destination, FoundationPrefix)) {
         const int rank = CardRank(run.card);
-        if ((rank == 11 || rank == 13) && hooks.SpecialFoundationDeal)
-            hooks.SpecialFoundationDeal(run.card);
+        if (rank == 11 || rank == 13) SpecialFoundationDeal(run.card);
     }
     if (game.score == ScoreKind::Cribbage && !TableauEmpty(2) && !TableauEmpty(3) && TableauEmpty(10)) {
-        if (hooks.CribbageShowHand) hooks.CribbageShowHand();
+        CribbageShowHand();
         if (StockPile().empty()) {
-            if (hooks.CribbageShowHand) hooks.CribbageShowHand();
-            if (hooks.EndGame) hooks.EndGame();
+            CribbageShowHand();
+            EndGame();
         }
     }
     if (run.result && MainGame.TutorState != 0) {
-        if (hooks.UpdateTutorMoveHistory) hooks.UpdateTutorMoveHistory(false);
+        UpdateTutorMoveHistory(false);
         if (MainGame.PlayerHasMoved == -1) MainGame.PlayerHasMoved = 0;
     }
     if (game.testsWinAfterMove ||
@@ -548,7 +551,7 @@ const MoveCardHooks& GetMoveCardHooks() {
 }
 
 void EndGameIfWon() {
-    if (GetStateFlag(GameWonFlag) != 0 && hooks.EndGame) hooks.EndGame();
+    if (GetStateFlag(GameWonFlag) != 0) EndGame();
 }
 
 bool MoveCard(int card, std::string_view destination) {
@@ -562,8 +565,15 @@ bool MoveCard(int card, std::string_view destination) {
     const Destination dest = ClassifyDestination(destination);
     switch (dest.road) {
     case Road::StockClick: {
-        const NamedActionOutcome outcome = StockClickAction(card, destination);
+        NamedActionOutcome outcome = StockClickAction(card, destination);
         if (outcome.Refused) return false;
+        if (outcome.RowFirst) {
+            const int clickStep = UndoStepCount();
+            outcome.Result = MoveCard(1, ActionAddTableaus);
+            // The row belongs to this click's one undo step.
+            KeepOneUndoStepSince(clickStep - 1);
+            FinishStockClick(outcome, destination);
+        }
         TakeActionOutcome(run, outcome);
         break;
     }

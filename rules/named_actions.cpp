@@ -20,8 +20,10 @@
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
-#include "rules/move_card.h"
+#include "rules/completed_runs.h"
 #include "rules/redeal.h"
+#include "rules/special_moves.h"
+#include "rules/tutor.h"
 
 namespace kel {
 
@@ -37,7 +39,6 @@ constexpr int FannedRowLayout = 8;
 // How far around a pile's card rectangle a change is invalidated.
 constexpr int InvalidateMargin = 15;
 
-NamedActionHooks Hooks;
 
 bool PassesRemain() {
     const int allowed = Rule(RuleDealsAllowed);
@@ -66,7 +67,7 @@ void RecordWinTest() {
 
 // The tutor's hint points at the stock, whatever card marks the caller.
 void ShowStockHint() {
-    if (Hooks.ShowStockHint) Hooks.ShowStockHint(0);
+    kel::ShowStockHint(0);
 }
 
 void InvalidateAround(int x, int y) {
@@ -271,14 +272,6 @@ bool IsStockDealAction(std::string_view destination) {
            destination == ActionAddTableausLast;
 }
 
-void SetNamedActionHooks(const NamedActionHooks& hooks) {
-    Hooks = hooks;
-}
-
-const NamedActionHooks& GetNamedActionHooks() {
-    return Hooks;
-}
-
 // ---- Undo bookkeeping of compound actions ----
 
 int UndoStepCount() {
@@ -386,11 +379,30 @@ void TurnWasteOver() {
 
 // ---- Click on the stock ----
 
+namespace {
+
+// The cards a click deals from a stock that holds cards, once its undo step is stored.
+void DealClickCards(NamedActionOutcome& outcome, bool toWaste) {
+    const int target = toWaste ? 1 : 2;
+    for (int n = 0; n < Rule(RuleCardsPerStockClick) && !StockPile().empty(); ++n)
+        outcome.LastCard = DealOneStockCard(target);
+    if (CurrentSpecialGame().raisesRankCall) {
+        SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
+        AddMoveLogCode(MoveCodeCounted);
+    }
+}
+
+void NoteFirstMove(const NamedActionOutcome& outcome) {
+    if (outcome.Result && MainGame.PlayerHasMoved < 1 && MainGame.TutorState == 0)
+        MainGame.PlayerHasMoved = 1;
+}
+
+} // namespace
+
 NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) {
     NamedActionOutcome outcome;
     const SpecialGame& special = CurrentSpecialGame();
-    if (special.secondRowFirst && Hooks.RequireSecondRowFilled &&
-        !Hooks.RequireSecondRowFilled()) {
+    if (special.secondRowFirst && !RequireSecondRowFilled()) {
         outcome.Refused = true;
         return outcome;
     }
@@ -446,30 +458,26 @@ NamedActionOutcome StockClickAction(int /*card*/, std::string_view destination) 
     MainGame.MultiCardDeal = 0;
     if (!redealRoad && !StockPile().empty()) {
         outcome.Result = true;
-        if (special.secondRowFirst && Hooks.RequireSecondRowFilled)
-            Hooks.RequireSecondRowFilled();
+        if (special.secondRowFirst) RequireSecondRowFilled();
         if (MainGame.TutorState != 0 && !hintShown) ShowStockHint();
         if (TutorCarriesOut()) {
             if (!stepStored) PushUndoState(UndoSide, false);
-            const int clickStep = UndoStepCount();
             if (Rule(RuleTableauStockDeal) == DealCodeTableauFirst) {
-                outcome.Result = MoveCard(1, ActionAddTableaus);
-                // The row belongs to this click's one undo step.
-                KeepOneUndoStepSince(clickStep - 1);
+                // The executor deals the row as a move of its own, then the cards.
+                outcome.RowFirst = true;
+                return outcome;
             }
-            const int target = toWaste ? 1 : 2;
-            for (int n = 0; n < Rule(RuleCardsPerStockClick) && !StockPile().empty(); ++n)
-                outcome.LastCard = DealOneStockCard(target);
-            if (special.raisesRankCall) {
-                SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
-                AddMoveLogCode(MoveCodeCounted);
-            }
+            DealClickCards(outcome, toWaste);
         }
     }
 
-    if (outcome.Result && MainGame.PlayerHasMoved < 1 && MainGame.TutorState == 0)
-        MainGame.PlayerHasMoved = 1;
+    NoteFirstMove(outcome);
     return outcome;
+}
+
+void FinishStockClick(NamedActionOutcome& outcome, std::string_view destination) {
+    DealClickCards(outcome, destination == ActionStockToWaste);
+    NoteFirstMove(outcome);
 }
 
 // ---- Deals onto tableau piles and reserves ----
@@ -557,15 +565,14 @@ NamedActionOutcome StockDealAction(int card, std::string_view destination) {
             Shell().UpdateCardCounter(dealt, targetKind, 1, 1);
         }
         PlaySoundIfEnabled("Shuffle", SwitchOn(CfgSoundShuffle));
-        if (GetMoveCardHooks().RemoveCompletedRun) GetMoveCardHooks().RemoveCompletedRun(i - 1);
+        RemoveCompletedRun(i - 1);
         outcome.LandingY = std::max(outcome.LandingY, ly);
         outcome.LastCard = dealt;
     }
 
     if (FourOfARankGoOut()) {
-        if (GetMoveCardHooks().SpecialWasteRule)
-            for (int i = range.first; i <= range.last; ++i)
-                GetMoveCardHooks().SpecialWasteRule(i - 1);
+        for (int i = range.first; i <= range.last; ++i)
+            SpecialWasteRule(i - 1);
     } else if (Rule(RuleReserveStockDeal) == DealCodeFaceDownReserve && StockPile().empty()) {
         TurnReservesFaceUp();
     }

@@ -45,12 +45,19 @@ struct NamedActionOutcome {
     int LandingY = 0;
     // The last card the action dealt (the poker square scores with it); 0 when none.
     int LastCard = 0;
+    // A click that deals a row onto the tableau before its cards stops after storing its
+    // undo step: the executor deals the row ("Add_Tableaus") as a move of its own, folds
+    // its step into the click's, then calls FinishStockClick.
+    bool RowFirst = false;
 };
 
 // A destination beginning "Mazzo": redeal, turn the waste over and deal to the waste (or
 // to "Mazzo_Waste"). card only marks the caller. An empty stock answers a press by
 // drawing the pressed stock (StockDealPending := 1) and acts at the release.
 NamedActionOutcome StockClickAction(int card, std::string_view destination);
+// The rest of a click that stopped for its row (RowFirst): the cards to the waste (or to
+// "Mazzo_Waste").
+void FinishStockClick(NamedActionOutcome& outcome, std::string_view destination);
 
 // "Add_Tableaus", "Add_Tableaus_Last", "Add_Tableau_"nn, "Add_Reserves", "Add_Reserve_"n,
 // "Fill_Tableaus": one card from the stock to each pile of the range that its deal code
@@ -72,18 +79,5 @@ int UndoStepCount();
 void KeepOneUndoStepSince(int stepsBefore);
 // Adds a code to the newest undo entry (once), keeping the codes it already holds.
 void AddMoveLogCode(int code);
-
-// ---- Routines of later parts of the rules ----
-// The modules that own them install these; an unset one does nothing, and an unset query
-// gives the answer noted beside it. The completed-run and waste rules after a deal are
-// those the move executor calls (MoveCardHooks).
-struct NamedActionHooks {
-    // Special code 60: may the stock deal (it shows its own refusal)? (unset: yes)
-    bool (*RequireSecondRowFilled)() = nullptr;
-    // The tutor's hint that a press on stock-area line would act.
-    void (*ShowStockHint)(int line) = nullptr;
-};
-void SetNamedActionHooks(const NamedActionHooks& hooks);
-const NamedActionHooks& GetNamedActionHooks();
 
 } // namespace kel

@@ -292,19 +292,4 @@ void ReorderPile(int foundationIndex) {
     if (ordered.size() > 1) PlaySoundIfEnabled("Reorder", true);
 }
 
-void InstallSpecialMoveHooks() {
-    MoveCardHooks moves = GetMoveCardHooks();
-    moves.SpecialFoundationDeal = [](int card) { SpecialFoundationDeal(card); };
-    moves.SpecialWasteRule = &SpecialWasteRule;
-    moves.SpecialDealFromWaste = &SpecialDealFromWaste;
-    moves.RedrawFilaAfterSpecialMove = [](int index) { RedrawFilaAfterSpecialMove(index); };
-    moves.ClearHoles = &ClearHoles;
-    moves.ReorderPile = &ReorderPile;
-    moves.ScorePokerSquare = [](int card) { ScorePokerSquare(std::nullopt, card); };
-    SetMoveCardHooks(moves);
-    NamedActionHooks actions = GetNamedActionHooks();
-    actions.RequireSecondRowFilled = &RequireSecondRowFilled;
-    SetNamedActionHooks(actions);
-}
-
 } // namespace kel

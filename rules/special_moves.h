@@ -38,7 +38,5 @@ void ClearHoles();
 // [32] = 1: foundation index is put in ascending card-id order.
 void ReorderPile(int foundationIndex);
 
-// Installs these into the move executor's and the stock's hooks, keeping the others.
-void InstallSpecialMoveHooks();
 
 } // namespace kel

@@ -9,6 +9,7 @@
 #include "core/card_lifting.h"
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
+#include "core/game_end.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/memory_games.h"
@@ -104,7 +105,7 @@ void AfterMemoryTurn() {
     UpdateScore();
     RecordWinTest();
     if (!AllTableauCardsFaceUp()) return;
-    if (const auto endGame = GetMoveCardHooks().EndGame) endGame();
+    EndGame();
     if (GetStateFlag(GameWonFlag) == 0) {
         Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
         Painter().FlipTableToScreen();
@@ -250,7 +251,7 @@ void GuessingGameClick(const std::string& pileName, CardId card, const TableRect
     if (StockPile().empty() && MainGame.DealPass >= Rule(RuleDealsAllowed) && !right) {
         ShowInfo(GuessingGameOverText);
         Shell().UpdateAllWindows();
-        if (const auto endGame = GetMoveCardHooks().EndGame) endGame();
+        EndGame();
         return;
     }
     if (right) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/game_end.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
@@ -14,11 +15,13 @@
 #include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
+#include "rules/cribbage.h"
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
 #include "rules/redeal.h"
 #include "rules/special_table_actions.h"
 #include "rules/sum_selection.h"
+#include "rules/tutor.h"
 
 namespace kel {
 
@@ -105,7 +108,7 @@ bool SpecialStockClick() {
         if (Rule(RuleRedealKind) == 20 && MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0)
             return true;
         if (TutorHintShown()) {
-            if (GetNamedActionHooks().ShowStockHint) GetNamedActionHooks().ShowStockHint(0);
+            ShowStockHint(0);
         } else {
             // This redeal is not limited by the passes, but it is one: undo and redo take
             // the pass back and forth as for every stock that was refilled.
@@ -116,7 +119,7 @@ bool SpecialStockClick() {
         }
         return true;
     case StockClickRule::CribbageLayAway:
-        if (Hooks.CribbageLayAwayPrompt) Hooks.CribbageLayAwayPrompt();
+        CribbageLayAwayPrompt();
         return true;
     case StockClickRule::Plain:
         break;
@@ -305,9 +308,7 @@ void StockClick() {
     }
     if (!ownSteps) KeepOneUndoStepSince(before);
 
-    if (CurrentSpecialGame().discardEndsOnStockWin && GetStateFlag(GameWonFlag) != 0 &&
-        GetMoveCardHooks().EndGame)
-        GetMoveCardHooks().EndGame();
+    if (CurrentSpecialGame().discardEndsOnStockWin && GetStateFlag(GameWonFlag) != 0) EndGame();
 }
 
 } // namespace kel

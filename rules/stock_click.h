@@ -18,12 +18,9 @@ inline constexpr const char* FillTableauSpaceText =
 // that are won by a stock click.
 void StockClick();
 
-// ---- Routines of later parts of the program ----
-// Installed by the modules that own them; an unset one does nothing. The game end is the
-// one the move executor calls (MoveCardHooks).
+// ---- What the painter draws after a click ----
+// The painter sits above the rules: it installs this. An unset one does nothing.
 struct StockClickHooks {
-    // Game 76: the prompt to lay away the hand.
-    void (*CribbageLayAwayPrompt)() = nullptr;
     // The partial score of a pile line (game of tableau kind 13).
     void (*DrawPartialScore)(const std::string& pileLine) = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "core/card_lifting.h"
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
+#include "core/game_clock.h"
+#include "core/game_end.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
@@ -46,8 +48,6 @@ constexpr int ReservePickUpWithCards = -11;
 constexpr int ScrollLargeChange = 90;
 constexpr int StandardPointer = 10;
 
-TableInputHooks hooks;
-
 bool IsOneOf(int value, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
@@ -58,14 +58,8 @@ bool NotOff(CfgField field) {
     return GetCfg(field) != "N";
 }
 
-void EndGame() {
-    if (hooks.EndGame != nullptr) hooks.EndGame();
-}
 void EndWonGame() {
     if (GetStateFlag(GameWonFlag) != 0) EndGame();
-}
-void RefreshClock() {
-    if (hooks.RefreshClock != nullptr) hooks.RefreshClock();
 }
 
 // The games whose right press is their own (no automatic move, no popup menu first).
@@ -256,10 +250,6 @@ bool PressTurnsCardUp(int i, CardId card) {
     return TableauPressKind(MouseLeft, i) == TableauPress::Plain && card > 0 &&
            IsCardFaceDown(card) && CardIsPileTop(LineAt(PileLists.TableauPiles, i), card) &&
            !CurrentSpecialGame().noTurnUpByPress;
-}
-
-void SetTableInputHooks(const TableInputHooks& h) {
-    hooks = h;
 }
 
 void RestoreMarkedRect() {

@@ -46,14 +46,4 @@ void SpaceKeyStockClick();
 // Covers again a card that a right press with Ctrl showed whole; nothing when none is.
 void RestoreMarkedRect();
 
-// ---- Routines of the game flow this module calls ----
-// Installed by the modules that own them; an unset one does nothing.
-struct TableInputHooks {
-    // Ends the game (the caller found GameWonFlag set).
-    void (*EndGame)() = nullptr;
-    // Shows the game clock at once.
-    void (*RefreshClock)() = nullptr;
-};
-void SetTableInputHooks(const TableInputHooks& hooks);
-
 } // namespace kel

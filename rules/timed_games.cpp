@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_clock.h"
+#include "core/game_end.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/memory_games.h"
@@ -119,7 +120,7 @@ void CheckTwinsComplete() {
     CountMatchedPairs(true);
     UpdateScore();
     SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
-    if (const auto endGame = GetMoveCardHooks().EndGame) endGame();
+    EndGame();
     if (GetStateFlag(GameWonFlag) == 0) {
         Painter().PrepareTableBackground(PaintCanvas::BackBuffer);
         Painter().FlipTableToScreen();

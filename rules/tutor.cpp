@@ -259,18 +259,6 @@ bool SearchOnce() {
     return false;
 }
 
-// ---- the hooks the move machinery calls ----
-
-void StockHintHook(int line) {
-    ShowStockHint(line);
-}
-void TurnUpHintHook(int card, int x, int y) {
-    ShowTurnUpHint(card, x, y);
-}
-void ClearHistory() {
-    UpdateTutorMoveHistory(true);
-}
-
 } // namespace
 
 const TutorMove& LastTutorMove() {
@@ -483,22 +471,9 @@ void StopTutorDemo(bool force) {
 }
 
 void InstallTutorHooks() {
-    MoveCardHooks moves = GetMoveCardHooks();
-    moves.UpdateTutorMoveHistory = &UpdateTutorMoveHistory;
-    moves.ShowTurnUpHint = &TurnUpHintHook;
-    SetMoveCardHooks(moves);
-
-    NamedActionHooks actions = GetNamedActionHooks();
-    actions.ShowStockHint = &StockHintHook;
-    SetNamedActionHooks(actions);
-
     UndoRedoHandlers undo;
     undo.UpdateTutorMoveHistory = &UpdateTutorMoveHistory;
     SetUndoRedoHandlers(undo);
-
-    GameFlowHooks flow;
-    flow.ClearTutorMoveHistory = &ClearHistory;
-    SetGameFlowHooks(flow);
 }
 
 } // namespace kel

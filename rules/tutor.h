@@ -90,9 +90,8 @@ bool IsTutorMoveUseful(CardId card, int targetKind, int targetIndex);
 // below it by that pile's build rules.
 bool AllTableauTopsBuilt();
 
-// Installs the tutor into the move machinery (drop road, stock actions, turning cards up,
-// the executor's history update, undo and redo, the table's clearing). Start-up, the
-// table driver and the tests call it once.
+// Tells the core's undo and redo to update the tutor's move history (the core sits below
+// the tutor). Start-up, the table driver and the tests call it once.
 void InstallTutorHooks();
 
 } // namespace kel

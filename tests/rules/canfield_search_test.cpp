@@ -25,14 +25,6 @@ long long EnvNumber(const char* name, long long fallback) {
 
 class CanfieldSearchTest : public GameFlowTest {
 protected:
-    // The game flow's own end is left out while the search plays and takes moves back.
-    void Quiet() {
-        SetTableInputHooks(TableInputHooks{});
-        MoveCardHooks hooks = GetMoveCardHooks();
-        hooks.EndGame = nullptr;
-        SetMoveCardHooks(hooks);
-    }
-
     // Replays line through the table input on a fresh deal; true when the last command
     // won the game.
     bool Replays(const std::string& deal, const std::vector<std::string>& line) {
@@ -50,7 +42,6 @@ protected:
 
 TEST_F(CanfieldSearchTest, FindsTheLastMovesOfANearlyWonGameAndTheyReplay) {
     ASSERT_TRUE(Open(CanfieldGame));
-    Quiet();
     // Everything home but the kings and a queen; the queen lies on the reserve, one king
     // in the waste under the stock's last card.
     PileLists = PileListSet{};
@@ -98,8 +89,7 @@ TEST_F(CanfieldSearchTest, FindWinningDeal) {
         SetStateFlag(GameInProgress, 0); // the last deal is dropped unrecorded
         InstallGameFlowHooks();
         ASSERT_TRUE(Open(CanfieldGame, number));
-        Quiet();
-        EngineWinSearch search;
+            EngineWinSearch search;
         search.NodeBudget = budget;
         const bool won = search.Solve();
         std::cerr << "deal " << number << ": "

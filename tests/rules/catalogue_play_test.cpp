@@ -134,17 +134,24 @@ TEST_P(CataloguePlayTest, RandomMovesKeepEveryCardOnceAndUndoAndRedoRetraceThem)
         }
         RecordProperty("moves" + std::to_string(d), moves);
 
+        // A game that ended (won, or lost by its own rule) refuses undo, as the program
+        // does; the retrace opens it again to walk its steps back.
+        if (GetStateFlag(GameInProgress) == 0) SetStateFlag(GameInProgress, 1);
         const int last = UndoSteps();
         const std::string end = PlayedTable();
         while (UndoSteps() > 0) {
+            const int stepsBefore = UndoSteps();
             UndoRedo(UndoSide);
+            ASSERT_LT(UndoSteps(), stepsBefore) << "undo refused";
             if (const auto at = positions.find(UndoSteps()); at != positions.end()) {
                 ASSERT_EQ(PlayedTable(), at->second) << "after undo to step " << UndoSteps();
             }
         }
         ASSERT_EQ(PlayedTable(), positions.at(0));
         while (RedoSteps() > 0) {
+            const int redoBefore = RedoSteps();
             UndoRedo(RedoSide);
+            ASSERT_LT(RedoSteps(), redoBefore) << "redo refused";
             if (const auto at = positions.find(UndoSteps()); at != positions.end()) {
                 ASSERT_EQ(PlayedTable(), at->second) << "after redo to step " << UndoSteps();
             }

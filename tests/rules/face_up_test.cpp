@@ -1,6 +1,7 @@
 // Turning cards face up, the first-move restriction, the fill after the first move and the
 // jump rule of the grid games.
 #include "rules/face_up.h"
+#include "rules/tutor.h"
 #include "tests/rules/move_table.h"
 
 namespace kel::testing {
@@ -27,19 +28,15 @@ TEST_F(FaceUpTest, TutorHintShowsTheCardAndLeavesItDown) {
         int hints;
         bool turned;
     };
-    static int hints;
-    MoveCardHooks hooks;
-    hooks.ShowTurnUpHint = [](int, int, int) { ++hints; };
-    SetMoveCardHooks(hooks);
     for (const Case c : {Case{0, 0, true}, Case{1, 1, false}, Case{3, 1, true}}) {
         SCOPED_TRACE(c.tutorState);
-        hints = 0;
+        ForgetLastTutorMove();
         UndoLists = {};
         MoveLog = {};
         Tab(2, {-C(7, Hearts)});
         MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
         TurnCardFaceUp(C(7, Hearts), 170, 160, 2);
-        EXPECT_EQ(hints, c.hints);
+        EXPECT_EQ(LastTutorMove().kind == TutorMove::Kind::TurnUp ? 1 : 0, c.hints);
         EXPECT_EQ(!IsCardFaceDown(C(7, Hearts)), c.turned);
         EXPECT_EQ(UndoStepCount(), c.turned ? 1 : 0);
     }

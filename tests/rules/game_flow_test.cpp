@@ -6,6 +6,7 @@
 #include "core/deal_number.h"
 #include "core/preferences.h"
 #include "core/undo_redo.h"
+#include "rules/tutor.h"
 
 namespace kel::testing {
 namespace {
@@ -232,18 +233,16 @@ TEST_F(GameFlowTest, TheLastGameIsRememberedWithTheTreeValuesOfAnOutsideOpening)
 
 TEST_F(GameFlowTest, ClearingTheTableKeepsThePilesWhenAskedAndEndsTheGameInProgress) {
     ASSERT_TRUE(Open(0));
-    static int tutorClears = 0;
-    tutorClears = 0;
-    SetGameFlowHooks(GameFlowHooks{[] { ++tutorClears; }});
     DragCardTo("Fila07", 6, "Dest01");
     UndoRedo(UndoSide);
     ASSERT_FALSE(RedoLists[0].empty());
+    TutorHistory = std::string(static_cast<std::size_t>(TutorRecordLength), '1');
     const std::string table = Table();
     ClearTable(false, false);
     EXPECT_EQ(Table(), table);
     EXPECT_TRUE(RedoLists[0].empty());
     EXPECT_EQ(GetStateFlag(GameInProgress), 0);
-    EXPECT_EQ(tutorClears, 1);
+    EXPECT_TRUE(TutorHistory.empty()) << "the tutor's history of the table";
     ClearTable(false, true);
     EXPECT_EQ(HeadlessPileCards("Fila07"), 0);
     EXPECT_TRUE(UndoLists[0].empty());

@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "core/resource_library.h"
+#include "core/rule_codes.h"
 #include "core/sounds.h"
 #include "core/win_detection.h"
 #include "rules/face_up.h"
+#include "rules/tutor.h"
 #include "tests/core/test_painter.h"
 #include "tests/core/test_services.h"
 #include "tests/rules/move_table.h"
@@ -244,18 +246,17 @@ TEST_F(MoveCardTest, RedoSideStaysWhileATutorHintIsShown) {
 }
 
 TEST_F(MoveCardTest, TutorMoveHistoryIsTrimmedOnlyWhileTheTutorIsActive) {
-    static int trims;
-    trims = 0;
-    MoveCardHooks hooks;
-    hooks.UpdateTutorMoveHistory = [](bool clear) { trims += clear ? 100 : 1; };
-    SetMoveCardHooks(hooks);
+    // Two records: trimming keeps only the last one.
+    const std::string first(static_cast<std::size_t>(TutorRecordLength), '1');
+    const std::string last(static_cast<std::size_t>(TutorRecordLength), '2');
+    TutorHistory = first + last;
     Tab(0, {C(5, Clubs), C(4, Clubs)});
     Tab(1, {C(6, Hearts)});
     MoveCard(C(4, Clubs), "Fila2");
-    EXPECT_EQ(trims, 0);
-    MainGame.TutorState = 3;
+    EXPECT_EQ(TutorHistory, first + last);
+    MainGame.TutorState = 1;
     MoveCard(C(5, Clubs), "Fila2");
-    EXPECT_EQ(trims, 1);
+    EXPECT_EQ(TutorHistory, last);
 }
 
 // ---- Win test ----
@@ -287,16 +288,19 @@ TEST_F(MoveCardTest, FoundationWasteAndStockRoadsRecordTheWinTest) {
     }
 }
 
-TEST_F(MoveCardTest, EmptyCellsLeftInTheRowsWinOnlyTheRowGames) {
+TEST_F(MoveCardTest, EmptyCellsOfTheRowsCloseOnceTheStockIsSpent) {
     GameRules[3] = 12; // the card leaves an empty cell behind
     for (const int scheme : {0, 4, 67}) {
-        SCOPED_TRACE(scheme);
-        PileLists = PileListSet{};
-        GameRules[54] = static_cast<std::int16_t>(scheme);
-        Tab(0, {0, C(1, Hearts)});
-        ASSERT_TRUE(MoveCard(C(1, Hearts), "Dest1"));
-        EXPECT_EQ(PileLists.TableauPiles[0], "000000");
-        EXPECT_EQ(GetStateFlag(GameWonFlag), scheme == 0 ? 0 : 1);
+        for (const bool stockSpent : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << scheme << (stockSpent ? " spent" : " stock"));
+            PileLists = PileListSet{};
+            GameRules[54] = static_cast<std::int16_t>(scheme);
+            if (!stockSpent) Stock({-C(9, Clubs)});
+            Tab(0, {0, C(1, Hearts)});
+            ASSERT_TRUE(MoveCard(C(1, Hearts), "Dest1"));
+            EXPECT_EQ(PileLists.TableauPiles[0], stockSpent ? "" : "000000");
+            EXPECT_EQ(GetStateFlag(GameWonFlag), stockSpent ? 1 : 0);
+        }
     }
 }
 
@@ -597,20 +601,27 @@ TEST_F(MoveCardTest, Code49FromTheWasteHasNoPlaceToSendTheCard) {
     EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(9, Hearts), C(5, Clubs)}));
 }
 
-TEST_F(MoveCardTest, CompletedRunsAreLookedForOnSourceThenTarget) {
-    static std::vector<int> piles;
-    piles.clear();
-    MoveCardHooks hooks;
-    hooks.RemoveCompletedRun = [](int i) { piles.push_back(i); };
-    SetMoveCardHooks(hooks);
-    Tab(4, {C(5, Clubs)});
-    Tab(1, {C(6, Hearts)});
-    ASSERT_TRUE(MoveCard(C(5, Clubs), "Fila2"));
-    EXPECT_EQ(piles, (std::vector<int>{4, 1}));
-    piles.clear();
-    Waste({C(4, Spades)});
-    ASSERT_TRUE(MoveCard(C(4, Spades), "Fila2"));
-    EXPECT_EQ(piles, (std::vector<int>{1})) << "the waste names no tableau pile";
+TEST_F(MoveCardTest, CompletedRunsLeaveTheSourceAndTheTarget) {
+    GameRules[55] = pile_start::RunsAnySuit;
+    GameRules[56] = pile_start::RunsAnySuit;
+    Cards source;
+    for (int rank = 13; rank >= 1; --rank)
+        source.push_back(C(rank, Clubs));
+    source.push_back(C(5, Hearts));
+    Tab(4, source);
+    Tab(1, {C(6, Spades)});
+    ASSERT_TRUE(MoveCard(C(5, Hearts), "Fila2"));
+    EXPECT_EQ(PileLists.TableauPiles[4], "") << "the run the moved card uncovered";
+    EXPECT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 13);
+    PileLists = PileListSet{};
+    Cards target;
+    for (int rank = 13; rank >= 2; --rank)
+        target.push_back(C(rank, Clubs));
+    Tab(2, target);
+    Tab(5, {C(1, Clubs)});
+    ASSERT_TRUE(MoveCard(C(1, Clubs), "Fila3"));
+    EXPECT_EQ(PileLists.TableauPiles[2], "") << "the run the moved card completed";
+    EXPECT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 13);
 }
 
 TEST_F(MoveCardTest, JumpedCardIsDiscardedWithinTheJumpsStep) {
@@ -632,15 +643,19 @@ TEST_F(MoveCardTest, JumpedCardIsDiscardedWithinTheJumpsStep) {
 // ---- Score and table bottom ----
 
 TEST_F(MoveCardTest, PokerSquareScoresWithTheMovedCard) {
-    static int scored;
-    scored = 0;
-    MoveCardHooks hooks;
-    hooks.ScorePokerSquare = [](int card) { scored = card; };
-    SetMoveCardHooks(hooks);
+    // The card completes the first row as three sevens: the row scores its hand.
     GameRules[54] = 9;
+    GameRules[375] = 25;
+    Tab(1, {C(7, Clubs)});
+    Tab(2, {C(7, Hearts)});
+    Tab(3, {C(2, Spades)});
+    Tab(4, {C(9, Clubs)});
     Waste({C(7, Diamonds)});
     ASSERT_TRUE(MoveCard(C(7, Diamonds), "Fila1"));
-    EXPECT_EQ(scored, C(7, Diamonds));
+    EXPECT_EQ(std::stoi(GetCfg(CfgScore)), 10);
+    Waste({C(7, Spades)});
+    ASSERT_TRUE(MoveCard(C(7, Spades), "Fila6"));
+    EXPECT_EQ(std::stoi(GetCfg(CfgScore)), 10) << "no full line holds the card";
 }
 
 TEST_F(MoveCardTest, TableBottomGrowsToTheLandingPlace) {

@@ -83,7 +83,6 @@ protected:
         ResetCoreGlobals();
         SetWaitService(&waits);
         SetShellService(&shell);
-        SetMoveCardHooks({});
         GameRules[374] = 4;
         GameRules[375] = 7;
         GameRules[376] = 2;
@@ -118,7 +117,6 @@ protected:
         SetCfg(CfgAutomaticFaceUp, "Y");
     }
     void TearDown() override {
-        SetMoveCardHooks({});
         SetShellService(nullptr);
         SetWaitService(nullptr);
         ResetCoreGlobals();

@@ -17,6 +17,7 @@
 #include "core/wait_service.h"
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
+#include "rules/tutor.h"
 #include "tests/core/test_services.h"
 #include "tests/rules/stock_table.h"
 
@@ -53,7 +54,6 @@ protected:
     void TearDown() override {
         StockTableTest::TearDown();
         SetShellService(nullptr);
-        SetNamedActionHooks({});
     }
 
     // A press on the empty stock followed by its release, as the table input makes them.
@@ -104,30 +104,31 @@ TEST_F(NamedActionsTest, OtherStockDestinationsDealToTheDiscardLine) {
 }
 
 TEST_F(NamedActionsTest, TutorHintShowsTheStockAndChangesNothing) {
-    static int hints = 0;
-    hints = 0;
-    NamedActionHooks hooks;
-    hooks.ShowStockHint = [](int) { ++hints; };
-    SetNamedActionHooks(hooks);
     MainGame.TutorState = 1;
     StockLine() = Pile({-1, -2});
     EXPECT_TRUE(MoveCard(0, "Mazzo_Vis"));
-    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(LastTutorMove().kind, TutorMove::Kind::Stock);
+    EXPECT_EQ(LastTutorMove().targetIndex, 0);
     EXPECT_EQ(PileCellCount(StockLine()), 2);
     EXPECT_EQ(UndoStepCount(), 0);
     EXPECT_EQ(MainGame.PlayerHasMoved, 0); // only the tutor acted
 }
 
 TEST_F(NamedActionsTest, SecondRowRuleRefusesTheClickBeforeAnythingChanges) {
-    NamedActionHooks hooks;
-    hooks.RequireSecondRowFilled = [] { return false; };
-    SetNamedActionHooks(hooks);
+    // Four clicks in a row left a gap in the second row while the waste could fill it:
+    // the fifth is refused.
     GameRules[54] = 60;
+    GameRules[375] = 13;
+    for (int p = 1; p < 13; ++p)
+        PileLists.TableauPiles[static_cast<std::size_t>(p)] = Pile({20 + p});
+    StockLine() = Pile({-1, -2, -3, -4, -5, -6});
+    for (int click = 0; click < 4; ++click)
+        ASSERT_TRUE(MoveCard(0, "Mazzo_Vis")) << click;
     MainGame.FillState = 0;
-    StockLine() = Pile({-1, -2});
+    const int steps = UndoStepCount();
     EXPECT_FALSE(MoveCard(0, "Mazzo_Vis"));
     EXPECT_EQ(PileCellCount(StockLine()), 2);
-    EXPECT_EQ(UndoStepCount(), 0);
+    EXPECT_EQ(UndoStepCount(), steps);
     EXPECT_EQ(MainGame.FillState, 0);
 }
 

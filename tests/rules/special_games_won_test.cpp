@@ -587,10 +587,6 @@ TEST_F(GameFlowTest, FindSpecialWinningLines) {
             SetStateFlag(GameInProgress, 0); // the last deal is dropped unrecorded
             ASSERT_TRUE(Open(game, number));
             table::LayOutHeadlessTable();
-            SetTableInputHooks(TableInputHooks{});
-            MoveCardHooks hooksNow = GetMoveCardHooks();
-            hooksNow.EndGame = nullptr;
-            SetMoveCardHooks(hooksNow);
 
             ClickSolver solver;
             solver.Moves = maker;

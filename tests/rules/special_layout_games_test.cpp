@@ -8,16 +8,36 @@
 
 #include "core/cards.h"
 #include "core/game_rules.h"
+#include "core/record_service.h"
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
 #include "rules/drop_card.h"
 
 #include <random>
+#include <vector>
 
 namespace kel::testing {
 namespace {
 
-class SpecialLayoutGamesTest : public PlayTest {};
+// The game end hands each finished game's result to the records: these keep them.
+class FinishedGames final : public RecordService {
+public:
+    void RecordGameResult(bool won) override { results.push_back(won); }
+    std::vector<bool> results;
+};
+
+class SpecialLayoutGamesTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        SetRecordService(&finished);
+    }
+    void TearDown() override {
+        SetRecordService(nullptr);
+        PlayTest::TearDown();
+    }
+    FinishedGames finished;
+};
 
 TEST_F(SpecialLayoutGamesTest, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDeal) {
     const std::vector<int> games = GamesWithTableauCodes(51, 162);
@@ -184,7 +204,7 @@ TEST_F(SpecialLayoutGamesTest, AcesUpDiscardsUnderAHigherCardOfTheSuitToTheFourA
     EXPECT_EQ(Pile("Fila04"), "0271");
     EXPECT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 7);
     EXPECT_TRUE(IsGameWon());
-    EXPECT_EQ(GetStateFlag(GameWonFlag), 1) << "tested after the move";
+    EXPECT_EQ(finished.results, std::vector<bool>{true}) << "the move ends the game as won";
 
     // The last deal may bring the four Aces onto four spaces: that wins at once.
     Start(312);
@@ -253,7 +273,7 @@ TEST_F(SpecialLayoutGamesTest, BritishConstitutionFillsSpacesFromTheRowBelow) {
     }
     SetPile("Fila05", "1021"); // J of spades, second deck
     table::DragCardTo("Fila05", -1, "Dest08");
-    EXPECT_EQ(GetStateFlag(GameWonFlag), 1);
+    EXPECT_EQ(finished.results, std::vector<bool>{true}) << "the move ends the game as won";
 }
 
 // Heads and Tails: the packets of the middle row only fill the spaces of the heads and
@@ -328,7 +348,7 @@ TEST_F(SpecialLayoutGamesTest, HeadsAndTailsFillSpacesFromThePackets) {
     }
     SetPile("Fila20", "0521"); // King of spades
     table::DragCardTo("Fila20", -1, "Dest04");
-    EXPECT_EQ(GetStateFlag(GameWonFlag), 1);
+    EXPECT_EQ(finished.results, std::vector<bool>{true}) << "the move ends the game as won";
 }
 
 } // namespace

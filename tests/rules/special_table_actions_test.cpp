@@ -5,6 +5,7 @@
 #include "rules/special_table_actions.h"
 
 #include "core/cfg_record.h"
+#include "core/record_service.h"
 #include "core/scoring.h"
 #include "core/special_codes.h"
 #include "core/special_overlays.h"
@@ -88,17 +89,29 @@ TEST_F(SpecialActionTest, OnlyTheTopCardOfAPileIsPlayed) {
     EXPECT_EQ(Discarded(), 1) << "an empty stock deals nothing";
 }
 
-TEST_F(SpecialActionTest, APlayedCardIsOneUndoStepAndWinsAtTheLastCard) {
+TEST_F(SpecialActionTest, APlayedCardIsOneUndoStepAndTheLastCardWinsTheGame) {
+    // The game end hands the result to the records.
+    class Results final : public RecordService {
+    public:
+        void RecordGameResult(bool won) override { this->won.push_back(won); }
+        std::vector<bool> won;
+    } results;
+    SetRecordService(&results);
     Start(502); // Black Hole
     ClearTable();
     SetPile("Mazzo_Waste", Cell(C(1, 3)));
     SetPile("Fila01", Cell(C(2, 0)));
+    SetPile("Fila02", Cell(C(3, 2)));
     Press("Fila01");
     EXPECT_EQ(UndoSteps(), 1);
-    EXPECT_EQ(GetStateFlag(GameWonFlag), 1);
     EXPECT_EQ(MainGame.PlayerHasMoved, 1);
     UndoRedo(UndoSide);
     EXPECT_EQ(Pile("Fila01"), Cell(C(2, 0)));
+    Press("Fila01");
+    Press("Fila02");
+    EXPECT_EQ(results.won, std::vector<bool>{true});
+    EXPECT_EQ(GetStateFlag(GameInProgress), 0);
+    SetRecordService(nullptr);
 }
 
 TEST_F(SpecialActionTest, TheTutorShowsAPlayableCardAndMovesNothing) {

@@ -46,8 +46,6 @@ protected:
     void SetUp() override { SetUpStockGame(8, 4); }
     void TearDown() override {
         StockTableTest::TearDown();
-        SetStockClickHooks({});
-        SetMoveCardHooks({});
     }
 
 public:
@@ -429,22 +427,21 @@ TEST_F(StockClickTest, RedealWithoutPassLimitIsOneStepThatUndoTakesBack) {
 }
 
 TEST_F(StockClickTest, GamesWonByAStockClickEndAtOnce) {
-    static int ends = 0;
-    ends = 0;
-    MoveCardHooks hooks;
-    hooks.EndGame = [] { ++ends; };
-    SetMoveCardHooks(hooks);
-    for (const int game : {2, 15, 3}) {
-        SCOPED_TRACE(game);
+    struct Case {
+        int game;
+        bool ends;
+    };
+    for (const Case c : {Case{2, true}, Case{15, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.game);
         SetUp();
-        SetMoveCardHooks(hooks);
-        GameRules[54] = static_cast<std::int16_t>(game);
+        GameRules[54] = static_cast<std::int16_t>(c.game);
         GameRules[371] = 1;
         StockLine() = FaceDownRun(1, 1);
         StockClick();
-        EXPECT_EQ(GetStateFlag(GameWonFlag), 1);
+        // The game end takes the game out of play and clears the win it recorded.
+        EXPECT_EQ(GetStateFlag(GameInProgress), c.ends ? 0 : 1);
+        EXPECT_EQ(GetStateFlag(GameWonFlag), c.ends ? 0 : 1);
     }
-    EXPECT_EQ(ends, 2);
 }
 
 } // namespace

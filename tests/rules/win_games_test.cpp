@@ -108,10 +108,6 @@ TEST_F(GameFlowTest, FindWinningLines) {
             const std::string number = IntToStrZero(deal, 13);
             SetStateFlag(GameInProgress, 0); // the last deal is dropped unrecorded
             ASSERT_TRUE(Open(game, number));
-            SetTableInputHooks(TableInputHooks{});
-            MoveCardHooks hooksNow = GetMoveCardHooks();
-            hooksNow.EndGame = nullptr;
-            SetMoveCardHooks(hooksNow);
 
             WinSolver solver;
             solver.NodeBudget = std::getenv("KEL_FIND_WINS_BUDGET") != nullptr

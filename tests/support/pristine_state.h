@@ -11,9 +11,7 @@
 #include "render/table_window.h"
 #include "rules/game_flow.h"
 #include "rules/move_card.h"
-#include "rules/named_actions.h"
 #include "rules/stock_click.h"
-#include "rules/table_input.h"
 #include "rules/tutor.h"
 #include "tests/support/test_main.h"
 
@@ -24,6 +22,9 @@ inline void RemoveGameFlowHooks();
 inline void ResetRulesAndRenderState() {
     RemoveGameFlowHooks();
     ForgetLastTutorMove();
+    // The painter's overlays after a move or a stock click (InstallGameOverlayMoveHooks).
+    SetMoveCardHooks({});
+    SetStockClickHooks({});
     SetSpecialOverlayHooks(GameOverlayHooks());
     ResetRenderGlobals();
     SetMainTableWindow(nullptr);
@@ -32,11 +33,6 @@ inline void ResetRulesAndRenderState() {
 // Takes out everything InstallGameFlowHooks() put in: a fixture that installs them calls
 // this from its TearDown.
 inline void RemoveGameFlowHooks() {
-    SetMoveCardHooks({});
-    SetNamedActionHooks({});
-    SetStockClickHooks({});
-    SetTableInputHooks({});
-    SetGameFlowHooks({});
     SetUndoRedoHandlers({});
     SetBuildRuleService(nullptr);
 }

@@ -10,7 +10,6 @@
 #include "core/random_service.h"
 #include "core/scramble.h"
 #include "render/globals.h"
-#include "rules/completed_runs.h"
 
 #include <QFile>
 
@@ -34,7 +33,6 @@ protected:
         ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
         ASSERT_TRUE(MainGame.LoadGameList());
         SetRandomService(&randoms);
-        InstallCompletedRunHooks();
     }
     void TearDown() override {
         SetRandomService(nullptr);

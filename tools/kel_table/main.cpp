@@ -4,9 +4,6 @@
 #include "tools/kel_table/table_commands.h"
 
 #include "core/globals.h"
-#include "rules/completed_runs.h"
-#include "rules/cribbage.h"
-#include "rules/special_moves.h"
 #include "rules/tutor.h"
 
 #include <QCoreApplication>
@@ -19,12 +16,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     kel::ProgramFolderPath =
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString() + "/";
-    // The special moves the executor makes after a move (completed runs leaving the
-    // table, the special games' follow-ups and scores) belong to the game as the program plays it.
-    kel::InstallCompletedRunHooks();
-    kel::InstallSpecialMoveHooks();
-    kel::InstallCribbageHooks();
-    // The demo's tutor shows and records its moves through the move machinery.
+    // Undo and redo keep the demo's tutor history in step, as in the program.
     kel::InstallTutorHooks();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)

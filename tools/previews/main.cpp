@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/random_service.h"
-#include "rules/completed_runs.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
     // The one deal kind that draws at random shows the same table at every build.
     kel::SeededRandomService randoms(1);
     kel::SetRandomService(&randoms);
-    kel::InstallCompletedRunHooks();
     const std::string text = kel::previews::PreviewFileText();
     kel::SetRandomService(nullptr);
 
