@@ -96,6 +96,11 @@ void RefuseCustomGame(int number) {
 
 } // namespace
 
+bool LoadStoredGameRules() {
+    std::fill(GameRules.begin(), GameRules.begin() + 503, std::int16_t{0}); // 0..502
+    return LoadGameRules();
+}
+
 bool LoadGameRules() {
     bool known = false;
     int number = CurrentGameNumber(known);

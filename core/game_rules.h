@@ -24,6 +24,10 @@ inline constexpr int NoRuleRow = -99;
 // then left as it was.
 bool LoadGameRules();
 
+// Clears every rule and loads those of the game the settings record names: the game
+// flow does this whenever it opens a game, before the painter lays its table out.
+bool LoadStoredGameRules();
+
 // false: copies [135..174] and [55..70] into the backup; true: copies them back.
 void BackupPileRules(bool restore);
 

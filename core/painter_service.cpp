@@ -4,6 +4,7 @@
 
 #include "core/game_rules.h"
 #include "core/globals.h"
+#include "core/rule_params.h"
 #include "core/standin_layout.h"
 
 namespace kel {
@@ -25,8 +26,8 @@ PainterService* currentPainter = &nullPainter;
 } // namespace
 
 void PainterService::SetupGame() {
-    std::fill(GameRules.begin(), GameRules.begin() + 503, std::int16_t{0}); // 0..502
-    if (LoadGameRules()) ApplyStandInLayout();
+    // The rules are the game flow's to load; a game without piles has nothing to place.
+    if (GameRules[RuleCardCount] != 0) ApplyStandInLayout();
 }
 
 PainterService& Painter() {

@@ -24,7 +24,6 @@ namespace {
 constexpr int ScreenWidthVga = 650;  // below: a 640 x 480 screen
 constexpr int ScreenWidthSvga = 810; // below: an 800 x 600 screen
 constexpr int ScreenWidthXga = 1100; // below: a 1024 x 768 screen
-constexpr int RulesCleared = 503;    // GameRules entries 0 to 502 start each game at 0
 constexpr int ReservePlaces = 12;
 constexpr int FoundationPlaces = 16;
 constexpr int TableauPlaces = 40;
@@ -162,9 +161,6 @@ void SetCardSizeLetter(char letter) {
 }
 
 void SetupGame() {
-    std::fill(GameRules.begin(), GameRules.begin() + RulesCleared, std::int16_t{0});
-    // A game whose rules cannot be loaded has been reported; its table stays empty.
-    LoadGameRules();
     MainGame.PokerPanelX = -1;
     const char oldLetter = LetterOf(CfgCardSize);
 

@@ -173,10 +173,13 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
 
     if (newDeal) {
         SetSpecialStartCounters();
-        if (GameRules[RuleCardCount] == 0)
+        if (GameRules[RuleCardCount] == 0) {
+            // A game whose rules cannot be loaded has been reported; its table stays empty.
+            LoadStoredGameRules();
             Painter().SetupGame();
-        else
+        } else {
             BackupPileRules(true);
+        }
         ResetGameClock();
         MainGame.DealPass = 1;
         SetCfg(CfgScore, "0");
@@ -252,7 +255,10 @@ bool OpenGameByNumber(int number, const std::string& name, const std::string& pl
     if (otherGame || MainGame.StartupGameState == 2) MainGame.StartupGameState = 0;
     SetCfg(CfgGameNumber, IntToStrZero(number, CfgGameNumber.Len));
     SetCfg(CfgGameName, name);
-    if (otherGame) Painter().SetupGame();
+    if (otherGame) {
+        LoadStoredGameRules();
+        Painter().SetupGame();
+    }
     if (!shell.NewGameCommandEnabled()) EnableGameMenus(true);
     if (otherGame) ApplyGameAutoplay(number);
     shell.ClearSaveFileName();

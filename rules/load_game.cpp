@@ -175,6 +175,7 @@ bool LoadFile(int mode, const std::string& fileName) {
     // game's rules forbid.
     if (!shell.NewGameCommandEnabled()) EnableGameMenus(true);
     Painter().SelectCardSet();
+    LoadStoredGameRules();
     Painter().SetupGame();
 
     // The targets the deal set are not in the file: they come from the deal number.

@@ -669,6 +669,7 @@ bool TfrmWizardRules::btnOKClick() {
     ResetSessionCounters();
     SetCfg(CfgGameNumber, IntToStrZero(number, CfgGameNumber.Len));
     SetCfg(CfgGameName, name);
+    LoadStoredGameRules();
     SetupGame();
     // The new game takes its base game's autoplay choice.
     ApplyGameAutoplay(baseGame);

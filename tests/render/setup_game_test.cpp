@@ -7,6 +7,7 @@
 #include "../core/test_services.h"
 #include "core/cards.h"
 #include "core/cfg_record.h"
+#include "core/game_rules.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/preferences.h"
@@ -87,6 +88,7 @@ protected:
         std::string name;
         MainGame.GameNameFromNumber(number, name);
         SetCfg(CfgGameName, name);
+        LoadStoredGameRules();
         SetupGame();
     }
 

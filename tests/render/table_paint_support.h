@@ -7,6 +7,7 @@
 #include "core/cards.h"
 #include "core/cfg_record.h"
 #include "core/deal_cards.h"
+#include "core/game_rules.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
@@ -160,6 +161,7 @@ public:
         std::string name;
         MainGame.GameNameFromNumber(number, name);
         SetCfg(CfgGameName, name);
+        LoadStoredGameRules();
         SetupGame();
         BuildMasterCardList();
         PileLists = PileListSet{};

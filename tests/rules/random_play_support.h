@@ -235,7 +235,9 @@ inline void PlayAtRandomAndUndo(int game, const std::string& deal, std::mt19937&
     // The moves the rules accepted changed the table. A deal of a game played by pressing
     // cards may offer no move at all (nine cards without a pair): the caller asks those
     // games for a change over their deals together.
-    if (!PlayedByPresses()) EXPECT_GT(changed, 0);
+    if (!PlayedByPresses()) {
+        EXPECT_GT(changed, 0);
+    }
     if (GetStateFlag(GameInProgress) == 0) return;
     // Each undo step holds one line per stock-area pile.
     auto undoSteps = [] { return static_cast<int>(UndoLists[0].size()) / StockAreaLineCount; };

@@ -212,7 +212,9 @@ protected:
             const bool written = write();
             const std::optional<std::string> now = FileState(path);
             EXPECT_EQ(written, now != before) << room;
-            if (room == 0) EXPECT_FALSE(written) << "a write went through on a full disk";
+            if (room == 0) {
+                EXPECT_FALSE(written) << "a write went through on a full disk";
+            }
             if (!written) {
                 EXPECT_EQ(now, before) << "room " << room;
                 const std::string name = path.substr(path.rfind('/') + 1);
