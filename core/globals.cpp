@@ -3,6 +3,7 @@
 #include "core/cards.h"
 #include "core/custom_games.h"
 #include "core/main_game.h"
+#include "core/pile_jitter.h"
 #include "core/player_name_rule.h"
 #include "core/resource_library.h"
 
@@ -109,6 +110,7 @@ void ResetCoreGlobals() {
     DragRect = TableRect{};
     DragHeight = 0;
     DragBitmapRect = TableRect{};
+    PileJitterTables = {};
     // === reset: table input ===
     GrabOffsetX = GrabOffsetY = 0;
     LastDragX = LastDragY = 0;
