@@ -48,12 +48,6 @@ void InstallPlayersAndSeries(TfrmMain& window) {
     window.SetOperations(operations);
 
     SetHeldGameHooks(HeldGameHooks{&ResumeSeriesInProgress});
-    HiScoreHooks hooks = GetHiScoreHooks();
-    hooks.BuildDefaultSeriesHiScores = [](LineList& values, int id) {
-        BuildDefaultSeriesHiScores(values.empty() ? std::string() : values[0], values, id);
-    };
-    hooks.SeriesName = [](int id) { return GetSeriesName(id); };
-    SetHiScoreHooks(hooks);
 }
 
 } // namespace kel

@@ -17,7 +17,6 @@ namespace kel::testing {
 inline void ResetStatsState() {
     ResetShellState();
     SetGameWonHooks({});
-    SetHiScoreHooks({});
     SetHeldGameHooks({});
     SetSeriesViews(nullptr);
     SetHiScoreUi(nullptr);
