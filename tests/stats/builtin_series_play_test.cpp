@@ -35,10 +35,8 @@ protected:
         SavedGameTest::SetUp();
         SetRecordService(&stats);
         SetSeriesViews(&views);
-        SetHeldGameHooks(HeldGameHooks{&ResumeSeriesInProgress});
     }
     void TearDown() override {
-        SetHeldGameHooks({});
         SetSeriesViews(nullptr);
         SavedGameTest::TearDown();
     }

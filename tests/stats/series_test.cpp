@@ -65,11 +65,9 @@ protected:
         SavedGameTest::SetUp();
         SetRecordService(&stats);
         SetSeriesViews(&views);
-        SetHeldGameHooks(HeldGameHooks{&ResumeSeriesInProgress});
         SetCfg(CfgConfirmEnterHiScores, "Y");
     }
     void TearDown() override {
-        SetHeldGameHooks({});
         SetSeriesViews(nullptr);
         SavedGameTest::TearDown();
     }

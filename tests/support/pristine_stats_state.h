@@ -3,9 +3,7 @@
 
 #include "core/random_service.h"
 #include "stats/game_won_dialog.h"
-#include "stats/held_games.h"
 #include "stats/hi_score_ui.h"
-#include "stats/hi_scores.h"
 #include "stats/overall_score.h"
 #include "stats/series.h"
 #include "stats/stat_cipher.h"
@@ -17,7 +15,6 @@ namespace kel::testing {
 inline void ResetStatsState() {
     ResetShellState();
     SetGameWonHooks({});
-    SetHeldGameHooks({});
     SetSeriesViews(nullptr);
     SetHiScoreUi(nullptr);
     SetStatFileReplaceStep(nullptr);
