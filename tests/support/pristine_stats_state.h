@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/random_service.h"
-#include "stats/game_won_dialog.h"
 #include "stats/hi_score_ui.h"
 #include "stats/overall_score.h"
 #include "stats/series.h"
@@ -14,7 +13,6 @@ namespace kel::testing {
 
 inline void ResetStatsState() {
     ResetShellState();
-    SetGameWonHooks({});
     SetSeriesViews(nullptr);
     SetHiScoreUi(nullptr);
     SetStatFileReplaceStep(nullptr);
