@@ -22,7 +22,6 @@
 #include "render/card_images.h"
 #include "render/globals.h"
 #include "render/pile_markers.h"
-#include "render/special_overlay_hooks.h"
 #include "render/table_painter.h"
 #include "render/table_surfaces.h"
 #include "rules/move_card.h"
@@ -327,20 +326,6 @@ void DrawPartialScore(const std::string& cards) {
         DrawText(PaintCanvas::Window, hx, hy + (h - TextHeight()) / 2, line);
         hy += h;
     }
-}
-
-SpecialOverlayHooks GameOverlayHooks() {
-    SpecialOverlayHooks hooks;
-    hooks.DrawPokerPanel = &DrawPokerPanel;
-    hooks.DrawPileNumbers = &DrawPileNumbers;
-    hooks.SpecialChainMove = &SpecialChainMove;
-    hooks.DrawCompletedOverlay = &DrawCompletedOverlay;
-    hooks.DrawPartialScore = &DrawPartialScore;
-    hooks.DrawSuitSelector = &DrawSuitSelector;
-    hooks.DrawSuitOverlay = &DrawSuitOverlay;
-    hooks.DrawArrow = &DrawArrow;
-    hooks.DrawCribbageCaptions = &DrawCribbageCaptions;
-    return hooks;
 }
 
 void InstallGameOverlayMoveHooks() {

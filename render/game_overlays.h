@@ -42,9 +42,6 @@ void DrawArrow(int x1, int y, int x2, int fourth);
 // The partial score of the nine-count game and the hint to click on the discard.
 void DrawPartialScore(const std::string& cards);
 
-// The overlays above, as the whole-table repaint calls them.
-struct SpecialOverlayHooks;
-SpecialOverlayHooks GameOverlayHooks();
 // The captions the move executor redraws after a move (codes 42 and 68) join its hooks.
 void InstallGameOverlayMoveHooks();
 

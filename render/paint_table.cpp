@@ -22,7 +22,7 @@
 #include "render/card_painting.h"
 #include "render/globals.h"
 #include "render/pile_markers.h"
-#include "render/special_overlay_hooks.h"
+#include "render/special_overlay.h"
 #include "render/table_painter.h"
 #include "render/table_surfaces.h"
 #include "rules/cribbage.h"

@@ -35,7 +35,6 @@ namespace kel {
 namespace {
 
 TfrmGameWon* instance = nullptr;
-GameWonHooks hooks;
 
 constexpr int FormWidth = 330;
 constexpr int FormHeight = 207;
@@ -306,10 +305,7 @@ void TfrmGameWon::tbNewGameClick() {
 
 void TfrmGameWon::tbRestartClick() {
     HideAndRepaint();
-    if (hooks.LoadGame)
-        hooks.LoadGame(RestartGame);
-    else
-        LoadGame(RestartGame);
+    LoadGame(RestartGame);
     reject();
 }
 
@@ -387,10 +383,6 @@ void ShowGameWonForm() {
 void FreeGameWonForm() {
     delete instance;
     instance = nullptr;
-}
-
-void SetGameWonHooks(const GameWonHooks& newHooks) {
-    hooks = newHooks;
 }
 
 } // namespace kel

@@ -97,12 +97,4 @@ void ShowGameWonForm();
 // Frees it (the end of the program).
 void FreeGameWonForm();
 
-// ---- What the Restart button calls, replaceable for tests ----
-struct GameWonHooks {
-    // Loads a game: mode 2 restarts the current deal from its first position. Unset: the
-    // game flow's own LoadGame.
-    void (*LoadGame)(int mode) = nullptr;
-};
-void SetGameWonHooks(const GameWonHooks& hooks);
-
 } // namespace kel

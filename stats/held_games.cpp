@@ -11,11 +11,11 @@
 #include "core/util1.h"
 #include "core/wide_text.h"
 #include "rules/load_game.h"
+#include "stats/series.h"
 
 namespace kel {
 
 namespace {
-HeldGameHooks hooks;
 constexpr int FirstResumedNumber = 0;
 
 QString FromLatin1(const std::string& s) {
@@ -30,10 +30,6 @@ bool AnyHeldGamePattern() {
     return !folder.entryList({pattern}, QDir::Files).isEmpty();
 }
 } // namespace
-
-void SetHeldGameHooks(const HeldGameHooks& h) {
-    hooks = h;
-}
 
 bool ResumeHeldGames(bool resume) {
     if (!AnyHeldGamePattern()) {
@@ -60,7 +56,7 @@ bool ResumeHeldGames(bool resume) {
     if (!resumed) return false;
     if (FileExists(ResolveDataFile(SeriesInProgressFileName))) {
         MainGame.SeriesNumber = static_cast<std::int16_t>(Records().GetSeriesInProgressNumber());
-        if (hooks.ShowSeriesInProgress != nullptr) hooks.ShowSeriesInProgress();
+        ResumeSeriesInProgress();
     }
     return true;
 }

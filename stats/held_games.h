@@ -14,12 +14,4 @@ inline constexpr const char* SeriesInProgressFileName = "Series_e01.dat";
 // leftover series file is deleted; an empty held file is deleted and the next one tried.
 bool ResumeHeldGames(bool resume = true);
 
-// ---- the series windows the resumption shows ----
-// Installed by the series module; unset, nothing is shown.
-struct HeldGameHooks {
-    // Shows the series window, enables the series menu items and shows the progress.
-    void (*ShowSeriesInProgress)() = nullptr;
-};
-void SetHeldGameHooks(const HeldGameHooks& hooks);
-
 } // namespace kel

@@ -1,6 +1,7 @@
 #include "stats/hi_scores.h"
 
 #include "core/cfg_record.h"
+#include "core/clock_service.h"
 #include "core/data_folder.h"
 #include "core/file_writes.h"
 #include "core/game_rules.h"
@@ -17,6 +18,7 @@
 #include "core/wide_text.h"
 #include "stats/hi_score_ui.h"
 #include "stats/overall_score.h"
+#include "stats/series.h"
 #include "stats/stat_files.h"
 #include "stats/stat_records.h"
 
@@ -28,8 +30,6 @@
 namespace kel {
 
 namespace {
-
-HiScoreHooks hooks;
 
 // The game-definition rows that size the placeholder table.
 constexpr int MaxScoreRow = 52;
@@ -190,7 +190,7 @@ bool ScoresCleared() {
 }
 
 QDateTime NowForPlaceholders() {
-    return hooks.Now ? hooks.Now() : QDateTime::currentDateTime();
+    return Clock().Now();
 }
 
 // Writes the whole text over the file in one rename; false after telling the player.
@@ -238,7 +238,7 @@ bool ReadHiScores(bool gameTable, int number, const std::string& scoringSystem, 
     const std::string section = HiScoreSectionName(number);
     ReadTable(gameTable, section, scoringSystem, values);
     if (!gameTable) {
-        if (hooks.BuildDefaultSeriesHiScores) hooks.BuildDefaultSeriesHiScores(values, number);
+        BuildDefaultSeriesHiScores(values.empty() ? std::string() : values[0], values, number);
         return true;
     }
     const LineList stored = values;
@@ -313,9 +313,9 @@ int EnterHiScore(bool gameTable, int number, const std::string& player,
     bool placeholders = false;
     if (gameTable) {
         placeholders = CreateDefaultHiScores(values[0], values, number);
-    } else if (hooks.BuildDefaultSeriesHiScores) {
+    } else {
         const LineList before = values;
-        hooks.BuildDefaultSeriesHiScores(values, number);
+        BuildDefaultSeriesHiScores(values.empty() ? std::string() : values[0], values, number);
         placeholders = values != before;
     }
     values.resize(HiScoreTableSize);
@@ -359,7 +359,7 @@ int EnterHiScore(bool gameTable, int number, const std::string& player,
                                  "\" Hi-Scores list!",
                              number);
         } else {
-            const std::string name = hooks.SeriesName ? hooks.SeriesName(number) : std::string();
+            const std::string name = GetSeriesName(number);
             ShowSeriesHiScores(false, rank,
                                "Your score has made the \"" +
                                    TrimRightSpaces(TrimLeftSpaces(name)) +
@@ -448,14 +448,6 @@ void DisableEnterHiScoreDialog() {
     if (!HiScoreDialogs().ConfirmOkCancel(text)) return;
     WritePreference(prefsection::Preference, pref::ConfirmEnterHiScores, "N");
     SetCfg(CfgConfirmEnterHiScores, "N");
-}
-
-void SetHiScoreHooks(const HiScoreHooks& newHooks) {
-    hooks = newHooks;
-}
-
-const HiScoreHooks& GetHiScoreHooks() {
-    return hooks;
 }
 
 } // namespace kel

@@ -78,17 +78,4 @@ void UpgradeHiScoreFile();
 // congratulation dialog off ("ConfirmEnterHiScores" = "N").
 void DisableEnterHiScoreDialog();
 
-// What the hi-score tables ask of the series engine and the clock. The series engine
-// fills these in; until then they do nothing.
-struct HiScoreHooks {
-    // The placeholders of a series table (values holds the 20 entries).
-    void (*BuildDefaultSeriesHiScores)(LineList& values, int seriesId) = nullptr;
-    // The title of a series, for the congratulation.
-    std::string (*SeriesName)(int seriesId) = nullptr;
-    // The date and time of day for placeholder entries; null: the system clock.
-    QDateTime (*Now)() = nullptr;
-};
-void SetHiScoreHooks(const HiScoreHooks& hooks);
-const HiScoreHooks& GetHiScoreHooks();
-
 } // namespace kel

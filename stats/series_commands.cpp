@@ -1,7 +1,6 @@
 #include "stats/series_commands.h"
 
 #include "shell/main_window.h"
-#include "stats/held_games.h"
 #include "stats/hi_score_ui.h"
 #include "stats/hi_scores.h"
 #include "stats/players.h"
@@ -46,14 +45,6 @@ void InstallPlayersAndSeries(TfrmMain& window) {
     if (HiScoreUiInstalled())
         operations.ShowSeriesHiScores = [] { ShowSeriesHiScores(true, 0, std::string(), -1); };
     window.SetOperations(operations);
-
-    SetHeldGameHooks(HeldGameHooks{&ResumeSeriesInProgress});
-    HiScoreHooks hooks = GetHiScoreHooks();
-    hooks.BuildDefaultSeriesHiScores = [](LineList& values, int id) {
-        BuildDefaultSeriesHiScores(values.empty() ? std::string() : values[0], values, id);
-    };
-    hooks.SeriesName = [](int id) { return GetSeriesName(id); };
-    SetHiScoreHooks(hooks);
 }
 
 } // namespace kel

@@ -16,7 +16,7 @@
 #include "render/globals.h"
 #include "render/paint_table.h"
 #include "render/pile_markers.h"
-#include "render/special_overlay_hooks.h"
+#include "render/special_overlay.h"
 #include "render/table_painter.h"
 #include "render/table_surfaces.h"
 
@@ -60,7 +60,6 @@ protected:
     }
     void TearDown() override {
         SetWaitService(nullptr);
-        SetSpecialOverlayHooks(GameOverlayHooks());
     }
 
     // The card's picture (face or back) lies at (x, y) of the surface, away from its corners.
@@ -248,81 +247,75 @@ TEST_F(PaintTableTest, TheDealSourceIsTheFirstPileThatIsThere) {
     }
 }
 
-// The overlay painters write down which of them ran.
-std::vector<std::string> overlaysDrawn;
-void NotePileNumbers(int kind) {
-    overlaysDrawn.push_back("pile numbers " + std::to_string(kind));
-}
-void NoteChain(int step) {
-    overlaysDrawn.push_back("chain " + std::to_string(step));
-}
-void NoteCompleted() {
-    overlaysDrawn.push_back("completed");
-}
-void NotePartial(const std::string& lines) {
-    overlaysDrawn.push_back("partial " + lines);
-}
-void NoteSuitSelector(PaintCanvas, int suit) {
-    overlaysDrawn.push_back("suit selector " + std::to_string(suit));
-}
-void NoteSuitOverlay(int f) {
-    overlaysDrawn.push_back("suits " + std::to_string(f));
-}
-void NoteArrow(int x1, int y, int x2, int fourth) {
-    overlaysDrawn.push_back("arrow " + std::to_string(x2 - x1) + " " + std::to_string(fourth - y));
-}
-void NoteCribbage(PaintCanvas) {
-    overlaysDrawn.push_back("cribbage");
-}
-
 TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
     EnsureGuiApplication();
-    SpecialOverlayHooks hooks;
-    hooks.DrawPileNumbers = NotePileNumbers;
-    hooks.SpecialChainMove = NoteChain;
-    hooks.DrawCompletedOverlay = NoteCompleted;
-    hooks.DrawPartialScore = NotePartial;
-    hooks.DrawSuitSelector = NoteSuitSelector;
-    hooks.DrawSuitOverlay = NoteSuitOverlay;
-    hooks.DrawArrow = NoteArrow;
-    hooks.DrawCribbageCaptions = NoteCribbage;
-    SetSpecialOverlayHooks(hooks);
     struct Case {
         int code;
         int suitRule;
         int tableauCode;
-        std::vector<std::string> drawn;
+        RepaintOverlay overlay;
     };
     const Case cases[] = {
-        {23, 72, 0, {}}, // the stock count draws itself, and the pile labels stay away
-        {40, 0, 0, {"pile numbers 4", "chain 12"}},
-        {40, 72, 0, {}}, // the pile labels win (they draw nothing yet)
-        {42, 0, 0, {"completed"}},
-        {56, 0, 0, {"pile numbers 4"}},
-        {64, 0, 0, {"partial 001002003"}},
-        {65, 0, 0, {"suit selector 2"}},
-        {68, 0, 172, {"suits -1"}},
-        {0, 0, 172, {"arrow 20 5"}},
-        {76, 0, 0, {"cribbage"}},
-        {79, 0, 0, {}},
-        {1, 0, 0, {}},
+        {23, 72, 0, RepaintOverlay::StockCount}, // the pile labels stay away
+        {40, 0, 0, RepaintOverlay::PileNumbersChain},
+        {40, 72, 0, RepaintOverlay::PileLabels}, // the pile labels win
+        {42, 0, 0, RepaintOverlay::Completed},
+        {56, 0, 0, RepaintOverlay::PileNumbers},
+        {64, 0, 0, RepaintOverlay::PartialScore},
+        {65, 0, 0, RepaintOverlay::SuitSelector},
+        {68, 0, 172, RepaintOverlay::SuitPictures},
+        {0, 0, 172, RepaintOverlay::Arrow},
+        {76, 0, 0, RepaintOverlay::Cribbage},
+        {1, 0, 0, RepaintOverlay::None},
     };
     table->StartGame(Klondike);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        overlaysDrawn.clear();
         GameRules[54] = static_cast<std::int16_t>(c.code);
         GameRules[87] = static_cast<std::int16_t>(c.suitRule);
         GameRules[366] = static_cast<std::int16_t>(c.tableauCode);
-        MainGame.SpecialState1 = 2;
+        EXPECT_EQ(CurrentRepaintOverlay(), c.overlay);
+    }
+}
+
+// The repaint draws the overlay it chose on the window: the partial score's box above the
+// first tableau piles, the arrow right of pile 6, the pile labels take the joker box away.
+TEST_F(PaintTableTest, TheRepaintDrawsTheChosenOverlayOnTheWindow) {
+    EnsureGuiApplication();
+    table->StartGame(Klondike);
+    const auto paintWith = [](int code, int suitRule, int tableauCode) {
+        GameRules[54] = static_cast<std::int16_t>(code);
+        GameRules[87] = static_cast<std::int16_t>(suitRule);
+        GameRules[366] = static_cast<std::int16_t>(tableauCode);
+        MainGame.SelectedSuit = 5;
         PileLists.TableauPiles[0] = "001";
         PileLists.TableauPiles[1] = "002";
         PileLists.TableauPiles[2] = "003";
-        MainGame.SelectedSuit = 5;
         PaintTable(TableBackBuffer, false);
-        EXPECT_EQ(overlaysDrawn, c.drawn);
-        EXPECT_EQ(MainGame.SelectedSuit, c.suitRule == 72 && c.code != 23 ? -1 : 5);
-    }
+        return CanvasImage(PaintCanvas::Window).copy();
+    };
+    const QImage plain = paintWith(1, 0, 0);
+    EXPECT_EQ(MainGame.SelectedSuit, 5);
+    const auto differsIn = [&plain](const QImage& drawn, QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (Pixel(drawn, x, y) != Pixel(plain, x, y)) return true;
+        return false;
+    };
+
+    const QImage partial = paintWith(64, 0, 0);
+    const QRect aboveFirstPiles(TableauX[0], 0, TableauX[1] + CardWidth - TableauX[0],
+                                TableauY[0]);
+    EXPECT_TRUE(differsIn(partial, aboveFirstPiles));
+
+    const QImage arrow = paintWith(0, 0, 172);
+    const int arrowX = TableauX[5] + CardWidth + 5;
+    const int arrowY = TableauY[5] + CardHeight / 2;
+    EXPECT_TRUE(differsIn(arrow, QRect(arrowX, arrowY - 2, 20, 5)));
+    EXPECT_FALSE(differsIn(partial, QRect(arrowX, arrowY - 2, 20, 5)));
+
+    paintWith(40, 72, 0);
+    EXPECT_EQ(MainGame.SelectedSuit, -1);
 }
 
 TEST_F(PaintTableTest, TheCribbagePanelsAreShownOnlyInCribbage) {

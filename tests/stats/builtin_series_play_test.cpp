@@ -35,17 +35,8 @@ protected:
         SavedGameTest::SetUp();
         SetRecordService(&stats);
         SetSeriesViews(&views);
-        HiScoreHooks hooks;
-        hooks.BuildDefaultSeriesHiScores = [](LineList& values, int id) {
-            BuildDefaultSeriesHiScores(values.empty() ? std::string() : values[0], values, id);
-        };
-        hooks.SeriesName = [](int id) { return GetSeriesName(id); };
-        SetHiScoreHooks(hooks);
-        SetHeldGameHooks(HeldGameHooks{&ResumeSeriesInProgress});
     }
     void TearDown() override {
-        SetHeldGameHooks({});
-        SetHiScoreHooks({});
         SetSeriesViews(nullptr);
         SavedGameTest::TearDown();
     }

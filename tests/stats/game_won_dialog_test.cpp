@@ -68,11 +68,6 @@ public:
     void FlipTableToScreen() override { calls.push_back("Flip"); }
 };
 
-std::vector<int> loadGameCalls;
-void RecordLoadGame(int mode) {
-    loadGameCalls.push_back(mode);
-}
-
 class GameWonDialogTest : public testing::StatFolderTest {
 protected:
     void SetUp() override {
@@ -84,12 +79,9 @@ protected:
         SetCfg(CfgGameName, "Klondike");
         SetShellService(&shell);
         SetPainterService(&painter);
-        loadGameCalls.clear();
-        SetGameWonHooks({&RecordLoadGame});
     }
     void TearDown() override {
         FreeGameWonForm();
-        SetGameWonHooks({});
         SetPainterService(nullptr);
         SetShellService(nullptr);
         StatFolderTest::TearDown();
@@ -235,17 +227,14 @@ TEST_F(GameWonDialogTest, ButtonsThatStartAGameCloseTheDialog) {
         const char* what;
         QToolButton* TfrmGameWon::*button;
         std::vector<std::string> shellCalls;
-        std::vector<int> loads;
     };
     MainGame.RandomGameType = 2;
     const Case cases[] = {
-        {"Restart", &TfrmGameWon::tbRestart_Large, {"UpdateAllWindows"}, {2}},
-        {"Random", &TfrmGameWon::tbRandom_Large, {"UpdateAllWindows", "Random 2"}, {}},
+        {"Random", &TfrmGameWon::tbRandom_Large, {"UpdateAllWindows", "Random 2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell.calls.clear();
-        loadGameCalls.clear();
         TfrmGameWon& form = Shown();
         bool finished = false;
         const auto ended = QObject::connect(&form, &QDialog::finished, [&] { finished = true; });
@@ -255,7 +244,6 @@ TEST_F(GameWonDialogTest, ButtonsThatStartAGameCloseTheDialog) {
         EXPECT_TRUE(finished);
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(shell.calls, c.shellCalls);
-        EXPECT_EQ(loadGameCalls, c.loads);
         SetStateFlag(GameInProgress, 0);
     }
 }

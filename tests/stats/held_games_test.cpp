@@ -12,28 +12,30 @@
 #include "core/file_writes.h"
 #include "core/held_games.h"
 #include "stats/held_games.h"
+#include "stats/series.h"
 
 namespace kel::testing {
 namespace {
 
-int seriesShown = 0;
-void CountSeriesShown() {
-    ++seriesShown;
-}
+// The series window as the resumption shows it.
+struct CountingSeriesViews : SeriesViews {
+    void ShowSeriesWindow(bool show) override { seriesShown += show ? 1 : 0; }
+    int seriesShown = 0;
+};
 
 class HeldGamesTest : public SavedGameTest {
 protected:
     void SetUp() override {
         SavedGameTest::SetUp();
-        seriesShown = 0;
-        SetHeldGameHooks(HeldGameHooks{&CountSeriesShown});
+        SetSeriesViews(&views);
     }
     void TearDown() override {
         SetFileFaults({});
-        SetHeldGameHooks(HeldGameHooks{});
+        SetSeriesViews(nullptr);
         SavedGameTest::TearDown();
     }
     std::string InData(const std::string& name) const { return DataFolderPath + name; }
+    CountingSeriesViews views;
     static bool Exists(const std::string& path) {
         return QFile::exists(QString::fromStdString(path));
     }
@@ -122,7 +124,7 @@ TEST_F(HeldGamesTest, TheLowestHeldGameIsResumedAndTheOthersWait) {
     EXPECT_EQ(GetCfg(CfgDealNumber), "0000000000011");
     EXPECT_TRUE(messages.questions.empty());
     EXPECT_EQ(DataFiles(), (std::vector<std::string>{"Stat_e03.dat"}));
-    EXPECT_EQ(seriesShown, 0);
+    EXPECT_EQ(views.seriesShown, 0);
 }
 
 TEST_F(HeldGamesTest, ASeriesContinuesWithItsHeldGameAndEndsWithoutOne) {
@@ -138,11 +140,14 @@ TEST_F(HeldGamesTest, ASeriesContinuesWithItsHeldGameAndEndsWithoutOne) {
     EndGame();
     ASSERT_TRUE(QFile::rename(QString::fromStdString(InData("held.tmp")),
                               QString::fromStdString(InData("Stat_e01.dat"))));
-    WriteLines(InData("Series_e01.dat"), {"series"});
+    WriteLines(InData("Series_e01.dat"),
+               {"[Series]", "Number=4", "Player=Ann", "NumGames=003", "Played=001", "",
+                "[Games]", "001=001", "002=028", "003=030", "", "[Scores]", "001=", "002=",
+                "003="});
     records.seriesNumber = 4;
     EXPECT_TRUE(ResumeHeldGames(true));
     EXPECT_EQ(MainGame.SeriesNumber, 4);
-    EXPECT_EQ(seriesShown, 1);
+    EXPECT_EQ(views.seriesShown, 1);
     EXPECT_TRUE(Exists(InData("Series_e01.dat")));
 }
 

@@ -3,6 +3,7 @@
 #include "stats/hi_scores.h"
 
 #include "core/cfg_record.h"
+#include "core/clock_service.h"
 #include "core/globals.h"
 #include "core/ini_engine.h"
 #include "core/main_game.h"
@@ -97,17 +98,14 @@ protected:
             return text;
         });
         ASSERT_TRUE(MainGame.LoadGameList());
-        HiScoreHooks hooks;
-        hooks.Now = FixedNow;
-        hooks.SeriesName = [](int) { return std::string("Grand Tour  "); };
-        SetHiScoreHooks(hooks);
+        SetClockService(&clock_);
         SetHiScoreUi(&ui_);
         SetCfg(CfgGameNumber, "0000");
         SetStateFlag(GameWonFlag, 1);
     }
     void TearDown() override {
         SetHiScoreUi(nullptr);
-        SetHiScoreHooks({});
+        SetClockService(nullptr);
         StatFolderTest::TearDown();
     }
 
@@ -141,6 +139,7 @@ protected:
 
     QTemporaryDir programDir_;
     RecordingHiScoreUi ui_;
+    FakeClockService clock_{FixedNow()};
 };
 
 struct PlaceholderCase {
@@ -314,11 +313,11 @@ TEST_F(HiScoreTest, SeriesTablesCarryTheSeriesFlagsAndTheirOwnMessage) {
               0);
     const LineList table = Table(3, "01", false);
     EXPECT_EQ(table[0].substr(63), "Y" + std::string(15, ' ') + "Lost x");
-    EXPECT_TRUE(IsEmptyHiScore(table[1])) << "no placeholders without the series engine";
+    EXPECT_FALSE(IsEmptyHiScore(table[1])) << "the series' placeholders fill the rest";
     ASSERT_EQ(ui_.shown.size(), 1u);
     EXPECT_TRUE(ui_.shown[0].series);
     EXPECT_EQ(ui_.shown[0].message,
-              "Your score has made the \"Grand Tour\" Series Hi-Scores list!");
+              "Your score has made the \"World Tour\" Series Hi-Scores list!");
     EXPECT_EQ(OverallTotals(), std::make_pair(0LL, 0LL)) << "series stay out of the overall score";
 }
 

@@ -3,6 +3,7 @@
 #include "stat_test_folder.h"
 
 #include "core/cfg_record.h"
+#include "core/clock_service.h"
 #include "core/file_writes.h"
 #include "core/main_game.h"
 #include "core/record_service.h"
@@ -30,13 +31,10 @@ protected:
         StatFolderTest::SetUp();
         SetCfg(CfgConfirmEnterHiScores, "N");
         SetRecordService(&service_);
-        // New hi-score tables start with placeholders dated now: a fixed now.
-        HiScoreHooks hooks;
-        hooks.Now = [] { return QDateTime(QDate(2002, 5, 3), QTime(9, 5, 3)); };
-        SetHiScoreHooks(hooks);
+        SetClockService(&clock_);
     }
     void TearDown() override {
-        SetHiScoreHooks({});
+        SetClockService(nullptr);
         SetFileFaults({});
         SetRecordService(nullptr);
         StatFolderTest::TearDown();
@@ -79,6 +77,8 @@ protected:
     }
 
     StatsRecordService service_;
+    // New hi-score tables start with placeholders dated now: a fixed now.
+    FakeClockService clock_{QDateTime(QDate(2002, 5, 3), QTime(9, 5, 3))};
 };
 
 TEST_F(StatsRecordServiceTest, WonGameTwelveIsRecordedInEveryFile) {

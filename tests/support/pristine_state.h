@@ -7,7 +7,6 @@
 #include "core/undo_redo.h"
 #include "render/game_overlays.h"
 #include "render/globals.h"
-#include "render/special_overlay_hooks.h"
 #include "render/table_window.h"
 #include "rules/game_flow.h"
 #include "rules/move_card.h"
@@ -25,7 +24,6 @@ inline void ResetRulesAndRenderState() {
     // The painter's overlays after a move or a stock click (InstallGameOverlayMoveHooks).
     SetMoveCardHooks({});
     SetStockClickHooks({});
-    SetSpecialOverlayHooks(GameOverlayHooks());
     ResetRenderGlobals();
     SetMainTableWindow(nullptr);
 }

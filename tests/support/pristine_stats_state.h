@@ -2,10 +2,7 @@
 #pragma once
 
 #include "core/random_service.h"
-#include "stats/game_won_dialog.h"
-#include "stats/held_games.h"
 #include "stats/hi_score_ui.h"
-#include "stats/hi_scores.h"
 #include "stats/overall_score.h"
 #include "stats/series.h"
 #include "stats/stat_cipher.h"
@@ -16,9 +13,6 @@ namespace kel::testing {
 
 inline void ResetStatsState() {
     ResetShellState();
-    SetGameWonHooks({});
-    SetHiScoreHooks({});
-    SetHeldGameHooks({});
     SetSeriesViews(nullptr);
     SetHiScoreUi(nullptr);
     SetStatFileReplaceStep(nullptr);
