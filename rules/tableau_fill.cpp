@@ -348,6 +348,10 @@ bool IsCardOnTableauTop(int card) {
 bool AutoFillEmptyTableaus() {
     const int code = GameRules[25];
     if (!FillGatesPass(code)) return false;
+    // The covering follows a choice of cards, which stores no step of its own: the
+    // covering is a step of its own, which undo takes back whole.
+    if (code == fill_rule::OverRecordedCards && !StockPile().empty())
+        PushUndoState(UndoSide, false);
     bool placed = false;
     if (code != fill_rule::ReservesFromStock && code != fill_rule::GapsFromStock) {
         for (int i = 0; i < TableauPilesInPlay(); ++i) {

@@ -525,7 +525,9 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // A game played by choosing cards names a total or marks the choice.
         const std::set<int> choiceGames = {1,  7,  8,  14, 16, 17, 18, 20, 21, 22, 24,
                                            25, 26, 41, 45, 47, 48, 57, 70, 71, 75};
-        EXPECT_EQ(v[41] != 0, choiceGames.count(v[54]) == 1) << "choosing cards: " << v[41];
+        // The fill over chosen cards (fill code 15) covers the piles a choice marked.
+        EXPECT_EQ(v[41] != 0, choiceGames.count(v[54]) == 1 || v[25] == 15)
+            << "choosing cards: " << v[41];
         // Clock names its full score, which the win and the early fourth King compare;
         // a game of its own score may name its top score; the others count their cards.
         if (v[54] == 40) {

@@ -13,6 +13,7 @@
 
 #include "core/cards.h"
 #include "core/pile_lists.h"
+#include "core/undo_redo.h"
 #include "tools/kel_table/headless_table.h"
 
 namespace kel::testing {
@@ -23,6 +24,7 @@ constexpr int Spindle = 816;
 constexpr int DealersTurn = 817;
 constexpr int BucketBrigade = 818;
 constexpr int PatchedPyramid = 819;
+constexpr int SuitCall = 833;
 
 std::vector<CardId> Cards(const std::string& line) {
     std::vector<CardId> cards;
@@ -62,6 +64,9 @@ protected:
     void Deal(int game, const std::string& deal) {
         ASSERT_TRUE(Open(game, deal));
         table::LayOutHeadlessTable();
+    }
+    static int UndoStepCount() {
+        return static_cast<int>(UndoLists[0].size()) / StockAreaLineCount;
     }
     static int StockCards() { return static_cast<int>(Cards(PileLists.StockAreaPiles[0]).size()); }
 };
@@ -191,6 +196,41 @@ TEST_F(Layouts3Games, PatchedPyramidFillsEmptiedPlacesFromTheStock) {
     EXPECT_EQ(patched[6], stock[stock.size() - 2]);
     EXPECT_EQ(StockCards(), static_cast<int>(stock.size()) - 2);
     ExpectWholeDeck("patched");
+}
+
+// The top cards of a suit are covered only once every one of them is chosen; a card of
+// another suit does not join the choice. The covering is one step: undo takes it back
+// whole and redo makes it again.
+TEST_F(Layouts3Games, SuitCallCoversTheChosenSuitOnceCompleteAsOneStep) {
+    Deal(SuitCall, "0000000000977");
+    std::vector<CardId> tops;
+    for (int i = 0; i < 4; ++i)
+        tops.push_back(Pile(i).back());
+    // This deal shows two cards of one suit on the first two piles, the others differ.
+    ASSERT_EQ(CardSuit(tops[0]), CardSuit(tops[1]));
+    ASSERT_NE(CardSuit(tops[2]), CardSuit(tops[0]));
+    ASSERT_NE(CardSuit(tops[3]), CardSuit(tops[0]));
+    const std::vector<CardId> stock = Cards(PileLists.StockAreaPiles[0]);
+    ASSERT_TRUE(PlayCommand("click Fila01"));
+    ASSERT_TRUE(PlayCommand("click Fila03"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Pile(i).size(), 1u) << "nothing covered before the suit is complete";
+    ASSERT_TRUE(PlayCommand("click Fila02"));
+    EXPECT_EQ(Pile(0), (std::vector<CardId>{tops[0], stock[stock.size() - 1]}));
+    EXPECT_EQ(Pile(1), (std::vector<CardId>{tops[1], stock[stock.size() - 2]}));
+    EXPECT_EQ(Pile(2).size(), 1u);
+    EXPECT_EQ(Pile(3).size(), 1u);
+    EXPECT_EQ(StockCards(), 46);
+
+    EXPECT_EQ(UndoStepCount(), 1);
+    UndoRedo(UndoSide);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Pile(i), (std::vector<CardId>{tops[static_cast<std::size_t>(i)]})) << i;
+    EXPECT_EQ(StockCards(), 48);
+    UndoRedo(RedoSide);
+    EXPECT_EQ(Pile(0), (std::vector<CardId>{tops[0], stock[stock.size() - 1]}));
+    EXPECT_EQ(Pile(1), (std::vector<CardId>{tops[1], stock[stock.size() - 2]}));
+    EXPECT_EQ(StockCards(), 46);
 }
 
 } // namespace

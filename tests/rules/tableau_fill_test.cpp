@@ -366,7 +366,9 @@ TEST_P(FillRuleTest, FillsThePilesOfItsRuleFromItsSourceWithoutAnUndoStep) {
     EXPECT_EQ(AutoFillEmptyTableaus(), c.placed);
     for (const auto& [pile, cells] : c.expected)
         EXPECT_EQ(Pile(pile), cells) << pile;
-    EXPECT_EQ(UndoSteps(), steps);
+    // A fill belongs to the move that caused it; only the covering after a choice of
+    // cards (code 15), which no move stored, is a step of its own.
+    EXPECT_EQ(UndoSteps(), steps + (c.code == 15 && c.placed ? 1 : 0));
     EXPECT_EQ(MainGame.MultiCardDeal, 0);
 }
 

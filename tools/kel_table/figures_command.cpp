@@ -16,6 +16,7 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "core/util1.h"
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/table_commands.h"
@@ -57,6 +58,12 @@ bool PlayGame(DemoTable& table, int game, int deals, int most, Figures& f) {
     for (long long k = 1; k <= most && (k <= deals || f.won == 0); ++k) {
         DemoDealResult r;
         if (!table.Play(game, FigureDealNumber(k), nullptr, r)) return false;
+        // The demo plays only where the tutor may: a game it cannot play gets no sample
+        // (0 0) rather than a chance of nothing that no player would find.
+        if (GameRules[RuleTutorAllowed] == 0) {
+            f = Figures{};
+            break;
+        }
         ++f.played;
         f.won += r.won ? 1 : 0;
     }
