@@ -224,14 +224,9 @@ void DoubleSecondHalfBases() {
     }
 }
 
-// Start mode 5: one card opens the first foundation, every other card of its rank opens
-// the next one; all foundations build on that rank.
-void StartWithOneRank(DeckList& deck) {
-    const int first = TakeNextCard(deck);
-    if (first == NoCard) return;
-    AppendCardToPileLine(PileLists.FoundationPiles, 0, first, "1");
-    const int base = JokerAwareRank(first);
-    int f = 1;
+// The deck's cards of rank base open the foundations from f on, one each, and every
+// foundation builds on that rank.
+void OpenFoundationsWithRank(DeckList& deck, int base, int f) {
     for (std::size_t i = 0; i < deck.size() && f < FoundationLineCount;) {
         if (CardRank(deck[i]) == base) {
             SetLineToCard(PileLists.FoundationPiles, f++, deck[i], "1");
@@ -242,6 +237,16 @@ void StartWithOneRank(DeckList& deck) {
     }
     for (int p = 55; p <= 70; ++p)
         SetR(p, base);
+}
+
+// Start mode 5: one card opens the first foundation, every other card of its rank opens
+// the next one; all foundations build on that rank.
+void StartWithOneRank(DeckList& deck) {
+    const int first = TakeNextCard(deck);
+    if (first == NoCard) return;
+    AppendCardToPileLine(PileLists.FoundationPiles, 0, first, "1");
+    const int base = JokerAwareRank(first);
+    OpenFoundationsWithRank(deck, base, 1);
 }
 
 // ---- pile counts ----
@@ -296,16 +301,7 @@ void StartFromBeak(DeckList& deck) {
             SetLineToCard(PileLists.FoundationPiles, f++, card, "1");
         }
     }
-    for (std::size_t i = 0; i < deck.size() && f < FoundationLineCount;) {
-        if (CardRank(deck[i]) == base) {
-            SetLineToCard(PileLists.FoundationPiles, f++, deck[i], "1");
-            deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
-    for (int p = 55; p <= 70; ++p)
-        SetR(p, base);
+    OpenFoundationsWithRank(deck, base, f);
 }
 
 void ApplyFoundationStartMode(DeckList& deck) {
