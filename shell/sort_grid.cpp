@@ -240,7 +240,7 @@ TSortGrid::TSortGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->viewport()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        sectionResized_ = true;
+        headerClicks_.NoteResize();
         UpdateScrollBars();
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateScrollBars(); });
@@ -733,24 +733,12 @@ void TSortGrid::GridSizeChanged(int oldCols, int oldRows) {
 
 bool TSortGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == horizontalHeader()->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            pressedSection_ = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
-            sectionResized_ = false;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const int section = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
-            const bool resized = sectionResized_;
-            const int pressed = pressedSection_;
-            pressedSection_ = -1;
-            sectionResized_ = false;
-            if (!resized && section >= 0 && section == pressed &&
-                (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)) {
-                // Let the header finish its own handling of the press first.
-                const bool handled = QTableWidget::eventFilter(watched, event);
-                HeaderClicked(section, mouse->button() == Qt::RightButton);
-                return handled;
-            }
+        if (const HeaderClick click = headerClicks_.Track(horizontalHeader(), event);
+            click.section >= 0) {
+            // Let the header finish its own handling of the press first.
+            const bool handled = QTableWidget::eventFilter(watched, event);
+            HeaderClicked(click.section, click.right);
+            return handled;
         }
     }
     return QTableWidget::eventFilter(watched, event);

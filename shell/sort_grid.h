@@ -6,6 +6,7 @@
 // Rows are numbered as the dialogs see them: row 0 is the header, data from row 1.
 #pragma once
 
+#include "shell/header_clicks.h"
 #include <QDateTime>
 #include <QTableWidget>
 
@@ -188,8 +189,7 @@ private:
     bool sorting_ = false;
     int updateDepth_ = 0;
     bool savedUpdateOnSizeChange_ = false;
-    int pressedSection_ = -1;
-    bool sectionResized_ = false;
+    HeaderClickWatch headerClicks_;
     int fontRowHeight_ = 0;
     bool stretchPending_ = false;
 };

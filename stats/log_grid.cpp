@@ -121,7 +121,7 @@ TLogGrid::TLogGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->viewport()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this] { sectionResized_ = true; });
+            [this] { headerClicks_.NoteResize(); });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -200,23 +200,12 @@ void TLogGrid::SortByColumn(int column) {
 
 bool TLogGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == horizontalHeader()->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            pressedSection_ = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
-            sectionResized_ = false;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const int section = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
-            const bool resized = sectionResized_;
-            const int pressed = pressedSection_;
-            pressedSection_ = -1;
-            sectionResized_ = false;
-            if (!resized && section >= 0 && section == pressed &&
-                (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)) {
-                const bool handled = QTableView::eventFilter(watched, event);
-                HeaderClicked(section, mouse->button() == Qt::RightButton);
-                return handled;
-            }
+        if (const HeaderClick click = headerClicks_.Track(horizontalHeader(), event);
+            click.section >= 0) {
+            // Let the header finish its own handling of the press first.
+            const bool handled = QTableView::eventFilter(watched, event);
+            HeaderClicked(click.section, click.right);
+            return handled;
         }
     }
     return QTableView::eventFilter(watched, event);

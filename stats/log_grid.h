@@ -5,6 +5,7 @@
 // the header, data from row 1.
 #pragma once
 
+#include "shell/header_clicks.h"
 #include "shell/sort_grid.h"
 
 #include <QAbstractTableModel>
@@ -77,8 +78,7 @@ protected:
 private:
     LogTableModel model_;
     QString cellsAlignment_;
-    int pressedSection_ = -1;
-    bool sectionResized_ = false;
+    HeaderClickWatch headerClicks_;
 };
 
 } // namespace kel
