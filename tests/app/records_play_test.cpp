@@ -184,7 +184,9 @@ TEST_F(RecordsPlayTest, EachPlayButtonStartsItsGameAndLeavesNoDialogRunning) {
     }());
     for (const Window& records : Windows()) {
         SCOPED_TRACE(records.name);
-        if (CurrentGame() != "Klondike") ASSERT_TRUE(OpenByName("Klondike"));
+        if (CurrentGame() != "Klondike") {
+            ASSERT_TRUE(OpenByName("Klondike"));
+        }
         RunAndPlay(records.command, records.play);
         EXPECT_EQ(CurrentGame(), records.game);
         EXPECT_EQ(GetStateFlag(GameInProgress), 1);
