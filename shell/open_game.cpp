@@ -234,12 +234,10 @@ QLabel* NewLabel(QWidget* parent, const char* text, QRect geometry, bool bold = 
 // ---- creation ----
 
 TfrmOpenGame::TfrmOpenGame(QWidget* owner) : C_TAdvancedForm(owner) {
-    // The preview's pieces and the trees' pictures are decoded when first shown.
+    // The preview's pieces, the trees' pictures, the backdrop and the preview's background
+    // are made when first shown: the chooser lives from the start on, and most sessions
+    // resume a held game without ever opening it.
     CreateComponents();
-    // The picture of the description and the preview's background.
-    previewBackground_ = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
-    GradientFillVertical(previewBackground_, QRect(0, 0, kPreviewWidth + 1, kPreviewHeight + 1),
-                         QColor(0, 128, 0), QColor(0, 0, 0));
     OkFlag = false;
 
     // Until the first showing no fill or selection runs the change handler.
@@ -443,12 +441,6 @@ void TfrmOpenGame::CreateDescriptionPanel() {
 
     imgShareware = new QLabel(ScrollBox1);
     imgShareware->setGeometry(0, 0, 399, 345);
-    {
-        QPixmap backdrop(399, 345);
-        QPainter p(&backdrop);
-        p.drawTiledPixmap(backdrop.rect(), BackdropTile());
-        imgShareware->setPixmap(backdrop);
-    }
 
     pnlDescGame = new QFrame(ScrollBox1);
     pnlDescGame->setGeometry(0, 0, 306, 316 + kFiguresLine);
@@ -530,7 +522,23 @@ bool TfrmOpenGame::eventFilter(QObject* watched, QEvent* e) {
 
 void TfrmOpenGame::showEvent(QShowEvent* e) {
     C_TAdvancedForm::showEvent(e);
+    MakeShownPictures();
     if (!e->spontaneous()) FormShow();
+}
+
+void TfrmOpenGame::MakeShownPictures() {
+    if (imgShareware->pixmap().isNull()) {
+        QPixmap backdrop(imgShareware->size());
+        QPainter p(&backdrop);
+        p.drawTiledPixmap(backdrop.rect(), BackdropTile());
+        p.end();
+        imgShareware->setPixmap(backdrop);
+    }
+    if (previewBackground_.isNull()) {
+        previewBackground_ = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+        GradientFillVertical(previewBackground_, QRect(0, 0, kPreviewWidth + 1, kPreviewHeight + 1),
+                             QColor(0, 128, 0), QColor(0, 0, 0));
+    }
 }
 
 void TfrmOpenGame::FormShow() {
@@ -1026,6 +1034,7 @@ void TfrmOpenGame::ShowSelectedGameInfo(bool hourglass) {
 
 void TfrmOpenGame::DrawPreviewIfEnabled(int gameNumber) {
     if (!chkPreview->isChecked()) return;
+    MakeShownPictures();
     imgGame->setPixmap(Preview.DrawGamePreview(gameNumber, previewBackground_,
                                                Shell().DisplayColorCount() <= 256));
 }

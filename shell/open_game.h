@@ -208,6 +208,8 @@ private:
     bool TreesEnabled() const;
     void SetGameCommandsEnabled(bool on);
     void ShowRating(QLabel* picture, QLabel* label, int rating, int value);
+    // The backdrop and the preview's background, made once the chooser is first needed.
+    void MakeShownPictures();
 
     ChooserOperations operations_;
     // The player whose won and lost marks the trees show.

@@ -1,6 +1,7 @@
 #include "stats/held_games.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include "core/data_folder.h"
@@ -22,12 +23,21 @@ QString FromLatin1(const std::string& s) {
     return ToQtText(s); // paths may hold any character (wide_text.h)
 }
 
-// Whether any file of the data folder matches "Stat_e*.dat" (letter case ignored).
+// Whether any file of the data folder matches "Stat_e*.dat" (letter case ignored). The
+// names are compared here: a wildcard filter of QDir compiles a regular expression, whose
+// engine would stay in memory for the whole session after this one look at start-up.
 bool AnyHeldGamePattern() {
-    const QDir folder(FromLatin1(DataFolderPath));
-    const QString pattern =
-        QString::fromLatin1(HeldGamePrefix) + "*" + QString::fromLatin1(HeldGameExtension);
-    return !folder.entryList({pattern}, QDir::Files).isEmpty();
+    const QLatin1String prefix(HeldGamePrefix);
+    const QLatin1String extension(HeldGameExtension);
+    QDirIterator files(FromLatin1(DataFolderPath), QDir::Files);
+    while (files.hasNext()) {
+        const QString name = files.nextFileInfo().fileName();
+        if (name.size() >= prefix.size() + extension.size() &&
+            name.startsWith(prefix, Qt::CaseInsensitive) &&
+            name.endsWith(extension, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 } // namespace
 

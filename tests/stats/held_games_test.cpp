@@ -127,6 +127,21 @@ TEST_F(HeldGamesTest, TheLowestHeldGameIsResumedAndTheOthersWait) {
     EXPECT_EQ(views.seriesShown, 0);
 }
 
+TEST_F(HeldGamesTest, ASeriesFileGoesOnlyWhenNoNameOfTheHeldPatternIsLeft) {
+    // Names that merely hold the pattern somewhere are no held games: the series goes.
+    for (const char* other : {"xStat_e01.dat", "Stat_e01.dat.bak", "Stat_e01.txt", "Stat_.dat"})
+        WriteLines(InData(other), {"x"});
+    WriteLines(InData("Series_e01.dat"), {"series"});
+    EXPECT_FALSE(ResumeHeldGames(true));
+    EXPECT_FALSE(Exists(InData("Series_e01.dat")));
+
+    // A name of the pattern in any letter case keeps it, though no game could be resumed.
+    WriteLines(InData("STAT_E.DAT"), {"x"});
+    WriteLines(InData("Series_e01.dat"), {"series"});
+    EXPECT_FALSE(ResumeHeldGames(true));
+    EXPECT_TRUE(Exists(InData("Series_e01.dat")));
+}
+
 TEST_F(HeldGamesTest, ASeriesContinuesWithItsHeldGameAndEndsWithoutOne) {
     // No held game: the leftover series file goes, and the chooser opens.
     WriteLines(InData("Series_e01.dat"), {"series"});
@@ -141,9 +156,8 @@ TEST_F(HeldGamesTest, ASeriesContinuesWithItsHeldGameAndEndsWithoutOne) {
     ASSERT_TRUE(QFile::rename(QString::fromStdString(InData("held.tmp")),
                               QString::fromStdString(InData("Stat_e01.dat"))));
     WriteLines(InData("Series_e01.dat"),
-               {"[Series]", "Number=4", "Player=Ann", "NumGames=003", "Played=001", "",
-                "[Games]", "001=001", "002=028", "003=030", "", "[Scores]", "001=", "002=",
-                "003="});
+               {"[Series]", "Number=4", "Player=Ann", "NumGames=003", "Played=001", "", "[Games]",
+                "001=001", "002=028", "003=030", "", "[Scores]", "001=", "002=", "003="});
     records.seriesNumber = 4;
     EXPECT_TRUE(ResumeHeldGames(true));
     EXPECT_EQ(MainGame.SeriesNumber, 4);
