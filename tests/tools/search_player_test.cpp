@@ -21,6 +21,10 @@ namespace kel::testing {
 namespace {
 
 constexpr int Spiderette = 69;
+constexpr int BeleagueredCastle = 12;
+// A deal of the figures' sample that the search player wins: every card lies face up,
+// and the way out takes clearing rows to fill and fill again.
+constexpr const char* OpenDeal = "0055433166306";
 
 class SearchPlayerTest : public ::testing::Test {
 protected:
@@ -29,6 +33,28 @@ protected:
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
     }
 };
+
+// Looking ahead wins where choosing one move at a time does not; and the deal plays the
+// same each time, to the last move.
+TEST_F(SearchPlayerTest, SolvesAnOpenDealThePressPlayerLosesTheSameEveryTime) {
+    std::vector<std::string> traces;
+    for (int time = 0; time < 2; ++time) {
+        table::SearchTable table;
+        std::ostringstream trace;
+        table::PlayerDealResult r;
+        ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, &trace, r));
+        EXPECT_TRUE(r.won) << trace.str();
+        EXPECT_EQ(r.why, "won");
+        EXPECT_TRUE(IsGameWon());
+        traces.push_back(trace.str());
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+
+    table::PressTable table;
+    table::PlayerDealResult r;
+    ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, nullptr, r));
+    EXPECT_FALSE(r.won);
+}
 
 // The trace up to the second search: the first search and the line it chose.
 std::string FirstLine(const std::string& trace) {
