@@ -22,6 +22,7 @@
 #include "tests/rules/table_text.h"
 #include "tests/rules/win_solver.h"
 #include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/table_moves.h"
 
 namespace kel::testing {
 
@@ -42,34 +43,6 @@ inline bool PlayClickCommand(const std::string& command) {
     table::ClickAt(verb == "click" ? MouseLeft : MouseRight, x, y);
     return true;
 }
-
-// Everything a move may change, kept aside and put back. The search never undoes, so
-// the undo history is emptied after every move instead of being kept.
-struct KeptTable {
-    PileListSet piles;
-    LineList master;
-    std::array<std::string, 2> log;
-    TMainGame game;
-    std::array<std::uint8_t, StateBankSize> flags{};
-    std::array<std::int32_t, StateBankSize> counters{};
-    std::array<std::string, 3> cfg;
-
-    static KeptTable Now() {
-        return KeptTable{PileLists,     MasterCardList,   MoveLog,  MainGame,
-                         StateFlagBank, StateCounterBank, CfgRecord};
-    }
-    void Restore() const {
-        PileLists = piles;
-        MasterCardList = master;
-        MoveLog = log;
-        MainGame = game;
-        StateFlagBank = flags;
-        StateCounterBank = counters;
-        CfgRecord = cfg;
-        UndoLists = UndoListSet{};
-        RedoLists = UndoListSet{};
-    }
-};
 
 // The position as the search tells positions apart: the piles with their face flags and
 // the pass through the stock.
@@ -93,7 +66,7 @@ public:
         seen.clear();
         Line.clear();
         seen.insert(ClickPositionKey());
-        const KeptTable start = KeptTable::Now();
+        const table::KeptTable start = table::KeptTable::Now();
         const bool won = Search();
         start.Restore();
         return won;
@@ -105,7 +78,7 @@ private:
         if (++Nodes > NodeBudget) return false;
         const std::string before = ClickPositionKey();
         for (const Move& move : Moves()) {
-            const KeptTable kept = KeptTable::Now();
+            const table::KeptTable kept = table::KeptTable::Now();
             for (const std::string& command : move)
                 PlayClickCommand(command);
             // A choice that completed nothing is no move.

@@ -306,7 +306,7 @@ std::vector<Move> MazeMoves() {
         for (int c = 0; c < PileCellCount(Line(p)); ++c) {
             if (PileCellCard(Line(p), c) <= 0) continue;
             const Move move{"rclick " + Fila(p) + " " + std::to_string(c)};
-            const KeptTable kept = KeptTable::Now();
+            const table::KeptTable kept = table::KeptTable::Now();
             const std::string before = TableSnapshotText();
             PlayClickCommand(move[0]);
             if (TableSnapshotText() != before) moves.emplace_back(MazeOrder(), move);

@@ -76,7 +76,7 @@ TEST_F(PressPlayerTest, WinsARiggedPyramidWithPairsAKingAndTheStock) {
     RigPyramid({CardOf(6, 0), CardOf(13, 1), CardOf(7, 2), CardOf(12, 3)}, {CardOf(1, 0)});
     ASSERT_FALSE(IsGameWon());
     std::ostringstream trace;
-    const table::PressDealResult r = table::PlayPressGame(7, &trace);
+    const table::PlayerDealResult r = table::PlayPressGame(7, &trace);
     EXPECT_TRUE(r.won) << trace.str();
     EXPECT_EQ(r.why, "won");
     EXPECT_TRUE(IsGameWon());
@@ -89,7 +89,7 @@ TEST_F(PressPlayerTest, StopsOnABlockedPosition) {
     // Two sixes and a Queen: no pair adds up to 13, and no stock is left to turn.
     RigPyramid({CardOf(6, 0), CardOf(6, 1), CardOf(12, 2)}, {});
     MainGame.DealPass = 3;
-    const table::PressDealResult r = table::PlayPressGame(1, nullptr);
+    const table::PlayerDealResult r = table::PlayPressGame(1, nullptr);
     EXPECT_FALSE(r.won);
     EXPECT_EQ(r.why, "no-move");
     EXPECT_EQ(r.moves, 0);
@@ -100,14 +100,14 @@ TEST_F(PressPlayerTest, StopsOnABlockedPosition) {
 TEST_F(PressPlayerTest, EveryDealEndsAndPlaysTheSameTwice) {
     for (const int game : {Pyramid, Montana, Concentration}) {
         SCOPED_TRACE(game);
-        std::vector<std::pair<std::string, table::PressDealResult>> runs;
+        std::vector<std::pair<std::string, table::PlayerDealResult>> runs;
         for (int time = 0; time < 2; ++time) {
             table::PressTable table;
             std::ostringstream trace;
-            table::PressDealResult r;
+            table::PlayerDealResult r;
             ASSERT_TRUE(table.Play(game, "0000000000042", &trace, r));
             EXPECT_NE(r.why, "");
-            EXPECT_LE(r.moves, table::PressMoveLimit);
+            EXPECT_LE(r.moves, table::PlayerMoveLimit);
             runs.emplace_back(trace.str(), r);
         }
         EXPECT_EQ(runs[0].first, runs[1].first);
@@ -121,7 +121,7 @@ TEST_F(PressPlayerTest, WinsConcentrationWithItsMemory) {
     table::PressTable table;
     int won = 0;
     for (const char* deal : {"0000000000001", "0000000000002", "0000000000003"}) {
-        table::PressDealResult r;
+        table::PlayerDealResult r;
         ASSERT_TRUE(table.Play(Concentration, deal, nullptr, r));
         won += r.won ? 1 : 0;
     }
@@ -134,7 +134,7 @@ TEST_F(PressPlayerTest, WinsConcentrationWithItsMemory) {
 TEST_F(PressPlayerTest, WaitsForTheClockAndPlacesTwinsFromMemory) {
     table::PressTable table;
     std::ostringstream trace;
-    table::PressDealResult r;
+    table::PlayerDealResult r;
     ASSERT_TRUE(table.Play(TenToRemember, "0000000000001", &trace, r));
     EXPECT_TRUE(r.won) << trace.str();
     EXPECT_EQ(r.moves, 11) << trace.str(); // the wait and ten twins

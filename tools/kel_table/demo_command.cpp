@@ -36,17 +36,6 @@ bool Digits(const std::string& text) {
                                         [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// Catches the result the game end records: the demo's game was won when it ended so.
-class ResultRecorder final : public RecordService {
-public:
-    void RecordGameResult(bool won) override {
-        ended = true;
-        this->won = won;
-    }
-    bool ended = false;
-    bool won = false;
-};
-
 // What the demo says about each move, for the trace.
 class DemoShell final : public ShellService {
 public:
@@ -98,7 +87,7 @@ std::string Seconds(double s) {
     return text;
 }
 
-DemoDealResult PlayDeal(ResultRecorder& recorder, const DemoShell& shell, std::ostream* trace) {
+DemoDealResult PlayDeal(GameEndRecorder& recorder, const DemoShell& shell, std::ostream* trace) {
     const auto start = std::chrono::steady_clock::now();
     recorder.ended = false;
     recorder.won = false;
@@ -126,7 +115,7 @@ DemoDealResult PlayDeal(ResultRecorder& recorder, const DemoShell& shell, std::o
 struct DemoTable::Services {
     HeadlessPainter painter;
     FakeWaitService waits{0, InstantTickStep};
-    ResultRecorder recorder;
+    GameEndRecorder recorder;
     DemoShell shell;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
+#include "tools/kel_table/search_player.h"
 #include "tools/kel_table/table_commands.h"
 
 namespace kel::table {
@@ -64,27 +66,38 @@ int TutorAllowed(int game) {
 }
 
 // Plays the sample of one game: the tutor's demo plays it where the tutor may, the press
-// player where the tutor is off (the games played by pressing cards).
-bool PlayGame(int game, int deals, int most, Figures& f) {
+// player where the tutor is off, unless another player is asked for.
+bool PlayGame(int game, const std::string& player, int deals, int most, Figures& f) {
     const auto start = std::chrono::steady_clock::now();
     const int tutor = TutorAllowed(game);
     if (tutor < 0) return false;
-    if (tutor == 1) {
-        DemoTable table;
-        for (long long k = 1; k <= most && (k <= deals || f.won == 0); ++k) {
+    // One deal of the sample played: false when the rules cannot be loaded.
+    std::function<bool(const std::string&, bool&)> play;
+    std::unique_ptr<DemoTable> demo;
+    std::unique_ptr<PlayerTable> table;
+    if (player == FigurePlayerDemo && tutor == 1) {
+        demo = std::make_unique<DemoTable>();
+        play = [&](const std::string& deal, bool& won) {
             DemoDealResult r;
-            if (!table.Play(game, FigureDealNumber(k), nullptr, r)) return false;
-            ++f.played;
-            f.won += r.won ? 1 : 0;
-        }
+            if (!demo->Play(game, deal, nullptr, r)) return false;
+            won = r.won;
+            return true;
+        };
     } else {
-        PressTable table;
-        for (long long k = 1; k <= most && (k <= deals || f.won == 0); ++k) {
-            PressDealResult r;
-            if (!table.Play(game, FigureDealNumber(k), nullptr, r)) return false;
-            ++f.played;
-            f.won += r.won ? 1 : 0;
-        }
+        table = std::make_unique<PlayerTable>(player == FigurePlayerSearch ? PlaySearchGame
+                                                                           : PlayPressGame);
+        play = [&](const std::string& deal, bool& won) {
+            PlayerDealResult r;
+            if (!table->Play(game, deal, nullptr, r)) return false;
+            won = r.won;
+            return true;
+        };
+    }
+    for (long long k = 1; k <= most && (k <= deals || f.won == 0); ++k) {
+        bool won = false;
+        if (!play(FigureDealNumber(k), won)) return false;
+        ++f.played;
+        f.won += won ? 1 : 0;
     }
     f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return true;
@@ -105,8 +118,8 @@ bool ParseFigureLine(const std::string& line, int& game, Figures& f) {
 // Runs the games in copies of this program, one game to a copy and at most jobs copies
 // at a time, each next game going to the first copy that is done (the games take from a
 // second to minutes, so a fixed share per copy would leave some copies idle).
-bool PlayInCopies(const std::vector<int>& games, int jobs, int deals, int most,
-                  std::map<int, Figures>& results, std::ostream& err) {
+bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& player, int deals,
+                  int most, std::map<int, Figures>& results, std::ostream& err) {
     std::size_t next = 0;
     std::vector<std::unique_ptr<QProcess>> running;
     bool ok = true;
@@ -114,7 +127,8 @@ bool PlayInCopies(const std::vector<int>& games, int jobs, int deals, int most,
         while (next < games.size() && static_cast<int>(running.size()) < jobs) {
             const QStringList args{QStringLiteral("figures"), QString::number(games[next++]),
                                    QStringLiteral("--deals"), QString::number(deals),
-                                   QStringLiteral("--most"), QString::number(most)};
+                                   QStringLiteral("--most"), QString::number(most),
+                                   QStringLiteral("--player"), QString::fromStdString(player)};
             auto copy = std::make_unique<QProcess>();
             copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             copy->start(QCoreApplication::applicationFilePath(), args);
@@ -202,6 +216,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
     int deals = FigureDeals;
     int most = FigureMostDeals;
     int jobs = 1;
+    std::string player = FigurePlayerDemo;
     std::string folder;
     std::vector<std::string> named;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -212,6 +227,12 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
                 return Usage(err, a + " takes a number from 1");
             (a == "--deals" ? deals : a == "--most" ? most : jobs) = value;
             ++i;
+        } else if (a == "--player") {
+            if (i + 1 == args.size() ||
+                (args[i + 1] != FigurePlayerDemo && args[i + 1] != FigurePlayerPress &&
+                 args[i + 1] != FigurePlayerSearch))
+                return Usage(err, "--player takes demo, press or search");
+            player = args[++i];
         } else if (a == "--write") {
             if (i + 1 == args.size()) return Usage(err, "--write takes the records' folder");
             folder = args[++i];
@@ -243,11 +264,11 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
     const auto start = std::chrono::steady_clock::now();
     std::map<int, Figures> results;
     if (jobs > 1 && games.size() > 1) {
-        if (!PlayInCopies(games, jobs, deals, most, results, err)) return kExitRefused;
+        if (!PlayInCopies(games, jobs, player, deals, most, results, err)) return kExitRefused;
     } else {
         for (const int game : games) {
             Figures f;
-            if (!PlayGame(game, deals, most, f)) {
+            if (!PlayGame(game, player, deals, most, f)) {
                 err << "kel-table: the rules of game " << game << " cannot be loaded\n";
                 return kExitRefused;
             }

@@ -1,5 +1,6 @@
 // The win figures of the catalogue: the demo (the press player in the games the tutor
-// cannot play) plays a fixed sample of deal numbers of each game, and the games it won and the games it played become the game's reference chance
+// cannot play), or the player asked for, plays a fixed sample of deal numbers of each
+// game, and the games it won and the games it played become the game's reference chance
 // of winning (the last two numbers of the record's "ratings:" line), which the game
 // information, the game chooser and the statistics show.
 #pragma once
@@ -15,12 +16,19 @@ namespace kel::table {
 inline constexpr int FigureDeals = 200;
 inline constexpr int FigureMostDeals = 2000;
 
+// The players that may play the sample: the demo (the press player where the tutor is
+// off), the press player or the search player in every game.
+inline constexpr const char* FigurePlayerDemo = "demo";
+inline constexpr const char* FigurePlayerPress = "press";
+inline constexpr const char* FigurePlayerSearch = "search";
+
 // The k-th deal number of the sample (k from 1): spread over the whole 13-digit range.
 std::string FigureDealNumber(long long k);
 
-// "figures [GAME ...] [--deals N] [--most M] [--jobs J] [--write FOLDER]": for each game
-// (every game of the catalogue when none is named) the demo, or the press player where
-// the tutor is off, plays the sample's first N
+// "figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P] [--write FOLDER]":
+// for each game (every game of the catalogue when none is named) the demo, or the press
+// player where the tutor is off (--player demo, the default), or the press player or the
+// search player in every game (--player press, --player search), plays the sample's first N
 // deals (200); a game it won none of is played on along the same sample until its first
 // win or M deals in all (2000). Prints per game "NNN won W played P time S.Ss NAME", then
 // the totals. --jobs plays in J copies of the program side by side, a game to a copy.

@@ -17,6 +17,7 @@
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
 #include "core/random_service.h"
+#include "core/record_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
@@ -49,6 +50,18 @@ public:
     void DrawDraggedCards(int x, int y, int /*final*/, int /*show*/) override {
         DragRect = TableRect{x, y, x + CardWidth, y + DragHeight};
     }
+};
+
+// Catches the result the game's end records: a game played on this table was won when
+// it ended so.
+class GameEndRecorder final : public RecordService {
+public:
+    void RecordGameResult(bool won) override {
+        ended = true;
+        this->won = won;
+    }
+    bool ended = false;
+    bool won = false;
 };
 
 // Lays the loaded game out as the real layout does on a 1024 x 768 table with the normal

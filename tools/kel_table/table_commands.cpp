@@ -7,6 +7,7 @@
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/figures_command.h"
 #include "tools/kel_table/press_player.h"
+#include "tools/kel_table/search_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -64,13 +65,20 @@ std::string UsageText() {
            "press lets the press player, which plays the games the tutor cannot, play each\n"
            "deal to its end through the table input; it prints per deal whether it was won,\n"
            "the moves made and why it stopped, then the totals.\n"
-           "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--write FOLDER]\n"
+           "       kel-table search GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "search lets the search player play each deal the same way: before each move it\n"
+           "looks ahead along lines of moves, knowing only the cards it has seen, and makes\n"
+           "the line to the best position it found.\n"
+           "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
+           "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
            "N deals (200) of a fixed sample of deal\n"
            "numbers of every game named, or of the whole catalogue; a game it won none of is\n"
            "played on along the sample to its first win or M deals (2000). It prints per\n"
            "game the deals won and played; --jobs plays in J copies side by side, --write\n"
-           "puts the figures into the ratings of the game records in FOLDER.\n";
+           "puts the figures into the ratings of the game records in FOLDER. --player press\n"
+           "or --player search lets that player play every game instead (--player demo,\n"
+           "the default, as said above).\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -83,6 +91,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "demo") return RunDemo(rest, out, err);
     if (args[0] == "figures") return RunFigures(rest, out, err);
     if (args[0] == "press") return RunPress(rest, out, err);
+    if (args[0] == "search") return RunSearch(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 

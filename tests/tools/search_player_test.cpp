@@ -1,0 +1,104 @@
+// The search player of the win figures: it solves a deal of an open game the press
+// player loses, chooses without looking at the cards it has not seen, and plays a deal
+// the same every time.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/cards.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/util1.h"
+#include "core/win_detection.h"
+#include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/press_player.h"
+#include "tools/kel_table/search_player.h"
+
+namespace kel::testing {
+namespace {
+
+constexpr int Spiderette = 69;
+constexpr int BeleagueredCastle = 12;
+// A deal of the figures' sample that the search player wins: every card lies face up,
+// and the way out takes clearing rows to fill and fill again.
+constexpr const char* OpenDeal = "0055433166306";
+
+class SearchPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
+    }
+};
+
+// Looking ahead wins where choosing one move at a time does not; and the deal plays the
+// same each time, to the last move.
+TEST_F(SearchPlayerTest, SolvesAnOpenDealThePressPlayerLosesTheSameEveryTime) {
+    std::vector<std::string> traces;
+    for (int time = 0; time < 2; ++time) {
+        table::SearchTable table;
+        std::ostringstream trace;
+        table::PlayerDealResult r;
+        ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, &trace, r));
+        EXPECT_TRUE(r.won) << trace.str();
+        EXPECT_EQ(r.why, "won");
+        EXPECT_TRUE(IsGameWon());
+        traces.push_back(trace.str());
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+
+    table::PressTable table;
+    table::PlayerDealResult r;
+    ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, nullptr, r));
+    EXPECT_FALSE(r.won);
+}
+
+// The trace up to the second search: the first search and the line it chose.
+std::string FirstLine(const std::string& trace) {
+    const std::size_t first = trace.find("  searched ");
+    const std::size_t second = trace.find("  searched ", first + 1);
+    return trace.substr(0, second);
+}
+
+// Spiderette's face-down cards change places among the columns: the player, which has not
+// seen them, begins the same way whatever lies under the backs (it is honest only if what
+// a move would turn up plays no part in choosing it).
+TEST(SearchPlayerHonesty, ChoosesAlikeWhateverLiesFaceDown) {
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ASSERT_TRUE(MainGame.LoadGameList());
+    std::vector<std::string> firsts;
+    for (int shift = 0; shift < 3; ++shift) {
+        table::SearchTable table;
+        ASSERT_TRUE(table::SetUpHeadlessGame(Spiderette, "0000000000011"));
+        // Every face-down card of the tableau, in column order, moved shift places on.
+        std::vector<CardId> down;
+        for (int col = 0; col < 7; ++col) {
+            const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(col)];
+            for (int i = 0; i < PileCellCount(line); ++i)
+                if (IsCardFaceDown(PileCellCard(line, i))) down.push_back(PileCellCard(line, i));
+        }
+        ASSERT_GT(down.size(), 15U);
+        std::size_t next = static_cast<std::size_t>(shift) * 7;
+        for (int col = 0; col < 7; ++col) {
+            std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(col)];
+            std::string moved;
+            for (int i = 0; i < PileCellCount(line); ++i) {
+                const CardId card = PileCellCard(line, i);
+                moved += IntToStrZero(IsCardFaceDown(card) ? down[next++ % down.size()] : card, 3);
+            }
+            line = moved;
+        }
+        std::ostringstream trace;
+        table::PlaySearchGame(11, &trace);
+        firsts.push_back(FirstLine(trace.str()));
+    }
+    ASSERT_NE(firsts[0].find("  1 ["), std::string::npos) << firsts[0];
+    EXPECT_EQ(firsts[0], firsts[1]);
+    EXPECT_EQ(firsts[0], firsts[2]);
+}
+
+} // namespace
+} // namespace kel::testing

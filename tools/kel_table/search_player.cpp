@@ -1,0 +1,164 @@
+#include "tools/kel_table/search_player.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <queue>
+#include <tuple>
+
+#include "core/undo_redo.h"
+
+namespace kel::table {
+
+namespace {
+
+// A position the search has met: the move that led to it from its parent, what it is
+// worth, and how far it lies from the table the search began on.
+struct Node {
+    int parent = -1;
+    Tried move;
+    long long value = 0;
+    int depth = 0;
+    std::uint32_t tie = 0; // drawn from the deal: the order among equals
+    int children = -1;     // the new positions its moves lead to; -1 before it is looked past
+};
+
+class SearchPlayer final : public TablePlayer {
+public:
+    using TablePlayer::TablePlayer;
+
+protected:
+    std::vector<Tried> NextMoves(const View& now) override {
+        const KeptTable start = KeptTable::Now();
+        const long long budget =
+            std::max(1LL, std::min<long long>(SearchMoveNodes, dealLeft_));
+        nodes_.clear();
+        Node root;
+        root.value = SearchValue(now);
+        root.move.key = moves_.Key(now);
+        nodes_.push_back(std::move(root));
+        PositionSet met = seen_;
+        // The positions still to look past, the most worth first, then the nearest.
+        auto later = [this](int a, int b) {
+            const Node& x = nodes_[static_cast<std::size_t>(a)];
+            const Node& y = nodes_[static_cast<std::size_t>(b)];
+            return std::tie(x.value, y.depth, x.tie) < std::tie(y.value, x.depth, y.tie);
+        };
+        std::priority_queue<int, std::vector<int>, decltype(later)> open(later);
+        open.push(0);
+        int won = -1;
+        long long expanded = 0;
+        // While every move met is fully known the search goes on to the deal's budget:
+        // in a game with every card face up it is a solver.
+        bool blind = false;
+        while (!open.empty() && (expanded < budget || (!blind && expanded < dealLeft_))) {
+            const int at = open.top();
+            open.pop();
+            if (!Reach(start, at)) continue;
+            ++expanded;
+            const View here = Look();
+            std::vector<Tried> tried = moves_.TryAll(here, met);
+            nodes_[static_cast<std::size_t>(at)].children = static_cast<int>(tried.size());
+            for (Tried& t : tried) {
+                blind = blind || t.blind;
+                Node n;
+                n.parent = at;
+                n.depth = nodes_[static_cast<std::size_t>(at)].depth + 1;
+                n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
+                // A move that shows an unseen card is worth the position it is made in
+                // and what it is, whatever card it shows.
+                n.value = !t.blind ? SearchValue(t.after)
+                          : IsStockMove(t.presses)
+                              ? nodes_[static_cast<std::size_t>(at)].value + SearchStockValue
+                              : nodes_[static_cast<std::size_t>(at)].value + SearchTurnedValue;
+                if (t.after.won && !t.blind) n.value = SearchWinValue;
+                const bool open_ = !t.blind && !t.after.over && !t.after.won;
+                if (!t.blind) met.insert(t.key);
+                t.after = View{};
+                n.move = std::move(t);
+                const bool wins = n.value >= SearchWinValue;
+                nodes_.push_back(std::move(n));
+                const int index = static_cast<int>(nodes_.size()) - 1;
+                if (open_) open.push(index);
+                if (wins) won = index;
+            }
+            if (won >= 0) break;
+        }
+        // The line to a win, or else to the best position that still has a way on: one
+        // looked past with moves left, or one that a blind move leads to.
+        int best = won;
+        if (best < 0) best = Best(true);
+        if (best < 0) best = Best(false);
+        start.Restore();
+        dealLeft_ -= expanded;
+        if (trace_ != nullptr) *trace_ << "  searched " << expanded << "\n";
+        if (best < 0) return {};
+        std::vector<Tried> line;
+        for (int n = best; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+            line.push_back(nodes_[static_cast<std::size_t>(n)].move);
+        std::reverse(line.begin(), line.end());
+        // A line that leads nowhere better is only begun: the next search, from one move
+        // further on, looks again.
+        if (nodes_[static_cast<std::size_t>(best)].value <= nodes_[0].value) line.resize(1);
+        return line;
+    }
+
+private:
+    // The best position met (only those with a way on when alive is asked); -1 when
+    // there is none.
+    int Best(bool alive) const {
+        int best = -1;
+        for (int n = 1; n < static_cast<int>(nodes_.size()); ++n)
+            if ((!alive || Alive(n)) && (best < 0 || Better(n, best))) best = n;
+        return best;
+    }
+
+    bool Alive(int n) const {
+        const Node& x = nodes_[static_cast<std::size_t>(n)];
+        return x.move.blind || x.children > 0;
+    }
+
+    bool Better(int a, int b) const {
+        const Node& x = nodes_[static_cast<std::size_t>(a)];
+        const Node& y = nodes_[static_cast<std::size_t>(b)];
+        return std::tie(x.value, y.depth, x.tie) > std::tie(y.value, x.depth, y.tie);
+    }
+
+    // Puts the table where node at stands: the table the search began on, and the moves
+    // of its line made again. False when the table is not as it was met.
+    bool Reach(const KeptTable& start, int at) {
+        std::vector<int> path;
+        for (int n = at; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+            path.push_back(n);
+        start.Restore();
+        for (auto n = path.rbegin(); n != path.rend(); ++n)
+            for (const PressAction& p : nodes_[static_cast<std::size_t>(*n)].move.presses)
+                Carry(p);
+        UndoLists = UndoListSet{};
+        RedoLists = UndoListSet{};
+        return path.empty() || moves_.Key(Look()) == nodes_[static_cast<std::size_t>(at)].move.key;
+    }
+
+    std::vector<Node> nodes_;
+    long long dealLeft_ = SearchDealNodes;
+};
+
+} // namespace
+
+long long SearchValue(const View& v) {
+    if (v.won) return SearchWinValue;
+    if (v.over) return -SearchWinValue;
+    return -v.inPlay * SearchCardOutValue + v.score * SearchPointValue -
+           v.faceDown * SearchTurnedValue + v.emptyPiles * SearchEmptyValue +
+           v.ordered * SearchOrderValue + v.suited * SearchSuitValue;
+}
+
+PlayerDealResult PlaySearchGame(unsigned long long seed, std::ostream* trace) {
+    SearchPlayer player(seed, trace);
+    return PlayOnTable(player);
+}
+
+int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunPlayerCommand(args, "search", PlaySearchGame, out, err);
+}
+
+} // namespace kel::table

@@ -1,0 +1,59 @@
+// The search player: a stronger player for the win figures, for every game. It finds its
+// moves as the press player does (every press, run of presses, drag and stock click,
+// tried through the table input on the table kept aside), but before it moves it looks
+// ahead: a best-first search over lines of those moves, with the positions already met
+// left out and a budget of positions per move and per deal, and it makes the line that
+// leads to the best position found.
+//
+// It knows only the cards it has seen. A move that shows a card it has not seen (a card
+// turned up, a card dealt from the stock) ends a line: it is judged by the position
+// before it and what it is (a card turned up, a stock click), never by the card it
+// shows. In a game with every card face up it is a solver within its budget. Positions
+// are judged by the game won, then the cards taken out of play and the score, then the
+// face-down cards left, the empty piles and the cards lying in order on each other.
+// Every choice between equals is drawn from the deal number, so a deal always plays the
+// same.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/kel_table/table_moves.h"
+
+namespace kel::table {
+
+// The most positions the search looks past (finds the moves of) before one line is
+// chosen, and in one whole deal; once a deal has used its budget, each move is chosen
+// by looking one move ahead.
+inline constexpr int SearchMoveNodes = 200;
+inline constexpr long long SearchDealNodes = 3000;
+
+// What a position is worth to the search player.
+inline constexpr long long SearchWinValue = 1000000000LL;
+inline constexpr long long SearchCardOutValue = 1000; // a card taken out of play
+inline constexpr long long SearchPointValue = 10;     // a point of the score
+inline constexpr long long SearchTurnedValue = 100;   // a face-down card turned up
+inline constexpr long long SearchEmptyValue = 60;     // an empty pile of the tableau or reserves
+inline constexpr long long SearchOrderValue = 20;     // a card on one of the next rank
+inline constexpr long long SearchSuitValue = 10;      // ... of its own suit
+inline constexpr long long SearchStockValue = 1;      // a stock click whose cards are unseen
+
+// What the search player thinks of a position it sees whole.
+long long SearchValue(const View& v);
+
+// Plays the game on the table (dealt, laid out, in progress) to its end; every choice
+// between equals is drawn from seed. With a trace, tells each search and each move.
+PlayerDealResult PlaySearchGame(unsigned long long seed, std::ostream* trace);
+
+// The headless table on which the search player plays.
+class SearchTable : public PlayerTable {
+public:
+    SearchTable() : PlayerTable(PlaySearchGame) {}
+};
+
+// "search GAME DEAL [DEAL ...] [--trace]" (a DEAL may be a range FIRST-LAST): the search
+// player plays the deals; per deal "DEAL won Y|N moves N stop WHY", then the totals.
+int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace kel::table

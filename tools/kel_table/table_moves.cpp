@@ -1,0 +1,570 @@
+#include "tools/kel_table/table_moves.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+
+#include "core/card_positions.h"
+#include "core/clock_service.h"
+#include "core/cfg_record.h"
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/record_service.h"
+#include "core/rule_params.h"
+#include "core/snapshot.h"
+#include "core/state_banks.h"
+#include "core/util1.h"
+#include "core/wait_service.h"
+#include "core/win_detection.h"
+#include "rules/table_input.h"
+#include "rules/timed_games.h"
+#include "tools/kel_table/demo_command.h"
+#include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/table_commands.h"
+
+namespace kel::table {
+
+namespace {
+
+// Every reading of this clock moves it on further than any pause lasts.
+constexpr std::uint32_t InstantTickStep = 100000;
+
+// The snapshot lines: the stock-area piles, the foundations, the tableau, the reserves.
+constexpr int FirstFoundationLine = 3;
+constexpr int FirstTableauLine = FirstFoundationLine + FoundationLineCount;
+constexpr int FirstReserveLine = FirstTableauLine + TableauLineCount;
+
+GameEndRecorder* activeRecorder = nullptr;
+FakeClockService* activeClock = nullptr;
+// The player waits this long when no move is left: the games on the clock take their
+// timed step.
+constexpr int WaitSeconds = 11;
+
+int RuleCount(int rule, int most) {
+    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
+}
+
+bool EmptyCell(std::string_view cell) {
+    return cell.substr(0, 3) == "000";
+}
+
+// What tells a chosen card: the selection line, the chosen card and the presses counted.
+std::string Choice() {
+    return PileLists.FoundationPiles[0] + "/" + std::to_string(MainGame.SelectedCard) + "/" +
+           std::to_string(MainGame.ClickCount) + "/" + std::to_string(MainGame.DragCard);
+}
+
+// Every pile of the game by its script name, in snapshot order, with its line.
+struct PileRef {
+    std::string name;
+    const std::string* line = nullptr;
+    bool tableauOrReserve = false;
+};
+
+std::vector<PileRef> GamePiles() {
+    std::vector<PileRef> piles;
+    const std::vector<std::string> names =
+        PileNames(RuleCount(374, FoundationLineCount), RuleCount(375, TableauLineCount),
+                  RuleCount(376, ReserveLineCount));
+    // The stock-area piles the game lays out: the stock (when it has one), the waste,
+    // the discard pile.
+    const int area = RuleCount(373, StockAreaLineCount);
+    for (const std::string& name : names) {
+        const std::string* line = PileLineByName(name);
+        if (line == nullptr) continue;
+        if (name == StockPileName && (area < 1 || GameRules[RuleStockPileIndex] == 0)) continue;
+        if (name == WastePileName && area < 2) continue;
+        if (name == DiscardPileName && area < 3) continue;
+        piles.push_back({name, line,
+                         name.rfind(TableauPrefix, 0) == 0 || name.rfind(ReservePrefix, 0) == 0});
+    }
+    return piles;
+}
+
+// Whether card index of the pile shows, not squared under the next card of its pile: a
+// card of a row, of a grid, of a pyramid row or of a fan can be pressed where it lies.
+bool Shows(const std::string& pile, int index, int cards) {
+    if (index == cards - 1) return true;
+    const int pileIndex = HeadlessPileIndex(pile);
+    const int above = cards - 1 - index;
+    const int dx = std::abs(CardLeftInPile(pile, pileIndex, above - 1, false) -
+                            CardLeftInPile(pile, pileIndex, above, false));
+    const int dy = std::abs(CardTopInPile(pile, pileIndex, above - 1, false) -
+                            CardTopInPile(pile, pileIndex, above, false));
+    return dx > 2 * IrregularShiftMost || dy > 2 * IrregularShiftMost;
+}
+
+// The places a press may choose: every card that lies whole or on top, the top of
+// every other pile, the stock.
+std::vector<PressAction> Presses(const std::vector<PileRef>& piles) {
+    std::vector<PressAction> presses;
+    for (const PileRef& pile : piles) {
+        const int n = PileCellCount(*pile.line);
+        for (int i = 0; i < n; ++i) {
+            if (PileCellCard(*pile.line, i) <= 0) continue;
+            if (!pile.tableauOrReserve ? i != n - 1 : !Shows(pile.name, i, n)) continue;
+            presses.push_back({PressAction::Kind::Click, pile.name, i, {}, -1});
+        }
+    }
+    return presses;
+}
+
+// The card a press lands on; 0 for the stock or an empty place.
+CardId PressedCard(const PressAction& p) {
+    if (p.kind == PressAction::Kind::Stock) return 0;
+    const std::string* line = PileLineByName(p.pile);
+    if (line == nullptr) return 0;
+    const int n = PileCellCount(*line);
+    return PileCellCard(*line, p.index < 0 ? n - 1 : p.index);
+}
+
+} // namespace
+
+std::string PressAction::Text() const {
+    switch (kind) {
+    case Kind::Stock:
+        return "stock";
+    case Kind::Click:
+        return "click " + pile + " " + std::to_string(index);
+    case Kind::RightClick:
+        return "rclick " + pile + " " + std::to_string(index);
+    case Kind::Drag:
+        return "drag " + pile + " " + std::to_string(index) + " " + target +
+               (place >= 0 ? " " + std::to_string(place) : std::string());
+    }
+    return {};
+}
+
+KeptTable KeptTable::Now() {
+    KeptTable k{PileLists,     MasterCardList,   MoveLog,   MainGame,
+                StateFlagBank, StateCounterBank, CfgRecord, GameRules};
+    if (activeRecorder != nullptr) {
+        k.ended = activeRecorder->ended;
+        k.won = activeRecorder->won;
+    }
+    return k;
+}
+
+void KeptTable::Restore() const {
+    PileLists = piles;
+    MasterCardList = master;
+    MoveLog = log;
+    MainGame = game;
+    StateFlagBank = flags;
+    StateCounterBank = counters;
+    CfgRecord = cfg;
+    GameRules = rules;
+    UndoLists = UndoListSet{};
+    RedoLists = UndoListSet{};
+    if (activeRecorder != nullptr) {
+        activeRecorder->ended = ended;
+        activeRecorder->won = won;
+    }
+}
+
+View Look() {
+    LineList lines;
+    SnapshotPiles(lines);
+    // A game without foundations keeps the cards chosen so far in the first foundation
+    // line: choosing is no move.
+    const bool choiceLine = RuleCount(374, FoundationLineCount) == 0;
+    const int tableauEnd = FirstTableauLine + RuleCount(375, TableauLineCount);
+    const int reserveEnd = FirstReserveLine + RuleCount(376, ReserveLineCount);
+    View v;
+    v.text.reserve(1024);
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const std::string& line = lines[l];
+        const int at = static_cast<int>(l);
+        if (choiceLine && at == FirstFoundationLine) continue;
+        v.text += line;
+        v.text += '|';
+        const int cells = static_cast<int>(line.size()) / SnapshotCellWidth;
+        const bool spread = at >= FirstTableauLine;
+        const bool live = l < 2 || spread;
+        const bool played = at < tableauEnd || (at >= FirstReserveLine && at < reserveEnd);
+        bool empty = true;
+        CardId below = 0; // the face-up card the next one lies on
+        for (int c = 0; c < cells; ++c) {
+            const std::string_view cell =
+                std::string_view(line).substr(static_cast<std::size_t>(c * SnapshotCellWidth),
+                                              SnapshotCellWidth);
+            if (EmptyCell(cell)) continue;
+            empty = false;
+            const bool up = cell[3] == '1';
+            const CardId card = (cell[0] - '0') * 100 + (cell[1] - '0') * 10 + (cell[2] - '0');
+            if (live) ++v.inPlay;
+            if (live && up) ++v.faceUp;
+            if (spread && !up) ++v.faceDown;
+            if (spread && up && below > 0 && std::abs(CardRank(card) - CardRank(below)) == 1) {
+                ++v.ordered;
+                if (CardSuit(card) == CardSuit(below)) ++v.suited;
+            }
+            below = up ? card : 0;
+            // A squared pile shows its top card only; the tableau and the reserves show
+            // every face-up card.
+            if (up && (spread || c == cells - 1)) v.visible.push_back(card);
+        }
+        if (spread && played && empty) ++v.emptyPiles;
+    }
+    v.text += std::to_string(MainGame.DealPass);
+    const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
+    v.score = score.empty() ? 0 : std::atoll(score.c_str());
+    v.won = IsGameWon() || (activeRecorder != nullptr && activeRecorder->ended && activeRecorder->won);
+    v.over = GetStateFlag(GameInProgress) == 0;
+    return v;
+}
+
+// Carries out one action through the table input; false when it names no card. A drag
+// whose press lifts nothing is released where it was pressed.
+bool Carry(const PressAction& a, bool* lifted) {
+    if (a.kind == PressAction::Kind::Stock) {
+        ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
+        return true;
+    }
+    const int n = HeadlessPileCards(a.pile);
+    if (a.index >= n || (a.index < 0 && n == 0 && a.kind == PressAction::Kind::Drag)) return false;
+    int x = 0;
+    int y = 0;
+    PointOnCard(a.pile, a.index, x, y);
+    if (a.kind == PressAction::Kind::Click) {
+        ClickAt(MouseLeft, x, y);
+    } else if (a.kind == PressAction::Kind::RightClick) {
+        ClickAt(MouseRight, x, y);
+    } else {
+        TableMouseDown(MouseLeft, false, x, y);
+        if (lifted != nullptr) *lifted = MainGame.DragCard != 0;
+        if (MainGame.DragCard == 0) {
+            TableMouseUp(x, y);
+            return true;
+        }
+        const int m = HeadlessPileCards(a.target);
+        const int above = a.place < 0 || a.place >= m ? 0 : m - 1 - a.place;
+        const int toX = CardLeftInPile(a.target, HeadlessPileIndex(a.target), above, false) + GrabOffsetX;
+        const int toY = CardTopInPile(a.target, HeadlessPileIndex(a.target), above, false) + GrabOffsetY;
+        TableMouseMove(toX, toY);
+        TableMouseUp(toX, toY);
+    }
+    return true;
+}
+
+// Whether a card dragged to target lands in line with a face-down card the player
+// remembers as its twin (the same rank and suit): where a memory game wants it.
+bool TableMoves::UnderTwin(CardId card, const std::string& target) const {
+    if (card <= 0) return false;
+    const int x = CardLeftInPile(target, HeadlessPileIndex(target), 0, false);
+    for (int f = 0; f < RuleCount(374, FoundationLineCount); ++f) {
+        const CardId top = PileTopCard(PileLists.FoundationPiles[static_cast<std::size_t>(f)]);
+        if (top <= 0 || !IsCardFaceDown(top) || known_.count(top) == 0 || top == card) continue;
+        if (CardRank(top) != CardRank(card) || CardSuit(top) != CardSuit(card)) continue;
+        const std::string pile = PileName(FoundationPrefix, f + 1);
+        if (CardLeftInPile(pile, f, 0, false) == x) return true;
+    }
+    return false;
+}
+
+void TableMoves::Learn(const View& v) {
+    for (const int card : v.visible)
+        known_.insert(card);
+}
+
+bool TableMoves::ShowsUnseen(const View& v) const {
+    return std::any_of(v.visible.begin(), v.visible.end(),
+                       [&](int card) { return known_.count(card) == 0; });
+}
+
+// Whether the press turns up a card the player has not seen yet.
+bool TableMoves::PressShowsUnseen(const PressAction& p) const {
+    const CardId card = PressedCard(p);
+    return card > 0 && IsCardFaceDown(card) && known_.count(card) == 0;
+}
+
+// Keeps a try that changed the table (or, where it showed an unseen card, the cards
+// chosen) as a candidate move.
+void TableMoves::Consider(const View& before, std::vector<PressAction> presses, bool showed,
+                          const PositionSet& met, std::vector<Tried>& out,
+                          const std::string& choiceBefore) {
+    View after = Look();
+    if (after.text == before.text && (!showed || Choice() == choiceBefore)) return;
+    const std::size_t key = Key(after);
+    if (met.count(key) != 0 && !after.won && !showed) return;
+    Tried t;
+    t.presses = std::move(presses);
+    t.key = key;
+    t.blind = showed || ShowsUnseen(after);
+    t.after = std::move(after);
+    out.push_back(std::move(t));
+}
+
+// Presses that only choose cards go on to the next press, up to depth presses in all;
+// only the runs of exactly depth presses are judged (the shorter ones were, in the
+// pass before). A press that turns up an unseen card ends the run there: the player
+// looks at the card before pressing on. True when some run of depth presses only
+// chose cards, so that a deeper pass may find more.
+bool TableMoves::TryRun(const View& before, std::vector<PressAction>& run,
+                        const std::vector<PressAction>& places, std::size_t from,
+                        std::size_t depth, const PositionSet& met, std::vector<Tried>& out) {
+    const std::string choice = Choice();
+    const KeptTable here = KeptTable::Now();
+    bool deeper = false;
+    for (std::size_t i = 0; i < places.size() && tries_ < PressTryBudget; ++i) {
+        const PressAction& p = places[i];
+        if (std::any_of(run.begin(), run.end(), [&](const PressAction& r) {
+                return r.kind == p.kind && r.pile == p.pile && r.index == p.index;
+            }))
+            continue;
+        // After the first press the later ones are tried in order only, except the
+        // stock, which may come last.
+        if (!run.empty() && i < from && p.kind != PressAction::Kind::Stock) continue;
+        const bool shows = PressShowsUnseen(p);
+        Carry(p);
+        ++tries_;
+        run.push_back(p);
+        const bool last = run.size() == depth;
+        if (Look().text != before.text) {
+            if (last) Consider(before, run, shows, met, out);
+        } else if (Choice() != choice) {
+            if (shows) {
+                if (last) Consider(before, run, true, met, out, choice);
+            } else if (last) {
+                deeper = true;
+            } else {
+                deeper = TryRun(before, run, places, i + 1, depth, met, out) || deeper;
+            }
+        }
+        run.pop_back();
+        here.Restore();
+    }
+    return deeper;
+}
+
+std::vector<Tried> TableMoves::TryAll(const View& before, const PositionSet& met) {
+    std::vector<Tried> out;
+    const KeptTable kept = KeptTable::Now();
+    const std::vector<PileRef> piles = GamePiles();
+    std::vector<PressAction> places = Presses(piles);
+    // The stock takes presses when the game has one, empty or not (an empty stock may
+    // turn the waste over, gather the piles or redeal).
+    const bool stock = RuleCount(373, 3) > 0 && GameRules[RuleStockPileIndex] != 0;
+    if (stock) places.push_back({PressAction::Kind::Stock, {}, -1, {}, -1});
+    // Presses and the runs of presses that choose cards.
+    tries_ = 0;
+    std::vector<PressAction> run;
+    for (std::size_t depth = 1; depth <= PressRunMost && tries_ < PressTryBudget; ++depth)
+        if (!TryRun(before, run, places, 0, depth, met, out)) break;
+    // Right presses on the cards of the tableau.
+    for (const PressAction& p : places) {
+        if (p.kind != PressAction::Kind::Click || p.pile.rfind(TableauPrefix, 0) != 0) continue;
+        PressAction r = p;
+        r.kind = PressAction::Kind::RightClick;
+        const bool shows = PressShowsUnseen(r);
+        const std::string choice = Choice();
+        Carry(r);
+        Consider(before, {r}, shows, met, out, choice);
+        kept.Restore();
+    }
+    // Drags of every card that lifts to every pile, and into every gap of a row: the
+    // top cards first, then the cards below them.
+    tries_ = 0;
+    std::vector<PressAction> sources;
+    for (const bool tops : {true, false})
+        for (const PressAction& p : places)
+            if (p.kind == PressAction::Kind::Click &&
+                (p.index == HeadlessPileCards(p.pile) - 1) == tops)
+                sources.push_back(p);
+    for (const PressAction& p : sources) {
+        if (p.kind != PressAction::Kind::Click || tries_ >= PressTryBudget) continue;
+        bool lifted = false;
+        PressAction probe{PressAction::Kind::Drag, p.pile, p.index, p.pile, -1};
+        Carry(probe, &lifted);
+        kept.Restore();
+        if (!lifted) continue;
+        for (const PileRef& target : piles) {
+            if (target.name == p.pile) continue;
+            std::vector<int> placesOf{-1};
+            const int n = PileCellCount(*target.line);
+            for (int i = 0; i < n; ++i)
+                if (PileCellCard(*target.line, i) <= 0) placesOf.push_back(i);
+            const bool twin = UnderTwin(PressedCard(p), target.name);
+            for (const int place : placesOf) {
+                PressAction d{PressAction::Kind::Drag, p.pile, p.index, target.name, place};
+                Carry(d);
+                ++tries_;
+                const std::size_t had = out.size();
+                Consider(before, {d}, false, met, out);
+                if (out.size() > had) out.back().underTwin = twin;
+                kept.Restore();
+            }
+        }
+    }
+    return out;
+}
+
+std::size_t TableMoves::Key(const View& v) const {
+    return std::hash<std::string>{}(v.text + "/" + std::to_string(v.score) + "/" +
+                                    std::to_string(known_.size()));
+}
+
+void TableMoves::Make(const std::vector<PressAction>& presses) {
+    for (const PressAction& p : presses) {
+        const CardId card = PressedCard(p);
+        Carry(p);
+        if (card > 0) known_.insert(card);
+    }
+    UndoLists = UndoListSet{};
+    RedoLists = UndoListSet{};
+}
+
+bool TableMoves::Wait(const View& now) {
+    if (activeClock == nullptr || waited_) return false;
+    waited_ = true;
+    activeClock->Advance(WaitSeconds);
+    RunTimedSpecialSteps();
+    UndoLists = UndoListSet{};
+    RedoLists = UndoListSet{};
+    return Look().text != now.text;
+}
+
+bool IsStockMove(const std::vector<PressAction>& presses) {
+    return std::any_of(presses.begin(), presses.end(), [](const PressAction& p) {
+        return p.kind == PressAction::Kind::Stock || p.pile == StockPileName ||
+               p.pile == WastePileName;
+    });
+}
+
+TablePlayer::TablePlayer(unsigned long long seed, std::ostream* trace)
+    : trace_(trace), random_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
+
+std::size_t TablePlayer::Draw(std::size_t n) {
+    random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::size_t>((random_ >> 33) % n);
+}
+
+PlayerDealResult TablePlayer::Play() {
+    PlayerDealResult result;
+    View now = Look();
+    moves_.Learn(now);
+    seen_.insert(moves_.Key(now));
+    while (true) {
+        if (now.won) {
+            result.won = true;
+            result.why = "won";
+            break;
+        }
+        if (now.over) {
+            result.why = "ended";
+            break;
+        }
+        if (result.moves >= PlayerMoveLimit) {
+            result.why = "limit";
+            break;
+        }
+        const std::vector<Tried> line = NextMoves(now);
+        if (line.empty()) {
+            if (moves_.Wait(now)) {
+                ++result.moves;
+                if (trace_ != nullptr) *trace_ << "  " << result.moves << " [wait]\n";
+                now = Look();
+                moves_.Learn(now);
+                seen_.insert(moves_.Key(now));
+                continue;
+            }
+            result.why = "no-move";
+            break;
+        }
+        for (std::size_t m = 0; m < line.size() && result.moves < PlayerMoveLimit; ++m) {
+            moves_.Make(line[m].presses);
+            ++result.moves;
+            if (trace_ != nullptr) {
+                *trace_ << "  " << result.moves;
+                for (const PressAction& p : line[m].presses)
+                    *trace_ << " [" << p.Text() << "]";
+                *trace_ << "\n";
+            }
+            now = Look();
+            moves_.Learn(now);
+            const std::size_t key = moves_.Key(now);
+            seen_.insert(key);
+            if (now.won || now.over || key != line[m].key) break;
+        }
+    }
+    return result;
+}
+
+PlayerDealResult PlayOnTable(TablePlayer& player) {
+    // The catalogue list is not read in play; kept out of the positions put aside before
+    // each try, it costs no copying.
+    LineList list = std::move(MainGame.GameList);
+    MainGame.GameList.clear();
+    PlayerDealResult result = player.Play();
+    MainGame.GameList = std::move(list);
+    return result;
+}
+
+struct PlayerTable::Services {
+    HeadlessPainter painter;
+    FakeWaitService waits{0, InstantTickStep};
+    GameEndRecorder recorder;
+    // Kept in UTC: a local time asks the system for its time zone at every reading, and
+    // the table input reads the clock at every press.
+    FakeClockService clock{QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC)};
+};
+
+PlayerTable::PlayerTable(PlayFunction play)
+    : services_(std::make_unique<Services>()), play_(std::move(play)) {
+    SetPainterService(&services_->painter);
+    SetWaitService(&services_->waits);
+    SetRecordService(&services_->recorder);
+    SetClockService(&services_->clock);
+    activeRecorder = &services_->recorder;
+    activeClock = &services_->clock;
+}
+
+PlayerTable::~PlayerTable() {
+    activeRecorder = nullptr;
+    activeClock = nullptr;
+    SetClockService(nullptr);
+    SetRecordService(nullptr);
+    SetWaitService(nullptr);
+    SetPainterService(nullptr);
+}
+
+bool PlayerTable::Play(int game, const std::string& deal, std::ostream* trace,
+                       PlayerDealResult& result) {
+    if (!SetUpHeadlessGame(game, deal)) return false;
+    services_->recorder.ended = false;
+    services_->recorder.won = false;
+    if (trace != nullptr) *trace << deal << "\n";
+    result = play_(std::stoull(deal), trace);
+    return true;
+}
+
+int RunPlayerCommand(const std::vector<std::string>& args, const char* command,
+                     const PlayerTable::PlayFunction& play, std::ostream& out,
+                     std::ostream& err) {
+    std::vector<std::string> deals;
+    bool trace = false;
+    int number = -1;
+    if (const int code = ReadDealArguments(args, command, deals, trace, number, err);
+        code != kExitDone)
+        return code;
+    PlayerTable table(play);
+    int won = 0;
+    for (const std::string& deal : deals) {
+        PlayerDealResult r;
+        if (!table.Play(number, deal, trace ? &out : nullptr, r)) {
+            err << "kel-table: the rules of game " << number << " cannot be loaded\n";
+            return kExitRefused;
+        }
+        won += r.won ? 1 : 0;
+        out << deal << " won " << (r.won ? "Y" : "N") << " moves " << r.moves << " stop "
+            << r.why << "\n";
+    }
+    out << "total deals " << deals.size() << " won " << won << "\n";
+    return kExitDone;
+}
+
+} // namespace kel::table
