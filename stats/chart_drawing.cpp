@@ -78,7 +78,7 @@ ChartAxis EvenAxis(double minimum, double maximum, int count) {
     return axis;
 }
 
-ChartAxis RoundAxis(double minimum, double maximum) {
+ChartAxis RoundAxis(double minimum, double maximum, double smallestStep) {
     if (maximum <= minimum) {
         minimum -= 1;
         maximum += 1;
@@ -87,7 +87,7 @@ ChartAxis RoundAxis(double minimum, double maximum) {
     const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
     const double residual = rough / magnitude;
     const double nice = residual < 1.5 ? 1 : residual < 3 ? 2 : residual < 7 ? 5 : 10;
-    const double step = nice * magnitude;
+    const double step = std::max(nice * magnitude, smallestStep);
     ChartAxis axis;
     axis.Minimum = std::floor(minimum / step) * step;
     axis.Maximum = std::ceil(maximum / step) * step;

@@ -35,8 +35,9 @@ ChartAxis CountAxis(double largest, double lowest = 0);
 // minimum to maximum with count ticks spread evenly, both ends included.
 ChartAxis EvenAxis(double minimum, double maximum, int count);
 // minimum to maximum widened outwards to the round step (1, 2 or 5 times a power of ten)
-// nearest to a quarter of the range: about five ticks.
-ChartAxis RoundAxis(double minimum, double maximum);
+// nearest to a quarter of the range, about five ticks; the step is never below
+// smallestStep, so that labels of few decimals never repeat.
+ChartAxis RoundAxis(double minimum, double maximum, double smallestStep = 0);
 
 // The rectangle the data is drawn in and the values at its edges.
 struct ChartPlot {

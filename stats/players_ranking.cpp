@@ -99,31 +99,29 @@ void RankingChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintChartBackground(painter, rect());
-    const QFont labelFont = ChartLabelFont(font());
-    const QFontMetricsF labelMetrics(labelFont);
-    const QFontMetricsF textMetrics(font());
+    // The ranking has room for its axis labels and values in the dialog's own font.
+    const QFontMetricsF metrics(font());
     std::vector<LegendEntry> legend;
     bool anyNegative = false;
     for (const RankedPlayer& bar : bars_) {
         legend.push_back({Latin1Text(bar.Label), bar.Color});
         anyNegative = anyNegative || bar.Value < 0;
     }
-    const QSizeF legendSize = LegendSize(legend, textMetrics);
+    const QSizeF legendSize = LegendSize(legend, metrics);
     const double margin = RankingMargin;
-    const double halfLabel = labelMetrics.height() / 2;
+    const double halfLabel = metrics.height() / 2;
     ChartPlot plot;
+    // Below a negative bar, room for its value.
     plot.Area =
-        QRectF(QPointF(margin + LeftAxisRoom(axis_, labelMetrics), margin + halfLabel),
+        QRectF(QPointF(margin + LeftAxisRoom(axis_, metrics), margin + halfLabel),
                QPointF(width() - margin - (legend.empty() ? 0.0 : legendSize.width() + 2 * margin),
-                       height() - margin - (anyNegative ? textMetrics.height() + 2 : halfLabel)));
+                       height() - margin - (anyNegative ? metrics.height() + 2 : halfLabel)));
     plot.Bottom = axis_.Minimum;
     plot.Top = axis_.Maximum;
     if (plot.Area.width() < 2 || plot.Area.height() < 2) return;
-    painter.setFont(labelFont);
     PaintValueAxis(painter, plot, axis_, AxisSide::Left);
 
     // The bars fill the middle of the plot's width together, best on the left.
-    painter.setFont(font());
     const double groupWidth = plot.Area.width() * RankingBarsShare;
     const double barWidth = bars_.empty() ? 0.0 : groupWidth / double(bars_.size());
     const double groupLeft = plot.Area.center().x() - groupWidth / 2;
@@ -137,7 +135,7 @@ void RankingChart::paintEvent(QPaintEvent* /*event*/) {
                         QPointF(left + barWidth, std::max(end, zero))),
                  bar.Color, RankingBorderShade);
         // The value outside the bar's end: above it, or below a negative bar.
-        const double textHeight = textMetrics.height();
+        const double textHeight = metrics.height();
         const QRectF text(left - barWidth, bar.Value < 0 ? end + 1 : end - 1 - textHeight,
                           barWidth * 3, textHeight);
         painter.setPen(Qt::black);

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace kel {
 
@@ -240,6 +241,20 @@ ProgressionChartModel BuildProgressionChartModel(const Progression& progression)
 
 // ---- the chart ----
 
+namespace {
+
+bool WholeNumbers(const std::string& axisFormat) {
+    return axisFormat == "###";
+}
+
+// The left axis's step: whole numbers for the whole-number format, tenths otherwise, so
+// that no two labels read alike.
+double SmallestStep(const std::string& axisFormat) {
+    return WholeNumbers(axisFormat) ? 1.0 : 0.1;
+}
+
+} // namespace
+
 ProgressionChart::ProgressionChart(QWidget* parent)
     : QWidget(parent), axisY_(EvenAxis(0, 100, 5)), lineColor_(CompactLineColour) {
     axisY_.Decimals = 1;
@@ -263,12 +278,13 @@ void ProgressionChart::SetModel(const ProgressionChartModel& model) {
             maximum += 1;
         }
         // Round ticks, never beyond the percentages' 0-100.
-        axisY_ = RoundAxis(std::max(0.0, minimum), std::min(100.0, maximum));
+        axisY_ = RoundAxis(std::max(0.0, minimum), std::min(100.0, maximum),
+                           SmallestStep(model.AxisFormat));
         axisY_.Minimum = std::max(axisY_.Minimum, 0.0);
         axisY_.Maximum = std::min(axisY_.Maximum, 100.0);
         std::erase_if(axisY_.Ticks, [](double tick) { return tick < 0 || tick > 100; });
     }
-    axisY_.Decimals = model.AxisFormat == "###" ? 0 : 1;
+    axisY_.Decimals = WholeNumbers(model.AxisFormat) ? 0 : 1;
     ApplyBottomAxis();
 }
 
@@ -318,10 +334,13 @@ void ProgressionChart::ZoomPercent(int percent) {
     double bottom = axisY_.Minimum;
     double top = axisY_.Maximum;
     zoomed(bottom, top);
-    // As many ticks as before, spread over the new range.
-    const int decimals = axisY_.Decimals;
-    axisY_ = EvenAxis(bottom, top, int(axisY_.Ticks.size()));
-    axisY_.Decimals = decimals;
+    // Round ticks again, inside the new range.
+    const ChartAxis round = RoundAxis(bottom, top, SmallestStep(model_.AxisFormat));
+    axisY_.Minimum = bottom;
+    axisY_.Maximum = top;
+    axisY_.Ticks.clear();
+    std::copy_if(round.Ticks.begin(), round.Ticks.end(), std::back_inserter(axisY_.Ticks),
+                 [&](double tick) { return tick >= bottom && tick <= top; });
     update();
 }
 
