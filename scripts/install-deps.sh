@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   # compilers and build tools; clang for the sanitizer and fuzzing builds (make clang, make fuzz)
   build-essential cmake pkg-config clang
-  # Qt 6: Charts' CMake package needs the OpenGL one, which --no-install-recommends leaves out
-  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev
-  qt6-multimedia-dev qt6-charts-dev qt6-svg-dev
+  # Qt 6 (the OpenGL headers its Gui package asks for come with qt6-base-dev)
+  qt6-base-dev qt6-base-dev-tools
+  qt6-multimedia-dev qt6-svg-dev
   # the offscreen and Xvfb platforms draw text: the art generator and the screenshots need a font
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

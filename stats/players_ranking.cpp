@@ -11,20 +11,16 @@
 #include "stats/statistics_dialog.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QButtonGroup>
-#include <QGraphicsLayout>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLegend>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <optional>
 
@@ -35,6 +31,11 @@ namespace {
 const QColor RankColors[RankedBars] = {QColor(204, 255, 204), QColor(255, 219, 157),
                                        QColor(222, 255, 255), QColor(255, 204, 255),
                                        QColor(255, 255, 153)};
+
+// The bars fill this share of the plot's width together; their border is darker.
+constexpr double RankingBarsShare = 0.8;
+constexpr int RankingBorderShade = 150;
+constexpr double RankingMargin = 6;
 
 struct RankingKey {
     long long Value;
@@ -76,50 +77,75 @@ std::vector<RankedPlayer> RankPlayers(int gameNumber, const std::vector<std::str
     return ranked;
 }
 
-RankingChart::RankingChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
-    chart->setBackgroundRoundness(0);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    setChart(chart);
-    setRenderHint(QPainter::Antialiasing);
+RankingChart::RankingChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(360, 260);
+    SetBars({});
 }
 
 void RankingChart::SetBars(const std::vector<RankedPlayer>& bars) {
     bars_ = bars;
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
-        c->removeAxis(axis);
-    auto* series = new QBarSeries;
-    series->setBarWidth(0.8);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     long long low = 0;
     long long high = 1;
     for (const RankedPlayer& bar : bars) {
-        auto* set = new QBarSet(Latin1Text(bar.Label));
-        set->append(double(bar.Value));
-        set->setColor(bar.Color);
-        set->setBorderColor(bar.Color.darker(150));
-        set->setLabelColor(Qt::black);
-        series->append(set);
         low = std::min(low, bar.Value);
         high = std::max(high, bar.Value);
     }
-    c->addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(QStringLiteral(" "));
-    categories->setVisible(false);
-    c->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* values = new QValueAxis;
     // Room above the bars for their values.
-    SetCountAxisRange(values, double(high) * 1.15, double(low));
-    values->setLabelFormat("%.0f");
-    c->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
+    axis_ = CountAxis(double(high) * 1.15, double(low));
+    update();
+}
+
+void RankingChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintChartBackground(painter, rect());
+    // The ranking has room for its axis labels and values in the dialog's own font.
+    const QFontMetricsF metrics(font());
+    std::vector<LegendEntry> legend;
+    bool anyNegative = false;
+    for (const RankedPlayer& bar : bars_) {
+        legend.push_back({Latin1Text(bar.Label), bar.Color});
+        anyNegative = anyNegative || bar.Value < 0;
+    }
+    const QSizeF legendSize = LegendSize(legend, metrics);
+    const double margin = RankingMargin;
+    const double halfLabel = metrics.height() / 2;
+    ChartPlot plot;
+    // Below a negative bar, room for its value.
+    plot.Area =
+        QRectF(QPointF(margin + LeftAxisRoom(axis_, metrics), margin + halfLabel),
+               QPointF(width() - margin - (legend.empty() ? 0.0 : legendSize.width() + 2 * margin),
+                       height() - margin - (anyNegative ? metrics.height() + 2 : halfLabel)));
+    plot.Bottom = axis_.Minimum;
+    plot.Top = axis_.Maximum;
+    if (plot.Area.width() < 2 || plot.Area.height() < 2) return;
+    PaintValueAxis(painter, plot, axis_, AxisSide::Left);
+
+    // The bars fill the middle of the plot's width together, best on the left.
+    const double groupWidth = plot.Area.width() * RankingBarsShare;
+    const double barWidth = bars_.empty() ? 0.0 : groupWidth / double(bars_.size());
+    const double groupLeft = plot.Area.center().x() - groupWidth / 2;
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        const RankedPlayer& bar = bars_[i];
+        const double left = groupLeft + barWidth * double(i);
+        const double end = plot.Y(double(bar.Value));
+        const double zero = plot.Y(0);
+        PaintBar(painter,
+                 QRectF(QPointF(left, std::min(end, zero)),
+                        QPointF(left + barWidth, std::max(end, zero))),
+                 bar.Color, RankingBorderShade);
+        // The value outside the bar's end: above it, or below a negative bar.
+        const double textHeight = metrics.height();
+        const QRectF text(left - barWidth, bar.Value < 0 ? end + 1 : end - 1 - textHeight,
+                          barWidth * 3, textHeight);
+        painter.setPen(Qt::black);
+        painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter, QString::number(bar.Value));
+    }
+    if (!legend.empty())
+        PaintLegend(painter,
+                    QPointF(width() - margin - legendSize.width(),
+                            plot.Area.center().y() - legendSize.height() / 2),
+                    legend);
 }
 
 TfrmStatisOperat::TfrmStatisOperat(QWidget* owner) : C_TAdvancedForm(owner) {

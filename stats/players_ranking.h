@@ -3,8 +3,8 @@
 #pragma once
 
 #include "shell/advanced_form.h"
+#include "stats/chart_drawing.h"
 
-#include <QChartView>
 #include <QColor>
 
 #include <string>
@@ -33,15 +33,25 @@ long long RankingValueOf(RankingValue kind, long long won, long long lost, long 
 std::vector<RankedPlayer> RankPlayers(int gameNumber, const std::vector<std::string>& players,
                                       RankingValue kind);
 
-class RankingChart : public QChartView {
+// The ranked players as bars side by side, best first, each with its value written at
+// its end, against a value axis of counts on the left, and a legend of the players on the
+// right.
+class RankingChart : public QWidget {
     Q_OBJECT
 public:
     explicit RankingChart(QWidget* parent = nullptr);
     void SetBars(const std::vector<RankedPlayer>& bars);
     const std::vector<RankedPlayer>& Bars() const { return bars_; }
+    // Whole-number ticks from the lowest bar (or 0) to above the highest, with room
+    // there for the values.
+    const ChartAxis& ValueAxis() const { return axis_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<RankedPlayer> bars_;
+    ChartAxis axis_;
 };
 
 class TfrmStatisOperat : public C_TAdvancedForm {

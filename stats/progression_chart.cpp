@@ -10,24 +10,25 @@
 #include "stats/progression.h"
 #include "stats/stat_files.h"
 
-#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QLocale>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace kel {
 
@@ -37,8 +38,9 @@ constexpr int YearCodeBase = 33;
 constexpr int MonthCodeBase = 50;
 constexpr int WonCodeAbove = 100; // the code of "d"
 constexpr int TwoDigitYearPivot = 90;
-constexpr int CompactLabelFontSize = 7;
+const QColor CompactLineColour(32, 159, 223);
 const QColor ZoomLineColour(255, 204, 102);
+constexpr double ChartMargin = 4;
 
 QString ToQ(const std::string& s) {
     return ToQtText(s);
@@ -239,50 +241,34 @@ ProgressionChartModel BuildProgressionChartModel(const Progression& progression)
 
 // ---- the chart ----
 
-ProgressionChart::ProgressionChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    // Room on the right for the last month's label, which is centred on the last point.
-    chart->setMargins(QMargins(2, 4, 18, 2));
-    series_ = new QLineSeries;
-    series_->setPointsVisible(false);
-    series_->setPointLabelsVisible(false);
-    chart->addSeries(series_);
-    axisY_ = new QValueAxis;
-    axisY_->setRange(0, 100);
-    axisY_->setLabelFormat("%.1f");
-    axisX_ = new QCategoryAxis;
-    axisX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    QFont small = axisX_->labelsFont();
-    small.setPointSize(CompactLabelFontSize);
-    axisX_->setLabelsFont(small);
-    axisY_->setLabelsFont(small);
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    series_->attachAxis(axisX_);
-    series_->attachAxis(axisY_);
-    setChart(chart);
-    setRenderHint(QPainter::Antialiasing);
-    setRubberBand(QChartView::NoRubberBand);
+namespace {
+
+bool WholeNumbers(const std::string& axisFormat) {
+    return axisFormat == "###";
+}
+
+// The left axis's step: whole numbers for the whole-number format, tenths otherwise, so
+// that no two labels read alike.
+double SmallestStep(const std::string& axisFormat) {
+    return WholeNumbers(axisFormat) ? 1.0 : 0.1;
+}
+
+} // namespace
+
+ProgressionChart::ProgressionChart(QWidget* parent)
+    : QWidget(parent), axisY_(EvenAxis(0, 100, 5)), lineColor_(CompactLineColour) {
+    axisY_.Decimals = 1;
 }
 
 void ProgressionChart::SetLineColor(const QColor& color) {
-    QPen pen = series_->pen();
-    pen.setColor(color);
-    pen.setWidth(2);
-    series_->setPen(pen);
+    lineColor_ = color;
+    update();
 }
 
 void ProgressionChart::SetModel(const ProgressionChartModel& model) {
     model_ = model;
-    series_->clear();
-    QList<QPointF> points;
-    for (std::size_t i = 0; i < model.Values.size(); ++i)
-        points.append(QPointF(double(i), model.Values[i]));
-    series_->replace(points);
     if (model.AxisFixed || model.Values.empty()) {
-        axisY_->setRange(0, 100);
+        axisY_ = EvenAxis(0, 100, 5);
     } else {
         const auto [lo, hi] = std::minmax_element(model.Values.begin(), model.Values.end());
         double minimum = *lo;
@@ -291,12 +277,14 @@ void ProgressionChart::SetModel(const ProgressionChartModel& model) {
             minimum -= 1;
             maximum += 1;
         }
-        axisY_->setRange(std::max(0.0, minimum), std::min(100.0, maximum));
-        axisY_->applyNiceNumbers();
-        if (axisY_->max() > 100) axisY_->setMax(100);
-        if (axisY_->min() < 0) axisY_->setMin(0);
+        // Round ticks, never beyond the percentages' 0-100.
+        axisY_ = RoundAxis(std::max(0.0, minimum), std::min(100.0, maximum),
+                           SmallestStep(model.AxisFormat));
+        axisY_.Minimum = std::max(axisY_.Minimum, 0.0);
+        axisY_.Maximum = std::min(axisY_.Maximum, 100.0);
+        std::erase_if(axisY_.Ticks, [](double tick) { return tick < 0 || tick > 100; });
     }
-    axisY_->setLabelFormat(model.AxisFormat == "###" ? "%.0f" : "%.1f");
+    axisY_.Decimals = WholeNumbers(model.AxisFormat) ? 0 : 1;
     ApplyBottomAxis();
 }
 
@@ -318,34 +306,98 @@ void ProgressionChart::SetBottomAxisRange(double minimum, double maximum) {
 }
 
 void ProgressionChart::ApplyBottomAxis() {
-    double minimum = bottomMin_;
-    double maximum = bottomMax_;
     if (bottomAutomatic_) {
-        minimum = 0;
-        maximum = model_.Values.size() > 1 ? double(model_.Values.size() - 1) : 1.0;
+        shownFirst_ = 0;
+        shownLast_ = model_.Values.size() > 1 ? double(model_.Values.size() - 1) : 1.0;
+    } else {
+        shownFirst_ = bottomMin_;
+        shownLast_ = bottomMax_;
     }
-    // The axis would pile the labels of points outside its range at its ends: only the
-    // visible ones are placed.
-    for (const QString& label : axisX_->categoriesLabels())
-        axisX_->remove(label);
-    for (std::size_t i = 0; i < model_.Labels.size(); ++i) {
-        if (model_.Labels[i].empty() || double(i) < minimum || double(i) > maximum) continue;
-        // Category labels must be unique; a repeated month gets an invisible suffix.
-        QString label = ToQ(model_.Labels[i]);
-        while (axisX_->categoriesLabels().contains(label))
-            label += QChar(0x200B);
-        axisX_->append(label, double(i));
-    }
-    axisX_->setRange(minimum, maximum);
+    update();
 }
 
 void ProgressionChart::SetBottomAxisLinesVisible(bool visible) {
-    axisX_->setLineVisible(visible);
-    axisX_->setGridLineVisible(visible);
+    bottomLines_ = visible;
+    update();
 }
 
 void ProgressionChart::ZoomPercent(int percent) {
-    if (percent > 0) chart()->zoom(double(percent) / 100.0);
+    if (percent <= 0) return;
+    const double factor = double(percent) / 100.0;
+    const auto zoomed = [factor](double& from, double& to) {
+        const double middle = (from + to) / 2;
+        const double half = (to - from) / 2 / factor;
+        from = middle - half;
+        to = middle + half;
+    };
+    zoomed(shownFirst_, shownLast_);
+    double bottom = axisY_.Minimum;
+    double top = axisY_.Maximum;
+    zoomed(bottom, top);
+    // Round ticks again, inside the new range.
+    const ChartAxis round = RoundAxis(bottom, top, SmallestStep(model_.AxisFormat));
+    axisY_.Minimum = bottom;
+    axisY_.Maximum = top;
+    axisY_.Ticks.clear();
+    std::copy_if(round.Ticks.begin(), round.Ticks.end(), std::back_inserter(axisY_.Ticks),
+                 [&](double tick) { return tick >= bottom && tick <= top; });
+    update();
+}
+
+std::vector<std::pair<double, QString>> ProgressionChart::BottomLabels() const {
+    std::vector<std::pair<double, QString>> labels;
+    for (std::size_t i = 0; i < model_.Labels.size(); ++i) {
+        if (model_.Labels[i].empty() || double(i) < shownFirst_ || double(i) > shownLast_) continue;
+        labels.emplace_back(double(i), ToQ(model_.Labels[i]));
+    }
+    return labels;
+}
+
+void ProgressionChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    PaintChartBackground(painter, rect());
+    painter.setFont(ChartLabelFont(font()));
+    const QFontMetricsF metrics(painter.font());
+    const auto labels = BottomLabels();
+    // Room on the right for a month's label centred on the last point.
+    double widestLabel = 0;
+    for (const auto& label : labels)
+        widestLabel = std::max(widestLabel, metrics.horizontalAdvance(label.second));
+    ChartPlot plot;
+    plot.Area = QRectF(
+        QPointF(ChartMargin + LeftAxisRoom(axisY_, metrics), ChartMargin + metrics.height() / 2),
+        QPointF(width() - std::max(ChartMargin, widestLabel / 2 + 2),
+                height() - ChartMargin - metrics.height() - 2));
+    plot.Left = shownFirst_;
+    plot.Right = shownLast_;
+    plot.Bottom = axisY_.Minimum;
+    plot.Top = axisY_.Maximum;
+    if (plot.Area.width() < 2 || plot.Area.height() < 2) return;
+
+    PaintValueAxis(painter, plot, axisY_, AxisSide::Left);
+    if (bottomLines_) {
+        std::vector<double> at;
+        for (const auto& label : labels)
+            at.push_back(label.first);
+        PaintBottomLines(painter, plot, at, true);
+    }
+    painter.setPen(ChartTextColor());
+    for (const auto& [point, text] : labels) {
+        const double x = plot.X(point);
+        const double textWidth = metrics.horizontalAdvance(text) + 2;
+        painter.drawText(
+            QRectF(x - textWidth / 2, plot.Area.bottom() + 2, textWidth, metrics.height()),
+            Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+
+    if (model_.Values.size() < 2) return;
+    QPolygonF line;
+    for (std::size_t i = 0; i < model_.Values.size(); ++i)
+        line << QPointF(plot.X(double(i)), plot.Y(model_.Values[i]));
+    painter.setClipRect(plot.Area.adjusted(-1, -1, 1, 1));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(lineColor_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(line);
 }
 
 void FillProgressionChart(bool compact, ProgressionChart& chart, bool allGames,

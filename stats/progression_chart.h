@@ -6,19 +6,19 @@
 #pragma once
 
 #include "shell/advanced_form.h"
+#include "stats/chart_drawing.h"
 
-#include <QChartView>
+#include <QColor>
+#include <QString>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineSeries;
 class QScrollBar;
-class QValueAxis;
-class QCategoryAxis;
 
 namespace kel {
 
@@ -72,8 +72,9 @@ struct ProgressionChartModel {
 // when it differs from the label placed before), a single point doubled.
 ProgressionChartModel BuildProgressionChartModel(const Progression& progression);
 
-// A line chart of one progression, without legend, marks or point symbols.
-class ProgressionChart : public QChartView {
+// A line chart of one progression, without legend, marks or point symbols: the values
+// against a percentage axis on the left, the points' month labels below.
+class ProgressionChart : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressionChart(QWidget* parent = nullptr);
@@ -86,21 +87,35 @@ public:
     double BottomAxisMinimum() const { return bottomMin_; }
     double BottomAxisMaximum() const { return bottomMax_; }
     void SetLineColor(const QColor& color);
+    QColor LineColor() const { return lineColor_; }
     // The bottom axis's line and grid (the zoom window hides them).
     void SetBottomAxisLinesVisible(bool visible);
-    // Zooms by a percentage (102 in, 98 out).
+    // Zooms both axes about the middle by a percentage (102 in, 98 out).
     void ZoomPercent(int percent);
+
+    // What is shown: the left axis (range, ticks and the labels in the model's format),
+    // the points from ShownFirst() to ShownLast() along the bottom, and the month labels
+    // of the points among them with their positions.
+    const ChartAxis& LeftAxis() const { return axisY_; }
+    double ShownFirst() const { return shownFirst_; }
+    double ShownLast() const { return shownLast_; }
+    std::vector<std::pair<double, QString>> BottomLabels() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ApplyBottomAxis();
 
     ProgressionChartModel model_;
-    QLineSeries* series_ = nullptr;
-    QValueAxis* axisY_ = nullptr;
-    QCategoryAxis* axisX_ = nullptr;
+    ChartAxis axisY_;
+    QColor lineColor_;
     bool bottomAutomatic_ = true;
+    bool bottomLines_ = true;
     double bottomMin_ = 0;
     double bottomMax_ = ZoomVisiblePoints;
+    double shownFirst_ = 0;
+    double shownLast_ = 1;
 };
 
 // Fills the chart: limit 30 (compact) or 150; one game or all games of the player; the

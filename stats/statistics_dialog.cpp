@@ -25,18 +25,15 @@
 #include "stats/stat_records.h"
 
 #include <QApplication>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QGraphicsLayout>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -47,7 +44,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -226,74 +222,86 @@ float ReferencePercent(long long referenceWon, long long referencePlayed) {
 
 // ---- the comparison chart ----
 
-void SetCountAxisRange(QValueAxis* axis, double largest, double lowest) {
-    const double span = largest - lowest;
-    double step = 1;
-    while (span / step > 5) {
-        if (span / (step * 2) <= 5)
-            step *= 2;
-        else if (span / (step * 5) <= 5)
-            step *= 5;
-        else
-            step *= 10;
-    }
-    const double top = std::max(step, std::ceil(largest / step) * step);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
-    axis->setRange(std::floor(lowest / step) * step, top);
-}
+namespace {
+// Pixels around the plot, and the bars' border shade.
+constexpr double ComparisonMargin = 4;
+constexpr int ComparisonBorderShade = 140;
+// Horizontal bars fill half the plot's height together, centred.
+constexpr double HorizontalBarsShare = 0.5;
+} // namespace
 
-ComparisonChart::ComparisonChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    setChart(chart);
-    setRenderHint(QPainter::Antialiasing);
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
+ComparisonChart::ComparisonChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(150, 120);
 }
 
 void ComparisonChart::SetBars(const std::vector<StatBar>& bars) {
     bars_ = bars;
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
-        c->removeAxis(axis);
-    QAbstractBarSeries* series = horizontal_
-                                     ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
-                                     : static_cast<QAbstractBarSeries*>(new QBarSeries);
-    if (!horizontal_) series->setBarWidth(1.0);
-    series->setLabelsVisible(false);
+    update();
+}
+
+void ComparisonChart::SetAutomaticRange(bool on) {
+    automaticRange_ = on;
+    update();
+}
+
+void ComparisonChart::SetHorizontal(bool on) {
+    horizontal_ = on;
+    update();
+}
+
+ChartAxis ComparisonChart::ValueAxis() const {
     double largest = 0;
-    for (const StatBar& bar : bars) {
-        auto* set = new QBarSet(QString());
-        set->append(bar.Value);
-        set->setColor(bar.Color);
-        set->setBorderColor(bar.Color.darker(140));
-        series->append(set);
+    for (const StatBar& bar : bars_)
         largest = std::max(largest, bar.Value);
-    }
-    c->addSeries(series);
-    auto* axis = new QValueAxis;
-    if (automaticRange_ || horizontal_) {
-        SetCountAxisRange(axis, largest);
-    } else {
-        axis->setRange(0, largest > 100 ? largest : 100);
-        axis->setTickCount(5);
-    }
-    axis->setLabelFormat("%.0f");
-    QFont small = axis->labelsFont();
-    small.setPointSize(7);
-    axis->setLabelsFont(small);
+    if (automaticRange_ || horizontal_) return CountAxis(largest);
+    return EvenAxis(0, largest > 100 ? largest : 100, 5);
+}
+
+void ComparisonChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    PaintChartBackground(painter, rect());
+    painter.setFont(ChartLabelFont(font()));
+    const QFontMetricsF metrics(painter.font());
+    const ChartAxis axis = ValueAxis();
+    ChartPlot plot;
+    const double halfLabel = metrics.height() / 2;
     if (horizontal_) {
-        QPen grid = axis->gridLinePen();
-        grid.setStyle(Qt::DotLine);
-        axis->setGridLinePen(grid);
+        // Room at the sides for the first and last labels, centred on their ticks.
+        const double side =
+            ComparisonMargin + 2 + metrics.horizontalAdvance(axis.Label(axis.Maximum)) / 2;
+        plot.Area =
+            QRectF(QPointF(side, ComparisonMargin),
+                   QPointF(width() - side, height() - ComparisonMargin - 2 - metrics.height()));
+        plot.Left = axis.Minimum;
+        plot.Right = axis.Maximum;
+    } else {
+        plot.Area = QRectF(
+            QPointF(ComparisonMargin + LeftAxisRoom(axis, metrics), ComparisonMargin + halfLabel),
+            QPointF(width() - ComparisonMargin, height() - ComparisonMargin - halfLabel));
+        plot.Bottom = axis.Minimum;
+        plot.Top = axis.Maximum;
     }
-    c->addAxis(axis, horizontal_ ? Qt::AlignBottom : Qt::AlignLeft);
-    series->attachAxis(axis);
+    if (plot.Area.width() < 2 || plot.Area.height() < 2) return;
+    PaintValueAxis(painter, plot, axis, horizontal_ ? AxisSide::Bottom : AxisSide::Left,
+                   horizontal_ ? Qt::DotLine : Qt::SolidLine);
+    const double count = double(std::max<std::size_t>(bars_.size(), 1));
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        const StatBar& bar = bars_[i];
+        QRectF shape;
+        if (horizontal_) {
+            // The first bar lowest.
+            const double thickness = plot.Area.height() * HorizontalBarsShare / count;
+            const double bottom =
+                plot.Area.center().y() + thickness * count / 2 - thickness * double(i);
+            shape =
+                QRectF(QPointF(plot.X(0), bottom - thickness), QPointF(plot.X(bar.Value), bottom));
+        } else {
+            const double thickness = plot.Area.width() / count;
+            const double left = plot.Area.left() + thickness * double(i);
+            shape = QRectF(QPointF(left, plot.Y(bar.Value)), QPointF(left + thickness, plot.Y(0)));
+        }
+        PaintBar(painter, shape, bar.Color, ComparisonBorderShade);
+    }
 }
 
 // ---- the dialog ----

@@ -9,9 +9,9 @@
 #include "core/util1.h"
 #include "shell/advanced_form.h"
 #include "shell/pie_chart.h"
+#include "stats/chart_drawing.h"
 #include "stats/won_lost_summary.h"
 
-#include <QChartView>
 #include <QColor>
 #include <QWidget>
 
@@ -24,7 +24,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QValueAxis;
 
 namespace kel {
 
@@ -50,27 +49,31 @@ inline constexpr int ReferencePlayedRow = 502;
 // sample is empty or damaged.
 float ReferencePercent(long long referenceWon, long long referencePlayed);
 
-// A value axis of counts from lowest (0 or below) up to largest: whole-number ticks at a
-// round step, at most five.
-void SetCountAxisRange(QValueAxis* axis, double largest, double lowest = 0);
-
 // One comparison bar: value and colour.
 struct StatBar {
     double Value = 0;
     QColor Color;
 };
 
-// A bar chart of a few coloured bars, without bottom axis, legend or marks.
-class ComparisonChart : public QChartView {
+// A bar chart of a few coloured bars side by side, filling the width, against a value
+// axis on the left; without bottom axis, legend or marks.
+class ComparisonChart : public QWidget {
     Q_OBJECT
 public:
     explicit ComparisonChart(QWidget* parent = nullptr);
     void SetBars(const std::vector<StatBar>& bars);
     const std::vector<StatBar>& Bars() const { return bars_; }
     // Counts rather than percentages: the value axis follows the largest bar.
-    void SetAutomaticRange(bool on) { automaticRange_ = on; }
-    // Bars lying along a value axis at the bottom with a dotted grid (the streaks).
-    void SetHorizontal(bool on) { horizontal_ = on; }
+    void SetAutomaticRange(bool on);
+    // Bars lying along a value axis at the bottom with a dotted grid, the first bar
+    // lowest (the streaks).
+    void SetHorizontal(bool on);
+    // The value axis: percentages 0-100 (further when a bar is larger) in four equal
+    // steps, or counts at a round step.
+    ChartAxis ValueAxis() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<StatBar> bars_;

@@ -129,6 +129,9 @@ TEST_F(ProgressionChartTest, APlayerWithoutRecordsGetsAnEmptyChartFrom0To100) {
     EXPECT_TRUE(chart.Model().Values.empty());
     EXPECT_TRUE(chart.Model().AxisFixed);
     EXPECT_EQ(chart.Model().AxisFormat, "0.0");
+    EXPECT_EQ(chart.LeftAxis().Minimum, 0);
+    EXPECT_EQ(chart.LeftAxis().Maximum, 100);
+    EXPECT_EQ(chart.LeftAxis().Labels().front(), "0.0");
     EXPECT_EQ(first, "");
     EXPECT_EQ(last, "");
 }
@@ -244,6 +247,8 @@ TEST_F(ProgressionChartTest, UnfittedZoomShowsTwentyFivePointsFromTheScrollPosit
     zoom.sbScrollbar->setValue(40);
     EXPECT_EQ(zoom.GraphProgressionGame->BottomAxisMinimum(), 40);
     EXPECT_EQ(zoom.GraphProgressionGame->BottomAxisMaximum(), 65);
+    EXPECT_EQ(zoom.GraphProgressionGame->ShownFirst(), 40);
+    EXPECT_EQ(zoom.GraphProgressionGame->ShownLast(), 65);
     zoom.sbScrollbar->setValue(10);
     EXPECT_EQ(zoom.GraphProgressionGame->BottomAxisMinimum(), 10);
     EXPECT_EQ(zoom.GraphProgressionGame->BottomAxisMaximum(), 35);

@@ -42,11 +42,11 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace kel {
 namespace {
@@ -307,14 +307,15 @@ TEST_F(RecordsDialogsTest, TheRankingDrawsTheFiveBestOfAGame) {
         RankingChart chart;
         chart.SetBars({{values.first, "Anna", QColor(204, 255, 204)},
                        {values.second, "Bruno", QColor(255, 219, 157)}});
-        const auto axes = chart.chart()->axes(Qt::Vertical);
-        ASSERT_EQ(axes.size(), 1);
-        const auto* axis = qobject_cast<const QValueAxis*>(axes[0]);
-        ASSERT_NE(axis, nullptr);
-        EXPECT_GE(axis->tickInterval(), 1.0);
-        EXPECT_EQ(axis->tickInterval(), std::floor(axis->tickInterval()));
-        EXPECT_LE(axis->min(), double(values.first));
-        EXPECT_GT(axis->max(), double(values.second));
+        const ChartAxis& axis = chart.ValueAxis();
+        ASSERT_GE(axis.Ticks.size(), 2u);
+        const double step = axis.Ticks[1] - axis.Ticks[0];
+        EXPECT_GE(step, 1.0);
+        EXPECT_EQ(step, std::floor(step));
+        const std::vector<QString> labels = axis.Labels();
+        EXPECT_EQ(std::set<QString>(labels.begin(), labels.end()).size(), labels.size());
+        EXPECT_LE(axis.Minimum, double(values.first));
+        EXPECT_GT(axis.Maximum, double(values.second));
     }
 }
 
