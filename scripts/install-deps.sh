@@ -8,7 +8,9 @@ packages=(
   build-essential cmake pkg-config clang
   # Qt 6: Charts' CMake package needs the OpenGL one, which --no-install-recommends leaves out
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev
-  qt6-multimedia-dev qt6-charts-dev qt6-svg-dev
+  qt6-charts-dev qt6-svg-dev
+  # sounds: PulseAudio's client headers; the client library is loaded only when a sound plays
+  libpulse-dev
   # the offscreen and Xvfb platforms draw text: the art generator and the screenshots need a font
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
