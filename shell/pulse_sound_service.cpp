@@ -1,5 +1,6 @@
 #include "shell/pulse_sound_service.h"
 
+#include "shell/sound_server_probe.h"
 #include "shell/wave_file.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,7 @@ struct PulseSoundService::Worker {
 
     PulseSoundService* owner = nullptr;
     std::string library;
+    std::function<bool()> serverMayAnswer;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -132,7 +134,9 @@ struct PulseSoundService::Worker {
     // known to be unavailable.
     void Perform(const Sound& sound) {
         if (unavailable) return;
-        if (!api.handle && !api.Load(library)) {
+        // The library cannot be unloaded once loaded: where no server can answer, leave
+        // it out altogether.
+        if (!api.handle && (!serverMayAnswer() || !api.Load(library))) {
             unavailable = true;
             return;
         }
@@ -142,7 +146,8 @@ struct PulseSoundService::Worker {
                      &sound.spec, nullptr, &sound.buffer, &error);
         if (!stream) {
             // A format the server refuses costs only this sound; anything else means there
-            // is no server to talk to, and the library goes again.
+            // is no server to talk to. The library goes again (PulseAudio's own stays mapped
+            // all the same: it is built never to be unloaded).
             if (error != PA_ERR_INVALID && error != PA_ERR_NOTSUPPORTED) {
                 api.Unload();
                 unavailable = true;
@@ -172,10 +177,14 @@ struct PulseSoundService::Worker {
     }
 };
 
-PulseSoundService::PulseSoundService(std::string library, QObject* parent)
+PulseSoundService::PulseSoundService(std::string library, std::function<bool()> serverMayAnswer,
+                                     QObject* parent)
     : QObject(parent), worker_(std::make_unique<Worker>()) {
     worker_->owner = this;
     worker_->library = std::move(library);
+    worker_->serverMayAnswer = serverMayAnswer ? std::move(serverMayAnswer) : [] {
+        return SoundServerMayAnswer(CurrentSoundServerPlaces());
+    };
 }
 
 PulseSoundService::~PulseSoundService() {

@@ -1,10 +1,11 @@
 #include "shell/pulse_sound_service.h"
 
 #include "tests/shell/fixtures/fake_pulse_simple.h"
+#include "tests/shell/test_application.h"
 #include "tests/shell/wave_fixture.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <pulse/error.h>
@@ -29,13 +30,8 @@ QByteArray Samples(int bytes, int seed = 0) {
     return pcm;
 }
 
-// Whether any of the audio client libraries is mapped into this process.
-bool AudioLibraryMapped() {
-    QFile maps("/proc/self/maps");
-    if (!maps.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = maps.readAll();
-    return text.contains("libpulse-simple") || text.contains("libpulse.so") ||
-           text.contains("libpulsecommon");
+bool ServerAnswers() {
+    return true;
 }
 
 // Loads the stand-in library for the test to steer (the service loads the same copy), and
@@ -43,6 +39,7 @@ bool AudioLibraryMapped() {
 class PulseSoundServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing::TestApplication(); // the event loop that carries the ends of the sounds
         for (const char* name : {"PULSE_SERVER", "PULSE_CLIENTCONFIG"}) {
             if (qEnvironmentVariableIsSet(name))
                 savedEnvironment_.emplace_back(name, qgetenv(name));
@@ -106,7 +103,7 @@ private:
 };
 
 TEST_F(PulseSoundServiceTest, ASoundReachesTheServerWholeInShortWritesAndIsHeardToItsEnd) {
-    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE);
+    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE, ServerAnswers);
     Watch(service);
     const QByteArray pcm = Samples(22050 * 2); // one second
     service.Play("Splash", Wave(1, 1, 22050, 16, pcm), SoundMode::Async);
@@ -132,7 +129,7 @@ TEST_F(PulseSoundServiceTest, ASoundReachesTheServerWholeInShortWritesAndIsHeard
 }
 
 TEST_F(PulseSoundServiceTest, ASynchronousSoundReturnsWhenItHasPlayedInItsOwnFormat) {
-    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE);
+    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE, ServerAnswers);
     const QByteArray pcm = Samples(4000);
     struct Case {
         quint16 tag;
@@ -164,20 +161,20 @@ TEST_F(PulseSoundServiceTest, ASynchronousSoundReturnsWhenItHasPlayedInItsOwnFor
 }
 
 TEST_F(PulseSoundServiceTest, ALoopedSoundRepeatsUntilANewSoundOrAStopEndsIt) {
-    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE);
+    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE, ServerAnswers);
     Watch(service);
     const QByteArray loop = Samples(1000);
     const QByteArray next = Samples(3000, 7);
 
     service.Play("Loop", Wave(1, 1, 22050, 16, loop), SoundMode::Looped);
-    ASSERT_TRUE(control_->waitWritten(3 * loop.size(), 10000));
+    ASSERT_TRUE(control_->waitWritten(0, 3 * loop.size(), 10000));
     EXPECT_TRUE(service.IsPlaying());
     service.Play("Next", Wave(1, 1, 22050, 16, next), SoundMode::Async);
     ASSERT_TRUE(WaitForEnds(service, 2));
     EXPECT_LT(ended_[0], ended_[1]);
 
     service.Play("Loop", Wave(1, 1, 22050, 16, loop), SoundMode::Looped);
-    ASSERT_TRUE(control_->waitWritten(2 * loop.size(), 10000));
+    ASSERT_TRUE(control_->waitWritten(2, 2 * loop.size(), 10000));
     service.Stop();
     EXPECT_FALSE(service.IsPlaying());
     ASSERT_TRUE(WaitForEnds(service, 3));
@@ -198,10 +195,10 @@ TEST_F(PulseSoundServiceTest, ALoopedSoundRepeatsUntilANewSoundOrAStopEndsIt) {
 }
 
 TEST_F(PulseSoundServiceTest, ASynchronousSoundNeitherInterruptsNorWaitsForTheOneThatPlays) {
-    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE);
+    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE, ServerAnswers);
     Watch(service);
     service.Play("Loop", Wave(1, 1, 22050, 16, Samples(1000)), SoundMode::Looped);
-    ASSERT_TRUE(control_->waitWritten(1000, 10000));
+    ASSERT_TRUE(control_->waitWritten(0, 1000, 10000));
     service.Play("Sync", Wave(1, 1, 22050, 16, Samples(500)), SoundMode::Sync); // returns at once
     EXPECT_TRUE(service.IsPlaying());
     EXPECT_EQ(control_->streams().size(), 1u);
@@ -224,7 +221,7 @@ TEST_F(PulseSoundServiceTest, AFormatTheServerRefusesCostsOnlyThatSound) {
         SCOPED_TRACE(c.refusal);
         ended_.clear();
         control_->reset(c.refusal);
-        PulseSoundService service(KEL_FAKE_PULSE_SIMPLE);
+        PulseSoundService service(KEL_FAKE_PULSE_SIMPLE, ServerAnswers);
         Watch(service);
         service.Play("Refused", Wave(1, 1, 22050, 16, Samples(100)), SoundMode::Async);
         ASSERT_TRUE(WaitForEnds(service, 1));
@@ -232,13 +229,15 @@ TEST_F(PulseSoundServiceTest, AFormatTheServerRefusesCostsOnlyThatSound) {
         EXPECT_EQ(service.IsAvailable(), c.availableAfter);
         control_->reset(0);
         service.Play("Next", Wave(1, 1, 22050, 16, Samples(100)), SoundMode::Async);
-        if (c.availableAfter) ASSERT_TRUE(WaitForEnds(service, 2));
+        if (c.availableAfter) {
+            ASSERT_TRUE(WaitForEnds(service, 2));
+        }
         EXPECT_EQ(control_->streams().size(), c.availableAfter ? 1u : 0u);
     }
 }
 
 TEST_F(PulseSoundServiceTest, WithoutTheLibraryNoSoundPlaysAndNoneTriesAgain) {
-    PulseSoundService service("libkel-no-such-sound-library.so.0");
+    PulseSoundService service("libkel-no-such-sound-library.so.0", ServerAnswers);
     Watch(service);
     service.Play("Splash", Wave(1, 1, 22050, 16, Samples(100)), SoundMode::Async);
     ASSERT_TRUE(WaitForEnds(service, 1));
@@ -252,23 +251,32 @@ TEST_F(PulseSoundServiceTest, WithoutTheLibraryNoSoundPlaysAndNoneTriesAgain) {
     EXPECT_EQ(ended_.size(), 1u);
 }
 
-TEST_F(PulseSoundServiceTest, WithoutASoundServerTheAudioLibrariesAreUnloadedAgain) {
+TEST_F(PulseSoundServiceTest, WithoutASoundServerNoSoundPlaysAndNoneTriesAgain) {
     // Nothing listens there; naming a server also keeps the library from starting one.
     qputenv("PULSE_SERVER", "unix:/nonexistent/kelvaron-test/native");
     qputenv("PULSE_CLIENTCONFIG", "/dev/null");
     PulseSoundService service;
     Watch(service);
-    service.Play("Broken", QByteArray("RIFF...."), SoundMode::Async);
-    EXPECT_FALSE(AudioLibraryMapped()) << "loaded before any sound played";
     service.Play("Splash", Wave(1, 1, 22050, 16, Samples(100)), SoundMode::Async);
     ASSERT_TRUE(WaitForEnds(service, 1));
     EXPECT_FALSE(service.IsAvailable());
     EXPECT_FALSE(service.IsPlaying());
-    EXPECT_FALSE(AudioLibraryMapped());
+    service.Play("Loop", Wave(1, 1, 22050, 16, Samples(100)), SoundMode::Looped);
+    EXPECT_FALSE(service.IsPlaying());
+}
+
+TEST_F(PulseSoundServiceTest, WhereNoServerCanAnswerTheLibraryIsNeverUsed) {
+    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE, [] { return false; });
+    Watch(service);
+    service.Play("Splash", Wave(1, 1, 22050, 16, Samples(100)), SoundMode::Async);
+    ASSERT_TRUE(WaitForEnds(service, 1));
+    EXPECT_FALSE(service.IsAvailable());
+    EXPECT_FALSE(service.IsPlaying());
+    EXPECT_TRUE(control_->streams().empty());
 }
 
 TEST_F(PulseSoundServiceTest, ABrokenFileOrAStopWithoutSoundIsHarmless) {
-    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE);
+    PulseSoundService service(KEL_FAKE_PULSE_SIMPLE, ServerAnswers);
     service.Play("broken", QByteArray("RIFF...."), SoundMode::Sync); // returns at once
     EXPECT_FALSE(service.IsPlaying());
     service.Stop();
