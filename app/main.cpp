@@ -24,9 +24,9 @@
 #include "shell/main_window.h"
 #include "shell/main_window_shell.h"
 #include "shell/open_game.h"
+#include "shell/pulse_sound_service.h"
 #include "shell/qt_link_service.h"
 #include "shell/qt_message_service.h"
-#include "shell/qt_sound_service.h"
 #include "shell/startup.h"
 #include "shell/table_view.h"
 #include "stats/about_game.h"
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
     QtMessageService messages;
     SetMessageService(&messages);
-    QtSoundService sounds;
+    PulseSoundService sounds;
     SetSoundService(&sounds);
     QtLinkService links;
     SetLinkService(&links);

@@ -1,5 +1,5 @@
 // The outward interface of the sound system: plays a WAV file held in memory. The
-// shell installs the Qt Multimedia one; tests install a recording one. Until one is
+// shell installs the PulseAudio one; tests install a recording one. Until one is
 // installed, a silent one plays nothing.
 #pragma once
 

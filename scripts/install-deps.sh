@@ -7,8 +7,9 @@ packages=(
   # compilers and build tools; clang for the sanitizer and fuzzing builds (make clang, make fuzz)
   build-essential cmake pkg-config clang
   # Qt 6 (the OpenGL headers its Gui package asks for come with qt6-base-dev)
-  qt6-base-dev qt6-base-dev-tools
-  qt6-multimedia-dev qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  # sounds: PulseAudio's client headers; the client library is loaded only when a sound plays
+  libpulse-dev
   # the offscreen and Xvfb platforms draw text: the art generator and the screenshots need a font
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
