@@ -226,6 +226,17 @@ std::string ReadPreference(const std::string& section, const std::string& key,
     return ProfileReadString(PreferencesFilePath(), section, key, defaultValue);
 }
 
+std::vector<std::string> ReadPreferences(const std::string& section,
+                                         const std::vector<std::string>& keys,
+                                         const std::string& defaultValue) {
+    return ProfileReadStrings(PreferencesFilePath(), section, keys, defaultValue);
+}
+
+bool WritePreferences(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& entries) {
+    return ProfileWriteStrings(PreferencesFilePath(), section, entries);
+}
+
 int ReadPreferenceInt(const std::string& section, const std::string& key, int defaultValue) {
     return ProfileReadInt(PreferencesFilePath(), section, key, defaultValue);
 }

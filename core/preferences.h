@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kel {
@@ -290,6 +291,13 @@ std::string ReadPreference(const std::string& section, const std::string& key,
                            const std::string& defaultValue);
 int ReadPreferenceInt(const std::string& section, const std::string& key, int defaultValue);
 bool WritePreference(const std::string& section, const std::string& key, const std::string& value);
+// Several keys of one section at once (a numbered list), each read or written as one
+// ReadPreference or WritePreference would.
+std::vector<std::string> ReadPreferences(const std::string& section,
+                                         const std::vector<std::string>& keys,
+                                         const std::string& defaultValue);
+bool WritePreferences(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& entries);
 bool WritePreferenceInt(const std::string& section, const std::string& key, int value);
 
 // Writes a mirrored [Preference] key and its field of the settings record together, the

@@ -179,6 +179,59 @@ template <typename Edit> bool EditFile(const std::string& fileName, Edit edit) {
     return true;
 }
 
+// Writes keys of a section into the text whose lines are given, each as its own write
+// would: a key already there keeps its spelling and everything before its equals sign; a
+// new one follows the section's last entry, before any blank lines; a missing section
+// comes at the end. No key may find another's line (the caller sees to it).
+void WriteKeys(std::string& text, const std::vector<ProfileLine>& lines, const std::string& section,
+               const std::vector<std::pair<std::string, std::string>>& entries) {
+    size_t header = 0;
+    size_t bodyEnd = 0;
+    if (!FindSection(lines, section, header, bodyEnd)) {
+        if (!text.empty() && text.back() != '\n') text += "\r\n";
+        text += "[" + section + "]\r\n";
+        for (const auto& [key, value] : entries)
+            text += key + "=" + value + "\r\n";
+        return;
+    }
+    // The places are found on the text as it was read, and the changes made from its end
+    // backwards, so that each place is still right when its turn comes.
+    struct Change {
+        size_t start;
+        size_t end;
+        std::string with;
+    };
+    std::vector<Change> changes;
+    std::string added;
+    for (const auto& [key, value] : entries) {
+        size_t i = header + 1;
+        while (i < bodyEnd && !IsKeyLine(lines[i], key))
+            ++i;
+        if (i == bodyEnd) {
+            added += key + "=" + value + "\r\n";
+            continue;
+        }
+        const std::string content = text.substr(lines[i].start, lines[i].end - lines[i].start);
+        const size_t eq = content.find('=');
+        const std::string keyPart = eq == std::string::npos
+                                        ? content.substr(0, content.find_last_not_of(" \t") + 1)
+                                        : content.substr(0, eq);
+        changes.push_back({lines[i].start, lines[i].end, keyPart + "=" + value});
+    }
+    if (!added.empty()) {
+        size_t last = header;
+        for (size_t i = header + 1; i < bodyEnd; ++i)
+            if (lines[i].kind != LineKind::Blank) last = i;
+        const ProfileLine& after = lines[last];
+        const bool ended = after.next > after.end;
+        changes.push_back({after.next, after.next, (ended ? "" : "\r\n") + added});
+    }
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& a, const Change& b) { return a.start > b.start; });
+    for (const Change& change : changes)
+        text.replace(change.start, change.end - change.start, change.with);
+}
+
 } // namespace
 
 std::string ProfileReadString(const std::string& fileName, const std::string& section,
@@ -195,6 +248,26 @@ std::string ProfileReadString(const std::string& fileName, const std::string& se
         return lines[i].value ? Unquote(*lines[i].value) : defaultValue;
     }
     return defaultValue;
+}
+
+std::vector<std::string> ProfileReadStrings(const std::string& fileName, const std::string& section,
+                                            const std::vector<std::string>& keys,
+                                            const std::string& defaultValue) {
+    std::vector<std::string> values(keys.size(), defaultValue);
+    std::string text;
+    bool exists = false;
+    if (!LoadText(fileName, text, exists) || !exists) return values;
+    const std::vector<ProfileLine> lines = ParseLines(text);
+    size_t header = 0;
+    size_t bodyEnd = 0;
+    if (!FindSection(lines, section, header, bodyEnd)) return values;
+    for (size_t k = 0; k < keys.size(); ++k)
+        for (size_t i = header + 1; i < bodyEnd; ++i) {
+            if (!IsKeyLine(lines[i], keys[k])) continue;
+            if (lines[i].value) values[k] = Unquote(*lines[i].value);
+            break;
+        }
+    return values;
 }
 
 int ProfileReadInt(const std::string& fileName, const std::string& section, const std::string& key,
@@ -246,31 +319,27 @@ bool ProfileWriteString(const std::string& fileName, const std::string& section,
                         const std::string& key, const std::string& value) {
     if (!WritableNames(section, key) || HasLineBreak(value)) return false;
     return EditFile(fileName, [&](std::string& text, const std::vector<ProfileLine>& lines) {
-        size_t header = 0;
-        size_t bodyEnd = 0;
-        if (!FindSection(lines, section, header, bodyEnd)) {
-            if (!text.empty() && text.back() != '\n') text += "\r\n";
-            text += "[" + section + "]\r\n" + key + "=" + value + "\r\n";
+        WriteKeys(text, lines, section, {{key, value}});
+    });
+}
+
+bool ProfileWriteStrings(const std::string& fileName, const std::string& section,
+                         const std::vector<std::pair<std::string, std::string>>& entries) {
+    for (const auto& [key, value] : entries)
+        if (!WritableNames(section, key) || HasLineBreak(value)) return false;
+    // Keys that may find each other's lines (the same name, in any case or spacing) are
+    // written one after the other, each on the text the one before left.
+    bool apart = true;
+    for (size_t a = 0; apart && a < entries.size(); ++a)
+        for (size_t b = a + 1; apart && b < entries.size(); ++b)
+            apart = !SameName(Trim(entries[a].first), Trim(entries[b].first));
+    return EditFile(fileName, [&](std::string& text, const std::vector<ProfileLine>& lines) {
+        if (apart) {
+            WriteKeys(text, lines, section, entries);
             return;
         }
-        for (size_t i = header + 1; i < bodyEnd; ++i) {
-            if (!IsKeyLine(lines[i], key)) continue;
-            // The key keeps its spelling and everything before its equals sign.
-            const std::string content = text.substr(lines[i].start, lines[i].end - lines[i].start);
-            const size_t eq = content.find('=');
-            const std::string keyPart = eq == std::string::npos
-                                            ? content.substr(0, content.find_last_not_of(" \t") + 1)
-                                            : content.substr(0, eq);
-            text.replace(lines[i].start, lines[i].end - lines[i].start, keyPart + "=" + value);
-            return;
-        }
-        // A new key follows the section's last entry, before any blank lines.
-        size_t last = header;
-        for (size_t i = header + 1; i < bodyEnd; ++i)
-            if (lines[i].kind != LineKind::Blank) last = i;
-        const ProfileLine& after = lines[last];
-        const bool ended = after.next > after.end;
-        text.insert(after.next, (ended ? "" : "\r\n") + key + "=" + value + "\r\n");
+        for (const auto& entry : entries)
+            WriteKeys(text, ParseLines(text), section, {entry});
     });
 }
 

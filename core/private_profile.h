@@ -28,12 +28,23 @@ void ProfileReadSection(const std::string& fileName, const std::string& section,
 void ProfileReadSectionValues(const std::string& fileName, const std::string& section,
                               LineList& lines);
 
+// The values of several keys of one section, each as ProfileReadString reads it, from one
+// reading of the file (a list of numbered keys read whole).
+std::vector<std::string> ProfileReadStrings(const std::string& fileName, const std::string& section,
+                                            const std::vector<std::string>& keys,
+                                            const std::string& defaultValue);
+
 // The writers return false when the file could not be written (a missing folder, no
 // rights, a full disk: the player is told which file) or when a name or value would break
 // the file's lines (a line break in any of them, "=" in a key, "]" in a section name, an
 // empty key).
 bool ProfileWriteString(const std::string& fileName, const std::string& section,
                         const std::string& key, const std::string& value);
+// Several keys of one section written in one step: the file ends as ProfileWriteString
+// one key after the other would leave it (a key named twice keeps its last value). False,
+// writing none, when any name or value could not be written.
+bool ProfileWriteStrings(const std::string& fileName, const std::string& section,
+                         const std::vector<std::pair<std::string, std::string>>& entries);
 bool ProfileWriteInt(const std::string& fileName, const std::string& section,
                      const std::string& key, int value);
 // Written as "1" or "0".

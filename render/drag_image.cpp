@@ -17,14 +17,47 @@ QRect ToQRect(const TableRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-// The back buffer's pixels under a window rectangle, copied to the window.
-void CopyBufferToWindow(const QRect& windowRect) {
-    if (windowRect.width() <= 0 || windowRect.height() <= 0) return;
-    QImage& window = CanvasImage(PaintCanvas::Window);
-    CopyImageRect(window, windowRect.left(), windowRect.top(), TableBackBuffer,
-                  windowRect.translated(0, TableScrollPosition()));
-    ShowWindowRect(window, windowRect);
+// The back buffer's pixels under a window rectangle, copied onto the window's picture;
+// the caller has the window show them.
+bool CopyBufferToWindowPicture(const QRect& windowRect) {
+    if (windowRect.width() <= 0 || windowRect.height() <= 0) return false;
+    CopyImageRect(CanvasImage(PaintCanvas::Window), windowRect.left(), windowRect.top(),
+                  TableBackBuffer, windowRect.translated(0, TableScrollPosition()));
+    return true;
 }
+
+// The same, shown at once.
+void CopyBufferToWindow(const QRect& windowRect) {
+    if (CopyBufferToWindowPicture(windowRect))
+        ShowWindowRect(CanvasImage(PaintCanvas::Window), windowRect);
+}
+
+// The rectangles one step of a dragged picture changed on the window, shown together:
+// the strips it uncovered, its new place and its shadow lie side by side, so one
+// rectangle around them all costs the window one small repaint instead of one per
+// piece (the window shows the picture as it is, so the few pixels the rectangle adds
+// look the same). A piece far from the rest (a jump) is shown on its own.
+class ShownArea {
+public:
+    explicit ShownArea(QImage& window) : window_(window) {}
+    ~ShownArea() { ShowWindowRect(window_, bounds_); }
+    ShownArea(const ShownArea&) = delete;
+    ShownArea& operator=(const ShownArea&) = delete;
+
+    void Add(const QRect& rect) {
+        if (rect.isEmpty()) return;
+        if (bounds_.isEmpty() || bounds_.adjusted(-1, -1, 1, 1).intersects(rect)) {
+            bounds_ = bounds_.united(rect);
+        } else {
+            ShowWindowRect(window_, bounds_);
+            bounds_ = rect;
+        }
+    }
+
+private:
+    QImage& window_;
+    QRect bounds_;
+};
 
 // The two shadow strips around r: below it and to its right.
 void ShadowStrips(const TableRect& r, QRect& below, QRect& right) {
@@ -88,15 +121,17 @@ bool DrawDraggedCards(int x, int y, bool commit, bool fixCorners) {
         QRect(a.left, a.top, a.right - a.left + 1, a.bottom - a.top + 1).intersected(oldArea);
     const QRect stripB =
         QRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1).intersected(oldArea);
-    CopyBufferToWindow(stripA);
-    CopyBufferToWindow(stripB);
+    QImage& window = CanvasImage(PaintCanvas::Window);
+    ShownArea shown(window);
+    if (CopyBufferToWindowPicture(stripA)) shown.Add(stripA);
+    if (CopyBufferToWindowPicture(stripB)) shown.Add(stripB);
 
     if (shadows) {
         QRect below;
         QRect right;
         ShadowStrips(old, below, right);
-        CopyBufferToWindow(below);
-        CopyBufferToWindow(right);
+        if (CopyBufferToWindowPicture(below)) shown.Add(below);
+        if (CopyBufferToWindowPicture(right)) shown.Add(right);
     }
 
     const QRect place = ToQRect(next);
@@ -104,9 +139,8 @@ bool DrawDraggedCards(int x, int y, bool commit, bool fixCorners) {
     if (fixCorners)
         RestoreCardCorners(TableBackBuffer, place, DragImage, MiniatureCardWidth, picture);
 
-    QImage& window = CanvasImage(PaintCanvas::Window);
     CopyImageRect(window, x, y, DragImage, picture);
-    ShowWindowRect(window, place);
+    shown.Add(place);
     DragRect = next;
 
     if (commit) {
@@ -119,7 +153,7 @@ bool DrawDraggedCards(int x, int y, bool commit, bool fixCorners) {
         QRect below;
         QRect right;
         ShadowStrips(DragRect, below, right);
-        ShowWindowRect(window, below.united(right));
+        shown.Add(below.united(right));
     }
 
     MainGame.DragStartX = static_cast<std::int16_t>(x);

@@ -147,12 +147,20 @@ void CopyImageRect(QImage& target, int x, int y, const QImage& source, const QRe
         const std::size_t bytes = static_cast<std::size_t>(clipped.width()) * 4;
         const bool sameImage = &target == &source;
         const bool upwards = sameImage && clipped.top() > from.top();
+        // The rows are found once: asking the picture for every row costs more than the
+        // copy of a narrow strip. The target is written, so it is made its own first
+        // (then the source, when it is the same picture, is read from its new rows).
+        uchar* const targetBits = target.bits();
+        const uchar* const sourceBits = source.constBits();
+        const qsizetype targetStride = target.bytesPerLine();
+        const qsizetype sourceStride = source.bytesPerLine();
         for (int row = 0; row < clipped.height(); ++row) {
             const int r = upwards ? clipped.height() - 1 - row : row;
             const auto* src =
-                reinterpret_cast<const QRgb*>(source.constScanLine(from.top() + r)) + from.left();
-            auto* dst =
-                reinterpret_cast<QRgb*>(target.scanLine(clipped.top() + r)) + clipped.left();
+                reinterpret_cast<const QRgb*>(sourceBits + (from.top() + r) * sourceStride) +
+                from.left();
+            auto* dst = reinterpret_cast<QRgb*>(targetBits + (clipped.top() + r) * targetStride) +
+                        clipped.left();
             if (opaque) {
                 for (int i = 0; i < clipped.width(); ++i)
                     dst[i] = src[i] | 0xff000000u;
@@ -189,10 +197,15 @@ void CopyImageRectKeyed(QImage& target, int x, int y, const QImage& source,
     // Drawn pixel by pixel in place: a strip of a few hundred pixels costs less this way
     // than a painter on the whole surface. Transparent pixels leave the target as it is.
     const bool opaqueSource = format == QImage::Format_RGB32;
+    uchar* const targetBits = target.bits();
+    const uchar* const sourceBits = source.constBits();
     for (int row = 0; row < clipped.height(); ++row) {
         const auto* src =
-            reinterpret_cast<const QRgb*>(source.constScanLine(from.top() + row)) + from.left();
-        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(clipped.top() + row)) + clipped.left();
+            reinterpret_cast<const QRgb*>(sourceBits + (from.top() + row) * source.bytesPerLine()) +
+            from.left();
+        auto* dst =
+            reinterpret_cast<QRgb*>(targetBits + (clipped.top() + row) * target.bytesPerLine()) +
+            clipped.left();
         for (int i = 0; i < clipped.width(); ++i) {
             const QRgb p = src[i];
             const int a = opaqueSource ? 255 : qAlpha(p);

@@ -21,10 +21,12 @@ namespace {
 constexpr std::size_t kNameWidth = 50;
 
 void WriteRecentList(const char* section, const std::vector<std::string>& values) {
+    std::vector<std::pair<std::string, std::string>> entries;
     for (int i = 0; i < RecentListLength; ++i)
-        WritePreference(section, RecentGameKey(i + 1),
-                        i < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(i)]
-                                                            : std::string());
+        entries.emplace_back(RecentGameKey(i + 1), i < static_cast<int>(values.size())
+                                                       ? values[static_cast<std::size_t>(i)]
+                                                       : std::string());
+    WritePreferences(section, entries);
 }
 
 // One recent game as the merge sorts it: name padded to 50, family (3), number (4).
@@ -68,10 +70,10 @@ QTreeWidget* ChooserRecentsTree() {
 } // namespace
 
 std::vector<std::string> ReadRecentList(const char* section) {
-    std::vector<std::string> values;
+    std::vector<std::string> keys;
     for (int i = 1; i <= RecentListLength; ++i)
-        values.push_back(ReadPreference(section, RecentGameKey(i), ""));
-    return values;
+        keys.push_back(RecentGameKey(i));
+    return ReadPreferences(section, keys, "");
 }
 
 void AddToLastPlayed(int gameNumber) {

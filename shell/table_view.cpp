@@ -64,22 +64,28 @@ void TableView::AnchorToTable(QWidget* child) {
 
 void TableView::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
-    const QRect area = e->rect();
-    // The table may be scrolled sideways: the canvas part shown starts sideOffset_ to the right.
-    const QRect source = area.translated(sideOffset_, 0);
-    const QRect drawn = source.intersected(canvas_.rect());
-    // Only what the picture does not cover shows the empty table.
-    if (drawn != source) {
-        const QRegion bare = QRegion(source).subtracted(drawn);
-        for (const QRect& r : bare)
-            painter.fillRect(r.translated(-sideOffset_, 0), QColor::fromRgb(EmptyTableColour));
-    }
-    // In bands of a few rows: the painter hands a taller picture to its helper threads, which
-    // costs more than it gains for the small areas that most repaints show (a card in flight).
-    for (int y = drawn.top(); y <= drawn.bottom(); y += PaintBandRows) {
-        const QRect band(drawn.left(), y, drawn.width(),
-                         std::min(PaintBandRows, drawn.bottom() + 1 - y));
-        painter.drawImage(band.topLeft() - QPoint(sideOffset_, 0), canvas_, band);
+    // Rectangle by rectangle, each the painter's only clip: a picture drawn into one plain
+    // rectangle is a row copy, where the bounding box of a region of several (a card in
+    // flight and the strips it left) is drawn span by span through the region.
+    for (const QRect& area : e->region()) {
+        painter.setClipRect(area);
+        // The table may be scrolled sideways: the canvas part shown starts sideOffset_ to
+        // the right.
+        const QRect source = area.translated(sideOffset_, 0);
+        const QRect drawn = source.intersected(canvas_.rect());
+        // Only what the picture does not cover shows the empty table.
+        if (drawn != source) {
+            const QRegion bare = QRegion(source).subtracted(drawn);
+            for (const QRect& r : bare)
+                painter.fillRect(r.translated(-sideOffset_, 0), QColor::fromRgb(EmptyTableColour));
+        }
+        // In bands of a few rows: the painter hands a taller picture to its helper threads,
+        // which costs more than it gains for the small areas that most repaints show.
+        for (int y = drawn.top(); y <= drawn.bottom(); y += PaintBandRows) {
+            const QRect band(drawn.left(), y, drawn.width(),
+                             std::min(PaintBandRows, drawn.bottom() + 1 - y));
+            painter.drawImage(band.topLeft() - QPoint(sideOffset_, 0), canvas_, band);
+        }
     }
     emit Painted();
 }

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -192,6 +194,69 @@ TEST_F(PrivateProfile, RefusesTextThatWouldBreakTheLines) {
     for (const Case& c : cases)
         EXPECT_FALSE(kel::ProfileWriteString(cfg_, c.section, c.key, c.value)) << c.key;
     EXPECT_EQ(ReadBytes(cfg_), Fixture("cfg.dat"));
+}
+
+// Several keys written in one step leave the file as the same keys written one by one.
+TEST_F(PrivateProfile, KeysWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    const std::string listed = "[Top]\r\nA=1\r\n\r\n[Games]\r\n  game1 = 0001\r\n"
+                               "; a note\r\nGame2=\"0002\"\r\nGame3\r\n\r\n\r\n[End]\r\nZ=9\r\n";
+    struct Case {
+        std::string name;
+        std::string text; // the file before; "-" for no file
+        Entries entries;
+    } cases[] = {
+        {"keys there", listed, {{"Game1", "0150"}, {"GAME2", ""}, {"Game3", "0007"}}},
+        {"keys new and there",
+         listed,
+         {{"Game4", "0400"}, {"Game2", "0200"}, {"Game5", "0500"}, {"Game1", "0100"}}},
+        {"last section without a line end",
+         "[Games]\r\nGame1=5",
+         {{"Game2", "0002"}, {"Game1", "0001"}, {"Game3", "0003"}}},
+        {"an empty section", "[Games]\r\n\r\n[End]\r\n", {{"Game1", "1"}, {"Game2", "2"}}},
+        {"no section", listed, {{"Plus1", "a"}, {"Plus2", "b"}}},
+        {"no section, no line end", "[Top]\r\nA=1", {{"Plus1", "a"}}},
+        {"no file", "-", {{"Game1", "1"}, {"Game2", "2"}}},
+        {"a key named twice",
+         listed,
+         {{"game9", "x"}, {"Game1", "a"}, {"GAME9", "y"}, {" game1", "b"}}},
+        {"nothing changes", listed, {{"Game1", "0001"}, {"Game2", "\"0002\""}}},
+    };
+    const std::string together = Path("Together.dat");
+    const std::string oneByOne = Path("OneByOne.dat");
+    for (const Case& c : cases) {
+        QFile::remove(QString::fromStdString(together));
+        QFile::remove(QString::fromStdString(oneByOne));
+        if (c.text != "-") {
+            WriteBytes(together, c.text);
+            WriteBytes(oneByOne, c.text);
+        }
+        EXPECT_TRUE(kel::ProfileWriteStrings(together, "games", c.entries)) << c.name;
+        for (const auto& [key, value] : c.entries)
+            ASSERT_TRUE(kel::ProfileWriteString(oneByOne, "games", key, value)) << c.name;
+        EXPECT_EQ(ReadBytes(together), ReadBytes(oneByOne)) << c.name;
+    }
+
+    // A name or value that would break the lines writes none of them.
+    WriteBytes(together, listed);
+    EXPECT_FALSE(kel::ProfileWriteStrings(together, "Games", {{"Game1", "9"}, {"Ga=me", "1"}}));
+    EXPECT_FALSE(kel::ProfileWriteStrings(together, "Games", {{"Game1", "9"}, {"Game2", "1\r\n"}}));
+    EXPECT_EQ(ReadBytes(together), listed);
+}
+
+TEST_F(PrivateProfile, KeysReadTogetherReadAsOneByOne) {
+    const std::string file = Path("Games.dat");
+    WriteBytes(file, "[Games]\r\n  game1 = 0001\r\nGame2=\"0002\"\r\nGame3\r\nGame1=dup\r\n"
+                     "[Other]\r\nGame4=4\r\n");
+    const std::vector<std::string> keys = {"GAME1", "Game2", "Game3", "Game4", "game2"};
+    for (const char* section : {"games", "Other", "None"}) {
+        std::vector<std::string> expected;
+        for (const std::string& key : keys)
+            expected.push_back(kel::ProfileReadString(file, section, key, "-"));
+        EXPECT_EQ(kel::ProfileReadStrings(file, section, keys, "-"), expected) << section;
+    }
+    EXPECT_EQ(kel::ProfileReadStrings(Path("Missing.dat"), "Games", keys, "-"),
+              std::vector<std::string>(keys.size(), "-"));
 }
 
 } // namespace
