@@ -204,7 +204,7 @@ void BusyWait(int ms) {
     if (ms <= 0) return;
     WaitService& waits = Waits();
     // What was drawn before the wait is seen during it (a card jumping out, say).
-    waits.ShowPaintedAreas();
+    waits.ShowPaintedAreas(ms);
     const std::uint32_t start = waits.TickCount();
     const auto wanted = static_cast<std::uint32_t>(ms);
     // The thread sleeps through the wait, handling no messages; a sleep that ends early
@@ -231,7 +231,7 @@ void DelayProcessMessages(int ms) {
 void Delay(int ms) {
     if (ms <= 0) return;
     // What was drawn before the pause is seen during it (a step of a card's flight).
-    Waits().ShowPaintedAreas();
+    Waits().ShowPaintedAreas(ms);
     if (IsWinXPOrLater())
         Waits().Sleep(ms);
     else

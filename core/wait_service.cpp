@@ -1,5 +1,7 @@
 #include "core/wait_service.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -36,14 +38,23 @@ public:
         deadline.start(ms);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    void ShowPaintedAreas() override {
+    void ShowPaintedAreas(int pauseMs) override {
+        if (!QCoreApplication::instance()) return;
+        // A card's flight pauses a few milliseconds between its steps, far more often
+        // than a screen shows a new picture, and every picture shown costs a round trip
+        // to the display. What a step painted stays posted (the window gathers the areas)
+        // until a pause that reaches the end of the frame, so the last step of a flight is
+        // shown before any longer pause.
+        const qint64 now = timer.elapsed();
+        if (shown >= 0 && now - shown + std::max(pauseMs, 0) < ScreenFrameMilliseconds) return;
+        shown = now;
         // A widget's pending paint is a posted update request to its window.
-        if (QCoreApplication::instance())
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
 
 private:
     QElapsedTimer timer;
+    qint64 shown = -1; // when the last pause showed the painted areas
 };
 
 RealWaitService& RealWaits() {
@@ -89,8 +100,9 @@ void FakeWaitService::WaitForMessages(int ms) {
     }
 }
 
-void FakeWaitService::ShowPaintedAreas() {
+void FakeWaitService::ShowPaintedAreas(int pauseMs) {
     ++PaintShows;
+    PaintShowPauseMs += pauseMs;
 }
 
 } // namespace kel

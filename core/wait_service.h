@@ -7,6 +7,10 @@
 
 namespace kel {
 
+// The time a screen shows one picture, in milliseconds: a frame at 120 Hz, so that no
+// screen shows fewer pictures than an animation draws.
+inline constexpr int ScreenFrameMilliseconds = 8;
+
 class WaitService {
 public:
     virtual ~WaitService() = default;
@@ -21,9 +25,11 @@ public:
     // A service without messages just sleeps.
     virtual void WaitForMessages(int ms) { Sleep(ms); }
     // Shows on the screen what was painted on the windows so far, handling no other
-    // message: a pause in an animation shows its frame, as drawing on a window does at
-    // once where the window is drawn on directly.
-    virtual void ShowPaintedAreas() {}
+    // message, at the start of a pause of pauseMs: a pause in an animation shows its
+    // frame, as drawing on a window does at once where the window is drawn on directly.
+    // A screen shows a new picture only so often: a pause that ends within the same
+    // frame as the last picture shown may leave what was painted for the next pause.
+    virtual void ShowPaintedAreas(int /*pauseMs*/) {}
 };
 
 WaitService& Waits();
@@ -41,7 +47,7 @@ public:
     void Sleep(int ms) override;
     void ProcessMessages() override;
     void WaitForMessages(int ms) override;
-    void ShowPaintedAreas() override;
+    void ShowPaintedAreas(int pauseMs) override;
 
     std::uint32_t Now;      // the current reading
     std::uint32_t TickStep; // added after every reading
@@ -52,6 +58,7 @@ public:
     int MessageWaits = 0;
     long long MessageWaitMs = 0;
     int PaintShows = 0;
+    long long PaintShowPauseMs = 0; // the pauses that began with a show, summed
 };
 
 } // namespace kel

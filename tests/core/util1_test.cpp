@@ -321,6 +321,8 @@ TEST_F(Util1WaitTest, WaitsShowWhatWasPaintedBeforeThem) {
     Delay(0);
     BusyWait(0);
     EXPECT_EQ(fake.PaintShows, 2);
+    // Each show is told how long its pause lasts (a short one may wait for the next).
+    EXPECT_EQ(fake.PaintShowPauseMs, 35);
     EXPECT_EQ(fake.MessageRounds, 0);
 }
 
