@@ -234,22 +234,6 @@ void WriteKeys(std::string& text, const std::vector<ProfileLine>& lines, const s
 
 } // namespace
 
-std::string ProfileReadString(const std::string& fileName, const std::string& section,
-                              const std::string& key, const std::string& defaultValue) {
-    std::string text;
-    bool exists = false;
-    if (!LoadText(fileName, text, exists) || !exists) return defaultValue;
-    const std::vector<ProfileLine> lines = ParseLines(text);
-    size_t header = 0;
-    size_t bodyEnd = 0;
-    if (!FindSection(lines, section, header, bodyEnd)) return defaultValue;
-    for (size_t i = header + 1; i < bodyEnd; ++i) {
-        if (!IsKeyLine(lines[i], key)) continue;
-        return lines[i].value ? Unquote(*lines[i].value) : defaultValue;
-    }
-    return defaultValue;
-}
-
 std::vector<std::string> ProfileReadStrings(const std::string& fileName, const std::string& section,
                                             const std::vector<std::string>& keys,
                                             const std::string& defaultValue) {
@@ -268,6 +252,11 @@ std::vector<std::string> ProfileReadStrings(const std::string& fileName, const s
             break;
         }
     return values;
+}
+
+std::string ProfileReadString(const std::string& fileName, const std::string& section,
+                              const std::string& key, const std::string& defaultValue) {
+    return ProfileReadStrings(fileName, section, {key}, defaultValue).front();
 }
 
 int ProfileReadInt(const std::string& fileName, const std::string& section, const std::string& key,
@@ -317,10 +306,7 @@ void ProfileReadSectionValues(const std::string& fileName, const std::string& se
 
 bool ProfileWriteString(const std::string& fileName, const std::string& section,
                         const std::string& key, const std::string& value) {
-    if (!WritableNames(section, key) || HasLineBreak(value)) return false;
-    return EditFile(fileName, [&](std::string& text, const std::vector<ProfileLine>& lines) {
-        WriteKeys(text, lines, section, {{key, value}});
-    });
+    return ProfileWriteStrings(fileName, section, {{key, value}});
 }
 
 bool ProfileWriteStrings(const std::string& fileName, const std::string& section,

@@ -71,14 +71,14 @@ protected:
                               ? nodes_[static_cast<std::size_t>(at)].value + SearchStockValue
                               : nodes_[static_cast<std::size_t>(at)].value + SearchTurnedValue;
                 if (t.after.won && !t.blind) n.value = SearchWinValue;
-                const bool open_ = !t.blind && !t.after.over && !t.after.won;
+                const bool goesOn = !t.blind && !t.after.over && !t.after.won;
                 if (!t.blind) met.insert(t.key);
                 t.after = View{};
                 n.move = std::move(t);
                 const bool wins = n.value >= SearchWinValue;
                 nodes_.push_back(std::move(n));
                 const int index = static_cast<int>(nodes_.size()) - 1;
-                if (open_) open.push(index);
+                if (goesOn) open.push(index);
                 if (wins) won = index;
             }
             if (won >= 0) break;
