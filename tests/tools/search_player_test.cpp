@@ -3,6 +3,7 @@
 // the same every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,74 @@ TEST(SearchPlayerHonesty, ChoosesAlikeWhateverLiesFaceDown) {
     ASSERT_NE(firsts[0].find("  1 ["), std::string::npos) << firsts[0];
     EXPECT_EQ(firsts[0], firsts[1]);
     EXPECT_EQ(firsts[0], firsts[2]);
+}
+
+constexpr int FreeCell = 1;
+
+// The tableau pile's cards, bottom first.
+std::vector<CardId> PileCards(const std::string& line) {
+    std::vector<CardId> cards;
+    for (int i = 0; i < PileCellCount(line); ++i)
+        cards.push_back(PileCellCard(line, i));
+    return cards;
+}
+
+// FreeCell's cells are alike: which cell holds a card is no difference to the players, so
+// a card moved from one cell to another is no move worth trying.
+TEST_F(SearchPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
+    table::SearchTable table;
+    ASSERT_TRUE(table::SetUpHeadlessGame(FreeCell, "0000000000007"));
+    std::string& first = PileLists.TableauPiles[0];
+    const CardId card = PileCellCard(first, PileCellCount(first) - 1);
+    first.resize(first.size() - 3);
+    PileLists.ReservePiles[0] = IntToStrZero(card, 3);
+    const table::View inFirst = table::Look();
+    std::swap(PileLists.ReservePiles[0], PileLists.ReservePiles[2]);
+    const table::View inThird = table::Look();
+    EXPECT_EQ(inFirst.text, inThird.text);
+    EXPECT_EQ(inFirst.emptyPiles, inThird.emptyPiles);
+
+    table::TableMoves moves;
+    for (const table::Tried& t : moves.TryAll(inThird, {}))
+        EXPECT_FALSE(t.presses[0].pile.rfind("Appogg", 0) == 0 &&
+                     t.presses[0].target.rfind("Appogg", 0) == 0)
+            << t.presses[0].Text();
+}
+
+// How deep the cards lie that the foundations would take: with FreeCell's foundations
+// empty, each takes an Ace, so each counts the cards on the Ace that lies highest.
+TEST_F(SearchPlayerTest, CountsTheCardsOnThoseTheFoundationsTake) {
+    table::SearchTable table;
+    // The first deal of these with no Ace on top.
+    int highest = 0;
+    for (int deal = 7; deal < 30 && highest == 0; ++deal) {
+        ASSERT_TRUE(table::SetUpHeadlessGame(FreeCell, IntToStrZero(deal, 13)));
+        highest = -1;
+        for (const std::string& line : PileLists.TableauPiles) {
+            const std::vector<CardId> cards = PileCards(line);
+            for (std::size_t i = 0; i < cards.size(); ++i)
+                if (CardRank(cards[i]) == 1) {
+                    const int above = static_cast<int>(cards.size() - 1 - i);
+                    if (highest < 0 || above < highest) highest = above;
+                }
+        }
+    }
+    ASSERT_GT(highest, 0);
+    EXPECT_EQ(table::Look().buried, 4 * highest);
+
+    // An Ace brought to the top of its pile: nothing lies on it.
+    for (std::string& line : PileLists.TableauPiles) {
+        std::vector<CardId> cards = PileCards(line);
+        const auto ace = std::find_if(cards.begin(), cards.end(),
+                                      [](CardId c) { return c > 0 && CardRank(c) == 1; });
+        if (ace == cards.end()) continue;
+        std::rotate(ace, ace + 1, cards.end());
+        line.clear();
+        for (const CardId c : cards)
+            line += IntToStrZero(c, 3);
+        break;
+    }
+    EXPECT_EQ(table::Look().buried, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <queue>
 #include <tuple>
 
@@ -20,7 +21,12 @@ struct Node {
     int depth = 0;
     std::uint32_t tie = 0; // drawn from the deal: the order among equals
     int children = -1;     // the new positions its moves lead to; -1 before it is looked past
+    std::shared_ptr<const KeptTable> table; // the table there, kept at some positions looked past
 };
+
+// Every this many moves along a line, a position looked past keeps its table: reaching a
+// position then replays only the moves after the nearest one kept.
+constexpr int KeptTableSpacing = 4;
 
 class SearchPlayer final : public TablePlayer {
 public:
@@ -55,6 +61,9 @@ protected:
             open.pop();
             if (!Reach(start, at)) continue;
             ++expanded;
+            if (nodes_[static_cast<std::size_t>(at)].depth % KeptTableSpacing == 0 && at > 0)
+                nodes_[static_cast<std::size_t>(at)].table =
+                    std::make_shared<const KeptTable>(KeptTable::Now());
             const View here = Look();
             std::vector<Tried> tried = moves_.TryAll(here, met);
             nodes_[static_cast<std::size_t>(at)].children = static_cast<int>(tried.size());
@@ -123,13 +132,20 @@ private:
         return std::tie(x.value, y.depth, x.tie) > std::tie(y.value, x.depth, y.tie);
     }
 
-    // Puts the table where node at stands: the table the search began on, and the moves
-    // of its line made again. False when the table is not as it was met.
+    // Puts the table where node at stands: the nearest table kept on its line (or the
+    // table the search began on), and the moves after it made again. False when the table
+    // is not as it was met.
     bool Reach(const KeptTable& start, int at) {
         std::vector<int> path;
-        for (int n = at; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+        const KeptTable* from = &start;
+        for (int n = at; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent) {
+            if (const auto& kept = nodes_[static_cast<std::size_t>(n)].table) {
+                from = kept.get();
+                break;
+            }
             path.push_back(n);
-        start.Restore();
+        }
+        from->Restore();
         for (auto n = path.rbegin(); n != path.rend(); ++n)
             for (const PressAction& p : nodes_[static_cast<std::size_t>(*n)].move.presses)
                 Carry(p);
@@ -149,7 +165,8 @@ long long SearchValue(const View& v) {
     if (v.over) return -SearchWinValue;
     return -v.inPlay * SearchCardOutValue + v.score * SearchPointValue -
            v.faceDown * SearchTurnedValue + v.emptyPiles * SearchEmptyValue +
-           v.ordered * SearchOrderValue + v.suited * SearchSuitValue;
+           v.ordered * SearchOrderValue + v.suited * SearchSuitValue -
+           v.buried * SearchBuriedValue;
 }
 
 PlayerDealResult PlaySearchGame(unsigned long long seed, std::ostream* trace) {

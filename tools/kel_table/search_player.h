@@ -10,7 +10,9 @@
 // before it and what it is (a card turned up, a stock click), never by the card it
 // shows. In a game with every card face up it is a solver within its budget. Positions
 // are judged by the game won, then the cards taken out of play and the score, then the
-// face-down cards left, the empty piles and the cards lying in order on each other.
+// face-down cards left, the empty piles, the cards lying in order on each other and how
+// deep the cards lie that the foundations would take now. Where the reserves are cells
+// alike, a card moved from one cell to another leaves the position as it was.
 // Every choice between equals is drawn from the deal number, so a deal always plays the
 // same.
 #pragma once
@@ -27,7 +29,7 @@ namespace kel::table {
 // chosen, and in one whole deal; once a deal has used its budget, each move is chosen
 // by looking one move ahead.
 inline constexpr int SearchMoveNodes = 200;
-inline constexpr long long SearchDealNodes = 3000;
+inline constexpr long long SearchDealNodes = 8000;
 
 // What a position is worth to the search player.
 inline constexpr long long SearchWinValue = 1000000000LL;
@@ -37,6 +39,7 @@ inline constexpr long long SearchTurnedValue = 100;   // a face-down card turned
 inline constexpr long long SearchEmptyValue = 60;     // an empty pile of the tableau or reserves
 inline constexpr long long SearchOrderValue = 20;     // a card on one of the next rank
 inline constexpr long long SearchSuitValue = 10;      // ... of its own suit
+inline constexpr long long SearchBuriedValue = 40;    // a card on one a foundation takes
 inline constexpr long long SearchStockValue = 1;      // a stock click whose cards are unseen
 
 // What the search player thinks of a position it sees whole.

@@ -14,12 +14,15 @@
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
 #include "core/record_service.h"
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/snapshot.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
 #include "core/wait_service.h"
 #include "core/win_detection.h"
+#include "rules/drop_card.h"
 #include "rules/table_input.h"
 #include "rules/timed_games.h"
 #include "tools/kel_table/demo_command.h"
@@ -50,6 +53,27 @@ int RuleCount(int rule, int most) {
 
 bool EmptyCell(std::string_view cell) {
     return cell.substr(0, 3) == "000";
+}
+
+// Whether the reserves in play are cells that all take the same single cards, none of
+// them with a place of its own in the rules.
+bool CellsAlike() {
+    const int count = RuleCount(376, ReserveLineCount);
+    if (count < 2) return false;
+    const int rule = GameRules[static_cast<std::size_t>(RuleReserveRule)];
+    for (int i = 1; i < count; ++i)
+        if (GameRules[static_cast<std::size_t>(RuleReserveRule + i)] != rule) return false;
+    switch (rule) {
+    case reserve_rule::Cell:
+    case reserve_rule::CourtCardCell:
+    case reserve_rule::JackCell:
+    case reserve_rule::QueenCell:
+    case reserve_rule::KingCell:
+    case reserve_rule::WaivingCell:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // What tells a chosen card: the selection line, the chosen card and the presses counted.
@@ -122,6 +146,30 @@ CardId PressedCard(const PressAction& p) {
     return PileCellCard(*line, p.index < 0 ? n - 1 : p.index);
 }
 
+// Lifts the cards a drag from p would carry and tells, for each pile, whether it may take
+// them: a pile whose own rules refuse them is not worth a drag. Where cards are played
+// into gaps or dropped beside a row, every pile may take them. Empty when nothing lifts.
+// The table is left to be put back.
+std::vector<bool> PilesTaking(const PressAction& p, const std::vector<PileRef>& piles) {
+    int x = 0;
+    int y = 0;
+    PointOnCard(p.pile, p.index, x, y);
+    TableMouseDown(MouseLeft, false, x, y);
+    const CardId card = MainGame.DragCard;
+    std::vector<bool> takes;
+    if (card != 0) {
+        const bool anyPile = PlayedIntoGaps() || CurrentSpecialGame().slotDrop;
+        for (const PileRef& target : piles) {
+            const bool ruled = target.name.rfind(FoundationPrefix, 0) == 0 ||
+                               target.name.rfind(TableauPrefix, 0) == 0 ||
+                               target.name.rfind(ReservePrefix, 0) == 0;
+            takes.push_back(anyPile || !ruled || CanDropOnPile(card, target.name));
+        }
+    }
+    TableMouseUp(x, y);
+    return takes;
+}
+
 } // namespace
 
 std::string PressAction::Text() const {
@@ -174,14 +222,26 @@ View Look() {
     const bool choiceLine = RuleCount(374, FoundationLineCount) == 0;
     const int tableauEnd = FirstTableauLine + RuleCount(375, TableauLineCount);
     const int reserveEnd = FirstReserveLine + RuleCount(376, ReserveLineCount);
+    const bool cellsAlike = CellsAlike();
+    // The fewest cards lying on a card that a foundation would take now, per foundation.
+    const int foundations = RuleCount(374, FoundationLineCount);
+    std::array<int, FoundationLineCount> nextDepth;
+    nextDepth.fill(-1);
+    const int dragHeight = DragHeight;
+    DragHeight = CardHeight;
+    std::vector<const std::string*> cellLines;
     View v;
     v.text.reserve(1024);
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::string& line = lines[l];
         const int at = static_cast<int>(l);
         if (choiceLine && at == FirstFoundationLine) continue;
-        v.text += line;
-        v.text += '|';
+        if (cellsAlike && at >= FirstReserveLine && at < reserveEnd) {
+            cellLines.push_back(&line);
+        } else {
+            v.text += line;
+            v.text += '|';
+        }
         const int cells = static_cast<int>(line.size()) / SnapshotCellWidth;
         const bool spread = at >= FirstTableauLine;
         const bool live = l < 2 || spread;
@@ -204,11 +264,30 @@ View Look() {
                 if (CardSuit(card) == CardSuit(below)) ++v.suited;
             }
             below = up ? card : 0;
+            if (up && played && spread)
+                for (int f = 0; f < foundations; ++f) {
+                    int& depth = nextDepth[static_cast<std::size_t>(f)];
+                    const int above = cells - 1 - c;
+                    if ((depth < 0 || above < depth) &&
+                        FoundationDropAllowed(PileLists.FoundationPiles, f, card))
+                        depth = above;
+                }
             // A squared pile shows its top card only; the tableau and the reserves show
             // every face-up card.
             if (up && (spread || c == cells - 1)) v.visible.push_back(card);
         }
         if (spread && played && empty) ++v.emptyPiles;
+    }
+    DragHeight = dragHeight;
+    for (const int depth : nextDepth)
+        v.buried += std::max(depth, 0);
+    // Cells alike are told apart by what they hold, not by where they lie: a card moved
+    // from one to another leaves the table as it was.
+    std::sort(cellLines.begin(), cellLines.end(),
+              [](const std::string* a, const std::string* b) { return *a < *b; });
+    for (const std::string* line : cellLines) {
+        v.text += *line;
+        v.text += '|';
     }
     v.text += std::to_string(MainGame.DealPass);
     const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
@@ -216,6 +295,14 @@ View Look() {
     v.won = IsGameWon() || (activeRecorder != nullptr && activeRecorder->ended && activeRecorder->won);
     v.over = GetStateFlag(GameInProgress) == 0;
     return v;
+}
+
+bool KeptTable::SameCards() const {
+    return PileLists.TableauPiles == piles.TableauPiles &&
+           PileLists.FoundationPiles == piles.FoundationPiles &&
+           PileLists.StockAreaPiles == piles.StockAreaPiles &&
+           PileLists.ReservePiles == piles.ReservePiles && MasterCardList == master &&
+           MainGame.DealPass == game.DealPass && GameRules == rules;
 }
 
 // Carries out one action through the table input; false when it names no card. A drag
@@ -284,9 +371,12 @@ bool TableMoves::PressShowsUnseen(const PressAction& p) const {
 
 // Keeps a try that changed the table (or, where it showed an unseen card, the cards
 // chosen) as a candidate move.
-void TableMoves::Consider(const View& before, std::vector<PressAction> presses, bool showed,
-                          const PositionSet& met, std::vector<Tried>& out,
-                          const std::string& choiceBefore) {
+void TableMoves::Consider(const KeptTable& kept, const View& before,
+                          std::vector<PressAction> presses, bool showed, const PositionSet& met,
+                          std::vector<Tried>& out, const std::string& choiceBefore) {
+    // Most tries change nothing; the cards compared as they lie cost far less than the
+    // table looked at.
+    if (!showed && kept.SameCards()) return;
     View after = Look();
     if (after.text == before.text && (!showed || Choice() == choiceBefore)) return;
     const std::size_t key = Key(after);
@@ -324,11 +414,11 @@ bool TableMoves::TryRun(const View& before, std::vector<PressAction>& run,
         ++tries_;
         run.push_back(p);
         const bool last = run.size() == depth;
-        if (Look().text != before.text) {
-            if (last) Consider(before, run, shows, met, out);
+        if (!here.SameCards() && Look().text != before.text) {
+            if (last) Consider(here, before, run, shows, met, out);
         } else if (Choice() != choice) {
             if (shows) {
-                if (last) Consider(before, run, true, met, out, choice);
+                if (last) Consider(here, before, run, true, met, out, choice);
             } else if (last) {
                 deeper = true;
             } else {
@@ -363,7 +453,7 @@ std::vector<Tried> TableMoves::TryAll(const View& before, const PositionSet& met
         const bool shows = PressShowsUnseen(r);
         const std::string choice = Choice();
         Carry(r);
-        Consider(before, {r}, shows, met, out, choice);
+        Consider(kept, before, {r}, shows, met, out, choice);
         kept.Restore();
     }
     // Drags of every card that lifts to every pile, and into every gap of a row: the
@@ -377,13 +467,12 @@ std::vector<Tried> TableMoves::TryAll(const View& before, const PositionSet& met
                 sources.push_back(p);
     for (const PressAction& p : sources) {
         if (p.kind != PressAction::Kind::Click || tries_ >= PressTryBudget) continue;
-        bool lifted = false;
-        PressAction probe{PressAction::Kind::Drag, p.pile, p.index, p.pile, -1};
-        Carry(probe, &lifted);
+        const std::vector<bool> takes = PilesTaking(p, piles);
         kept.Restore();
-        if (!lifted) continue;
-        for (const PileRef& target : piles) {
-            if (target.name == p.pile) continue;
+        if (takes.empty()) continue;
+        for (std::size_t t = 0; t < piles.size(); ++t) {
+            const PileRef& target = piles[t];
+            if (target.name == p.pile || !takes[t]) continue;
             std::vector<int> placesOf{-1};
             const int n = PileCellCount(*target.line);
             for (int i = 0; i < n; ++i)
@@ -394,7 +483,7 @@ std::vector<Tried> TableMoves::TryAll(const View& before, const PositionSet& met
                 Carry(d);
                 ++tries_;
                 const std::size_t had = out.size();
-                Consider(before, {d}, false, met, out);
+                Consider(kept, before, {d}, false, met, out);
                 if (out.size() > had) out.back().underTwin = twin;
                 kept.Restore();
             }

@@ -61,6 +61,8 @@ struct View {
     int emptyPiles = 0;       // empty piles of the tableau and the reserves
     int ordered = 0;          // face-up cards on a face-up card of the next rank, up or down
     int suited = 0;           // those of them on a card of their own suit
+    int buried = 0; // per foundation, the fewest cards on a card of the tableau or the
+                    // reserves that it would take now
     long long score = 0;
     bool won = false;
     bool over = false; // the game has ended
@@ -84,6 +86,9 @@ struct KeptTable {
 
     static KeptTable Now();
     void Restore() const;
+    // Whether the cards lie as kept, face up and down alike, with the same deal pass and
+    // rules: then the table looks as it did.
+    bool SameCards() const;
 };
 
 // Carries out one action through the table input; false when it names no card. A drag
@@ -131,8 +136,8 @@ public:
 private:
     bool UnderTwin(int card, const std::string& target) const;
     bool PressShowsUnseen(const PressAction& p) const;
-    void Consider(const View& before, std::vector<PressAction> presses, bool showed,
-                  const PositionSet& met, std::vector<Tried>& out,
+    void Consider(const KeptTable& kept, const View& before, std::vector<PressAction> presses,
+                  bool showed, const PositionSet& met, std::vector<Tried>& out,
                   const std::string& choiceBefore = {});
     bool TryRun(const View& before, std::vector<PressAction>& run,
                 const std::vector<PressAction>& places, std::size_t from, std::size_t depth,
