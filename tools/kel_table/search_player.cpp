@@ -69,6 +69,9 @@ protected:
             nodes_[static_cast<std::size_t>(at)].children = static_cast<int>(tried.size());
             for (Tried& t : tried) {
                 blind = blind || t.blind;
+                // Several moves may lead to one position (a press, and a drag to either
+                // of two places): it is looked past once.
+                if (!t.blind && !met.insert(t.key).second) continue;
                 Node n;
                 n.parent = at;
                 n.depth = nodes_[static_cast<std::size_t>(at)].depth + 1;
@@ -81,7 +84,6 @@ protected:
                               : nodes_[static_cast<std::size_t>(at)].value + SearchTurnedValue;
                 if (t.after.won && !t.blind) n.value = SearchWinValue;
                 const bool goesOn = !t.blind && !t.after.over && !t.after.won;
-                if (!t.blind) met.insert(t.key);
                 t.after = View{};
                 n.move = std::move(t);
                 const bool wins = n.value >= SearchWinValue;
