@@ -307,7 +307,7 @@ bool KeptTable::SameCards() const {
 
 // Carries out one action through the table input; false when it names no card. A drag
 // whose press lifts nothing is released where it was pressed.
-bool Carry(const PressAction& a, bool* lifted) {
+bool Carry(const PressAction& a) {
     if (a.kind == PressAction::Kind::Stock) {
         ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
         return true;
@@ -323,7 +323,6 @@ bool Carry(const PressAction& a, bool* lifted) {
         ClickAt(MouseRight, x, y);
     } else {
         TableMouseDown(MouseLeft, false, x, y);
-        if (lifted != nullptr) *lifted = MainGame.DragCard != 0;
         if (MainGame.DragCard == 0) {
             TableMouseUp(x, y);
             return true;

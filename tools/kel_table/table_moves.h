@@ -93,7 +93,7 @@ struct KeptTable {
 
 // Carries out one action through the table input; false when it names no card. A drag
 // whose press lifts nothing is released where it was pressed.
-bool Carry(const PressAction& a, bool* lifted = nullptr);
+bool Carry(const PressAction& a);
 
 // Whether the move presses the stock or the cards of the stock area.
 bool IsStockMove(const std::vector<PressAction>& presses);
