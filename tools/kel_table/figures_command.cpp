@@ -65,9 +65,19 @@ int TutorAllowed(int game) {
     return GameRules[RuleTutorAllowed] != 0 ? 1 : 0;
 }
 
-// Plays the sample of one game: the tutor's demo plays it where the tutor may, the press
-// player where the tutor is off, unless another player is asked for.
-bool PlayGame(int game, const std::string& player, int deals, int most, Figures& f) {
+// Which deals of the sample one copy plays: those whose place in it, counted from 0,
+// leaves the remainder index when divided by count.
+struct Share {
+    int index = 0;
+    int count = 1;
+    int after = 0; // the deals of the sample before it are left to others
+};
+
+// Plays the sample of one game (or the copy's share of it): the tutor's demo plays it
+// where the tutor may, the press player where the tutor is off, unless another player is
+// asked for.
+bool PlayGame(int game, const std::string& player, int deals, int most, Share share,
+              Figures& f) {
     const auto start = std::chrono::steady_clock::now();
     const int tutor = TutorAllowed(game);
     if (tutor < 0) return false;
@@ -93,7 +103,8 @@ bool PlayGame(int game, const std::string& player, int deals, int most, Figures&
             return true;
         };
     }
-    for (long long k = 1; k <= most && (k <= deals || f.won == 0); ++k) {
+    for (long long k = share.after + 1 + share.index; k <= most && (k <= deals || f.won == 0);
+         k += share.count) {
         bool won = false;
         if (!play(FigureDealNumber(k), won)) return false;
         ++f.played;
@@ -117,18 +128,32 @@ bool ParseFigureLine(const std::string& line, int& game, Figures& f) {
 
 // Runs the games in copies of this program, one game to a copy and at most jobs copies
 // at a time, each next game going to the first copy that is done (the games take from a
-// second to minutes, so a fixed share per copy would leave some copies idle).
+// second to minutes, so a fixed share per copy would leave some copies idle). One game
+// alone is shared out: each copy plays every jobs-th deal of the first deals of its
+// sample; where none was won, every jobs-th deal after them to its own first win. The
+// copies' counts are added up.
 bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& player, int deals,
-                  int most, std::map<int, Figures>& results, std::ostream& err) {
+                  int most, std::map<int, Figures>& results, std::ostream& err,
+                  int after = 0) {
+    const bool shared = games.size() == 1;
     std::size_t next = 0;
+    int shares = 0;
     std::vector<std::unique_ptr<QProcess>> running;
     bool ok = true;
-    while (next < games.size() || !running.empty()) {
-        while (next < games.size() && static_cast<int>(running.size()) < jobs) {
-            const QStringList args{QStringLiteral("figures"), QString::number(games[next++]),
-                                   QStringLiteral("--deals"), QString::number(deals),
-                                   QStringLiteral("--most"), QString::number(most),
-                                   QStringLiteral("--player"), QString::fromStdString(player)};
+    while ((shared ? shares < jobs : next < games.size()) || !running.empty()) {
+        while ((shared ? shares < jobs : next < games.size()) &&
+               static_cast<int>(running.size()) < jobs) {
+            QStringList args{QStringLiteral("figures"), QString::number(games[next]),
+                             QStringLiteral("--deals"), QString::number(deals),
+                             QStringLiteral("--most"),
+                             QString::number(shared && after == 0 ? deals : most),
+                             QStringLiteral("--player"), QString::fromStdString(player)};
+            if (shared)
+                args << QStringLiteral("--share")
+                     << QString::number(shares++) + "/" + QString::number(jobs) + "/" +
+                            QString::number(after);
+            else
+                ++next;
             auto copy = std::make_unique<QProcess>();
             copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             copy->start(QCoreApplication::applicationFilePath(), args);
@@ -148,11 +173,17 @@ bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& pl
             for (std::string line; std::getline(lines, line);) {
                 int game = -1;
                 Figures f;
-                if (ParseFigureLine(line, game, f)) results[game] = f;
+                if (!ParseFigureLine(line, game, f)) continue;
+                Figures& sum = results[game];
+                sum.won += f.won;
+                sum.played += f.played;
+                sum.seconds = std::max(sum.seconds, f.seconds);
             }
             at = running.erase(at);
         }
     }
+    if (ok && shared && after == 0 && most > deals && results[games[0]].won == 0)
+        return PlayInCopies(games, jobs, player, deals, most, results, err, deals);
     return ok;
 }
 
@@ -218,6 +249,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
     int jobs = 1;
     std::string player = FigurePlayerDemo;
     std::string folder;
+    Share share;
     std::vector<std::string> named;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -233,6 +265,18 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
                  args[i + 1] != FigurePlayerSearch))
                 return Usage(err, "--player takes demo, press or search");
             player = args[++i];
+        } else if (a == "--share") {
+            // A copy's share of one game's sample: "INDEX/COUNT/AFTER".
+            const std::string text = i + 1 < args.size() ? args[i + 1] : std::string();
+            const std::size_t slash = text.find('/');
+            const std::size_t slash2 =
+                slash == std::string::npos ? std::string::npos : text.find('/', slash + 1);
+            if (slash2 == std::string::npos || !Count(text.substr(0, slash), share.index) ||
+                !Count(text.substr(slash + 1, slash2 - slash - 1), share.count) ||
+                !Count(text.substr(slash2 + 1), share.after) || share.count < 1 ||
+                share.index >= share.count)
+                return Usage(err, "--share takes INDEX/COUNT/AFTER");
+            ++i;
         } else if (a == "--write") {
             if (i + 1 == args.size()) return Usage(err, "--write takes the records' folder");
             folder = args[++i];
@@ -263,12 +307,12 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     const auto start = std::chrono::steady_clock::now();
     std::map<int, Figures> results;
-    if (jobs > 1 && games.size() > 1) {
+    if (jobs > 1) {
         if (!PlayInCopies(games, jobs, player, deals, most, results, err)) return kExitRefused;
     } else {
         for (const int game : games) {
             Figures f;
-            if (!PlayGame(game, player, deals, most, f)) {
+            if (!PlayGame(game, player, deals, most, share, f)) {
                 err << "kel-table: the rules of game " << game << " cannot be loaded\n";
                 return kExitRefused;
             }
@@ -284,7 +328,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << "kel-table: no figures for game " << game << "\n";
             return kExitRefused;
         }
-        if (jobs > 1 && games.size() > 1) out << FigureLine(game, found->second) << "\n";
+        if (jobs > 1) out << FigureLine(game, found->second) << "\n";
         wonGames += found->second.won > 0 ? 1 : 0;
         played += found->second.played;
     }

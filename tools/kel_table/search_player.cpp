@@ -53,9 +53,11 @@ protected:
         open.push(0);
         int won = -1;
         long long expanded = 0;
-        // While every move met is fully known the search goes on to the deal's budget:
-        // in a game with every card face up it is a solver.
-        bool blind = false;
+        // While the player has seen every card in play and every move met is fully
+        // known, the search goes on to the deal's budget: in a game with every card face
+        // up it is a solver. With cards still unseen, a position whose moves show none
+        // (a stock that must wait for the gaps to be filled) is no reason to spend it.
+        bool blind = !moves_.SeenAll();
         while (!open.empty() && (expanded < budget || (!blind && expanded < dealLeft_))) {
             const int at = open.top();
             open.pop();

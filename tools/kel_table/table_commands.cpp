@@ -72,11 +72,12 @@ std::string UsageText() {
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
-           "N deals (200) of a fixed sample of deal\n"
-           "numbers of every game named, or of the whole catalogue; a game it won none of is\n"
-           "played on along the sample to its first win or M deals (2000). It prints per\n"
-           "game the deals won and played; --jobs plays in J copies side by side, --write\n"
-           "puts the figures into the ratings of the game records in FOLDER. --player press\n"
+           "N deals (200) of a fixed sample of deal numbers of every game named, or of the\n"
+           "whole catalogue; a game it won none of is played on along the sample to its\n"
+           "first win or M deals (2000). It prints per game the deals won and played;\n"
+           "--jobs plays in J copies side by side (one game alone shares its sample out\n"
+           "among them, each copy playing on to its own first win); --write puts the\n"
+           "figures into the ratings of the game records in FOLDER. --player press\n"
            "or --player search lets that player play every game instead (--player demo,\n"
            "the default, as said above).\n";
 }

@@ -362,6 +362,22 @@ bool TableMoves::ShowsUnseen(const View& v) const {
                        [&](int card) { return known_.count(card) == 0; });
 }
 
+bool TableMoves::SeenAll() const {
+    LineList lines;
+    SnapshotPiles(lines);
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        if (l >= 2 && static_cast<int>(l) < FirstTableauLine) continue; // out of play
+        const std::string& line = lines[l];
+        for (std::size_t c = 0; c + SnapshotCellWidth <= line.size(); c += SnapshotCellWidth) {
+            const std::string_view cell = std::string_view(line).substr(c, SnapshotCellWidth);
+            if (EmptyCell(cell)) continue;
+            const CardId card = (cell[0] - '0') * 100 + (cell[1] - '0') * 10 + (cell[2] - '0');
+            if (known_.count(card) == 0) return false;
+        }
+    }
+    return true;
+}
+
 // Whether the press turns up a card the player has not seen yet.
 bool TableMoves::PressShowsUnseen(const PressAction& p) const {
     const CardId card = PressedCard(p);

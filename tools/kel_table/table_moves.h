@@ -128,6 +128,9 @@ public:
     void Make(const std::vector<PressAction>& presses);
     void Learn(const View& v);
     bool ShowsUnseen(const View& v) const;
+    // Whether the player has seen every card still in play: then no move can show it
+    // anything new.
+    bool SeenAll() const;
 
     // Lets the time pass that the games on the clock wait for, as the window's timer
     // does, once in a deal; true when that changed the table.
