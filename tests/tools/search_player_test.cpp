@@ -57,6 +57,25 @@ TEST_F(SearchPlayerTest, SolvesAnOpenDealThePressPlayerLosesTheSameEveryTime) {
     EXPECT_FALSE(r.won);
 }
 
+constexpr int SimpleSimon = 17;
+
+// The deep player follows one line on through the moves that change nothing of a
+// position's worth: it wins a deal of Simple Simon (every card face up) that the search
+// player, spreading over them, loses.
+TEST_F(SearchPlayerTest, DeepPlayerWinsASimpleSimonDealTheSearchPlayerLoses) {
+    constexpr const char* deal = "0023757071274"; // the third deal of the figures' sample
+    table::DeepTable deep;
+    table::PlayerDealResult r;
+    std::ostringstream trace;
+    ASSERT_TRUE(deep.Play(SimpleSimon, deal, &trace, r));
+    EXPECT_TRUE(r.won) << trace.str();
+    EXPECT_TRUE(IsGameWon());
+
+    table::SearchTable search;
+    ASSERT_TRUE(search.Play(SimpleSimon, deal, nullptr, r));
+    EXPECT_FALSE(r.won);
+}
+
 // The trace up to the second search: the first search and the line it chose.
 std::string FirstLine(const std::string& trace) {
     const std::size_t first = trace.find("  searched ");

@@ -95,6 +95,7 @@ bool PlayGame(int game, const std::string& player, int deals, int most, Share sh
         };
     } else {
         table = std::make_unique<PlayerTable>(player == FigurePlayerSearch ? PlaySearchGame
+                                              : player == FigurePlayerDeep ? PlayDeepGame
                                                                            : PlayPressGame);
         play = [&](const std::string& deal, bool& won) {
             PlayerDealResult r;
@@ -262,8 +263,8 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else if (a == "--player") {
             if (i + 1 == args.size() ||
                 (args[i + 1] != FigurePlayerDemo && args[i + 1] != FigurePlayerPress &&
-                 args[i + 1] != FigurePlayerSearch))
-                return Usage(err, "--player takes demo, press or search");
+                 args[i + 1] != FigurePlayerSearch && args[i + 1] != FigurePlayerDeep))
+                return Usage(err, "--player takes demo, press, search or deep");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".

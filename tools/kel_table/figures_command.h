@@ -21,6 +21,7 @@ inline constexpr int FigureMostDeals = 2000;
 inline constexpr const char* FigurePlayerDemo = "demo";
 inline constexpr const char* FigurePlayerPress = "press";
 inline constexpr const char* FigurePlayerSearch = "search";
+inline constexpr const char* FigurePlayerDeep = "deep";
 
 // The k-th deal number of the sample (k from 1): spread over the whole 13-digit range.
 std::string FigureDealNumber(long long k);

@@ -30,7 +30,8 @@ constexpr int KeptTableSpacing = 4;
 
 class SearchPlayer final : public TablePlayer {
 public:
-    using TablePlayer::TablePlayer;
+    SearchPlayer(unsigned long long seed, std::ostream* trace, const SearchStyle& style)
+        : TablePlayer(seed, trace), style_(style) {}
 
 protected:
     std::vector<Tried> NextMoves(const View& now) override {
@@ -39,14 +40,17 @@ protected:
             std::max(1LL, std::min<long long>(SearchMoveNodes, dealLeft_));
         nodes_.clear();
         Node root;
-        root.value = SearchValue(now);
+        root.value = SearchValue(now, style_);
         root.move.key = moves_.Key(now);
         nodes_.push_back(std::move(root));
         PositionSet met = seen_;
-        // The positions still to look past, the most worth first, then the nearest.
+        // The positions still to look past, the most worth first, then the nearest (for
+        // the deep player the furthest).
         auto later = [this](int a, int b) {
             const Node& x = nodes_[static_cast<std::size_t>(a)];
             const Node& y = nodes_[static_cast<std::size_t>(b)];
+            if (style_.deepFirst)
+                return std::tie(x.value, x.depth, x.tie) < std::tie(y.value, y.depth, y.tie);
             return std::tie(x.value, y.depth, x.tie) < std::tie(y.value, x.depth, y.tie);
         };
         std::priority_queue<int, std::vector<int>, decltype(later)> open(later);
@@ -80,7 +84,7 @@ protected:
                 n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
                 // A move that shows an unseen card is worth the position it is made in
                 // and what it is, whatever card it shows.
-                n.value = !t.blind ? SearchValue(t.after)
+                n.value = !t.blind ? SearchValue(t.after, style_)
                           : IsStockMove(t.presses)
                               ? nodes_[static_cast<std::size_t>(at)].value + SearchStockValue
                               : nodes_[static_cast<std::size_t>(at)].value + SearchTurnedValue;
@@ -158,28 +162,38 @@ private:
         return path.empty() || moves_.Key(Look()) == nodes_[static_cast<std::size_t>(at)].move.key;
     }
 
+    SearchStyle style_;
     std::vector<Node> nodes_;
     long long dealLeft_ = SearchDealNodes;
 };
 
 } // namespace
 
-long long SearchValue(const View& v) {
+long long SearchValue(const View& v, const SearchStyle& style) {
     if (v.won) return SearchWinValue;
     if (v.over) return -SearchWinValue;
     return -v.inPlay * SearchCardOutValue + v.score * SearchPointValue -
            v.faceDown * SearchTurnedValue + v.emptyPiles * SearchEmptyValue +
-           v.ordered * SearchOrderValue + v.suited * SearchSuitValue -
+           v.ordered * SearchOrderValue + v.suited * style.suitValue -
            v.buried * SearchBuriedValue;
 }
 
 PlayerDealResult PlaySearchGame(unsigned long long seed, std::ostream* trace) {
-    SearchPlayer player(seed, trace);
+    SearchPlayer player(seed, trace, SearchStyle{});
+    return PlayOnTable(player);
+}
+
+PlayerDealResult PlayDeepGame(unsigned long long seed, std::ostream* trace) {
+    SearchPlayer player(seed, trace, DeepSearchStyle);
     return PlayOnTable(player);
 }
 
 int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return RunPlayerCommand(args, "search", PlaySearchGame, out, err);
+}
+
+int RunDeep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunPlayerCommand(args, "deep", PlayDeepGame, out, err);
 }
 
 } // namespace kel::table

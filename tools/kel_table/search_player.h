@@ -42,12 +42,26 @@ inline constexpr long long SearchSuitValue = 10;      // ... of its own suit
 inline constexpr long long SearchBuriedValue = 40;    // a card on one a foundation takes
 inline constexpr long long SearchStockValue = 1;      // a stock click whose cards are unseen
 
-// What the search player thinks of a position it sees whole.
-long long SearchValue(const View& v);
+// How a search player weighs and orders the positions it meets. The deep player, a
+// second style of it, values a card on one of the next rank of its own suit four times
+// as much (the runs in suit are what Spider's kin move as one and take out) and, among
+// positions worth the same, looks past the one furthest along its line first, where the
+// search player looks past the nearest: it follows one line on through the many moves
+// that change nothing of the worth, where the other spreads over them.
+struct SearchStyle {
+    long long suitValue = SearchSuitValue;
+    bool deepFirst = false;
+};
+inline constexpr SearchStyle DeepSearchStyle{4 * SearchSuitValue, true};
+
+// What a search player thinks of a position it sees whole.
+long long SearchValue(const View& v, const SearchStyle& style = {});
 
 // Plays the game on the table (dealt, laid out, in progress) to its end; every choice
 // between equals is drawn from seed. With a trace, tells each search and each move.
 PlayerDealResult PlaySearchGame(unsigned long long seed, std::ostream* trace);
+// The same with the deep player.
+PlayerDealResult PlayDeepGame(unsigned long long seed, std::ostream* trace);
 
 // The headless table on which the search player plays.
 class SearchTable : public PlayerTable {
@@ -55,8 +69,16 @@ public:
     SearchTable() : PlayerTable(PlaySearchGame) {}
 };
 
+// The headless table on which the deep player plays.
+class DeepTable : public PlayerTable {
+public:
+    DeepTable() : PlayerTable(PlayDeepGame) {}
+};
+
 // "search GAME DEAL [DEAL ...] [--trace]" (a DEAL may be a range FIRST-LAST): the search
 // player plays the deals; per deal "DEAL won Y|N moves N stop WHY", then the totals.
 int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// "deep GAME DEAL [DEAL ...] [--trace]": the same with the deep player.
+int RunDeep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace kel::table

@@ -69,6 +69,9 @@ std::string UsageText() {
            "search lets the search player play each deal the same way: before each move it\n"
            "looks ahead along lines of moves, knowing only the cards it has seen, and makes\n"
            "the line to the best position it found.\n"
+           "       kel-table deep GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "deep lets the deep player play them: the search player weighing runs in suit\n"
+           "higher and, among positions worth the same, looking past the furthest first.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -77,9 +80,9 @@ std::string UsageText() {
            "first win or M deals (2000). It prints per game the deals won and played;\n"
            "--jobs plays in J copies side by side (one game alone shares its sample out\n"
            "among them, each copy playing on to its own first win); --write puts the\n"
-           "figures into the ratings of the game records in FOLDER. --player press\n"
-           "or --player search lets that player play every game instead (--player demo,\n"
-           "the default, as said above).\n";
+           "figures into the ratings of the game records in FOLDER. --player press,\n"
+           "search or deep lets that player play every game instead (--player demo, the\n"
+           "default, as said above).\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -93,6 +96,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "figures") return RunFigures(rest, out, err);
     if (args[0] == "press") return RunPress(rest, out, err);
     if (args[0] == "search") return RunSearch(rest, out, err);
+    if (args[0] == "deep") return RunDeep(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 
