@@ -65,12 +65,12 @@ int TutorAllowed(int game) {
     return GameRules[RuleTutorAllowed] != 0 ? 1 : 0;
 }
 
-// Which deals of the sample one copy plays: those whose place in it, counted from 0,
-// leaves the remainder index when divided by count.
+// Which deals of the sample one copy plays: of those after the first `after`, every
+// count-th from the index-th on (counted from 0).
 struct Share {
     int index = 0;
     int count = 1;
-    int after = 0; // the deals of the sample before it are left to others
+    int after = 0;
 };
 
 // Plays the sample of one game (or the copy's share of it): the tutor's demo plays it
