@@ -256,8 +256,11 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
         const std::string& a = args[i];
         if (a == "--deals" || a == "--most" || a == "--jobs") {
             int value = 0;
-            if (i + 1 == args.size() || !Count(args[i + 1], value) || value < 1)
-                return Usage(err, a + " takes a number from 1");
+            if (i + 1 == args.size() || !Count(args[i + 1], value) || value < 1 ||
+                (a != "--jobs" && value > FigureDealsLimit))
+                return Usage(err, a + " takes a number from 1" +
+                                      (a != "--jobs" ? " to " + std::to_string(FigureDealsLimit)
+                                                     : std::string()));
             (a == "--deals" ? deals : a == "--most" ? most : jobs) = value;
             ++i;
         } else if (a == "--player") {

@@ -15,9 +15,11 @@ namespace kel::table {
 // has not won yet is played on for.
 inline constexpr int FigureDeals = 200;
 inline constexpr int FigureMostDeals = 2000;
+// The most deals a sample may have: a record's ratings hold no more games played.
+inline constexpr int FigureDealsLimit = 32767;
 
 // The players that may play the sample: the demo (the press player where the tutor is
-// off), the press player or the search player in every game.
+// off), the press player, the search player or the deep player in every game.
 inline constexpr const char* FigurePlayerDemo = "demo";
 inline constexpr const char* FigurePlayerPress = "press";
 inline constexpr const char* FigurePlayerSearch = "search";
