@@ -141,9 +141,10 @@ bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& pl
     int shares = 0;
     std::vector<std::unique_ptr<QProcess>> running;
     bool ok = true;
-    while ((shared ? shares < jobs : next < games.size()) || !running.empty()) {
-        while ((shared ? shares < jobs : next < games.size()) &&
-               static_cast<int>(running.size()) < jobs) {
+    // Whether a copy is still to be started: a share, or a game.
+    const auto more = [&] { return shared ? shares < jobs : next < games.size(); };
+    while (more() || !running.empty()) {
+        while (more() && static_cast<int>(running.size()) < jobs) {
             QStringList args{QStringLiteral("figures"), QString::number(games[next]),
                              QStringLiteral("--deals"), QString::number(deals),
                              QStringLiteral("--most"),

@@ -363,19 +363,19 @@ bool TableMoves::ShowsUnseen(const View& v) const {
 }
 
 bool TableMoves::SeenAll() const {
-    LineList lines;
-    SnapshotPiles(lines);
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        if (l >= 2 && static_cast<int>(l) < FirstTableauLine) continue; // out of play
-        const std::string& line = lines[l];
-        for (std::size_t c = 0; c + SnapshotCellWidth <= line.size(); c += SnapshotCellWidth) {
-            const std::string_view cell = std::string_view(line).substr(c, SnapshotCellWidth);
-            if (EmptyCell(cell)) continue;
-            const CardId card = (cell[0] - '0') * 100 + (cell[1] - '0') * 10 + (cell[2] - '0');
-            if (known_.count(card) == 0) return false;
-        }
-    }
-    return true;
+    // The piles in play, as the player's view counts them: the stock and the waste, the
+    // tableau and the reserves.
+    const auto seen = [this](const LineList& piles, std::size_t count) {
+        for (std::size_t p = 0; p < std::min(count, piles.size()); ++p)
+            for (int c = 0; c < PileCellCount(piles[p]); ++c) {
+                const CardId card = PileCellCard(piles[p], c);
+                if (card > 0 && known_.count(card) == 0) return false;
+            }
+        return true;
+    };
+    return seen(PileLists.StockAreaPiles, 2) &&
+           seen(PileLists.TableauPiles, PileLists.TableauPiles.size()) &&
+           seen(PileLists.ReservePiles, PileLists.ReservePiles.size());
 }
 
 // Whether the press turns up a card the player has not seen yet.
