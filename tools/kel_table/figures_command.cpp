@@ -23,6 +23,7 @@
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/search_player.h"
+#include "tools/kel_table/spider_player.h"
 #include "tools/kel_table/table_commands.h"
 
 namespace kel::table {
@@ -94,12 +95,13 @@ bool PlayGame(int game, const std::string& player, int deals, int most, Share sh
             return true;
         };
     } else {
-        table = std::make_unique<PlayerTable>(player == FigurePlayerSearch ? PlaySearchGame
-                                              : player == FigurePlayerDeep ? PlayDeepGame
-                                                                           : PlayPressGame);
+        table = std::make_unique<PlayerTable>(player == FigurePlayerSearch   ? PlaySearchGame
+                                              : player == FigurePlayerDeep   ? PlayDeepGame
+                                              : player == FigurePlayerSpider ? PlaySpiderGame
+                                                                             : PlayPressGame);
         play = [&](const std::string& deal, bool& won) {
             PlayerDealResult r;
-            if (!table->Play(game, deal, nullptr, r)) return false;
+            if (!table->Play(game, deal, nullptr, r) || r.refused) return false;
             won = r.won;
             return true;
         };
@@ -267,8 +269,9 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else if (a == "--player") {
             if (i + 1 == args.size() ||
                 (args[i + 1] != FigurePlayerDemo && args[i + 1] != FigurePlayerPress &&
-                 args[i + 1] != FigurePlayerSearch && args[i + 1] != FigurePlayerDeep))
-                return Usage(err, "--player takes demo, press, search or deep");
+                 args[i + 1] != FigurePlayerSearch && args[i + 1] != FigurePlayerDeep &&
+                 args[i + 1] != FigurePlayerSpider))
+                return Usage(err, "--player takes demo, press, search, deep or spider");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".
@@ -309,6 +312,12 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             games.push_back(std::stoi(line.substr(4, 3)));
     std::sort(games.begin(), games.end());
     games.erase(std::unique(games.begin(), games.end()), games.end());
+    if (player == FigurePlayerSpider)
+        for (const int game : games)
+            if (TutorAllowed(game) < 0 || !SpiderPlayerFits()) {
+                err << "kel-table: the spider player cannot play game " << game << "\n";
+                return kExitRefused;
+            }
 
     const auto start = std::chrono::steady_clock::now();
     std::map<int, Figures> results;

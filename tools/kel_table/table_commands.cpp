@@ -8,6 +8,7 @@
 #include "tools/kel_table/figures_command.h"
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/search_player.h"
+#include "tools/kel_table/spider_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -72,6 +73,10 @@ std::string UsageText() {
            "       kel-table deep GAME DEAL|FIRST-LAST [...] [--trace]\n"
            "deep lets the deep player play them: the search player weighing runs in suit\n"
            "higher and, among positions worth the same, looking past the furthest first.\n"
+           "       kel-table spider GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "spider lets the spider player play them, in Spider and its kin only (foundations\n"
+           "that take whole runs): it searches its own model of the table, knowing only the\n"
+           "cards it has seen, and makes each move through the table input.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -82,7 +87,7 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above).\n";
+           "default, as said above); --player spider, every game named, where it fits.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -97,6 +102,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "press") return RunPress(rest, out, err);
     if (args[0] == "search") return RunSearch(rest, out, err);
     if (args[0] == "deep") return RunDeep(rest, out, err);
+    if (args[0] == "spider") return RunSpider(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 

@@ -663,6 +663,10 @@ int RunPlayerCommand(const std::vector<std::string>& args, const char* command,
             err << "kel-table: the rules of game " << number << " cannot be loaded\n";
             return kExitRefused;
         }
+        if (r.refused) {
+            err << "kel-table: the " << command << " player cannot play game " << number << "\n";
+            return kExitRefused;
+        }
         won += r.won ? 1 : 0;
         out << deal << " won " << (r.won ? "Y" : "N") << " moves " << r.moves << " stop "
             << r.why << "\n";

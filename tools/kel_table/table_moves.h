@@ -49,6 +49,7 @@ struct PlayerDealResult {
     bool won = false;
     int moves = 0;
     std::string why;
+    bool refused = false; // the player cannot play this game; nothing was played
 };
 
 // The table as the player sees it.

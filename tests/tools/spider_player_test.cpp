@@ -1,0 +1,105 @@
+// The spider player of the win figures: it wins a deal of four-suit Spider, the same every
+// time, chooses without looking at the cards it has not seen, and refuses a game its
+// model does not fit.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/util1.h"
+#include "core/win_detection.h"
+#include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/spider_player.h"
+
+namespace kel::testing {
+namespace {
+
+constexpr int Spider = 2;
+constexpr int FreeCell = 1;
+
+class SpiderPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
+    }
+};
+
+// Every move it makes goes through the table input, so the win is the table's own.
+TEST_F(SpiderPlayerTest, WinsAFourSuitSpiderDealTheSameEveryTime) {
+    std::vector<std::string> traces;
+    for (int time = 0; time < 2; ++time) {
+        table::PlayerTable table(table::PlaySpiderGame);
+        std::ostringstream trace;
+        table::PlayerDealResult r;
+        ASSERT_TRUE(table.Play(Spider, "0000000000006", &trace, r));
+        EXPECT_TRUE(r.won) << trace.str();
+        EXPECT_EQ(r.why, "won");
+        EXPECT_TRUE(IsGameWon());
+        traces.push_back(trace.str());
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+// The trace up to the second search: the first search and the moves it chose.
+std::string FirstLine(const std::string& trace) {
+    const std::size_t first = trace.find("  searched ");
+    const std::size_t second = trace.find("  searched ", first + 1);
+    return trace.substr(0, second);
+}
+
+// Spider's face-down cards change places among the piles: the player begins the same
+// way whatever lies under the backs.
+TEST_F(SpiderPlayerTest, ChoosesAlikeWhateverLiesFaceDown) {
+    std::vector<std::string> firsts;
+    for (int shift = 0; shift < 3; ++shift) {
+        table::PlayerTable table(table::PlaySpiderGame);
+        ASSERT_TRUE(table::SetUpHeadlessGame(Spider, "0000000000011"));
+        std::vector<CardId> down;
+        for (int pile = 0; pile < 10; ++pile) {
+            const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(pile)];
+            for (int i = 0; i < PileCellCount(line); ++i)
+                if (IsCardFaceDown(PileCellCard(line, i))) down.push_back(PileCellCard(line, i));
+        }
+        ASSERT_EQ(down.size(), 44U);
+        std::size_t next = static_cast<std::size_t>(shift) * 9;
+        for (int pile = 0; pile < 10; ++pile) {
+            std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(pile)];
+            std::string moved;
+            for (int i = 0; i < PileCellCount(line); ++i) {
+                const CardId card = PileCellCard(line, i);
+                moved += IntToStrZero(IsCardFaceDown(card) ? down[next++ % down.size()] : card, 3);
+            }
+            line = moved;
+        }
+        std::ostringstream trace;
+        table::PlaySpiderGame(11, &trace);
+        firsts.push_back(FirstLine(trace.str()));
+    }
+    ASSERT_NE(firsts[0].find("  1 ["), std::string::npos) << firsts[0];
+    EXPECT_EQ(firsts[0], firsts[1]);
+    EXPECT_EQ(firsts[0], firsts[2]);
+}
+
+// FreeCell's foundations build up by suit from the Ace and it has cells: the player plays
+// nothing there, and says so.
+TEST_F(SpiderPlayerTest, RefusesAGameItsModelDoesNotFit) {
+    table::PlayerTable table(table::PlaySpiderGame);
+    ASSERT_TRUE(table::SetUpHeadlessGame(FreeCell, "0000000000007"));
+    EXPECT_FALSE(table::SpiderPlayerFits());
+    const PileListSet before = PileLists;
+    const table::PlayerDealResult r = table::PlaySpiderGame(7, nullptr);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.moves, 0);
+    EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles);
+
+    ASSERT_TRUE(table::SetUpHeadlessGame(Spider, "0000000000007"));
+    EXPECT_TRUE(table::SpiderPlayerFits());
+}
+
+} // namespace
+} // namespace kel::testing
