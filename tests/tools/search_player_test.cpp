@@ -17,6 +17,7 @@
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/search_player.h"
+#include "tests/tools/player_test_support.h"
 
 namespace kel::testing {
 namespace {
@@ -76,13 +77,6 @@ TEST_F(SearchPlayerTest, DeepPlayerWinsASimpleSimonDealTheSearchPlayerLoses) {
     EXPECT_FALSE(r.won);
 }
 
-// The trace up to the second search: the first search and the line it chose.
-std::string FirstLine(const std::string& trace) {
-    const std::size_t first = trace.find("  searched ");
-    const std::size_t second = trace.find("  searched ", first + 1);
-    return trace.substr(0, second);
-}
-
 // Spiderette's face-down cards change places among the columns: the player, which has not
 // seen them, begins the same way whatever lies under the backs (it is honest only if what
 // a move would turn up plays no part in choosing it).
@@ -94,23 +88,7 @@ TEST(SearchPlayerHonesty, ChoosesAlikeWhateverLiesFaceDown) {
         table::SearchTable table;
         ASSERT_TRUE(table::SetUpHeadlessGame(Spiderette, "0000000000011"));
         // Every face-down card of the tableau, in column order, moved shift places on.
-        std::vector<CardId> down;
-        for (int col = 0; col < 7; ++col) {
-            const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(col)];
-            for (int i = 0; i < PileCellCount(line); ++i)
-                if (IsCardFaceDown(PileCellCard(line, i))) down.push_back(PileCellCard(line, i));
-        }
-        ASSERT_GT(down.size(), 15U);
-        std::size_t next = static_cast<std::size_t>(shift) * 7;
-        for (int col = 0; col < 7; ++col) {
-            std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(col)];
-            std::string moved;
-            for (int i = 0; i < PileCellCount(line); ++i) {
-                const CardId card = PileCellCard(line, i);
-                moved += IntToStrZero(IsCardFaceDown(card) ? down[next++ % down.size()] : card, 3);
-            }
-            line = moved;
-        }
+        ASSERT_GT(ShiftFaceDownCards(7, static_cast<std::size_t>(shift) * 7), 15U);
         std::ostringstream trace;
         table::PlaySearchGame(11, &trace);
         firsts.push_back(FirstLine(trace.str()));

@@ -14,6 +14,7 @@
 #include "core/win_detection.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/spider_player.h"
+#include "tests/tools/player_test_support.h"
 
 namespace kel::testing {
 namespace {
@@ -45,13 +46,6 @@ TEST_F(SpiderPlayerTest, WinsAFourSuitSpiderDealTheSameEveryTime) {
     EXPECT_EQ(traces[0], traces[1]);
 }
 
-// The trace up to the second search: the first search and the moves it chose.
-std::string FirstLine(const std::string& trace) {
-    const std::size_t first = trace.find("  searched ");
-    const std::size_t second = trace.find("  searched ", first + 1);
-    return trace.substr(0, second);
-}
-
 // Spider's face-down cards change places among the piles: the player begins the same
 // way whatever lies under the backs.
 TEST_F(SpiderPlayerTest, ChoosesAlikeWhateverLiesFaceDown) {
@@ -59,23 +53,7 @@ TEST_F(SpiderPlayerTest, ChoosesAlikeWhateverLiesFaceDown) {
     for (int shift = 0; shift < 3; ++shift) {
         table::PlayerTable table(table::PlaySpiderGame);
         ASSERT_TRUE(table::SetUpHeadlessGame(Spider, "0000000000011"));
-        std::vector<CardId> down;
-        for (int pile = 0; pile < 10; ++pile) {
-            const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(pile)];
-            for (int i = 0; i < PileCellCount(line); ++i)
-                if (IsCardFaceDown(PileCellCard(line, i))) down.push_back(PileCellCard(line, i));
-        }
-        ASSERT_EQ(down.size(), 44U);
-        std::size_t next = static_cast<std::size_t>(shift) * 9;
-        for (int pile = 0; pile < 10; ++pile) {
-            std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(pile)];
-            std::string moved;
-            for (int i = 0; i < PileCellCount(line); ++i) {
-                const CardId card = PileCellCard(line, i);
-                moved += IntToStrZero(IsCardFaceDown(card) ? down[next++ % down.size()] : card, 3);
-            }
-            line = moved;
-        }
+        ASSERT_EQ(ShiftFaceDownCards(10, static_cast<std::size_t>(shift) * 9), 44U);
         std::ostringstream trace;
         table::PlaySpiderGame(11, &trace);
         firsts.push_back(FirstLine(trace.str()));
