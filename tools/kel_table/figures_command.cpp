@@ -22,6 +22,7 @@
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
+#include "tools/kel_table/accordion_player.h"
 #include "tools/kel_table/search_player.h"
 #include "tools/kel_table/spider_player.h"
 #include "tools/kel_table/table_commands.h"
@@ -66,6 +67,24 @@ int TutorAllowed(int game) {
     return GameRules[RuleTutorAllowed] != 0 ? 1 : 0;
 }
 
+// The player of the figures by its name on the command line (the press player for the
+// demo's games the tutor cannot play).
+PlayerTable::PlayFunction PlayerFunction(const std::string& player) {
+    if (player == FigurePlayerSearch) return PlaySearchGame;
+    if (player == FigurePlayerDeep) return PlayDeepGame;
+    if (player == FigurePlayerSpider) return PlaySpiderGame;
+    if (player == FigurePlayerAccordion) return PlayAccordionGame;
+    return PlayPressGame;
+}
+
+// Whether the player can play the game whose rules are loaded: the spider and accordion
+// players play only the games their models fit.
+bool PlayerFits(const std::string& player) {
+    if (player == FigurePlayerSpider) return SpiderPlayerFits();
+    if (player == FigurePlayerAccordion) return AccordionPlayerFits();
+    return true;
+}
+
 // Which deals of the sample one copy plays: of those after the first `after`, every
 // count-th from the index-th on (counted from 0).
 struct Share {
@@ -95,10 +114,7 @@ bool PlayGame(int game, const std::string& player, int deals, int most, Share sh
             return true;
         };
     } else {
-        table = std::make_unique<PlayerTable>(player == FigurePlayerSearch   ? PlaySearchGame
-                                              : player == FigurePlayerDeep   ? PlayDeepGame
-                                              : player == FigurePlayerSpider ? PlaySpiderGame
-                                                                             : PlayPressGame);
+        table = std::make_unique<PlayerTable>(PlayerFunction(player));
         play = [&](const std::string& deal, bool& won) {
             PlayerDealResult r;
             if (!table->Play(game, deal, nullptr, r) || r.refused) return false;
@@ -270,8 +286,8 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             if (i + 1 == args.size() ||
                 (args[i + 1] != FigurePlayerDemo && args[i + 1] != FigurePlayerPress &&
                  args[i + 1] != FigurePlayerSearch && args[i + 1] != FigurePlayerDeep &&
-                 args[i + 1] != FigurePlayerSpider))
-                return Usage(err, "--player takes demo, press, search, deep or spider");
+                 args[i + 1] != FigurePlayerSpider && args[i + 1] != FigurePlayerAccordion))
+                return Usage(err, "--player takes demo, press, search, deep, spider or accordion");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".
@@ -312,12 +328,11 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             games.push_back(std::stoi(line.substr(4, 3)));
     std::sort(games.begin(), games.end());
     games.erase(std::unique(games.begin(), games.end()), games.end());
-    if (player == FigurePlayerSpider)
-        for (const int game : games)
-            if (TutorAllowed(game) < 0 || !SpiderPlayerFits()) {
-                err << "kel-table: the spider player cannot play game " << game << "\n";
-                return kExitRefused;
-            }
+    for (const int game : games)
+        if (TutorAllowed(game) >= 0 && !PlayerFits(player)) {
+            err << "kel-table: the " << player << " player cannot play game " << game << "\n";
+            return kExitRefused;
+        }
 
     const auto start = std::chrono::steady_clock::now();
     std::map<int, Figures> results;

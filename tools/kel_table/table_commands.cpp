@@ -9,6 +9,7 @@
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/search_player.h"
 #include "tools/kel_table/spider_player.h"
+#include "tools/kel_table/accordion_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -77,6 +78,10 @@ std::string UsageText() {
            "spider lets the spider player play them, in Spider and its kin only (foundations\n"
            "that take whole runs): it searches its own model of the table, knowing only the\n"
            "cards it has seen, and makes each move through the table input.\n"
+           "       kel-table accordion GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "accordion lets the accordion player play them, in Accordion only (one row of\n"
+           "cards face up, each moved onto its neighbour or the third card to its left): it\n"
+           "searches the whole deal first, then makes the line it found.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -87,7 +92,8 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider, every game named, where it fits.\n";
+           "default, as said above); --player spider or accordion, every game named,\n"
+           "where that player fits.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -103,6 +109,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "search") return RunSearch(rest, out, err);
     if (args[0] == "deep") return RunDeep(rest, out, err);
     if (args[0] == "spider") return RunSpider(rest, out, err);
+    if (args[0] == "accordion") return RunAccordion(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 
