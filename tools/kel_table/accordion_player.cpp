@@ -4,25 +4,22 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/cards.h"
 #include "core/globals.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/special_codes.h"
+#include "tools/kel_table/model_cards.h"
 
 namespace kel::table {
 
 namespace {
 
-// A row as the search keeps it: one character a pile, its top card's rank and suit.
-using Row = std::string;
+// A row as the search keeps it: one card a pile, its top card.
+using Row = std::basic_string<ModelCard>;
 
-char RowCard(CardId card) {
-    return static_cast<char>(CardRank(card) << 2 | (CardSuit(card) & 3));
-}
-
-bool Match(char a, char b) {
-    return ((a ^ b) & 3) == 0 || (a >> 2) == (b >> 2);
+// The accordion's match: one suit or one rank.
+bool Match(ModelCard a, ModelCard b) {
+    return Kin(a, b, Kinship::Suit) || ModelRank(a) == ModelRank(b);
 }
 
 // A move: the pile at place `from` (counted from the left) onto the one `by` places to
@@ -46,7 +43,7 @@ Row ReadRow(std::vector<int>* cells = nullptr) {
     for (int c = 0; c < PileCellCount(line); ++c) {
         const CardId card = PileCellCard(line, c);
         if (card <= 0) continue;
-        row += RowCard(card);
+        row += ToModelCard(card);
         if (cells != nullptr) cells->push_back(c);
     }
     return row;

@@ -23,6 +23,7 @@
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/accordion_player.h"
+#include "tools/kel_table/open_player.h"
 #include "tools/kel_table/search_player.h"
 #include "tools/kel_table/spider_player.h"
 #include "tools/kel_table/table_commands.h"
@@ -74,14 +75,16 @@ PlayerTable::PlayFunction PlayerFunction(const std::string& player) {
     if (player == FigurePlayerDeep) return PlayDeepGame;
     if (player == FigurePlayerSpider) return PlaySpiderGame;
     if (player == FigurePlayerAccordion) return PlayAccordionGame;
+    if (player == FigurePlayerOpen) return PlayOpenGame;
     return PlayPressGame;
 }
 
-// Whether the player can play the game whose rules are loaded: the spider and accordion
-// players play only the games their models fit.
+// Whether the player can play the game whose rules are loaded: the spider, accordion and
+// open players play only the games their models fit.
 bool PlayerFits(const std::string& player) {
     if (player == FigurePlayerSpider) return SpiderPlayerFits();
     if (player == FigurePlayerAccordion) return AccordionPlayerFits();
+    if (player == FigurePlayerOpen) return OpenPlayerFits();
     return true;
 }
 
@@ -286,8 +289,10 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             if (i + 1 == args.size() ||
                 (args[i + 1] != FigurePlayerDemo && args[i + 1] != FigurePlayerPress &&
                  args[i + 1] != FigurePlayerSearch && args[i + 1] != FigurePlayerDeep &&
-                 args[i + 1] != FigurePlayerSpider && args[i + 1] != FigurePlayerAccordion))
-                return Usage(err, "--player takes demo, press, search, deep, spider or accordion");
+                 args[i + 1] != FigurePlayerSpider && args[i + 1] != FigurePlayerAccordion &&
+                 args[i + 1] != FigurePlayerOpen))
+                return Usage(err,
+                             "--player takes demo, press, search, deep, spider, accordion or open");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".

@@ -8,11 +8,11 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "core/cards.h"
 #include "core/globals.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "tools/kel_table/model_cards.h"
 
 namespace kel::table {
 
@@ -21,34 +21,12 @@ namespace {
 // The most tableau piles the model holds.
 constexpr int SpiderPilesMost = 16;
 
-// Which neighbouring cards belong together: of one suit, of one colour, or any.
-enum class Kinship { Suit, Colour, Any };
+// A card turned up at the end of a line, not yet seen.
+constexpr ModelCard UnseenCard = 0;
 
-// A card as the model knows it: rank << 3 | suit << 1 | red. 0 is a card turned up at
-// the end of a line, not yet seen.
-using Card = char;
-constexpr Card UnseenCard = 0;
-
-int Rank(Card c) {
-    return static_cast<unsigned char>(c) >> 3;
-}
-
-bool Kin(Card a, Card b, Kinship k) {
-    switch (k) {
-    case Kinship::Suit:
-        return ((a ^ b) & 7) == 0;
-    case Kinship::Colour:
-        return ((a ^ b) & 1) == 0;
-    case Kinship::Any:
-        return true;
-    }
-    return false;
-}
-
-// Whether lower lies on upper as one of a run: one rank lower and akin.
-bool OnNext(Card lower, Card upper, Kinship k) {
-    return lower != UnseenCard && upper != UnseenCard && Rank(upper) == Rank(lower) + 1 &&
-           Kin(lower, upper, k);
+// Whether lower lies on upper as one of a run: one rank lower and akin, both seen.
+bool OnNext(ModelCard lower, ModelCard upper, Kinship k) {
+    return lower != UnseenCard && upper != UnseenCard && BuildsDown(lower, upper, k);
 }
 
 struct SpiderRules {
@@ -141,7 +119,7 @@ void TakeOut(Position& p, int i, const SpiderRules& r, bool& unseen) {
     std::string& up = p.up[static_cast<std::size_t>(i)];
     if (up.size() < 13) return;
     const std::size_t first = up.size() - 13;
-    if (Rank(up[first]) != 13) return;
+    if (ModelRank(up[first]) != 13) return;
     for (std::size_t c = first + 1; c < up.size(); ++c)
         if (!OnNext(up[c], up[c - 1], r.out)) return;
     up.resize(first);
@@ -210,7 +188,7 @@ std::vector<Move> Moves(const Position& p, const SpiderRules& r) {
                 continue;
             }
             if (onto.empty() || onto.back() == UnseenCard) continue;
-            const int count = Rank(onto.back()) - Rank(up.back());
+            const int count = ModelRank(onto.back()) - ModelRank(up.back());
             if (count >= 1 && count <= run) moves.push_back({a, count, b});
         }
     }
@@ -246,8 +224,7 @@ bool ReadTable(const SpiderRules& r, Position& p) {
                 ++p.down[static_cast<std::size_t>(i)];
                 continue;
             }
-            up.push_back(static_cast<Card>(CardRank(card) << 3 | (CardSuit(card) & 3) << 1 |
-                                           (IsRedCard(card) ? 1 : 0)));
+            up.push_back(ToModelCard(card));
         }
     }
     if (!PileLists.StockAreaPiles.empty())

@@ -10,6 +10,7 @@
 #include "tools/kel_table/search_player.h"
 #include "tools/kel_table/spider_player.h"
 #include "tools/kel_table/accordion_player.h"
+#include "tools/kel_table/open_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -82,6 +83,10 @@ std::string UsageText() {
            "accordion lets the accordion player play them, in Accordion only (one row of\n"
            "cards face up, each moved onto its neighbour or the third card to its left): it\n"
            "searches the whole deal first, then makes the line it found.\n"
+           "       kel-table open GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "open lets the open player play them, in the games dealt wholly face up with no\n"
+           "stock (foundations up in suit from the Ace, piles built down a card at a time):\n"
+           "it searches its own model of the table for a win before it moves.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -92,8 +97,8 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider or accordion, every game named,\n"
-           "where that player fits.\n";
+           "default, as said above); --player spider, accordion or open, every game\n"
+           "named, where that player fits.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -110,6 +115,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "deep") return RunDeep(rest, out, err);
     if (args[0] == "spider") return RunSpider(rest, out, err);
     if (args[0] == "accordion") return RunAccordion(rest, out, err);
+    if (args[0] == "open") return RunOpen(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 

@@ -1,0 +1,60 @@
+// The open player of the win figures: it solves, through the table input, a deal of a game
+// dealt wholly face up, the same every time, and refuses the games its model does not fit.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/win_detection.h"
+#include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/open_player.h"
+
+namespace kel::testing {
+namespace {
+
+constexpr int BeleagueredCastle = 12;
+constexpr int Spider = 2;         // a stock
+constexpr int LuckyThirteen = 156; // cards dealt face down
+
+class OpenPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
+    }
+};
+
+TEST_F(OpenPlayerTest, SolvesABeleagueredCastleDealTheSameEveryTime) {
+    std::vector<std::string> traces;
+    for (int time = 0; time < 2; ++time) {
+        table::PlayerTable table(table::PlayOpenGame);
+        std::ostringstream trace;
+        table::PlayerDealResult r;
+        ASSERT_TRUE(table.Play(BeleagueredCastle, "0000000000003", &trace, r));
+        EXPECT_TRUE(r.won) << trace.str();
+        EXPECT_TRUE(IsGameWon());
+        EXPECT_NE(trace.str().find("found a win"), std::string::npos);
+        traces.push_back(trace.str());
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST_F(OpenPlayerTest, RefusesTheGamesItsModelDoesNotFit) {
+    for (const int game : {Spider, LuckyThirteen}) {
+        table::PlayerTable table(table::PlayOpenGame);
+        ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000003"));
+        EXPECT_FALSE(table::OpenPlayerFits()) << game;
+        const PileListSet before = PileLists;
+        EXPECT_TRUE(table::PlayOpenGame(3, nullptr).refused) << game;
+        EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles) << game;
+    }
+    ASSERT_TRUE(table::SetUpHeadlessGame(BeleagueredCastle, "0000000000003"));
+    EXPECT_TRUE(table::OpenPlayerFits());
+}
+
+} // namespace
+} // namespace kel::testing

@@ -1,0 +1,43 @@
+// The cards as the players' own small models of a table know them (the spider, open and
+// accordion players search such models far faster than the table itself can be tried).
+#pragma once
+
+#include "core/cards.h"
+
+namespace kel::table {
+
+// A card of a model: rank << 3 | suit << 1 | red, in one character; 0 is no card known.
+using ModelCard = char;
+
+inline ModelCard ToModelCard(CardId card) {
+    return static_cast<ModelCard>(CardRank(card) << 3 | (CardSuit(card) & 3) << 1 |
+                                  (IsRedCard(card) ? 1 : 0));
+}
+
+inline int ModelRank(ModelCard c) {
+    return static_cast<unsigned char>(c) >> 3;
+}
+
+// Which neighbouring cards belong together.
+enum class Kinship { Suit, Colour, Alternate, Any };
+
+inline bool Kin(ModelCard a, ModelCard b, Kinship k) {
+    switch (k) {
+    case Kinship::Suit:
+        return ((a ^ b) & 7) == 0;
+    case Kinship::Colour:
+        return ((a ^ b) & 1) == 0;
+    case Kinship::Alternate:
+        return ((a ^ b) & 1) == 1;
+    case Kinship::Any:
+        return true;
+    }
+    return false;
+}
+
+// Whether lower may lie on upper, built down: one rank lower and akin.
+inline bool BuildsDown(ModelCard lower, ModelCard upper, Kinship k) {
+    return ModelRank(upper) == ModelRank(lower) + 1 && Kin(lower, upper, k);
+}
+
+} // namespace kel::table

@@ -1,0 +1,334 @@
+#include "tools/kel_table/open_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <queue>
+#include <string>
+#include <tuple>
+#include <unordered_set>
+
+#include "core/globals.h"
+#include "core/pile_lists.h"
+#include "core/rule_codes.h"
+#include "core/rule_params.h"
+#include "tools/kel_table/model_cards.h"
+
+namespace kel::table {
+
+namespace {
+
+constexpr int OpenPilesMost = 16;
+
+struct OpenRules {
+    int piles = 0;
+    int foundations = 0;
+    Kinship build = Kinship::Alternate;
+    int emptyTakes = pile_start::AnyCard; // AnyCard, King or None
+    int most = -1;                        // the most cards a pile holds; -1 no limit
+};
+
+// A position of the model: the piles' cards, bottom first, and each foundation's top card
+// (0 while empty).
+struct Position {
+    std::array<std::string, OpenPilesMost> piles;
+    std::array<ModelCard, OpenPilesMost> tops{};
+};
+
+std::string Pack(const Position& p, const OpenRules& r) {
+    std::string packed;
+    packed.reserve(128);
+    for (int i = 0; i < r.piles; ++i) {
+        packed += p.piles[static_cast<std::size_t>(i)];
+        packed += '|';
+    }
+    // Foundations are told apart by what they hold, not by where they lie.
+    std::array<ModelCard, OpenPilesMost> tops = p.tops;
+    std::sort(tops.begin(), tops.begin() + r.foundations);
+    packed.append(tops.begin(), tops.begin() + r.foundations);
+    return packed;
+}
+
+// The foundation that takes the card, or -1.
+int Taking(const Position& p, const OpenRules& r, ModelCard c) {
+    for (int f = 0; f < r.foundations; ++f) {
+        const ModelCard top = p.tops[static_cast<std::size_t>(f)];
+        if (top == 0 ? ModelRank(c) == 1 : Kin(c, top, Kinship::Suit) &&
+                                               ModelRank(c) == ModelRank(top) + 1)
+            return f;
+    }
+    return -1;
+}
+
+long long Value(const Position& p, const OpenRules& r) {
+    long long v = 0;
+    for (int f = 0; f < r.foundations; ++f)
+        v += ModelRank(p.tops[static_cast<std::size_t>(f)]) * OpenCardOutValue;
+    for (int i = 0; i < r.piles; ++i) {
+        const std::string& pile = p.piles[static_cast<std::size_t>(i)];
+        if (pile.empty()) v += OpenEmptyValue;
+        for (std::size_t c = 1; c < pile.size(); ++c)
+            if (BuildsDown(pile[c], pile[c - 1], r.build)) v += OpenOrderValue;
+        // The cards lying on one a foundation takes now.
+        for (std::size_t c = 0; c + 1 < pile.size(); ++c)
+            if (Taking(p, r, pile[c]) >= 0)
+                v -= static_cast<long long>(pile.size() - 1 - c) * OpenBuriedValue;
+    }
+    return v;
+}
+
+// A move of the model: the top card of pile `from` onto pile `to`, or to foundation
+// `to` when `home`.
+struct Move {
+    int from = 0;
+    int to = 0;
+    bool home = false;
+};
+
+std::vector<Move> Moves(const Position& p, const OpenRules& r) {
+    std::vector<Move> moves;
+    for (int a = 0; a < r.piles; ++a) {
+        const std::string& from = p.piles[static_cast<std::size_t>(a)];
+        if (from.empty()) continue;
+        const ModelCard c = from.back();
+        const int f = Taking(p, r, c);
+        if (f >= 0) moves.push_back({a, f, true});
+        bool toEmpty = false;
+        for (int b = 0; b < r.piles; ++b) {
+            if (b == a) continue;
+            const std::string& onto = p.piles[static_cast<std::size_t>(b)];
+            if (onto.empty()) {
+                // One empty pile stands for all; a lone card moved to one changes nothing.
+                if (toEmpty || from.size() == 1) continue;
+                toEmpty = true;
+                if (r.emptyTakes == pile_start::AnyCard ||
+                    (r.emptyTakes == pile_start::King && ModelRank(c) == 13))
+                    moves.push_back({a, b, false});
+                continue;
+            }
+            if (r.most >= 0 && static_cast<int>(onto.size()) >= r.most) continue;
+            if (BuildsDown(c, onto.back(), r.build)) moves.push_back({a, b, false});
+        }
+    }
+    return moves;
+}
+
+Position Apply(const Position& p, const Move& m) {
+    Position q = p;
+    std::string& from = q.piles[static_cast<std::size_t>(m.from)];
+    if (m.home)
+        q.tops[static_cast<std::size_t>(m.to)] = from.back();
+    else
+        q.piles[static_cast<std::size_t>(m.to)] += from.back();
+    from.pop_back();
+    return q;
+}
+
+bool Won(const Position& p, const OpenRules& r) {
+    for (int i = 0; i < r.piles; ++i)
+        if (!p.piles[static_cast<std::size_t>(i)].empty()) return false;
+    return true;
+}
+
+// The table as the model reads it; false where a card lies face down.
+bool ReadTable(const OpenRules& r, Position& p) {
+    p = Position{};
+    for (int i = 0; i < r.piles; ++i) {
+        const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(i)];
+        for (int c = 0; c < PileCellCount(line); ++c) {
+            const CardId card = PileCellCard(line, c);
+            if (card <= 0) continue;
+            if (IsCardFaceDown(card)) return false;
+            p.piles[static_cast<std::size_t>(i)] += ToModelCard(card);
+        }
+    }
+    for (int f = 0; f < r.foundations; ++f) {
+        const CardId top = PileTopCard(PileLists.FoundationPiles[static_cast<std::size_t>(f)]);
+        p.tops[static_cast<std::size_t>(f)] = top > 0 ? ToModelCard(top) : 0;
+    }
+    return true;
+}
+
+int Count(int rule, int most) {
+    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
+}
+
+int Rule(int rule) {
+    return GameRules[static_cast<std::size_t>(rule)];
+}
+
+bool ReadRules(OpenRules& r) {
+    r = OpenRules{};
+    r.piles = Count(RuleTableauCount, TableauLineCount);
+    r.foundations = Count(RuleFoundationCount, FoundationLineCount);
+    if (r.piles < 2 || r.piles > OpenPilesMost || r.foundations < 1 ||
+        r.foundations > OpenPilesMost)
+        return false;
+    if (Count(RuleStockAreaCount, 3) != 0 || Count(RuleReserveCount, 16) != 0) return false;
+    if (Rule(RuleSequenceMoveLimit) != 1 || Rule(54) > 0) return false;
+    for (int f = 0; f < r.foundations; ++f)
+        if (Rule(RuleFoundationBase + f) != pile_start::Ace ||
+            Rule(RuleFoundationSuitRule + f) != build_rule::InSuit ||
+            Rule(RuleFoundationDirection + f) != build_direction::Up)
+            return false;
+    const int build = Rule(RuleTableauSuitRule);
+    switch (build) {
+    case build_rule::InSuit:
+        r.build = Kinship::Suit;
+        break;
+    case build_rule::SameColour:
+        r.build = Kinship::Colour;
+        break;
+    case build_rule::AlternateColours:
+        r.build = Kinship::Alternate;
+        break;
+    case build_rule::AnySuit:
+        r.build = Kinship::Any;
+        break;
+    default:
+        return false;
+    }
+    r.emptyTakes = Rule(RuleTableauEmptyRule);
+    if (r.emptyTakes != pile_start::AnyCard && r.emptyTakes != pile_start::King &&
+        r.emptyTakes != pile_start::None)
+        return false;
+    // Every card is dealt face up: the face-up count of each pile is its whole deal.
+    for (int i = 0; i < r.piles; ++i)
+        if (Rule(RuleTableauDealCountB + i) < Rule(RuleTableauDealCountA + i)) return false;
+    for (int i = 0; i < r.piles; ++i)
+        if (Rule(RuleTableauSuitRule + i) != build ||
+            Rule(RuleTableauEmptyRule + i) != r.emptyTakes ||
+            Rule(RuleTableauDirection + i) != build_direction::Down ||
+            Rule(RuleTableauWrapRule + i) == wrap_rule::WrapAround)
+            return false;
+    r.most = Rule(RuleTableauMax);
+    return true;
+}
+
+struct Node {
+    int parent = -1;
+    Move move;
+    std::string packed;
+    long long value = 0;
+    int depth = 0;
+    std::uint32_t tie = 0;
+};
+
+class OpenPlayer final : public TablePlayer {
+public:
+    OpenPlayer(unsigned long long seed, std::ostream* trace, const OpenRules& rules)
+        : TablePlayer(seed, trace), rules_(rules) {}
+
+protected:
+    std::vector<Tried> NextMoves(const View&) override {
+        Position now;
+        if (!ReadTable(rules_, now)) return {};
+        const std::string packed = Pack(now, rules_);
+        met_.insert(packed);
+        if (plan_.empty() || packed != expected_) Plan(now);
+        if (plan_.empty()) return {};
+        const Move m = plan_.front().first;
+        expected_ = plan_.front().second;
+        plan_.erase(plan_.begin());
+        Tried t;
+        const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(m.from)];
+        t.presses.push_back({PressAction::Kind::Drag, PileName(TableauPrefix, m.from + 1),
+                             PileCellCount(line) - 1,
+                             PileName(m.home ? FoundationPrefix : TableauPrefix, m.to + 1), -1});
+        return {t};
+    }
+
+private:
+    // Searches from now for a win, or else the best position, and plans the line there.
+    void Plan(const Position& now) {
+        plan_.clear();
+        std::vector<Node> nodes;
+        Node root;
+        root.packed = Pack(now, rules_);
+        root.value = Value(now, rules_);
+        nodes.push_back(root);
+        std::unordered_set<std::string> met = met_;
+        auto later = [&nodes](int a, int b) {
+            const Node& x = nodes[static_cast<std::size_t>(a)];
+            const Node& y = nodes[static_cast<std::size_t>(b)];
+            return std::tie(x.value, y.depth, x.tie) < std::tie(y.value, x.depth, y.tie);
+        };
+        std::priority_queue<int, std::vector<int>, decltype(later)> open(later);
+        open.push(0);
+        std::vector<Position> positions{now};
+        int won = -1;
+        long long expanded = 0;
+        while (!open.empty() && expanded < OpenSearchNodes && won < 0) {
+            const int at = open.top();
+            open.pop();
+            ++expanded;
+            const Position here = positions[static_cast<std::size_t>(at)];
+            for (const Move& m : Moves(here, rules_)) {
+                Position next = Apply(here, m);
+                std::string key = Pack(next, rules_);
+                if (!met.insert(key).second) continue;
+                Node n;
+                n.parent = at;
+                n.move = m;
+                n.depth = nodes[static_cast<std::size_t>(at)].depth + 1;
+                n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
+                n.value = Value(next, rules_);
+                n.packed = std::move(key);
+                const bool wins = Won(next, rules_);
+                nodes.push_back(std::move(n));
+                positions.push_back(std::move(next));
+                const int index = static_cast<int>(nodes.size()) - 1;
+                if (wins) won = index;
+                else open.push(index);
+            }
+        }
+        if (trace_ != nullptr)
+            *trace_ << "  searched " << expanded << (won >= 0 ? " found a win" : "") << "\n";
+        // A win; else the best position better than now; where there is none, the moves
+        // only go round.
+        int best = won;
+        for (int n = 1; won < 0 && n < static_cast<int>(nodes.size()); ++n) {
+            const Node& x = nodes[static_cast<std::size_t>(n)];
+            if (x.value <= nodes[0].value) continue;
+            const Node* y = best < 0 ? nullptr : &nodes[static_cast<std::size_t>(best)];
+            if (y == nullptr || std::tie(x.value, y->depth, x.tie) > std::tie(y->value, x.depth, y->tie))
+                best = n;
+        }
+        if (best < 0) return;
+        for (int n = best; n > 0; n = nodes[static_cast<std::size_t>(n)].parent)
+            plan_.emplace_back(nodes[static_cast<std::size_t>(n)].move,
+                               nodes[static_cast<std::size_t>(n)].packed);
+        std::reverse(plan_.begin(), plan_.end());
+        expected_ = nodes[0].packed;
+    }
+
+    OpenRules rules_;
+    std::vector<std::pair<Move, std::string>> plan_; // each move and the position after it
+    std::string expected_;
+    std::unordered_set<std::string> met_;
+};
+
+} // namespace
+
+bool OpenPlayerFits() {
+    OpenRules r;
+    return ReadRules(r);
+}
+
+PlayerDealResult PlayOpenGame(unsigned long long seed, std::ostream* trace) {
+    OpenRules rules;
+    if (!ReadRules(rules)) {
+        PlayerDealResult refused;
+        refused.refused = true;
+        refused.why = "refused";
+        return refused;
+    }
+    OpenPlayer player(seed, trace, rules);
+    return PlayOnTable(player);
+}
+
+int RunOpen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunPlayerCommand(args, "open", PlayOpenGame, out, err);
+}
+
+} // namespace kel::table
