@@ -22,7 +22,7 @@
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
-#include "tools/kel_table/accordion_player.h"
+#include "tools/kel_table/row_player.h"
 #include "tools/kel_table/open_player.h"
 #include "tools/kel_table/search_player.h"
 #include "tools/kel_table/spider_player.h"
@@ -74,16 +74,16 @@ PlayerTable::PlayFunction PlayerFunction(const std::string& player) {
     if (player == FigurePlayerSearch) return PlaySearchGame;
     if (player == FigurePlayerDeep) return PlayDeepGame;
     if (player == FigurePlayerSpider) return PlaySpiderGame;
-    if (player == FigurePlayerAccordion) return PlayAccordionGame;
+    if (player == FigurePlayerRow) return PlayRowGame;
     if (player == FigurePlayerOpen) return PlayOpenGame;
     return PlayPressGame;
 }
 
-// Whether the player can play the game whose rules are loaded: the spider, accordion and
+// Whether the player can play the game whose rules are loaded: the spider, row and
 // open players play only the games their models fit.
 bool PlayerFits(const std::string& player) {
     if (player == FigurePlayerSpider) return SpiderPlayerFits();
-    if (player == FigurePlayerAccordion) return AccordionPlayerFits();
+    if (player == FigurePlayerRow) return RowPlayerFits();
     if (player == FigurePlayerOpen) return OpenPlayerFits();
     return true;
 }
@@ -289,10 +289,10 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             if (i + 1 == args.size() ||
                 (args[i + 1] != FigurePlayerDemo && args[i + 1] != FigurePlayerPress &&
                  args[i + 1] != FigurePlayerSearch && args[i + 1] != FigurePlayerDeep &&
-                 args[i + 1] != FigurePlayerSpider && args[i + 1] != FigurePlayerAccordion &&
+                 args[i + 1] != FigurePlayerSpider && args[i + 1] != FigurePlayerRow &&
                  args[i + 1] != FigurePlayerOpen))
                 return Usage(err,
-                             "--player takes demo, press, search, deep, spider, accordion or open");
+                             "--player takes demo, press, search, deep, spider, row or open");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".

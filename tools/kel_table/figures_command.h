@@ -20,13 +20,13 @@ inline constexpr int FigureDealsLimit = 32767;
 
 // The players that may play the sample: the demo (the press player where the tutor is
 // off), the press player, the search player or the deep player in every game, the spider
-// player, the accordion player and the open player in the games they fit.
+// player, the row player and the open player in the games they fit.
 inline constexpr const char* FigurePlayerDemo = "demo";
 inline constexpr const char* FigurePlayerPress = "press";
 inline constexpr const char* FigurePlayerSearch = "search";
 inline constexpr const char* FigurePlayerDeep = "deep";
 inline constexpr const char* FigurePlayerSpider = "spider";
-inline constexpr const char* FigurePlayerAccordion = "accordion";
+inline constexpr const char* FigurePlayerRow = "row";
 inline constexpr const char* FigurePlayerOpen = "open";
 
 // The k-th deal number of the sample (k from 1): spread over the whole 13-digit range.
@@ -35,8 +35,8 @@ std::string FigureDealNumber(long long k);
 // "figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P] [--write FOLDER]":
 // for each game (every game of the catalogue when none is named) the demo, or the press
 // player where the tutor is off (--player demo, the default), or the press, search or
-// deep player in every game (--player press, search, deep), or the spider, accordion or
-// open player in the games named, each of which it must fit (--player spider, accordion,
+// deep player in every game (--player press, search, deep), or the spider, row or
+// open player in the games named, each of which it must fit (--player spider, row,
 // open), plays the sample's first N
 // deals (200); a game it won none of is played on along the same sample until its first
 // win or M deals in all (2000). Prints per game "NNN won W played P time S.Ss NAME", then

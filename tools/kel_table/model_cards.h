@@ -1,5 +1,5 @@
 // The cards as the players' own small models of a table know them (the spider, open and
-// accordion players search such models far faster than the table itself can be tried).
+// row players search such models far faster than the table itself can be tried).
 #pragma once
 
 #include "core/cards.h"

@@ -9,7 +9,7 @@
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/search_player.h"
 #include "tools/kel_table/spider_player.h"
-#include "tools/kel_table/accordion_player.h"
+#include "tools/kel_table/row_player.h"
 #include "tools/kel_table/open_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
@@ -79,10 +79,10 @@ std::string UsageText() {
            "spider lets the spider player play them, in Spider and its kin only (foundations\n"
            "that take whole runs): it searches its own model of the table, knowing only the\n"
            "cards it has seen, and makes each move through the table input.\n"
-           "       kel-table accordion GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "accordion lets the accordion player play them, in Accordion only (one row of\n"
-           "cards face up, each moved onto its neighbour or the third card to its left): it\n"
-           "searches the whole deal first, then makes the line it found.\n"
+           "       kel-table row GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "row lets the row player play them, in the games of one row of cards face up\n"
+           "whose cards go onto a matching card a few places to the left (Accordion,\n"
+           "Leapfrog Pairs): it searches the lines of moves on the row it sees.\n"
            "       kel-table open GAME DEAL|FIRST-LAST [...] [--trace]\n"
            "open lets the open player play them, in the games dealt wholly face up with no\n"
            "stock (foundations up in suit from the Ace, piles built down a card at a time):\n"
@@ -97,7 +97,7 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider, accordion or open, every game\n"
+           "default, as said above); --player spider, row or open, every game\n"
            "named, where that player fits.\n";
 }
 
@@ -114,7 +114,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "search") return RunSearch(rest, out, err);
     if (args[0] == "deep") return RunDeep(rest, out, err);
     if (args[0] == "spider") return RunSpider(rest, out, err);
-    if (args[0] == "accordion") return RunAccordion(rest, out, err);
+    if (args[0] == "row") return RunRow(rest, out, err);
     if (args[0] == "open") return RunOpen(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
