@@ -12,6 +12,7 @@
 #include "core/win_detection.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/open_player.h"
+#include "tests/tools/player_test_support.h"
 
 namespace kel::testing {
 namespace {
@@ -20,13 +21,7 @@ constexpr int BeleagueredCastle = 12;
 constexpr int Spider = 2;         // a stock
 constexpr int LuckyThirteen = 156; // cards dealt face down
 
-class OpenPlayerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
-        ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
-    }
-};
+class OpenPlayerTest : public CatalogueTest {};
 
 TEST_F(OpenPlayerTest, SolvesABeleagueredCastleDealTheSameEveryTime) {
     std::vector<std::string> traces;
@@ -44,14 +39,8 @@ TEST_F(OpenPlayerTest, SolvesABeleagueredCastleDealTheSameEveryTime) {
 }
 
 TEST_F(OpenPlayerTest, RefusesTheGamesItsModelDoesNotFit) {
-    for (const int game : {Spider, LuckyThirteen}) {
-        table::PlayerTable table(table::PlayOpenGame);
-        ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000003"));
-        EXPECT_FALSE(table::OpenPlayerFits()) << game;
-        const PileListSet before = PileLists;
-        EXPECT_TRUE(table::PlayOpenGame(3, nullptr).refused) << game;
-        EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles) << game;
-    }
+    for (const int game : {Spider, LuckyThirteen})
+        ExpectRefused(table::PlayOpenGame, table::OpenPlayerFits, game);
     ASSERT_TRUE(table::SetUpHeadlessGame(BeleagueredCastle, "0000000000003"));
     EXPECT_TRUE(table::OpenPlayerFits());
 }

@@ -13,6 +13,7 @@
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/row_player.h"
+#include "tests/tools/player_test_support.h"
 
 namespace kel::testing {
 namespace {
@@ -21,13 +22,7 @@ constexpr int Accordion = 513;
 constexpr int LeapfrogPairs = 557;
 constexpr int LoneGoBetween = 577; // one row face up too, but a card between two goes
 
-class RowPlayerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
-        ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
-    }
-};
+class RowPlayerTest : public CatalogueTest {};
 
 // Accordion lies face up from the deal: the line to the win is found before the first
 // move and made with a player's clicks; the table, not the player, tells the win.
@@ -56,14 +51,8 @@ TEST_F(RowPlayerTest, WinsDealsThePressPlayerLoses) {
 }
 
 TEST_F(RowPlayerTest, RefusesTheGamesItsModelDoesNotFit) {
-    for (const int game : {LoneGoBetween, 1}) {
-        table::PlayerTable table(table::PlayRowGame);
-        ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000003"));
-        EXPECT_FALSE(table::RowPlayerFits()) << game;
-        const PileListSet before = PileLists;
-        EXPECT_TRUE(table::PlayRowGame(3, nullptr).refused) << game;
-        EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles) << game;
-    }
+    for (const int game : {LoneGoBetween, 1})
+        ExpectRefused(table::PlayRowGame, table::RowPlayerFits, game);
 }
 
 } // namespace

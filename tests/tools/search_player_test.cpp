@@ -28,13 +28,7 @@ constexpr int BeleagueredCastle = 12;
 // and the way out takes clearing rows to fill and fill again.
 constexpr const char* OpenDeal = "0055433166306";
 
-class SearchPlayerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
-        ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
-    }
-};
+class SearchPlayerTest : public CatalogueTest {};
 
 // Looking ahead wins where choosing one move at a time does not; and the deal plays the
 // same each time, to the last move.

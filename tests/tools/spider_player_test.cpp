@@ -22,13 +22,7 @@ namespace {
 constexpr int Spider = 2;
 constexpr int FreeCell = 1;
 
-class SpiderPlayerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
-        ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
-    }
-};
+class SpiderPlayerTest : public CatalogueTest {};
 
 // Every move it makes goes through the table input, so the win is the table's own.
 TEST_F(SpiderPlayerTest, WinsAFourSuitSpiderDealTheSameEveryTime) {
@@ -66,15 +60,7 @@ TEST_F(SpiderPlayerTest, ChoosesAlikeWhateverLiesFaceDown) {
 // FreeCell's foundations build up by suit from the Ace and it has cells: the player plays
 // nothing there, and says so.
 TEST_F(SpiderPlayerTest, RefusesAGameItsModelDoesNotFit) {
-    table::PlayerTable table(table::PlaySpiderGame);
-    ASSERT_TRUE(table::SetUpHeadlessGame(FreeCell, "0000000000007"));
-    EXPECT_FALSE(table::SpiderPlayerFits());
-    const PileListSet before = PileLists;
-    const table::PlayerDealResult r = table::PlaySpiderGame(7, nullptr);
-    EXPECT_TRUE(r.refused);
-    EXPECT_EQ(r.moves, 0);
-    EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles);
-
+    ExpectRefused(table::PlaySpiderGame, table::SpiderPlayerFits, FreeCell);
     ASSERT_TRUE(table::SetUpHeadlessGame(Spider, "0000000000007"));
     EXPECT_TRUE(table::SpiderPlayerFits());
 }

@@ -149,22 +149,18 @@ bool ReadTable(const OpenRules& r, Position& p) {
     return true;
 }
 
-int Count(int rule, int most) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-}
-
 int Rule(int rule) {
     return GameRules[static_cast<std::size_t>(rule)];
 }
 
 bool ReadRules(OpenRules& r) {
     r = OpenRules{};
-    r.piles = Count(RuleTableauCount, TableauLineCount);
-    r.foundations = Count(RuleFoundationCount, FoundationLineCount);
+    r.piles = RuleCount(RuleTableauCount, TableauLineCount);
+    r.foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
     if (r.piles < 2 || r.piles > OpenPilesMost || r.foundations < 1 ||
         r.foundations > OpenPilesMost)
         return false;
-    if (Count(RuleStockAreaCount, 3) != 0 || Count(RuleReserveCount, 16) != 0) return false;
+    if (RuleCount(RuleStockAreaCount, 3) != 0 || RuleCount(RuleReserveCount, 16) != 0) return false;
     if (Rule(RuleSequenceMoveLimit) != 1 || Rule(54) > 0) return false;
     for (int f = 0; f < r.foundations; ++f)
         if (Rule(RuleFoundationBase + f) != pile_start::Ace ||
@@ -316,15 +312,7 @@ bool OpenPlayerFits() {
 }
 
 PlayerDealResult PlayOpenGame(unsigned long long seed, std::ostream* trace) {
-    OpenRules rules;
-    if (!ReadRules(rules)) {
-        PlayerDealResult refused;
-        refused.refused = true;
-        refused.why = "refused";
-        return refused;
-    }
-    OpenPlayer player(seed, trace, rules);
-    return PlayOnTable(player);
+    return PlayModelGame<OpenPlayer>(seed, trace, ReadRules);
 }
 
 int RunOpen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -187,15 +187,7 @@ bool RowPlayerFits() {
 }
 
 PlayerDealResult PlayRowGame(unsigned long long seed, std::ostream* trace) {
-    RowRules rules;
-    if (!ReadRules(rules)) {
-        PlayerDealResult refused;
-        refused.refused = true;
-        refused.why = "refused";
-        return refused;
-    }
-    RowPlayer player(seed, trace, rules);
-    return PlayOnTable(player);
+    return PlayModelGame<RowPlayer>(seed, trace, ReadRules);
 }
 
 int RunRow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -238,18 +238,14 @@ bool ReadTable(const SpiderRules& r, Position& p) {
     return true;
 }
 
-int Count(int rule, int most) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-}
-
 // The rules of the game on the table as the model plays them; false where it does not
 // fit the model.
 bool ReadRules(SpiderRules& r) {
     r = SpiderRules{};
-    r.piles = Count(RuleTableauCount, TableauLineCount);
-    const int foundations = Count(RuleFoundationCount, FoundationLineCount);
+    r.piles = RuleCount(RuleTableauCount, TableauLineCount);
+    const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
     if (r.piles < 2 || r.piles > SpiderPilesMost || foundations < 1) return false;
-    if (Count(RuleReserveCount, 16) != 0) return false;
+    if (RuleCount(RuleReserveCount, 16) != 0) return false;
     const int base = GameRules[static_cast<std::size_t>(RuleFoundationBase)];
     if (base != pile_start::RunsInSuit && base != pile_start::RunsSameColour) return false;
     for (int f = 1; f < foundations; ++f)
@@ -423,15 +419,7 @@ bool SpiderPlayerFits() {
 }
 
 PlayerDealResult PlaySpiderGame(unsigned long long seed, std::ostream* trace) {
-    SpiderRules rules;
-    if (!ReadRules(rules)) {
-        PlayerDealResult refused;
-        refused.refused = true;
-        refused.why = "refused";
-        return refused;
-    }
-    SpiderPlayer player(seed, trace, rules);
-    return PlayOnTable(player);
+    return PlayModelGame<SpiderPlayer>(seed, trace, ReadRules);
 }
 
 int RunSpider(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -47,10 +47,6 @@ FakeClockService* activeClock = nullptr;
 // timed step.
 constexpr int WaitSeconds = 11;
 
-int RuleCount(int rule, int most) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-}
-
 bool EmptyCell(std::string_view cell) {
     return cell.substr(0, 3) == "000";
 }
@@ -171,6 +167,17 @@ std::vector<bool> PilesTaking(const PressAction& p, const std::vector<PileRef>& 
 }
 
 } // namespace
+
+int RuleCount(int rule, int most) {
+    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
+}
+
+PlayerDealResult RefusedDeal() {
+    PlayerDealResult refused;
+    refused.refused = true;
+    refused.why = "refused";
+    return refused;
+}
 
 std::string PressAction::Text() const {
     switch (kind) {

@@ -182,6 +182,24 @@ private:
 // kept out of the positions put aside before each try (it is not read in play).
 PlayerDealResult PlayOnTable(TablePlayer& player);
 
+// A count among the game's rule parameters (piles of a kind), kept within 0..most.
+int RuleCount(int rule, int most);
+
+// What a player that cannot play the game returns: refused, nothing played.
+PlayerDealResult RefusedDeal();
+
+// Plays the game on the table with a player that keeps a model of its own of one kind of
+// table, made from the rules read reads; a game whose rules do not fit the model is
+// refused, unplayed.
+template <typename Player, typename Rules>
+PlayerDealResult PlayModelGame(unsigned long long seed, std::ostream* trace,
+                               bool (*read)(Rules&)) {
+    Rules rules;
+    if (!read(rules)) return RefusedDeal();
+    Player player(seed, trace, rules);
+    return PlayOnTable(player);
+}
+
 // The headless table with the services the players need (a painter that draws nothing,
 // pauses that pass at once, the game's end caught, a clock the player moves on),
 // installed for its lifetime.
