@@ -18,28 +18,34 @@ namespace kel::testing {
 namespace {
 
 constexpr int BeleagueredCastle = 12;
+constexpr int Canister = 53;
 constexpr int Spider = 2;         // a stock
-constexpr int LuckyThirteen = 156; // cards dealt face down
+constexpr int FreeCell = 1;       // cells
 
 class OpenPlayerTest : public CatalogueTest {};
 
-TEST_F(OpenPlayerTest, SolvesABeleagueredCastleDealTheSameEveryTime) {
-    std::vector<std::string> traces;
-    for (int time = 0; time < 2; ++time) {
-        table::PlayerTable table(table::PlayOpenGame);
-        std::ostringstream trace;
-        table::PlayerDealResult r;
-        ASSERT_TRUE(table.Play(BeleagueredCastle, "0000000000003", &trace, r));
-        EXPECT_TRUE(r.won) << trace.str();
-        EXPECT_TRUE(IsGameWon());
-        EXPECT_NE(trace.str().find("found a win"), std::string::npos);
-        traces.push_back(trace.str());
+// Beleaguered Castle moves one card at a time; Canister moves runs as one, which the
+// player drags by their lowest card.
+TEST_F(OpenPlayerTest, SolvesDealsTheSameEveryTime) {
+    for (const int game : {BeleagueredCastle, Canister}) {
+        std::vector<std::string> traces;
+        for (int time = 0; time < 2; ++time) {
+            table::PlayerTable table(table::PlayOpenGame);
+            std::ostringstream trace;
+            table::PlayerDealResult r;
+            ASSERT_TRUE(table.Play(game, game == Canister ? "0000000000001" : "0000000000003",
+                                   &trace, r));
+            EXPECT_TRUE(r.won) << game << trace.str();
+            EXPECT_TRUE(IsGameWon()) << game;
+            EXPECT_NE(trace.str().find("found a win"), std::string::npos);
+            traces.push_back(trace.str());
+        }
+        EXPECT_EQ(traces[0], traces[1]) << game;
     }
-    EXPECT_EQ(traces[0], traces[1]);
 }
 
 TEST_F(OpenPlayerTest, RefusesTheGamesItsModelDoesNotFit) {
-    for (const int game : {Spider, LuckyThirteen})
+    for (const int game : {Spider, FreeCell})
         ExpectRefused(table::PlayOpenGame, table::OpenPlayerFits, game);
     ASSERT_TRUE(table::SetUpHeadlessGame(BeleagueredCastle, "0000000000003"));
     EXPECT_TRUE(table::OpenPlayerFits());

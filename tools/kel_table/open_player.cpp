@@ -26,6 +26,8 @@ struct OpenRules {
     Kinship build = Kinship::Alternate;
     int emptyTakes = pile_start::AnyCard; // AnyCard, King or None
     int most = -1;                        // the most cards a pile holds; -1 no limit
+    bool runs = false;                    // runs move as one (else one card at a time)
+    Kinship run = Kinship::Any;           // ... runs of cards of this kin
 };
 
 // A position of the model: the piles' cards, bottom first, and each foundation's top card
@@ -77,12 +79,13 @@ long long Value(const Position& p, const OpenRules& r) {
     return v;
 }
 
-// A move of the model: the top card of pile `from` onto pile `to`, or to foundation
-// `to` when `home`.
+// A move of the model: the top `count` cards of pile `from` onto pile `to`, or the top
+// card to foundation `to` when `home`.
 struct Move {
     int from = 0;
     int to = 0;
     bool home = false;
+    int count = 1;
 };
 
 std::vector<Move> Moves(const Position& p, const OpenRules& r) {
@@ -90,24 +93,35 @@ std::vector<Move> Moves(const Position& p, const OpenRules& r) {
     for (int a = 0; a < r.piles; ++a) {
         const std::string& from = p.piles[static_cast<std::size_t>(a)];
         if (from.empty()) continue;
-        const ModelCard c = from.back();
-        const int f = Taking(p, r, c);
-        if (f >= 0) moves.push_back({a, f, true});
+        const int f = Taking(p, r, from.back());
+        if (f >= 0) moves.push_back({a, f, true, 1});
+        // The run on top that moves as one.
+        int run = 1;
+        while (r.runs && run < static_cast<int>(from.size()) &&
+               BuildsDown(from[from.size() - static_cast<std::size_t>(run)],
+                          from[from.size() - static_cast<std::size_t>(run) - 1], r.run) &&
+               BuildsDown(from[from.size() - static_cast<std::size_t>(run)],
+                          from[from.size() - static_cast<std::size_t>(run) - 1], r.build))
+            ++run;
         bool toEmpty = false;
         for (int b = 0; b < r.piles; ++b) {
             if (b == a) continue;
             const std::string& onto = p.piles[static_cast<std::size_t>(b)];
-            if (onto.empty()) {
-                // One empty pile stands for all; a lone card moved to one changes nothing.
-                if (toEmpty || from.size() == 1) continue;
-                toEmpty = true;
-                if (r.emptyTakes == pile_start::AnyCard ||
-                    (r.emptyTakes == pile_start::King && ModelRank(c) == 13))
-                    moves.push_back({a, b, false});
-                continue;
+            for (int count = 1; count <= run; ++count) {
+                const ModelCard c = from[from.size() - static_cast<std::size_t>(count)];
+                if (r.most >= 0 && static_cast<int>(onto.size()) + count > r.most) break;
+                if (onto.empty()) {
+                    // One empty pile stands for all; a whole pile moved to one changes
+                    // nothing.
+                    if (toEmpty || count == static_cast<int>(from.size())) continue;
+                    if (r.emptyTakes == pile_start::AnyCard ||
+                        (r.emptyTakes == pile_start::King && ModelRank(c) == 13))
+                        moves.push_back({a, b, false, count});
+                } else if (BuildsDown(c, onto.back(), r.build)) {
+                    moves.push_back({a, b, false, count});
+                }
             }
-            if (r.most >= 0 && static_cast<int>(onto.size()) >= r.most) continue;
-            if (BuildsDown(c, onto.back(), r.build)) moves.push_back({a, b, false});
+            toEmpty = toEmpty || onto.empty();
         }
     }
     return moves;
@@ -116,11 +130,12 @@ std::vector<Move> Moves(const Position& p, const OpenRules& r) {
 Position Apply(const Position& p, const Move& m) {
     Position q = p;
     std::string& from = q.piles[static_cast<std::size_t>(m.from)];
+    const std::size_t at = from.size() - static_cast<std::size_t>(m.count);
     if (m.home)
         q.tops[static_cast<std::size_t>(m.to)] = from.back();
     else
-        q.piles[static_cast<std::size_t>(m.to)] += from.back();
-    from.pop_back();
+        q.piles[static_cast<std::size_t>(m.to)].append(from, at, std::string::npos);
+    from.resize(at);
     return q;
 }
 
@@ -161,7 +176,7 @@ bool ReadRules(OpenRules& r) {
         r.foundations > OpenPilesMost)
         return false;
     if (RuleCount(RuleStockAreaCount, 3) != 0 || RuleCount(RuleReserveCount, 16) != 0) return false;
-    if (Rule(RuleSequenceMoveLimit) != 1 || Rule(54) > 0) return false;
+    if (Rule(54) > 0) return false;
     for (int f = 0; f < r.foundations; ++f)
         if (Rule(RuleFoundationBase + f) != pile_start::Ace ||
             Rule(RuleFoundationSuitRule + f) != build_rule::InSuit ||
@@ -198,6 +213,26 @@ bool ReadRules(OpenRules& r) {
             Rule(RuleTableauWrapRule + i) == wrap_rule::WrapAround)
             return false;
     r.most = Rule(RuleTableauMax);
+    const int limit = Rule(RuleSequenceMoveLimit);
+    if (limit == run_limit::AnyLength || limit == run_limit::AnyLengthToo) {
+        r.runs = true;
+        switch (Rule(RuleSequenceRule)) {
+        case sequence_rule::RunInSuit:
+            r.run = Kinship::Suit;
+            break;
+        case sequence_rule::RunSameColour:
+            r.run = Kinship::Colour;
+            break;
+        case sequence_rule::AnyRun:
+        case sequence_rule::PileRule:
+            r.run = r.build;
+            break;
+        default:
+            return false;
+        }
+    } else if (limit != 1) {
+        return false;
+    }
     return true;
 }
 
@@ -229,7 +264,7 @@ protected:
         Tried t;
         const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(m.from)];
         t.presses.push_back({PressAction::Kind::Drag, PileName(TableauPrefix, m.from + 1),
-                             PileCellCount(line) - 1,
+                             PileCellCount(line) - m.count,
                              PileName(m.home ? FoundationPrefix : TableauPrefix, m.to + 1), -1});
         return {t};
     }

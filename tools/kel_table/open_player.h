@@ -1,7 +1,7 @@
 // The open player: a player for the win figures of the games dealt wholly face up onto
 // the tableau, with no stock and no reserves, whose foundations build up in suit from the
-// Ace and whose piles take one card at a time, built down (British Canister, Twin
-// Ramparts). Every card lies face up, so it is a solver: it keeps its own small model of
+// Ace and whose piles are built down, a card at a time or in runs as the game has it
+// (British Canister, Lucky Thirteen, Twin Ramparts, Castle Mount). Every card lies face up, so it is a solver: it keeps its own small model of
 // the table and searches it, the positions worth most first, each position met looked
 // past once, up to a budget; it makes the line to a win, or else to the best position it
 // found and searches again from there. Each move is made through the table input with a
