@@ -68,24 +68,30 @@ int TutorAllowed(int game) {
     return GameRules[RuleTutorAllowed] != 0 ? 1 : 0;
 }
 
-// The player of the figures by its name on the command line (the press player for the
-// demo's games the tutor cannot play).
-PlayerTable::PlayFunction PlayerFunction(const std::string& player) {
-    if (player == FigurePlayerSearch) return PlaySearchGame;
-    if (player == FigurePlayerDeep) return PlayDeepGame;
-    if (player == FigurePlayerSpider) return PlaySpiderGame;
-    if (player == FigurePlayerRow) return PlayRowGame;
-    if (player == FigurePlayerOpen) return PlayOpenGame;
-    return PlayPressGame;
-}
+// The players that may play the sample besides the demo, by their names on the command
+// line, and for those that play only the games their models fit, how each tells it of
+// the game whose rules are loaded.
+struct FigurePlayer {
+    const char* name;
+    PlayerDealResult (*play)(unsigned long long, std::ostream*);
+    bool (*fits)();
+};
 
-// Whether the player can play the game whose rules are loaded: the spider, row and
-// open players play only the games their models fit.
-bool PlayerFits(const std::string& player) {
-    if (player == FigurePlayerSpider) return SpiderPlayerFits();
-    if (player == FigurePlayerRow) return RowPlayerFits();
-    if (player == FigurePlayerOpen) return OpenPlayerFits();
-    return true;
+constexpr FigurePlayer FigurePlayers[] = {
+    {FigurePlayerPress, PlayPressGame, nullptr},
+    {FigurePlayerSearch, PlaySearchGame, nullptr},
+    {FigurePlayerDeep, PlayDeepGame, nullptr},
+    {FigurePlayerSpider, PlaySpiderGame, SpiderPlayerFits},
+    {FigurePlayerRow, PlayRowGame, RowPlayerFits},
+    {FigurePlayerOpen, PlayOpenGame, OpenPlayerFits},
+};
+
+// The player of that name; the press player for the demo (it plays the demo's games the
+// tutor cannot play).
+const FigurePlayer& FindFigurePlayer(const std::string& name) {
+    for (const FigurePlayer& p : FigurePlayers)
+        if (name == p.name) return p;
+    return FigurePlayers[0];
 }
 
 // Which deals of the sample one copy plays: of those after the first `after`, every
@@ -117,7 +123,7 @@ bool PlayGame(int game, const std::string& player, int deals, int most, Share sh
             return true;
         };
     } else {
-        table = std::make_unique<PlayerTable>(PlayerFunction(player));
+        table = std::make_unique<PlayerTable>(FindFigurePlayer(player).play);
         play = [&](const std::string& deal, bool& won) {
             PlayerDealResult r;
             if (!table->Play(game, deal, nullptr, r) || r.refused) return false;
@@ -286,11 +292,12 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             (a == "--deals" ? deals : a == "--most" ? most : jobs) = value;
             ++i;
         } else if (a == "--player") {
-            if (i + 1 == args.size() ||
-                (args[i + 1] != FigurePlayerDemo && args[i + 1] != FigurePlayerPress &&
-                 args[i + 1] != FigurePlayerSearch && args[i + 1] != FigurePlayerDeep &&
-                 args[i + 1] != FigurePlayerSpider && args[i + 1] != FigurePlayerRow &&
-                 args[i + 1] != FigurePlayerOpen))
+            const bool known =
+                i + 1 < args.size() &&
+                (args[i + 1] == FigurePlayerDemo ||
+                 std::any_of(std::begin(FigurePlayers), std::end(FigurePlayers),
+                             [&](const FigurePlayer& p) { return args[i + 1] == p.name; }));
+            if (!known)
                 return Usage(err,
                              "--player takes demo, press, search, deep, spider, row or open");
             player = args[++i];
@@ -333,11 +340,12 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             games.push_back(std::stoi(line.substr(4, 3)));
     std::sort(games.begin(), games.end());
     games.erase(std::unique(games.begin(), games.end()), games.end());
-    for (const int game : games)
-        if (TutorAllowed(game) >= 0 && !PlayerFits(player)) {
-            err << "kel-table: the " << player << " player cannot play game " << game << "\n";
-            return kExitRefused;
-        }
+    if (const auto fits = player == FigurePlayerDemo ? nullptr : FindFigurePlayer(player).fits)
+        for (const int game : games)
+            if (TutorAllowed(game) >= 0 && !fits()) {
+                err << "kel-table: the " << player << " player cannot play game " << game << "\n";
+                return kExitRefused;
+            }
 
     const auto start = std::chrono::steady_clock::now();
     std::map<int, Figures> results;

@@ -175,7 +175,8 @@ bool ReadRules(OpenRules& r) {
     if (r.piles < 2 || r.piles > OpenPilesMost || r.foundations < 1 ||
         r.foundations > OpenPilesMost)
         return false;
-    if (RuleCount(RuleStockAreaCount, 3) != 0 || RuleCount(RuleReserveCount, 16) != 0) return false;
+    if (RuleCount(RuleStockAreaCount, StockAreaLineCount) != 0 ||
+        RuleCount(RuleReserveCount, ReserveLineCount) != 0) return false;
     if (Rule(54) > 0) return false;
     for (int f = 0; f < r.foundations; ++f)
         if (Rule(RuleFoundationBase + f) != pile_start::Ace ||
@@ -239,7 +240,6 @@ bool ReadRules(OpenRules& r) {
 struct Node {
     int parent = -1;
     Move move;
-    std::string packed;
     long long value = 0;
     int depth = 0;
     std::uint32_t tie = 0;
@@ -275,7 +275,6 @@ private:
         plan_.clear();
         std::vector<Node> nodes;
         Node root;
-        root.packed = Pack(now, rules_);
         root.value = Value(now, rules_);
         nodes.push_back(root);
         std::unordered_set<std::string> met = met_;
@@ -296,15 +295,13 @@ private:
             const Position here = positions[static_cast<std::size_t>(at)];
             for (const Move& m : Moves(here, rules_)) {
                 Position next = Apply(here, m);
-                std::string key = Pack(next, rules_);
-                if (!met.insert(key).second) continue;
+                if (!met.insert(Pack(next, rules_)).second) continue;
                 Node n;
                 n.parent = at;
                 n.move = m;
                 n.depth = nodes[static_cast<std::size_t>(at)].depth + 1;
                 n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
                 n.value = Value(next, rules_);
-                n.packed = std::move(key);
                 const bool wins = Won(next, rules_);
                 nodes.push_back(std::move(n));
                 positions.push_back(std::move(next));
@@ -328,9 +325,9 @@ private:
         if (best < 0) return;
         for (int n = best; n > 0; n = nodes[static_cast<std::size_t>(n)].parent)
             plan_.emplace_back(nodes[static_cast<std::size_t>(n)].move,
-                               nodes[static_cast<std::size_t>(n)].packed);
+                               Pack(positions[static_cast<std::size_t>(n)], rules_));
         std::reverse(plan_.begin(), plan_.end());
-        expected_ = nodes[0].packed;
+        expected_ = Pack(now, rules_);
     }
 
     OpenRules rules_;

@@ -14,14 +14,11 @@
 #include "rules/table_input.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/table_commands.h"
+#include "tools/kel_table/table_moves.h"
 
 namespace kel::table {
 
 namespace {
-
-int RuleCount(int rule, int most) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-}
 
 std::vector<std::string> GamePileNames() {
     return PileNames(RuleCount(374, FoundationLineCount), RuleCount(375, TableauLineCount),

@@ -245,7 +245,7 @@ bool ReadRules(SpiderRules& r) {
     r.piles = RuleCount(RuleTableauCount, TableauLineCount);
     const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
     if (r.piles < 2 || r.piles > SpiderPilesMost || foundations < 1) return false;
-    if (RuleCount(RuleReserveCount, 16) != 0) return false;
+    if (RuleCount(RuleReserveCount, ReserveLineCount) != 0) return false;
     const int base = GameRules[static_cast<std::size_t>(RuleFoundationBase)];
     if (base != pile_start::RunsInSuit && base != pile_start::RunsSameColour) return false;
     for (int f = 1; f < foundations; ++f)
