@@ -26,6 +26,7 @@
 #include "tools/kel_table/open_player.h"
 #include "tools/kel_table/search_player.h"
 #include "tools/kel_table/spider_player.h"
+#include "tools/kel_table/thieves_player.h"
 #include "tools/kel_table/table_commands.h"
 
 namespace kel::table {
@@ -84,6 +85,7 @@ constexpr FigurePlayer FigurePlayers[] = {
     {FigurePlayerSpider, PlaySpiderGame, SpiderPlayerFits},
     {FigurePlayerRow, PlayRowGame, RowPlayerFits},
     {FigurePlayerOpen, PlayOpenGame, OpenPlayerFits},
+    {FigurePlayerThieves, PlayThievesGame, ThievesPlayerFits},
 };
 
 // The player of that name; the press player for the demo (it plays the demo's games the
@@ -299,7 +301,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
                              [&](const FigurePlayer& p) { return args[i + 1] == p.name; }));
             if (!known)
                 return Usage(err,
-                             "--player takes demo, press, search, deep, spider, row or open");
+                             "--player takes demo, press, search, deep, spider, row, open or thieves");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".

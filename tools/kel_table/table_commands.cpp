@@ -11,6 +11,7 @@
 #include "tools/kel_table/spider_player.h"
 #include "tools/kel_table/row_player.h"
 #include "tools/kel_table/open_player.h"
+#include "tools/kel_table/thieves_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -87,6 +88,11 @@ std::string UsageText() {
            "open lets the open player play them, in the games dealt wholly face up with no\n"
            "stock (foundations up in suit from the Ace, piles built down): it searches\n"
            "its own model of the table for a win before it moves.\n"
+           "       kel-table thieves GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "thieves lets the thieves player play them, in Forty Thieves and its kin only (a\n"
+           "stock turned a card at a time onto a waste, foundations up in suit from the Ace,\n"
+           "piles built down, no reserves): it searches its own model of the table, knowing\n"
+           "only the cards it has seen, and makes each move through the table input.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -97,7 +103,7 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider, row or open, every game\n"
+           "default, as said above); --player spider, row, open or thieves, every game\n"
            "named, where that player fits.\n";
 }
 
@@ -116,6 +122,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "spider") return RunSpider(rest, out, err);
     if (args[0] == "row") return RunRow(rest, out, err);
     if (args[0] == "open") return RunOpen(rest, out, err);
+    if (args[0] == "thieves") return RunThieves(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 
