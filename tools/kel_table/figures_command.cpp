@@ -19,6 +19,7 @@
 #include "core/main_game.h"
 #include "core/rule_params.h"
 #include "core/util1.h"
+#include "tools/kel_table/crimson_player.h"
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
@@ -86,6 +87,7 @@ constexpr FigurePlayer FigurePlayers[] = {
     {FigurePlayerRow, PlayRowGame, RowPlayerFits},
     {FigurePlayerOpen, PlayOpenGame, OpenPlayerFits},
     {FigurePlayerThieves, PlayThievesGame, ThievesPlayerFits},
+    {FigurePlayerCrimson, PlayCrimsonGame, CrimsonPlayerFits},
 };
 
 // The player of that name; the press player for the demo (it plays the demo's games the
@@ -301,7 +303,8 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
                              [&](const FigurePlayer& p) { return args[i + 1] == p.name; }));
             if (!known)
                 return Usage(err,
-                             "--player takes demo, press, search, deep, spider, row, open or thieves");
+                             "--player takes demo, press, search, deep, spider, row, open, "
+                             "thieves or crimson");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".

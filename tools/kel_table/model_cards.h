@@ -3,6 +3,9 @@
 #pragma once
 
 #include "core/cards.h"
+#include "core/globals.h"
+#include "core/rule_codes.h"
+#include "core/rule_params.h"
 
 namespace kel::table {
 
@@ -38,6 +41,39 @@ inline bool Kin(ModelCard a, ModelCard b, Kinship k) {
 // Whether lower may lie on upper, built down: one rank lower and akin.
 inline bool BuildsDown(ModelCard lower, ModelCard upper, Kinship k) {
     return ModelRank(upper) == ModelRank(lower) + 1 && Kin(lower, upper, k);
+}
+
+// Whether the game's first `count` foundations all build up in suit from the Ace.
+inline bool FoundationsUpInSuitFromAce(int count) {
+    for (int f = 0; f < count; ++f)
+        if (GameRules[static_cast<std::size_t>(RuleFoundationBase + f)] != pile_start::Ace ||
+            GameRules[static_cast<std::size_t>(RuleFoundationSuitRule + f)] !=
+                build_rule::InSuit ||
+            GameRules[static_cast<std::size_t>(RuleFoundationDirection + f)] !=
+                build_direction::Up)
+            return false;
+    return true;
+}
+
+// The kin a tableau suit rule builds on: false for any rule but the four plain ones (in
+// suit, in colour, in alternate colours, any suit).
+inline bool PlainBuildKinship(int suitRule, Kinship& kin) {
+    switch (suitRule) {
+    case build_rule::InSuit:
+        kin = Kinship::Suit;
+        return true;
+    case build_rule::SameColour:
+        kin = Kinship::Colour;
+        return true;
+    case build_rule::AlternateColours:
+        kin = Kinship::Alternate;
+        return true;
+    case build_rule::AnySuit:
+        kin = Kinship::Any;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace kel::table

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <queue>
 #include <string>
-#include <tuple>
 #include <unordered_set>
 
 #include "core/globals.h"
@@ -13,6 +10,7 @@
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "tools/kel_table/model_cards.h"
+#include "tools/kel_table/model_search.h"
 
 namespace kel::table {
 
@@ -63,6 +61,19 @@ int Taking(const Position& p, const OpenRules& r, ModelCard c) {
 }
 
 long long Value(const Position& p, const OpenRules& r) {
+    // Per suit, the rank its furthest-behind foundation stands at (0 while one is to start).
+    std::array<int, 8> wanted{};
+    std::array<int, 8> started{};
+    wanted.fill(13);
+    for (int f = 0; f < r.foundations; ++f) {
+        const ModelCard top = p.tops[static_cast<std::size_t>(f)];
+        if (top == 0) continue;
+        const auto suit = static_cast<std::size_t>(top & 7);
+        wanted[suit] = std::min(wanted[suit], ModelRank(top));
+        ++started[suit];
+    }
+    for (std::size_t suit = 0; suit < wanted.size(); ++suit)
+        if (started[suit] < r.foundations / 4) wanted[suit] = 0;
     long long v = 0;
     for (int f = 0; f < r.foundations; ++f)
         v += ModelRank(p.tops[static_cast<std::size_t>(f)]) * OpenCardOutValue;
@@ -70,10 +81,16 @@ long long Value(const Position& p, const OpenRules& r) {
         const std::string& pile = p.piles[static_cast<std::size_t>(i)];
         if (pile.empty()) v += OpenEmptyValue;
         for (std::size_t c = 1; c < pile.size(); ++c)
-            if (BuildsDown(pile[c], pile[c - 1], r.build)) v += OpenOrderValue;
-        // The cards lying on one a foundation takes now.
+            if (BuildsDown(pile[c], pile[c - 1], r.build)) {
+                v += OpenOrderValue;
+                // Where only runs of one suit move, a card built on another suit is a
+                // run's end: the cards that travel together are what free the piles.
+                if (r.runs && r.run != r.build && BuildsDown(pile[c], pile[c - 1], r.run))
+                    v += OpenRunValue;
+            }
+        // The cards lying on one the foundations of its suit want next or soon after.
         for (std::size_t c = 0; c + 1 < pile.size(); ++c)
-            if (Taking(p, r, pile[c]) >= 0)
+            if (ModelRank(pile[c]) <= wanted[static_cast<std::size_t>(pile[c] & 7)] + 2)
                 v -= static_cast<long long>(pile.size() - 1 - c) * OpenBuriedValue;
     }
     return v;
@@ -139,6 +156,19 @@ Position Apply(const Position& p, const Move& m) {
     return q;
 }
 
+// The first top card a foundation takes, as a move.
+bool TakenHome(const Position& p, const OpenRules& r, Move& home) {
+    for (int a = 0; a < r.piles; ++a) {
+        const std::string& pile = p.piles[static_cast<std::size_t>(a)];
+        if (pile.empty()) continue;
+        const int f = Taking(p, r, pile.back());
+        if (f < 0) continue;
+        home = {a, f, true, 1};
+        return true;
+    }
+    return false;
+}
+
 bool Won(const Position& p, const OpenRules& r) {
     for (int i = 0; i < r.piles; ++i)
         if (!p.piles[static_cast<std::size_t>(i)].empty()) return false;
@@ -178,28 +208,9 @@ bool ReadRules(OpenRules& r) {
     if (RuleCount(RuleStockAreaCount, StockAreaLineCount) != 0 ||
         RuleCount(RuleReserveCount, ReserveLineCount) != 0) return false;
     if (Rule(54) > 0) return false;
-    for (int f = 0; f < r.foundations; ++f)
-        if (Rule(RuleFoundationBase + f) != pile_start::Ace ||
-            Rule(RuleFoundationSuitRule + f) != build_rule::InSuit ||
-            Rule(RuleFoundationDirection + f) != build_direction::Up)
-            return false;
+    if (!FoundationsUpInSuitFromAce(r.foundations)) return false;
     const int build = Rule(RuleTableauSuitRule);
-    switch (build) {
-    case build_rule::InSuit:
-        r.build = Kinship::Suit;
-        break;
-    case build_rule::SameColour:
-        r.build = Kinship::Colour;
-        break;
-    case build_rule::AlternateColours:
-        r.build = Kinship::Alternate;
-        break;
-    case build_rule::AnySuit:
-        r.build = Kinship::Any;
-        break;
-    default:
-        return false;
-    }
+    if (!PlainBuildKinship(build, r.build)) return false;
     r.emptyTakes = Rule(RuleTableauEmptyRule);
     if (r.emptyTakes != pile_start::AnyCard && r.emptyTakes != pile_start::King &&
         r.emptyTakes != pile_start::None)
@@ -237,14 +248,6 @@ bool ReadRules(OpenRules& r) {
     return true;
 }
 
-struct Node {
-    int parent = -1;
-    Move move;
-    long long value = 0;
-    int depth = 0;
-    std::uint32_t tie = 0;
-};
-
 class OpenPlayer final : public TablePlayer {
 public:
     OpenPlayer(unsigned long long seed, std::ostream* trace, const OpenRules& rules)
@@ -272,61 +275,27 @@ protected:
 private:
     // Searches from now for a win, or else the best position, and plans the line there.
     void Plan(const Position& now) {
-        plan_.clear();
-        std::vector<Node> nodes;
-        Node root;
-        root.value = Value(now, rules_);
-        nodes.push_back(root);
-        std::unordered_set<std::string> met = met_;
-        auto later = [&nodes](int a, int b) {
-            const Node& x = nodes[static_cast<std::size_t>(a)];
-            const Node& y = nodes[static_cast<std::size_t>(b)];
-            return std::tie(x.value, y.depth, x.tie) < std::tie(y.value, x.depth, y.tie);
-        };
-        std::priority_queue<int, std::vector<int>, decltype(later)> open(later);
-        open.push(0);
-        std::vector<Position> positions{now};
-        int won = -1;
-        long long expanded = 0;
-        while (!open.empty() && expanded < OpenSearchNodes && won < 0) {
-            const int at = open.top();
-            open.pop();
-            ++expanded;
-            const Position here = positions[static_cast<std::size_t>(at)];
+        // A move, then every card the foundations take after it: one step of the search,
+        // so that its budget goes to the moves that need choosing.
+        auto lines = [this](const Position& here) {
+            std::vector<std::vector<std::pair<Move, Position>>> steps;
             for (const Move& m : Moves(here, rules_)) {
-                Position next = Apply(here, m);
-                if (!met.insert(Pack(next, rules_)).second) continue;
-                Node n;
-                n.parent = at;
-                n.move = m;
-                n.depth = nodes[static_cast<std::size_t>(at)].depth + 1;
-                n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
-                n.value = Value(next, rules_);
-                const bool wins = Won(next, rules_);
-                nodes.push_back(std::move(n));
-                positions.push_back(std::move(next));
-                const int index = static_cast<int>(nodes.size()) - 1;
-                if (wins) won = index;
-                else open.push(index);
+                std::vector<std::pair<Move, Position>> line{{m, Apply(here, m)}};
+                for (Move home; TakenHome(line.back().second, rules_, home);)
+                    line.emplace_back(home, Apply(line.back().second, home));
+                steps.push_back(std::move(line));
             }
-        }
+            return steps;
+        };
+        const ModelPlan<Move> plan = SearchModel<Move>(
+            now, met_, OpenSearchNodes, lines,
+            [this](const Position& p) { return Value(p, rules_); },
+            [this](const Position& p) { return Pack(p, rules_); },
+            [this](const Position& p) { return Won(p, rules_); },
+            [this] { return Draw(1U << 30); });
         if (trace_ != nullptr)
-            *trace_ << "  searched " << expanded << (won >= 0 ? " found a win" : "") << "\n";
-        // A win; else the best position better than now; where there is none, the moves
-        // only go round.
-        int best = won;
-        for (int n = 1; won < 0 && n < static_cast<int>(nodes.size()); ++n) {
-            const Node& x = nodes[static_cast<std::size_t>(n)];
-            if (x.value <= nodes[0].value) continue;
-            const Node* y = best < 0 ? nullptr : &nodes[static_cast<std::size_t>(best)];
-            if (y == nullptr || std::tie(x.value, y->depth, x.tie) > std::tie(y->value, x.depth, y->tie))
-                best = n;
-        }
-        if (best < 0) return;
-        for (int n = best; n > 0; n = nodes[static_cast<std::size_t>(n)].parent)
-            plan_.emplace_back(nodes[static_cast<std::size_t>(n)].move,
-                               Pack(positions[static_cast<std::size_t>(n)], rules_));
-        std::reverse(plan_.begin(), plan_.end());
+            *trace_ << "  searched " << plan.searched << (plan.wins ? " found a win" : "") << "\n";
+        plan_ = plan.moves;
         expected_ = Pack(now, rules_);
     }
 

@@ -12,6 +12,7 @@
 #include "tools/kel_table/row_player.h"
 #include "tools/kel_table/open_player.h"
 #include "tools/kel_table/thieves_player.h"
+#include "tools/kel_table/crimson_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -93,6 +94,10 @@ std::string UsageText() {
            "stock turned a card at a time onto a waste, foundations up in suit from the Ace,\n"
            "piles built down, no reserves): it searches its own model of the table, knowing\n"
            "only the cards it has seen, and makes each move through the table input.\n"
+           "       kel-table crimson GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "crimson lets the crimson player play them, in Crimson Row only (no card leaves\n"
+           "the table; every pile is to stand on the red card of its number): it searches\n"
+           "its own model of the table for a win before it moves.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -103,8 +108,8 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider, row, open or thieves, every game\n"
-           "named, where that player fits.\n";
+           "default, as said above); --player spider, row, open, thieves or crimson, every\n"
+           "game named, where that player fits.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -123,6 +128,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "row") return RunRow(rest, out, err);
     if (args[0] == "open") return RunOpen(rest, out, err);
     if (args[0] == "thieves") return RunThieves(rest, out, err);
+    if (args[0] == "crimson") return RunCrimson(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 

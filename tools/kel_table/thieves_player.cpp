@@ -391,28 +391,9 @@ bool ReadRules(ThievesRules& r) {
     // The passes through the stock: -1 without limit, else a count (0 as 1).
     r.passes = Rule(RuleDealsAllowed);
     if (r.passes < -1) return false;
-    for (int f = 0; f < r.foundations; ++f)
-        if (Rule(RuleFoundationBase + f) != pile_start::Ace ||
-            Rule(RuleFoundationSuitRule + f) != build_rule::InSuit ||
-            Rule(RuleFoundationDirection + f) != build_direction::Up)
-            return false;
+    if (!FoundationsUpInSuitFromAce(r.foundations)) return false;
     const int build = Rule(RuleTableauSuitRule);
-    switch (build) {
-    case build_rule::InSuit:
-        r.build = Kinship::Suit;
-        break;
-    case build_rule::SameColour:
-        r.build = Kinship::Colour;
-        break;
-    case build_rule::AlternateColours:
-        r.build = Kinship::Alternate;
-        break;
-    case build_rule::AnySuit:
-        r.build = Kinship::Any;
-        break;
-    default:
-        return false;
-    }
+    if (!PlainBuildKinship(build, r.build)) return false;
     r.emptyTakes = Rule(RuleTableauEmptyRule);
     if (r.emptyTakes != pile_start::AnyCard && r.emptyTakes != pile_start::King &&
         r.emptyTakes != pile_start::None)
