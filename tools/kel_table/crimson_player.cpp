@@ -99,11 +99,8 @@ std::vector<Move> Moves(const Position& p, const CrimsonRules& r) {
         for (int to = 0; to < CrimsonPiles; ++to) {
             if (!fromCell && to == from) continue;
             const std::string& onto = p.piles[static_cast<std::size_t>(to)];
-            // An empty pile takes only the rank of its number; a card lifted off a pile
-            // of one onto an empty pile would change nothing.
-            if (onto.empty() ? ModelRank(c) == to + 1 &&
-                                   (fromCell || p.piles[static_cast<std::size_t>(from)].size() > 1)
-                             : BuildsDown(c, onto.back(), Kinship::Any))
+            // An empty pile takes only the rank of its number.
+            if (onto.empty() ? ModelRank(c) == to + 1 : BuildsDown(c, onto.back(), Kinship::Any))
                 moves.push_back({fromCell, from, false, to});
         }
         if (fromCell) continue;
