@@ -1,8 +1,10 @@
-// The search the solving players share (the open player, the crimson player): every card
-// of their model lies face up, so a line of moves leads to a position known whole. The
-// positions worth most are looked past first, the nearest of equals first and then the
-// one drawn first; each position met is looked past once, up to a budget. The plan is the
-// line to a win, or else to the best position found that is worth more than now.
+// What the model players' searches share: how the best of the positions found is chosen,
+// and the whole search of the solving players (the open player, the crimson player), every
+// card of whose model lies face up, so that a line of moves leads to a position known
+// whole. The positions worth most are looked past first, the nearest of equals first and
+// then the one drawn first; each position met is looked past once, up to a budget. The
+// plan is the line to a win, or else to the best position found that is worth more than
+// now.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +17,23 @@
 #include <vector>
 
 namespace kel::table {
+
+// Of the nodes of a search after its root (each with its value, its depth and the number
+// drawn for it), the one wanted that is worth most: the nearest of equals, then the one
+// drawn first; -1 where none is wanted.
+template <typename Node, typename Wanted>
+int BestNode(const std::vector<Node>& nodes, Wanted wanted) {
+    int best = -1;
+    for (int n = 1; n < static_cast<int>(nodes.size()); ++n) {
+        const Node& x = nodes[static_cast<std::size_t>(n)];
+        if (!wanted(x)) continue;
+        const Node* y = best < 0 ? nullptr : &nodes[static_cast<std::size_t>(best)];
+        if (y == nullptr ||
+            std::tie(x.value, y->depth, x.tie) > std::tie(y->value, x.depth, y->tie))
+            best = n;
+    }
+    return best;
+}
 
 // Each move of a plan and its position after it, packed as the player tells positions
 // apart.
@@ -81,15 +100,10 @@ ModelPlan<Move> SearchModel(const Position& now, std::unordered_set<std::string>
     // A win; else the best position better than now; where there is none, the moves only
     // go round.
     plan.wins = winner >= 0;
-    int best = winner;
-    for (int n = 1; winner < 0 && n < static_cast<int>(nodes.size()); ++n) {
-        const Node& x = nodes[static_cast<std::size_t>(n)];
-        if (x.value <= nodes[0].value) continue;
-        const Node* y = best < 0 ? nullptr : &nodes[static_cast<std::size_t>(best)];
-        if (y == nullptr ||
-            std::tie(x.value, y->depth, x.tie) > std::tie(y->value, x.depth, y->tie))
-            best = n;
-    }
+    const long long rootValue = nodes[0].value;
+    const int best = plan.wins ? winner : BestNode(nodes, [rootValue](const Node& n) {
+        return n.value > rootValue;
+    });
     for (int n = best; n > 0; n = nodes[static_cast<std::size_t>(n)].parent)
         plan.moves.emplace_back(nodes[static_cast<std::size_t>(n)].move,
                                 pack(positions[static_cast<std::size_t>(n)]));

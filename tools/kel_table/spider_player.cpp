@@ -13,6 +13,7 @@
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "tools/kel_table/model_cards.h"
+#include "tools/kel_table/model_search.h"
 
 namespace kel::table {
 
@@ -378,29 +379,13 @@ private:
         // the moves only go round.
         int best = won;
         const long long rootValue = nodes_[0].value;
-        if (best < 0) best = Best([&](const Node& n) { return n.value > rootValue; });
-        if (best < 0) best = Best([](const Node& n) { return n.unseen; });
+        if (best < 0) best = BestNode(nodes_, [&](const Node& n) { return n.value > rootValue; });
+        if (best < 0) best = BestNode(nodes_, [](const Node& n) { return n.unseen; });
         if (best < 0) return;
         for (int n = best; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent)
             plan_.push_back(nodes_[static_cast<std::size_t>(n)]);
         std::reverse(plan_.begin(), plan_.end());
         planKey_ = nodes_[0].key;
-    }
-
-    template <typename Wanted>
-    int Best(Wanted wanted) const {
-        int best = -1;
-        for (int n = 1; n < static_cast<int>(nodes_.size()); ++n) {
-            const Node& x = nodes_[static_cast<std::size_t>(n)];
-            if (!wanted(x)) continue;
-            if (best < 0) {
-                best = n;
-                continue;
-            }
-            const Node& y = nodes_[static_cast<std::size_t>(best)];
-            if (std::tie(x.value, y.depth, x.tie) > std::tie(y.value, x.depth, y.tie)) best = n;
-        }
-        return best;
     }
 
     SpiderRules rules_;
