@@ -13,6 +13,7 @@
 #include "tools/kel_table/open_player.h"
 #include "tools/kel_table/thieves_player.h"
 #include "tools/kel_table/crimson_player.h"
+#include "tools/kel_table/zodiac_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -98,6 +99,12 @@ std::string UsageText() {
            "crimson lets the crimson player play them, in Crimson Row only (no card leaves\n"
            "the table; every pile is to stand on the red card of its number): it searches\n"
            "its own model of the table for a win before it moves.\n"
+           "       kel-table zodiac GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "zodiac lets the zodiac player play them, in Zodiac only (piles built up or down\n"
+           "in suit, single cells, and foundations of Aces up and Kings down that take cards\n"
+           "only once the whole stock is laid out): it turns the stock through once to learn\n"
+           "it, plans where every card goes so that the piles unpack onto the foundations,\n"
+           "and makes each move through the table input.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -108,8 +115,8 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider, row, open, thieves or crimson, every\n"
-           "game named, where that player fits.\n";
+           "default, as said above); --player spider, row, open, thieves, crimson or\n"
+           "zodiac, every game named, where that player fits.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -129,6 +136,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "open") return RunOpen(rest, out, err);
     if (args[0] == "thieves") return RunThieves(rest, out, err);
     if (args[0] == "crimson") return RunCrimson(rest, out, err);
+    if (args[0] == "zodiac") return RunZodiac(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 
