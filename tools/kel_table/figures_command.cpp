@@ -27,6 +27,7 @@
 #include "tools/kel_table/open_player.h"
 #include "tools/kel_table/search_player.h"
 #include "tools/kel_table/spider_player.h"
+#include "tools/kel_table/reel_player.h"
 #include "tools/kel_table/thieves_player.h"
 #include "tools/kel_table/zodiac_player.h"
 #include "tools/kel_table/table_commands.h"
@@ -90,6 +91,7 @@ constexpr FigurePlayer FigurePlayers[] = {
     {FigurePlayerThieves, PlayThievesGame, ThievesPlayerFits},
     {FigurePlayerCrimson, PlayCrimsonGame, CrimsonPlayerFits},
     {FigurePlayerZodiac, PlayZodiacGame, ZodiacPlayerFits},
+    {FigurePlayerReel, PlayReelGame, ReelPlayerFits},
 };
 
 // The player of that name; the press player for the demo (it plays the demo's games the
@@ -306,7 +308,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             if (!known)
                 return Usage(err,
                              "--player takes demo, press, search, deep, spider, row, open, "
-                             "thieves, crimson or zodiac");
+                             "thieves, crimson, zodiac or reel");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".

@@ -14,6 +14,7 @@
 #include "tools/kel_table/thieves_player.h"
 #include "tools/kel_table/crimson_player.h"
 #include "tools/kel_table/zodiac_player.h"
+#include "tools/kel_table/reel_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -105,6 +106,11 @@ std::string UsageText() {
            "only once the whole stock is laid out): it turns the stock through once to learn\n"
            "it, plans where every card goes so that the piles unpack onto the foundations,\n"
            "and makes each move through the table input.\n"
+           "       kel-table reel GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "reel lets the reel player play them, in Virginia Reel and Royal Parade only (rows\n"
+           "each the home of a rank, built up in suit by threes, depots fed by the stock): it\n"
+           "searches its own model of the table, knowing only the cards it has seen, and\n"
+           "makes each move through the table input.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -115,8 +121,8 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider, row, open, thieves, crimson or\n"
-           "zodiac, every game named, where that player fits.\n";
+           "default, as said above); --player spider, row, open, thieves, crimson,\n"
+           "zodiac or reel, every game named, where that player fits.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -137,6 +143,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "thieves") return RunThieves(rest, out, err);
     if (args[0] == "crimson") return RunCrimson(rest, out, err);
     if (args[0] == "zodiac") return RunZodiac(rest, out, err);
+    if (args[0] == "reel") return RunReel(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 
