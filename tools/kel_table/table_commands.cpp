@@ -13,6 +13,7 @@
 #include "tools/kel_table/open_player.h"
 #include "tools/kel_table/thieves_player.h"
 #include "tools/kel_table/crimson_player.h"
+#include "tools/kel_table/serpent_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -98,6 +99,11 @@ std::string UsageText() {
            "crimson lets the crimson player play them, in Crimson Row only (no card leaves\n"
            "the table; every pile is to stand on the red card of its number): it searches\n"
            "its own model of the table for a win before it moves.\n"
+           "       kel-table serpent GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "serpent lets the serpent player play them, in Serpent of the Nile only (serpents\n"
+           "of top cards chosen from the first column of rows of seven to the last): it\n"
+           "searches its own model of the table, knowing only the cards it has seen, and\n"
+           "clicks each serpent through the table input.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -108,8 +114,8 @@ std::string UsageText() {
            "among them, each copy playing on to its own first win); --write puts the\n"
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider, row, open, thieves or crimson, every\n"
-           "game named, where that player fits.\n";
+           "default, as said above); --player spider, row, open, thieves, crimson or\n"
+           "serpent, every game named, where that player fits.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -129,6 +135,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "open") return RunOpen(rest, out, err);
     if (args[0] == "thieves") return RunThieves(rest, out, err);
     if (args[0] == "crimson") return RunCrimson(rest, out, err);
+    if (args[0] == "serpent") return RunSerpent(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 
