@@ -26,6 +26,7 @@
 #include "tools/kel_table/row_player.h"
 #include "tools/kel_table/open_player.h"
 #include "tools/kel_table/search_player.h"
+#include "tools/kel_table/serpent_player.h"
 #include "tools/kel_table/spider_player.h"
 #include "tools/kel_table/reel_player.h"
 #include "tools/kel_table/thieves_player.h"
@@ -92,6 +93,7 @@ constexpr FigurePlayer FigurePlayers[] = {
     {FigurePlayerCrimson, PlayCrimsonGame, CrimsonPlayerFits},
     {FigurePlayerZodiac, PlayZodiacGame, ZodiacPlayerFits},
     {FigurePlayerReel, PlayReelGame, ReelPlayerFits},
+    {FigurePlayerSerpent, PlaySerpentGame, SerpentPlayerFits},
 };
 
 // The player of that name; the press player for the demo (it plays the demo's games the
@@ -308,7 +310,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             if (!known)
                 return Usage(err,
                              "--player takes demo, press, search, deep, spider, row, open, "
-                             "thieves, crimson, zodiac or reel");
+                             "thieves, crimson, zodiac, reel or serpent");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".

@@ -15,6 +15,7 @@
 #include "tools/kel_table/crimson_player.h"
 #include "tools/kel_table/zodiac_player.h"
 #include "tools/kel_table/reel_player.h"
+#include "tools/kel_table/serpent_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
@@ -111,6 +112,11 @@ std::string UsageText() {
            "each the home of a rank, built up in suit by threes, depots fed by the stock): it\n"
            "searches its own model of the table, knowing only the cards it has seen, and\n"
            "makes each move through the table input.\n"
+           "       kel-table serpent GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "serpent lets the serpent player play them, in Serpent of the Nile only (serpents\n"
+           "of top cards chosen from the first column of rows of seven to the last): it\n"
+           "searches its own model of the table, knowing only the cards it has seen, and\n"
+           "clicks each serpent through the table input.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -122,7 +128,7 @@ std::string UsageText() {
            "figures into the ratings of the game records in FOLDER. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
            "default, as said above); --player spider, row, open, thieves, crimson,\n"
-           "zodiac or reel, every game named, where that player fits.\n";
+           "zodiac, reel or serpent, every game named, where that player fits.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -144,6 +150,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "crimson") return RunCrimson(rest, out, err);
     if (args[0] == "zodiac") return RunZodiac(rest, out, err);
     if (args[0] == "reel") return RunReel(rest, out, err);
+    if (args[0] == "serpent") return RunSerpent(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 
