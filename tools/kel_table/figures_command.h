@@ -44,8 +44,8 @@ std::string FigureDealNumber(long long k);
 // deep player in every game (--player press, search, deep), or the spider, row, open,
 // thieves, crimson, zodiac, reel or serpent player in the games named, each of which it
 // must fit (--player spider, row, open, thieves, crimson, zodiac, reel, serpent), plays
-// the sample's first N deals (200); a game it won none of is played on along the same sample until its first
-// win or M deals in all (2000). Prints per game "NNN won W played P time S.Ss NAME", then
+// the sample's first N deals (200); a game it won none of is played on along the same
+// sample until its first win or M deals in all (2000). Prints per game "NNN won W played P time S.Ss NAME", then
 // the totals. --jobs plays in J copies of the program side by side, a game to a copy.
 // --write rewrites the "ratings:" line of each game's record in FOLDER (the file
 // NNN-*.txt whose "number:" is the game's) with the figures as its last two numbers.
