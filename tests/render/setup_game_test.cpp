@@ -160,7 +160,11 @@ TEST_F(SetupGameTest, EveryCatalogueGamePlacesItsPiles) {
         auto shown = [](int x, int y) { return x > -10000 && y > -10000; };
         for (int i = 0; i < GameRules[375]; ++i)
             EXPECT_TRUE(shown(TableauX[i], TableauY[i])) << "tableau " << i;
-        for (int i = GameRules[375]; i < 40; ++i)
+        // The pyramid's staircase always places its seven rows; a smaller pyramid leaves
+        // the lower ones empty and unpainted.
+        const int placed = GameRules[RuleTableauLayoutCode] == 54 ? std::max<int>(GameRules[375], 7)
+                                                                  : GameRules[375];
+        for (int i = placed; i < 40; ++i)
             EXPECT_FALSE(shown(TableauX[i], TableauY[i])) << "tableau " << i;
         // Foundations that take only completed runs may stay off the table when the
         // runs leave the tableau for the discard pile instead: the discard pile is on the

@@ -177,23 +177,23 @@ TEST_F(Layouts3Games, BucketBrigadePassesTopCardsTurnAbout) {
 // A discarded pair leaves two places that the stock's top cards patch at once.
 TEST_F(Layouts3Games, PatchedPyramidFillsEmptiedPlacesFromTheStock) {
     Deal(PatchedPyramid, "0000000000977");
-    const std::vector<CardId> row = Pile(6);
+    const std::vector<CardId> row = Pile(3);
     const std::vector<CardId> stock = Cards(PileLists.StockAreaPiles[0]);
-    ASSERT_EQ(row.size(), 7u);
+    ASSERT_EQ(row.size(), 4u);
     // This deal's bottom row ends in an 8 and a 5.
-    ASSERT_EQ(CardRank(row[5]) + CardRank(row[6]), 13);
-    for (const int index : {5, 6}) {
+    ASSERT_EQ(CardRank(row[2]) + CardRank(row[3]), 13);
+    for (const int index : {2, 3}) {
         int x = 0;
         int y = 0;
-        table::PointOnCard("Fila07", index, x, y);
+        table::PointOnCard("Fila04", index, x, y);
         table::ClickAt(MouseLeft, x, y);
     }
-    const std::vector<CardId> patched = Pile(6);
-    ASSERT_EQ(patched.size(), 7u);
-    EXPECT_EQ(std::vector<CardId>(patched.begin(), patched.begin() + 5),
-              std::vector<CardId>(row.begin(), row.begin() + 5));
-    EXPECT_EQ(patched[5], stock[stock.size() - 1]);
-    EXPECT_EQ(patched[6], stock[stock.size() - 2]);
+    const std::vector<CardId> patched = Pile(3);
+    ASSERT_EQ(patched.size(), 4u);
+    EXPECT_EQ(std::vector<CardId>(patched.begin(), patched.begin() + 2),
+              std::vector<CardId>(row.begin(), row.begin() + 2));
+    EXPECT_EQ(patched[2], stock[stock.size() - 1]);
+    EXPECT_EQ(patched[3], stock[stock.size() - 2]);
     EXPECT_EQ(StockCards(), static_cast<int>(stock.size()) - 2);
     ExpectWholeDeck("patched");
 }
