@@ -261,17 +261,43 @@ std::string FigureDealNumber(long long k) {
     return IntToStrZero(static_cast<long long>(n), 13);
 }
 
-std::string WithFigures(const std::string& record, int won, int played) {
-    // The header line "ratings:", before the rules text.
-    const std::string key = "ratings:";
-    std::size_t at = record.compare(0, key.size(), key) == 0 ? 0 : record.find("\n" + key);
-    if (at == std::string::npos || at > record.find("\nrules:")) return record;
+namespace {
+
+inline constexpr const char* RatingsKey = "ratings:";
+
+// The words of the record's header line "ratings:" (before the rules text), and where the
+// line starts and ends; false when the record has no such line.
+bool RatingsWords(const std::string& record, std::vector<std::string>& numbers, std::size_t& at,
+                  std::size_t& end) {
+    const std::string key = RatingsKey;
+    at = record.compare(0, key.size(), key) == 0 ? 0 : record.find("\n" + key);
+    if (at == std::string::npos || at > record.find("\nrules:")) return false;
     if (at > 0) ++at;
-    const std::size_t end = std::min(record.find('\n', at), record.size());
+    end = std::min(record.find('\n', at), record.size());
     std::istringstream words(record.substr(at + key.size(), end - at - key.size()));
-    std::vector<std::string> numbers;
+    numbers.clear();
     for (std::string w; words >> w;)
         numbers.push_back(w);
+    return true;
+}
+
+} // namespace
+
+bool HasFigures(const std::string& record) {
+    std::vector<std::string> numbers;
+    std::size_t at = 0;
+    std::size_t end = 0;
+    int played = 0;
+    return RatingsWords(record, numbers, at, end) && numbers.size() == 6 &&
+           Count(numbers[5], played) && played > 0;
+}
+
+std::string WithFigures(const std::string& record, int won, int played) {
+    const std::string key = RatingsKey;
+    std::vector<std::string> numbers;
+    std::size_t at = 0;
+    std::size_t end = 0;
+    if (!RatingsWords(record, numbers, at, end)) return record;
     if (numbers.size() != 4 && numbers.size() != 6) return record;
     numbers.resize(4);
     numbers.push_back(std::to_string(won));
@@ -288,6 +314,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
     int jobs = 1;
     std::string player = FigurePlayerDemo;
     std::string folder;
+    bool unmeasured = false;
     Share share;
     std::vector<std::string> named;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -324,6 +351,8 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
                 share.index >= share.count)
                 return Usage(err, "--share takes INDEX/COUNT/AFTER");
             ++i;
+        } else if (a == "--unmeasured") {
+            unmeasured = true;
         } else if (a == "--write") {
             if (i + 1 == args.size()) return Usage(err, "--write takes the records' folder");
             folder = args[++i];
@@ -332,6 +361,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
     }
     most = std::max(most, deals);
+    if (unmeasured && folder.empty()) return Usage(err, "--unmeasured takes --write FOLDER");
     if (!MainGame.LoadGameList()) {
         err << "kel-table: cannot read the catalogue beside the program in " << ProgramFolderPath
             << "\n";
@@ -351,6 +381,19 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             games.push_back(std::stoi(line.substr(4, 3)));
     std::sort(games.begin(), games.end());
     games.erase(std::unique(games.begin(), games.end()), games.end());
+    if (unmeasured) {
+        // A figure measured once, by whichever player measured it, is kept: only the
+        // records that carry none yet are played.
+        const std::map<int, std::filesystem::path> files = RecordFiles(folder);
+        std::erase_if(games, [&](int game) {
+            const auto file = files.find(game);
+            if (file == files.end()) return false;
+            std::ifstream in(file->second, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            return HasFigures(text.str());
+        });
+    }
     if (const auto fits = player == FigurePlayerDemo ? nullptr : FindFigurePlayer(player).fits)
         for (const int game : games)
             if (TutorAllowed(game) >= 0 && !fits()) {

@@ -38,7 +38,8 @@ inline constexpr const char* FigurePlayerSerpent = "serpent";
 // The k-th deal number of the sample (k from 1): spread over the whole 13-digit range.
 std::string FigureDealNumber(long long k);
 
-// "figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P] [--write FOLDER]":
+// "figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P] [--write FOLDER
+// [--unmeasured]]":
 // for each game (every game of the catalogue when none is named) the demo, or the press
 // player where the tutor is off (--player demo, the default), or the press, search or
 // deep player in every game (--player press, search, deep), or the spider, row, open,
@@ -48,8 +49,14 @@ std::string FigureDealNumber(long long k);
 // sample until its first win or M deals in all (2000). Prints per game "NNN won W played P time S.Ss NAME", then
 // the totals. --jobs plays in J copies of the program side by side, a game to a copy.
 // --write rewrites the "ratings:" line of each game's record in FOLDER (the file
-// NNN-*.txt whose "number:" is the game's) with the figures as its last two numbers.
+// NNN-*.txt whose "number:" is the game's) with the figures as its last two numbers;
+// with --unmeasured only the games whose records carry no figures yet are played, so
+// that the figures other players measured are kept.
 int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Whether the record's "ratings:" line carries figures: six numbers, the last (the deals
+// played) above 0.
+bool HasFigures(const std::string& record);
 
 // The record text with the last two numbers of its "ratings:" line set to won and played
 // (a line of four numbers gets them added); the text as it was when it has no such line.
