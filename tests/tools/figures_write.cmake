@@ -22,21 +22,18 @@ endif()
 
 # --unmeasured keeps a figure already measured, whichever player measured it: a record
 # that carries one is neither played nor rewritten, one without figures is played.
-file(WRITE ${WORK}/000-klondike.txt "${after}")
-execute_process(COMMAND ${TABLE} figures Klondike --deals 2 --most 2 --write ${WORK} --unmeasured
-  RESULT_VARIABLE code OUTPUT_VARIABLE out)
-file(READ ${WORK}/000-klondike.txt kept)
-if(NOT code EQUAL 0 OR NOT out MATCHES "total games 0 " OR NOT kept STREQUAL after)
-  message(FATAL_ERROR "a measured record was played again: ${out}\n${kept}")
-endif()
+function(expect_unmeasured record pattern want why)
+  file(WRITE ${WORK}/000-klondike.txt "${record}")
+  execute_process(COMMAND ${TABLE} figures Klondike --deals 2 --most 2 --write ${WORK} --unmeasured
+    RESULT_VARIABLE code OUTPUT_VARIABLE out)
+  file(READ ${WORK}/000-klondike.txt got)
+  if(NOT code EQUAL 0 OR NOT out MATCHES "${pattern}" OR NOT got STREQUAL want)
+    message(FATAL_ERROR "${why}: ${out}\n${got}")
+  endif()
+endfunction()
+expect_unmeasured("${after}" "total games 0 " "${after}" "a measured record was played again")
 string(REGEX REPLACE "ratings: ([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)[^\n]*" "ratings: \\1 \\2 \\3 \\4" bare "${before}")
-file(WRITE ${WORK}/000-klondike.txt "${bare}")
-execute_process(COMMAND ${TABLE} figures Klondike --deals 2 --most 2 --write ${WORK} --unmeasured
-  RESULT_VARIABLE code OUTPUT_VARIABLE out)
-file(READ ${WORK}/000-klondike.txt measured)
-if(NOT code EQUAL 0 OR NOT out MATCHES "000 won [0-2] played 2 " OR NOT measured STREQUAL expected)
-  message(FATAL_ERROR "a record without figures was not measured: ${out}\n${measured}")
-endif()
+expect_unmeasured("${bare}" "000 won [0-2] played 2 " "${expected}" "a record without figures was not measured")
 # Without --write there is no record to read: refused before anything is played.
 execute_process(COMMAND ${TABLE} figures Klondike --unmeasured
   RESULT_VARIABLE code ERROR_VARIABLE complaint)
