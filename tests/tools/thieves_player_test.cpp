@@ -27,15 +27,15 @@ constexpr int FreeCell = 1; // cells, no stock
 class ThievesPlayerTest : public CatalogueTest {};
 
 // Every move it makes goes through the table input, so the win is the table's own. Forty
-// Thieves moves one card at a time; Forty Nine moves runs as one; Interchange deals the
-// same cards as Forty Nine, every other one face down.
+// Thieves moves one card at a time; Forty Nine moves runs as one; Interchange deals every
+// other card face down, so the player weighs guesses at the cards it has not seen.
 TEST_F(ThievesPlayerTest, WinsDealsTheSameEveryTime) {
     struct Case {
         int game;
         const char* deal;
     };
     for (const Case c : {Case{FortyThieves, "0000000000011"}, Case{FortyNine, "0000000002050"},
-                         Case{Interchange, "0000000002050"}}) {
+                         Case{Interchange, "1630012905476"}}) {
         std::vector<std::string> traces;
         for (int time = 0; time < 2; ++time) {
             table::PlayerTable table(table::PlayThievesGame);

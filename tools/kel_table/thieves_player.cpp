@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <queue>
 #include <string>
 #include <tuple>
@@ -456,7 +457,18 @@ protected:
                                  PileCellCount(line) - 1, {}, -1});
             return {t};
         }
-        if (plan_.empty() || key != planKey_) Plan(now);
+        if (firstRead_) {
+            // Face-down cards in the deal: the lines of the model end at once, so the
+            // player plays by samples of what may lie under the backs.
+            firstRead_ = false;
+            for (int i = 0; i < rules_.piles; ++i)
+                hidden_ = hidden_ || now.piles[static_cast<std::size_t>(i)].find(FaceDownCard) !=
+                                         std::string::npos;
+        }
+        if (plan_.empty() || key != planKey_) {
+            if (hidden_ && !SeenAll(now)) PlanBySamples(now);
+            else Plan(now);
+        }
         if (plan_.empty()) {
             // The model sees no way on; the table may still take a stock click.
             if (now.stock > 0 && pressed_.insert(key).second) return {StockClick()};
@@ -516,11 +528,7 @@ private:
         int won = -1;
         // With every card in play seen, the search is a solver: it goes on to a win or
         // a far larger budget.
-        bool seenAll = now.stock == 0 && !PassesLeft(now, rules_);
-        for (int i = 0; i < rules_.piles; ++i)
-            seenAll = seenAll && now.piles[static_cast<std::size_t>(i)].find(FaceDownCard) ==
-                                     std::string::npos;
-        const long long budget = seenAll ? ThievesSolveNodes : ThievesMoveNodes;
+        const long long budget = SeenAll(now) ? ThievesSolveNodes : ThievesMoveNodes;
         while (!open.empty() && expanded < budget && won < 0) {
             const int at = open.top();
             open.pop();
@@ -563,7 +571,164 @@ private:
         planKey_ = nodes_[0].key;
     }
 
+    // Whether every card in play has been seen: the stock is out and no card lies face down.
+    bool SeenAll(const Position& now) const {
+        bool seenAll = now.stock == 0 && !PassesLeft(now, rules_);
+        for (int i = 0; i < rules_.piles; ++i)
+            seenAll = seenAll && now.piles[static_cast<std::size_t>(i)].find(FaceDownCard) ==
+                                     std::string::npos;
+        return seenAll;
+    }
+
+    // The cards not yet seen: both packs less every card face up, in the waste or on the
+    // foundations. They lie face down or in the stock, in an order the player cannot know.
+    std::string UnseenCards(const Position& now) const {
+        std::array<int, 128> count{};
+        const int decks = (rules_.foundations + 3) / 4;
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank = 1; rank <= 13; ++rank)
+                count[static_cast<std::size_t>(rank << 3 | suit << 1 | (suit < 2 ? 1 : 0))] = decks;
+        const auto take = [&count](ModelCard c) {
+            if (Seen(c)) --count[static_cast<std::size_t>(static_cast<unsigned char>(c))];
+        };
+        for (int i = 0; i < rules_.piles; ++i)
+            for (const ModelCard c : now.piles[static_cast<std::size_t>(i)]) take(c);
+        for (const ModelCard c : now.waste) take(c);
+        for (int f = 0; f < rules_.foundations; ++f) {
+            const ModelCard top = now.tops[static_cast<std::size_t>(f)];
+            for (int rank = 1; rank <= ModelRank(top); ++rank)
+                take(static_cast<ModelCard>(rank << 3 | (top & 7)));
+        }
+        std::string unseen;
+        for (std::size_t c = 0; c < count.size(); ++c)
+            for (int n = 0; n < count[c]; ++n) unseen += static_cast<char>(c);
+        return unseen;
+    }
+
+    // Plays by samples: the unseen cards are dealt at random (drawn from the deal number)
+    // under the backs and into the stock, some times over, and each deal is searched
+    // knowing every card, from each first move. The first move worth most over all the
+    // samples is made, and the table it shows is sampled afresh. A sample never knows
+    // more than the counts of the cards unseen, so the choice leans on nothing hidden.
+    void PlanBySamples(const Position& now) {
+        plan_.clear();
+        const std::vector<Move> firsts = Moves(now, rules_);
+        std::vector<long long> worth(firsts.size(), 0);
+        std::vector<bool> open(firsts.size(), false);
+        std::vector<Outcome> outcomes;
+        for (std::size_t m = 0; m < firsts.size(); ++m) {
+            outcomes.push_back(Apply(now, firsts[m]));
+            const Outcome& o = outcomes.back();
+            open[m] = o.unseen || met_.count(Key(Pack(o.after, rules_))) == 0;
+        }
+        const std::string unseen = UnseenCards(now);
+        long long searched = 0;
+        for (int sample = 0; sample < ThievesSamples; ++sample) {
+            // One deal of the unseen cards: under the backs from the first pile's bottom
+            // on, then the stock from its bottom.
+            std::string cards = unseen;
+            for (std::size_t i = cards.size(); i > 1; --i)
+                std::swap(cards[i - 1], cards[Draw(i)]);
+            std::array<std::string, ThievesPilesMost> under;
+            std::size_t next = 0;
+            for (int i = 0; i < rules_.piles; ++i) {
+                const std::string& pile = now.piles[static_cast<std::size_t>(i)];
+                std::string& truth = under[static_cast<std::size_t>(i)];
+                truth.assign(pile.size(), UnseenCard);
+                for (std::size_t c = 0; c < pile.size(); ++c)
+                    if (pile[c] == FaceDownCard && next < cards.size()) truth[c] = cards[next++];
+            }
+            const std::string stock = cards.substr(std::min(next, cards.size()));
+            // What a move shows in this sample.
+            const auto reveal = [&](Position& p, const Move& m) {
+                if (m.count == 0) {
+                    if (!p.waste.empty() && p.waste.back() == UnseenCard &&
+                        static_cast<std::size_t>(p.stock) < stock.size())
+                        p.waste.back() = stock[static_cast<std::size_t>(p.stock)];
+                    return;
+                }
+                if (m.from == FromWaste) return;
+                std::string& from = p.piles[static_cast<std::size_t>(m.from)];
+                if (!from.empty() && from.back() == UnseenCard)
+                    from.back() = under[static_cast<std::size_t>(m.from)][from.size() - 1];
+            };
+            struct SampleNode {
+                std::string position;
+                long long value = 0;
+                int depth = 0;
+                int first = 0;
+                std::uint32_t tie = 0;
+            };
+            std::vector<SampleNode> nodes;
+            std::vector<long long> best(firsts.size(), std::numeric_limits<long long>::min());
+            std::unordered_set<std::size_t> met = met_;
+            auto later = [&nodes](int a, int b) {
+                const SampleNode& x = nodes[static_cast<std::size_t>(a)];
+                const SampleNode& y = nodes[static_cast<std::size_t>(b)];
+                return std::tie(x.value, y.depth, x.tie) < std::tie(y.value, x.depth, y.tie);
+            };
+            std::priority_queue<int, std::vector<int>, decltype(later)> queue(later);
+            bool won = false;
+            for (std::size_t m = 0; m < firsts.size() && !won; ++m) {
+                if (!open[m]) continue;
+                Position after = outcomes[m].after;
+                reveal(after, firsts[m]);
+                std::string packed = Pack(after, rules_);
+                met.insert(Key(packed));
+                const long long value = Value(after, rules_) - (firsts[m].count == 0 ? ThievesStockValue : 0);
+                best[m] = std::max(best[m], Won(after, rules_) ? ThievesWonValue : value);
+                won = Won(after, rules_);
+                nodes.push_back({std::move(packed), value, 1, static_cast<int>(m),
+                                 static_cast<std::uint32_t>(Draw(1U << 30))});
+                queue.push(static_cast<int>(nodes.size()) - 1);
+            }
+            long long expanded = 0;
+            while (!queue.empty() && expanded < ThievesSampleNodes && !won) {
+                const int at = queue.top();
+                queue.pop();
+                ++expanded;
+                const SampleNode here = nodes[static_cast<std::size_t>(at)];
+                const Position p = Unpack(here.position, rules_);
+                for (const Move& m : Moves(p, rules_)) {
+                    Outcome o = Apply(p, m);
+                    reveal(o.after, m);
+                    std::string packed = Pack(o.after, rules_);
+                    if (!met.insert(Key(packed)).second) continue;
+                    const std::size_t first = static_cast<std::size_t>(here.first);
+                    if (Won(o.after, rules_)) {
+                        best[first] = ThievesWonValue;
+                        won = true;
+                        break;
+                    }
+                    const long long value = Value(o.after, rules_) - (m.count == 0 ? ThievesStockValue : 0);
+                    best[first] = std::max(best[first], value);
+                    nodes.push_back({std::move(packed), value, here.depth + 1, here.first,
+                                     static_cast<std::uint32_t>(Draw(1U << 30))});
+                    queue.push(static_cast<int>(nodes.size()) - 1);
+                }
+            }
+            searched += expanded;
+            for (std::size_t m = 0; m < firsts.size(); ++m)
+                if (open[m]) worth[m] += best[m];
+        }
+        int chosen = -1;
+        for (std::size_t m = 0; m < firsts.size(); ++m)
+            if (open[m] && (chosen < 0 || worth[m] > worth[static_cast<std::size_t>(chosen)]))
+                chosen = static_cast<int>(m);
+        if (trace_ != nullptr) *trace_ << "  searched " << searched << " in samples\n";
+        if (chosen < 0) return;
+        const Outcome& o = outcomes[static_cast<std::size_t>(chosen)];
+        Node step;
+        step.move = firsts[static_cast<std::size_t>(chosen)];
+        step.unseen = o.unseen;
+        step.key = Key(Pack(o.after, rules_));
+        plan_.push_back(step);
+        planKey_ = Key(Pack(now, rules_));
+    }
+
     ThievesRules rules_;
+    bool firstRead_ = true;
+    bool hidden_ = false; // the deal left cards face down in the tableau
     std::vector<Node> nodes_;
     std::vector<Node> plan_;
     std::size_t planKey_ = 0;

@@ -33,6 +33,12 @@ namespace kel::table {
 inline constexpr long long ThievesMoveNodes = 20000;
 inline constexpr long long ThievesSolveNodes = 300000;
 
+// Where the deal leaves cards face down: the deals of the unseen cards sampled before
+// each move, the positions looked past in each, and what a sampled win is worth.
+inline constexpr int ThievesSamples = 4;
+inline constexpr long long ThievesSampleNodes = 1500;
+inline constexpr long long ThievesWonValue = 1000000000;
+
 // What a position is worth to the thieves player.
 inline constexpr long long ThievesCardOutValue = 1000; // a card on a foundation
 inline constexpr long long ThievesFaceDownValue = 150; // a face-down card left
