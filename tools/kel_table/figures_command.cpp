@@ -226,9 +226,22 @@ bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& pl
     return ok;
 }
 
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A game's record file and its text as read.
+struct RecordFile {
+    std::filesystem::path path;
+    std::string text;
+};
+
 // The record files of a folder by the game number their name starts with.
-std::map<int, std::filesystem::path> RecordFiles(const std::string& folder) {
-    std::map<int, std::filesystem::path> files;
+std::map<int, RecordFile> RecordFiles(const std::string& folder) {
+    std::map<int, RecordFile> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
@@ -237,12 +250,9 @@ std::map<int, std::filesystem::path> RecordFiles(const std::string& folder) {
         if (dash == std::string::npos || entry.path().extension() != ".txt" ||
             !Count(name.substr(0, dash), game))
             continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (text.str().find("number: " + std::to_string(game) + "\n") == std::string::npos)
-            continue;
-        files[game] = entry.path();
+        std::string text = FileText(entry.path());
+        if (text.find("number: " + std::to_string(game) + "\n") == std::string::npos) continue;
+        files[game] = {entry.path(), std::move(text)};
     }
     return files;
 }
@@ -384,14 +394,10 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (unmeasured) {
         // A figure measured once, by whichever player measured it, is kept: only the
         // records that carry none yet are played.
-        const std::map<int, std::filesystem::path> files = RecordFiles(folder);
+        const std::map<int, RecordFile> files = RecordFiles(folder);
         std::erase_if(games, [&](int game) {
             const auto file = files.find(game);
-            if (file == files.end()) return false;
-            std::ifstream in(file->second, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            return HasFigures(text.str());
+            return file != files.end() && HasFigures(file->second.text);
         });
     }
     if (const auto fits = player == FigurePlayerDemo ? nullptr : FindFigurePlayer(player).fits)
@@ -435,7 +441,8 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
         << " time " << seconds << "\n";
 
     if (folder.empty()) return kExitDone;
-    const std::map<int, std::filesystem::path> files = RecordFiles(folder);
+    // Read afresh: a long run leaves time for the records to be edited meanwhile.
+    const std::map<int, RecordFile> files = RecordFiles(folder);
     int written = 0;
     for (const auto& [game, f] : results) {
         const auto file = files.find(game);
@@ -443,17 +450,13 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << "kel-table: no record of game " << game << " in " << folder << "\n";
             continue;
         }
-        std::ifstream in(file->second, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        in.close();
-        const std::string before = text.str();
+        const std::string& before = file->second.text;
         const std::string after = WithFigures(before, f.won, f.played);
         if (after == before) continue;
-        std::ofstream outFile(file->second, std::ios::binary | std::ios::trunc);
+        std::ofstream outFile(file->second.path, std::ios::binary | std::ios::trunc);
         outFile << after;
         if (!outFile) {
-            err << "kel-table: cannot write " << file->second.string() << "\n";
+            err << "kel-table: cannot write " << file->second.path.string() << "\n";
             return kExitRefused;
         }
         ++written;
