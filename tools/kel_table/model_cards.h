@@ -12,6 +12,9 @@ namespace kel::table {
 // A card of a model: rank << 3 | suit << 1 | red, in one character; 0 is no card known.
 using ModelCard = char;
 
+// A card the model holds a place for but has not seen (turned up at the end of a line).
+inline constexpr ModelCard UnseenCard = 0;
+
 inline ModelCard ToModelCard(CardId card) {
     return static_cast<ModelCard>(CardRank(card) << 3 | (CardSuit(card) & 3) << 1 |
                                   (IsRedCard(card) ? 1 : 0));
@@ -19,6 +22,11 @@ inline ModelCard ToModelCard(CardId card) {
 
 inline int ModelRank(ModelCard c) {
     return static_cast<unsigned char>(c) >> 3;
+}
+
+// The card of c's suit with the given rank.
+inline ModelCard WithRank(ModelCard c, int rank) {
+    return static_cast<ModelCard>(rank << 3 | (c & 7));
 }
 
 // Which neighbouring cards belong together.

@@ -29,9 +29,6 @@ constexpr int ReelDepotsMost = 12;
 // The cards a pile of the parade holds when it is complete.
 constexpr std::size_t ReelPileCards = 4;
 
-// A card a deal of the model lays on a depot, not yet seen.
-constexpr ModelCard UnseenCard = 0;
-
 struct ReelRules {
     std::array<int, ReelParadePiles> home{}; // the rank each pile of the parade is built on
     int depots = 0;

@@ -22,9 +22,6 @@ namespace {
 // The most tableau piles the model holds.
 constexpr int SpiderPilesMost = 16;
 
-// A card turned up at the end of a line, not yet seen.
-constexpr ModelCard UnseenCard = 0;
-
 // Whether lower lies on upper as one of a run: one rank lower and akin, both seen.
 bool OnNext(ModelCard lower, ModelCard upper, Kinship k) {
     return lower != UnseenCard && upper != UnseenCard && BuildsDown(lower, upper, k);

@@ -25,8 +25,7 @@ namespace {
 constexpr int ThievesPilesMost = 16;
 constexpr int ThievesFoundationsMost = 16;
 
-// A card turned up at the end of a line, not yet seen; a card lying face down.
-constexpr ModelCard UnseenCard = 0;
+// A card lying face down (a card not yet seen is UnseenCard).
 constexpr ModelCard FaceDownCard = 1;
 
 bool Seen(ModelCard c) {
@@ -585,9 +584,8 @@ private:
     std::string UnseenCards(const Position& now) const {
         std::array<int, 128> count{};
         const int decks = (rules_.foundations + 3) / 4;
-        for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 1; rank <= 13; ++rank)
-                count[static_cast<std::size_t>(rank << 3 | suit << 1 | (suit < 2 ? 1 : 0))] = decks;
+        for (CardId card = 1; card <= 52; ++card)
+            count[static_cast<std::size_t>(static_cast<unsigned char>(ToModelCard(card)))] = decks;
         const auto take = [&count](ModelCard c) {
             if (Seen(c)) --count[static_cast<std::size_t>(static_cast<unsigned char>(c))];
         };
@@ -597,7 +595,7 @@ private:
         for (int f = 0; f < rules_.foundations; ++f) {
             const ModelCard top = now.tops[static_cast<std::size_t>(f)];
             for (int rank = 1; rank <= ModelRank(top); ++rank)
-                take(static_cast<ModelCard>(rank << 3 | (top & 7)));
+                take(WithRank(top, rank));
         }
         std::string unseen;
         for (std::size_t c = 0; c < count.size(); ++c)
