@@ -144,10 +144,6 @@ bool ReadTable(const CrimsonRules& r, Position& p) {
     return true;
 }
 
-int Rule(int rule) {
-    return GameRules[static_cast<std::size_t>(rule)];
-}
-
 bool ReadRules(CrimsonRules& r) {
     r = CrimsonRules{};
     if (Rule(RuleScoringScheme) != CrimsonScheme) return false;

@@ -194,10 +194,6 @@ bool ReadTable(const OpenRules& r, Position& p) {
     return true;
 }
 
-int Rule(int rule) {
-    return GameRules[static_cast<std::size_t>(rule)];
-}
-
 bool ReadRules(OpenRules& r) {
     r = OpenRules{};
     r.piles = RuleCount(RuleTableauCount, TableauLineCount);
@@ -207,7 +203,7 @@ bool ReadRules(OpenRules& r) {
         return false;
     if (RuleCount(RuleStockAreaCount, StockAreaLineCount) != 0 ||
         RuleCount(RuleReserveCount, ReserveLineCount) != 0) return false;
-    if (Rule(54) > 0) return false;
+    if (Rule(RuleScoringScheme) > 0) return false;
     if (!FoundationsUpInSuitFromAce(r.foundations)) return false;
     const int build = Rule(RuleTableauSuitRule);
     if (!PlainBuildKinship(build, r.build)) return false;

@@ -307,10 +307,6 @@ void ReadTable(const ReelRules& r, Position& p) {
     p.aces = std::min(PileCellCount(aces), 255);
 }
 
-int Rule(int rule) {
-    return GameRules[static_cast<std::size_t>(rule)];
-}
-
 // The rules of the game on the table as the model plays them; false where they do not
 // fit the model.
 bool ReadRules(ReelRules& r) {

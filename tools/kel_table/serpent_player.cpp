@@ -226,10 +226,6 @@ std::string Pack(const Position& p) {
     return packed;
 }
 
-int Rule(int rule) {
-    return GameRules[static_cast<std::size_t>(rule)];
-}
-
 // The passes are counted from the deal's, the first.
 int PassesLeft(const SerpentRules& r) {
     return r.allowed < 0 ? -1 : std::max(0, r.allowed - std::max<int>(1, MainGame.DealPass));

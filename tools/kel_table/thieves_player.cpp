@@ -366,10 +366,6 @@ void ReadTable(const ThievesRules& r, Position& p, int& faceDownTop) {
     p.pass = std::clamp(static_cast<int>(MainGame.DealPass), 0, 255);
 }
 
-int Rule(int rule) {
-    return GameRules[static_cast<std::size_t>(rule)];
-}
-
 // The rules of the game on the table as the model plays them; false where they do not
 // fit the model.
 bool ReadRules(ThievesRules& r) {
@@ -379,7 +375,7 @@ bool ReadRules(ThievesRules& r) {
     if (r.piles < 2 || r.piles > ThievesPilesMost || r.foundations < 1 ||
         r.foundations > ThievesFoundationsMost)
         return false;
-    if (RuleCount(RuleReserveCount, ReserveLineCount) != 0 || Rule(54) > 0) return false;
+    if (RuleCount(RuleReserveCount, ReserveLineCount) != 0 || Rule(RuleScoringScheme) > 0) return false;
     // A stock that turns one card onto the waste at each click, and nothing else.
     if (RuleCount(RuleStockAreaCount, StockAreaLineCount) < 2 || Rule(RuleStockPileIndex) == 0 ||
         Rule(RuleCardsPerStockClick) != 1 || Rule(RuleRedealKind) != redeal_kind::None ||

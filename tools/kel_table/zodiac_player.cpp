@@ -43,10 +43,6 @@ struct ZodiacRules {
     std::array<bool, ZodiacFoundations> up{}; // the foundation is built up from the Ace
 };
 
-int Rule(int rule) {
-    return GameRules[static_cast<std::size_t>(rule)];
-}
-
 bool ReadRules(ZodiacRules& r) {
     r = ZodiacRules{};
     r.piles = RuleCount(RuleTableauCount, TableauLineCount);
