@@ -303,6 +303,9 @@ void TfrmMain::BuildToolbars(bool large, bool save) {
                             ? (large ? 4 : 3)
                             : (panelHeight - lblTempo->fontMetrics().height()) / 2;
     for (QLabel* label : {lblTempo2, lblTempo, lblScore2, lblScore}) {
+        // Free of the size the last layout fixed, so that it takes its text's size again.
+        label->setMinimumSize(0, 0);
+        label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         label->adjustSize();
         label->move(label->x(), textTop);
     }
@@ -310,7 +313,11 @@ void TfrmMain::BuildToolbars(bool large, bool save) {
          {std::tuple{lblTempo2, lblTempo, pnlTempo}, std::tuple{lblScore2, lblScore, pnlScore}}) {
         caption->move(4, textTop);
         const int left = caption->x() + caption->width() + 2;
-        value->setGeometry(left, textTop, panel->width() - left - 4, value->height());
+        // The value's field keeps its size whatever it shows: the clock's text, changed
+        // every second, then asks its panel for no new layout (a posted event that wakes
+        // the idle program once more each second).
+        value->setFixedSize(panel->width() - left - 4, value->height());
+        value->move(left, textTop);
     }
 
     LayoutToolbars();

@@ -46,10 +46,17 @@ const ParameterTable& Table() {
     return table;
 }
 
-std::vector<GameRecord> ShippedGames() {
-    std::vector<GameRecord> games;
-    std::string error;
-    EXPECT_TRUE(LoadGameSources(kGamesDir, Table(), games, error)) << error;
+// The shipped records, read once for the run as the parameter table is: the folder does
+// not change while the tests run, and reading every record is the longest part of them.
+const std::vector<GameRecord>& ShippedGames() {
+    static std::string error;
+    static bool loaded = false;
+    static const std::vector<GameRecord> games = [] {
+        std::vector<GameRecord> read;
+        loaded = LoadGameSources(kGamesDir, Table(), read, error);
+        return read;
+    }();
+    EXPECT_TRUE(loaded) << error;
     return games;
 }
 

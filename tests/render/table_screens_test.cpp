@@ -17,7 +17,13 @@
 namespace kel::testing {
 namespace {
 
-TEST(TableScreensTest, EveryCatalogueGameIsDealtPaintedAndSaved) {
+// The catalogue is painted in slices, each its own test, so that they run side by side;
+// slice s takes every ScreenSlices-th game from the s-th on.
+constexpr int ScreenSlices = 4;
+
+class TableScreensTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TableScreensTest, EveryCatalogueGameIsDealtPaintedAndSaved) {
     EnsureGuiApplication(); // the special games' captions are written in the captions' font
     InstalledMessages messages;
     const std::string program = KEL_PROGRAM_DIR;
@@ -25,7 +31,11 @@ TEST(TableScreensTest, EveryCatalogueGameIsDealtPaintedAndSaved) {
     ASSERT_TRUE(table.catalogueLoaded);
     const QString folder = QString::fromStdString(program) + "/../screens";
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (int number : RealTable::CatalogueGames()) {
+    const std::vector<int> games = RealTable::CatalogueGames();
+    ASSERT_GT(games.size(), static_cast<std::size_t>(ScreenSlices));
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < games.size();
+         i += ScreenSlices) {
+        const int number = games[i];
         SCOPED_TRACE("game " + std::to_string(number));
         table.StartGame(number);
         const std::vector<PaintedCard> painted = PaintDealtTable(TableBackBuffer);
@@ -46,6 +56,8 @@ TEST(TableScreensTest, EveryCatalogueGameIsDealtPaintedAndSaved) {
     }
     EXPECT_TRUE(messages.service.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, TableScreensTest, ::testing::Range(0, ScreenSlices));
 
 } // namespace
 } // namespace kel::testing

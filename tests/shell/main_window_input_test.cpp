@@ -257,6 +257,23 @@ public:
     std::vector<std::pair<QWidget*, QRect>> painted;
 };
 
+// Notes every object that receives an event of one type.
+class EventWatch final : public QObject {
+public:
+    explicit EventWatch(QEvent::Type type) : type_(type) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EventWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == type_) seen.push_back(watched);
+        return false;
+    }
+    std::vector<QObject*> seen;
+
+private:
+    QEvent::Type type_;
+};
+
 TEST_F(MainWindowInputTest, ATickOfTheClockRepaintsOnlyItsField) {
     QApplication::processEvents(); // what the deal left to paint
     for (int second = 1; second <= 3; ++second) {
@@ -269,6 +286,25 @@ TEST_F(MainWindowInputTest, ATickOfTheClockRepaintsOnlyItsField) {
         EXPECT_TRUE(window->lblTempo->rect().contains(watch.painted[0].second));
     }
     EXPECT_EQ(ClockLabel(), "0:00:03");
+}
+
+// The clock's field keeps its size through every tick: a tick asks no widget for a new
+// layout, which would wake the idle program once more each second.
+TEST_F(MainWindowInputTest, ATickOfTheClockAsksNoNewLayout) {
+    QApplication::processEvents();
+    const QSize field = window->lblTempo->size();
+    // "0:00:09" to "0:00:10" and on past an hour: texts of other widths as well.
+    for (const int seconds : {1, 9, 1, 3600}) {
+        EventWatch watch(QEvent::LayoutRequest);
+        clock.Advance(seconds);
+        window->Timer1Timer();
+        QApplication::processEvents();
+        EXPECT_TRUE(watch.seen.empty())
+            << watch.seen.size() << " layout requests, the first to "
+            << watch.seen.front()->metaObject()->className() << " after " << seconds << " s";
+        EXPECT_EQ(window->lblTempo->size(), field);
+    }
+    EXPECT_EQ(ClockLabel(), "1:00:11");
 }
 
 TEST_F(MainWindowInputTest, TheClockCountsOnAcrossMidnight) {

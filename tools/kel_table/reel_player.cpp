@@ -14,6 +14,7 @@
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/special_codes.h"
+#include "tools/kel_table/key_set.h"
 #include "tools/kel_table/model_cards.h"
 #include "tools/kel_table/model_search.h"
 
@@ -370,7 +371,7 @@ protected:
         Position now;
         ReadTable(rules_, now);
         const std::size_t key = Key(now, rules_);
-        met_.insert(key);
+        met_.Insert(key);
         if (plan_.empty() || key != planKey_) Plan(now);
         if (plan_.empty()) return {};
         const Node step = plan_.front();
@@ -403,7 +404,7 @@ private:
         root.value = Value(now, rules_);
         root.settled = Settled(now, rules_);
         nodes_.push_back(std::move(root));
-        std::unordered_set<std::size_t> met = met_;
+        KeySet met = met_;
         auto later = [this](int a, int b) {
             const Node& x = nodes_[static_cast<std::size_t>(a)];
             const Node& y = nodes_[static_cast<std::size_t>(b)];
@@ -423,7 +424,7 @@ private:
             for (const Move& m : Moves(here, rules_)) {
                 const Position after = Apply(here, m, rules_);
                 const bool unseen = m.kind == Move::Kind::Deal;
-                if (!unseen && !met.insert(Key(after, rules_)).second) continue;
+                if (!unseen && !met.Insert(Key(after, rules_))) continue;
                 Node n;
                 n.parent = at;
                 n.move = m;
@@ -467,7 +468,7 @@ private:
     std::vector<Node> nodes_;
     std::vector<Node> plan_;
     std::size_t planKey_ = 0;
-    std::unordered_set<std::size_t> met_; // the positions the deal has been in
+    KeySet met_; // the positions the deal has been in
 };
 
 } // namespace

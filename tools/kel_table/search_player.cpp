@@ -36,8 +36,7 @@ public:
 protected:
     std::vector<Tried> NextMoves(const View& now) override {
         const KeptTable start = KeptTable::Now();
-        const long long budget =
-            std::max(1LL, std::min<long long>(SearchMoveNodes, dealLeft_));
+        const long long budget = std::max(1LL, std::min<long long>(SearchMoveNodes, dealLeft_));
         nodes_.clear();
         Node root;
         root.value = SearchValue(now, style_);
@@ -77,7 +76,7 @@ protected:
                 blind = blind || t.blind;
                 // Several moves may lead to one position (a press, and a drag to either
                 // of two places): it is looked past once.
-                if (!t.blind && !met.insert(t.key).second) continue;
+                if (!t.blind && !met.Insert(t.key)) continue;
                 Node n;
                 n.parent = at;
                 n.depth = nodes_[static_cast<std::size_t>(at)].depth + 1;
@@ -174,8 +173,7 @@ long long SearchValue(const View& v, const SearchStyle& style) {
     if (v.over) return -SearchWinValue;
     return -v.inPlay * SearchCardOutValue + v.score * SearchPointValue -
            v.faceDown * SearchTurnedValue + v.emptyPiles * SearchEmptyValue +
-           v.ordered * SearchOrderValue + v.suited * style.suitValue -
-           v.buried * SearchBuriedValue;
+           v.ordered * SearchOrderValue + v.suited * style.suitValue - v.buried * SearchBuriedValue;
 }
 
 PlayerDealResult PlaySearchGame(unsigned long long seed, std::ostream* trace) {

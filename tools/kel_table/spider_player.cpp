@@ -12,6 +12,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "tools/kel_table/key_set.h"
 #include "tools/kel_table/model_cards.h"
 #include "tools/kel_table/model_search.h"
 
@@ -70,7 +71,8 @@ Position Unpack(const std::string& packed, int piles) {
         p.up[pile].assign(packed, at, n);
         at += n;
     }
-    p.stock = static_cast<unsigned char>(packed[at]) | static_cast<unsigned char>(packed[at + 1]) << 8;
+    p.stock = static_cast<unsigned char>(packed[at]) | static_cast<unsigned char>(packed[at + 1])
+                                                           << 8;
     p.out = static_cast<unsigned char>(packed[at + 2]);
     return p;
 }
@@ -171,8 +173,8 @@ std::vector<Move> Moves(const Position& p, const SpiderRules& r) {
                OnNext(up[up.size() - static_cast<std::size_t>(run)],
                       up[up.size() - static_cast<std::size_t>(run) - 1], r.moves))
             ++run;
-        const bool whole = run == static_cast<int>(up.size()) &&
-                           p.down[static_cast<std::size_t>(a)] == 0;
+        const bool whole =
+            run == static_cast<int>(up.size()) && p.down[static_cast<std::size_t>(a)] == 0;
         bool toGap = false;
         for (int b = 0; b < r.piles; ++b) {
             if (b == a) continue;
@@ -284,13 +286,13 @@ protected:
         Position now;
         if (!ReadTable(rules_, now)) return {};
         const std::size_t key = Key(Pack(now, rules_.piles));
-        met_.insert(key);
+        met_.Insert(key);
         if (plan_.empty() || key != planKey_) Plan(now);
         if (plan_.empty()) {
             // The model sees no way on; the table may still take a stock click (a game
             // that deals onto empty piles).
-            if (now.stock > 0 && !triedStock_.count(key)) {
-                triedStock_.insert(key);
+            if (now.stock > 0 && !triedStock_.Contains(key)) {
+                triedStock_.Insert(key);
                 return {StockClick()};
             }
             return {};
@@ -301,8 +303,7 @@ protected:
         if (step.unseen) plan_.clear();
         if (step.stock) return {StockClick()};
         Tried t;
-        const std::string& line =
-            PileLists.TableauPiles[static_cast<std::size_t>(step.move.from)];
+        const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(step.move.from)];
         t.presses.push_back({PressAction::Kind::Drag, PileName(TableauPrefix, step.move.from + 1),
                              PileCellCount(line) - step.move.count,
                              PileName(TableauPrefix, step.move.to + 1), -1});
@@ -326,7 +327,7 @@ private:
         root.key = Key(root.position);
         root.value = Value(now, rules_);
         nodes_.push_back(std::move(root));
-        std::unordered_set<std::size_t> met = met_;
+        KeySet met = met_;
         auto later = [this](int a, int b) {
             const Node& x = nodes_[static_cast<std::size_t>(a)];
             const Node& y = nodes_[static_cast<std::size_t>(b)];
@@ -352,7 +353,7 @@ private:
                 Outcome o = Apply(here, m, rules_);
                 std::string packed = Pack(o.after, rules_.piles);
                 const std::size_t key = Key(packed);
-                if (!o.unseen && !met.insert(key).second) continue;
+                if (!o.unseen && !met.Insert(key)) continue;
                 Node n;
                 n.key = key;
                 n.parent = at;
@@ -366,8 +367,10 @@ private:
                 const bool wins = o.after.out >= rules_.runs;
                 nodes_.push_back(std::move(n));
                 const int index = static_cast<int>(nodes_.size()) - 1;
-                if (wins) won = index;
-                else if (!nodes_.back().unseen) open.push(index);
+                if (wins)
+                    won = index;
+                else if (!nodes_.back().unseen)
+                    open.push(index);
             }
         }
         if (trace_ != nullptr) *trace_ << "  searched " << expanded << "\n";
@@ -389,8 +392,8 @@ private:
     std::vector<Node> nodes_;
     std::vector<Node> plan_;
     std::size_t planKey_ = 0;
-    std::unordered_set<std::size_t> met_;       // the positions the deal has been in
-    std::unordered_set<std::size_t> triedStock_; // where the table was asked for a stock click
+    KeySet met_;        // the positions the deal has been in
+    KeySet triedStock_; // where the table was asked for a stock click
 };
 
 } // namespace

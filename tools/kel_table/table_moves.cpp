@@ -196,8 +196,13 @@ std::string PressAction::Text() const {
 }
 
 KeptTable KeptTable::Now() {
+    // The catalogue (hundreds of lines) is the same before and after any move: it is set
+    // aside while the game's state is copied, and the copy keeps none.
+    LineList catalogue;
+    catalogue.swap(MainGame.GameList);
     KeptTable k{PileLists,     MasterCardList,   MoveLog,   MainGame,
                 StateFlagBank, StateCounterBank, CfgRecord, GameRules};
+    MainGame.GameList.swap(catalogue);
     if (activeRecorder != nullptr) {
         k.ended = activeRecorder->ended;
         k.won = activeRecorder->won;
@@ -209,7 +214,10 @@ void KeptTable::Restore() const {
     PileLists = piles;
     MasterCardList = master;
     MoveLog = log;
+    LineList catalogue;
+    catalogue.swap(MainGame.GameList);
     MainGame = game;
+    MainGame.GameList.swap(catalogue);
     StateFlagBank = flags;
     StateCounterBank = counters;
     CfgRecord = cfg;
@@ -406,7 +414,7 @@ void TableMoves::Consider(const KeptTable& kept, const View& before,
     View after = Look();
     if (after.text == before.text && (!showed || Choice() == choiceBefore)) return;
     const std::size_t key = Key(after);
-    if (met.count(key) != 0 && !after.won && !showed) return;
+    if (met.Contains(key) && !after.won && !showed) return;
     Tried t;
     t.presses = std::move(presses);
     t.key = key;
@@ -562,7 +570,7 @@ PlayerDealResult TablePlayer::Play() {
     PlayerDealResult result;
     View now = Look();
     moves_.Learn(now);
-    seen_.insert(moves_.Key(now));
+    seen_.Insert(moves_.Key(now));
     while (true) {
         if (now.won) {
             result.won = true;
@@ -584,7 +592,7 @@ PlayerDealResult TablePlayer::Play() {
                 if (trace_ != nullptr) *trace_ << "  " << result.moves << " [wait]\n";
                 now = Look();
                 moves_.Learn(now);
-                seen_.insert(moves_.Key(now));
+                seen_.Insert(moves_.Key(now));
                 continue;
             }
             result.why = "no-move";
@@ -602,7 +610,7 @@ PlayerDealResult TablePlayer::Play() {
             now = Look();
             moves_.Learn(now);
             const std::size_t key = moves_.Key(now);
-            seen_.insert(key);
+            seen_.Insert(key);
             if (now.won || now.over || key != line[m].key) break;
         }
     }

@@ -20,6 +20,7 @@
 #include "core/pile_lists.h"
 #include "core/state_banks.h"
 #include "rules/legal_moves.h"
+#include "tools/kel_table/key_set.h"
 
 namespace kel::table {
 
@@ -74,7 +75,7 @@ struct KeptTable {
     PileListSet piles;
     LineList master;
     std::array<std::string, 2> log;
-    TMainGame game;
+    TMainGame game; // without the catalogue, which no move changes
     std::array<std::uint8_t, StateBankSize> flags{};
     std::array<std::int32_t, StateBankSize> counters{};
     std::array<std::string, 3> cfg;
@@ -106,7 +107,7 @@ struct Tried {
 };
 
 // The positions a player has met, by their keys.
-using PositionSet = std::unordered_set<std::size_t>;
+using PositionSet = KeySet;
 
 // The moves a player can make, found by trying them on the table kept aside, with the
 // cards the player has seen: a try that shows a card it has not seen is marked blind,

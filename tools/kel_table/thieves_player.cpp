@@ -14,6 +14,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "tools/kel_table/key_set.h"
 #include "tools/kel_table/model_cards.h"
 #include "tools/kel_table/model_search.h"
 
@@ -42,8 +43,8 @@ struct ThievesRules {
     Kinship build = Kinship::Suit;        // how the piles are built down
     int emptyTakes = pile_start::AnyCard; // AnyCard, King or None
     int most = -1;                        // the most cards a pile holds; -1 no limit
-    int limit = 1;         // the longest run that moves as one: a count, or a run_limit
-    bool anyGroup = false; // any face-up cards move together, in order or not
+    int limit = 1;               // the longest run that moves as one: a count, or a run_limit
+    bool anyGroup = false;       // any face-up cards move together, in order or not
     Kinship run = Kinship::Suit; // ... else the runs of cards of this kin (and the build's)
     int passes = 1;              // the passes through the stock; -1 no limit
 };
@@ -112,8 +113,8 @@ std::size_t Key(const std::string& packed) {
 int Taking(const Position& p, const ThievesRules& r, ModelCard c) {
     for (int f = 0; f < r.foundations; ++f) {
         const ModelCard top = p.tops[static_cast<std::size_t>(f)];
-        if (top == 0 ? ModelRank(c) == 1 : Kin(c, top, Kinship::Suit) &&
-                                               ModelRank(c) == ModelRank(top) + 1)
+        if (top == 0 ? ModelRank(c) == 1
+                     : Kin(c, top, Kinship::Suit) && ModelRank(c) == ModelRank(top) + 1)
             return f;
     }
     return -1;
@@ -235,11 +236,13 @@ std::vector<Move> Moves(const Position& p, const ThievesRules& r) {
         const std::string& from = p.piles[static_cast<std::size_t>(a)];
         if (from.empty() || !Seen(from.back())) continue;
         // The cards on top that move as one.
-        const auto at = [&from](int count) { return from[from.size() - static_cast<std::size_t>(count)]; };
+        const auto at = [&from](int count) {
+            return from[from.size() - static_cast<std::size_t>(count)];
+        };
         int run = 1;
         while (run < static_cast<int>(from.size()) && Seen(at(run + 1)) &&
-               (r.anyGroup ||
-                (BuildsDown(at(run), at(run + 1), r.run) && BuildsDown(at(run), at(run + 1), r.build))))
+               (r.anyGroup || (BuildsDown(at(run), at(run + 1), r.run) &&
+                               BuildsDown(at(run), at(run + 1), r.build))))
             ++run;
         const bool whole = run == static_cast<int>(from.size());
         bool toEmpty = false;
@@ -259,7 +262,8 @@ std::vector<Move> Moves(const Position& p, const ThievesRules& r) {
             const int most = std::min(run, RunMost(r, empties, false));
             for (int count = 1; count <= most; ++count) {
                 if (r.most >= 0 && static_cast<int>(onto.size()) + count > r.most) break;
-                if (BuildsDown(at(count), onto.back(), r.build)) moves.push_back({a, count, b, false});
+                if (BuildsDown(at(count), onto.back(), r.build))
+                    moves.push_back({a, count, b, false});
             }
         }
     }
@@ -268,7 +272,8 @@ std::vector<Move> Moves(const Position& p, const ThievesRules& r) {
         for (int b = 0; b < r.piles; ++b) {
             const std::string& onto = p.piles[static_cast<std::size_t>(b)];
             if (onto.empty()) {
-                if (!toEmpty && EmptyTakes(r, p.waste.back())) moves.push_back({FromWaste, 1, b, false});
+                if (!toEmpty && EmptyTakes(r, p.waste.back()))
+                    moves.push_back({FromWaste, 1, b, false});
                 toEmpty = true;
             } else if (Seen(onto.back()) && BuildsDown(p.waste.back(), onto.back(), r.build) &&
                        (r.most < 0 || static_cast<int>(onto.size()) < r.most)) {
@@ -276,7 +281,8 @@ std::vector<Move> Moves(const Position& p, const ThievesRules& r) {
             }
         }
     }
-    if (p.stock > 0 || (!p.waste.empty() && PassesLeft(p, r))) moves.push_back({FromWaste, 0, -1, false});
+    if (p.stock > 0 || (!p.waste.empty() && PassesLeft(p, r)))
+        moves.push_back({FromWaste, 0, -1, false});
     return moves;
 }
 
@@ -375,7 +381,8 @@ bool ReadRules(ThievesRules& r) {
     if (r.piles < 2 || r.piles > ThievesPilesMost || r.foundations < 1 ||
         r.foundations > ThievesFoundationsMost)
         return false;
-    if (RuleCount(RuleReserveCount, ReserveLineCount) != 0 || Rule(RuleScoringScheme) > 0) return false;
+    if (RuleCount(RuleReserveCount, ReserveLineCount) != 0 || Rule(RuleScoringScheme) > 0)
+        return false;
     // A stock that turns one card onto the waste at each click, and nothing else.
     if (RuleCount(RuleStockAreaCount, StockAreaLineCount) < 2 || Rule(RuleStockPileIndex) == 0 ||
         Rule(RuleCardsPerStockClick) != 1 || Rule(RuleRedealKind) != redeal_kind::None ||
@@ -442,14 +449,17 @@ protected:
         int faceDownTop = -1;
         ReadTable(rules_, now, faceDownTop);
         const std::size_t key = Key(Pack(now, rules_));
-        met_.insert(key);
-        if (faceDownTop >= 0 && pressed_.insert(key).second) {
+        met_.Insert(key);
+        if (faceDownTop >= 0 && pressed_.Insert(key)) {
             // A game that does not turn an uncovered card up by itself: a press does.
             plan_.clear();
             const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(faceDownTop)];
             Tried t;
-            t.presses.push_back({PressAction::Kind::Click, PileName(TableauPrefix, faceDownTop + 1),
-                                 PileCellCount(line) - 1, {}, -1});
+            t.presses.push_back({PressAction::Kind::Click,
+                                 PileName(TableauPrefix, faceDownTop + 1),
+                                 PileCellCount(line) - 1,
+                                 {},
+                                 -1});
             return {t};
         }
         if (firstRead_) {
@@ -461,12 +471,14 @@ protected:
                                          std::string::npos;
         }
         if (plan_.empty() || key != planKey_) {
-            if (hidden_ && !SeenAll(now)) PlanBySamples(now);
-            else Plan(now);
+            if (hidden_ && !SeenAll(now))
+                PlanBySamples(now);
+            else
+                Plan(now);
         }
         if (plan_.empty()) {
             // The model sees no way on; the table may still take a stock click.
-            if (now.stock > 0 && pressed_.insert(key).second) return {StockClick()};
+            if (now.stock > 0 && pressed_.Insert(key)) return {StockClick()};
             return {};
         }
         const Node step = plan_.front();
@@ -479,10 +491,10 @@ protected:
                                      ? std::string(WastePileName)
                                      : PileName(TableauPrefix, step.move.from + 1);
         const std::string* line = PileLineByName(from);
-        t.presses.push_back({PressAction::Kind::Drag, from, PileCellCount(*line) - step.move.count,
-                             step.move.home ? HomeFor(now, step.move)
-                                            : PileName(TableauPrefix, step.move.to + 1),
-                             -1});
+        t.presses.push_back(
+            {PressAction::Kind::Drag, from, PileCellCount(*line) - step.move.count,
+             step.move.home ? HomeFor(now, step.move) : PileName(TableauPrefix, step.move.to + 1),
+             -1});
         return {t};
     }
 
@@ -496,8 +508,9 @@ private:
     // The foundation of the table that takes the card the move carries home: the model
     // tells its foundations apart only by what they hold.
     std::string HomeFor(const Position& now, const Move& m) const {
-        const ModelCard card = m.from == FromWaste ? now.waste.back()
-                                                   : now.piles[static_cast<std::size_t>(m.from)].back();
+        const ModelCard card = m.from == FromWaste
+                                   ? now.waste.back()
+                                   : now.piles[static_cast<std::size_t>(m.from)].back();
         return PileName(FoundationPrefix, std::max(Taking(now, rules_, card), 0) + 1);
     }
 
@@ -511,7 +524,7 @@ private:
         root.key = Key(root.position);
         root.value = Value(now, rules_);
         nodes_.push_back(std::move(root));
-        std::unordered_set<std::size_t> met = met_;
+        KeySet met = met_;
         auto later = [this](int a, int b) {
             const Node& x = nodes_[static_cast<std::size_t>(a)];
             const Node& y = nodes_[static_cast<std::size_t>(b)];
@@ -533,7 +546,7 @@ private:
                 Outcome o = Apply(here, m);
                 std::string packed = Pack(o.after, rules_);
                 const std::size_t key = Key(packed);
-                if (!o.unseen && !met.insert(key).second) continue;
+                if (!o.unseen && !met.Insert(key)) continue;
                 Node n;
                 n.key = key;
                 n.parent = at;
@@ -546,8 +559,10 @@ private:
                 const bool wins = Won(o.after, rules_);
                 nodes_.push_back(std::move(n));
                 const int index = static_cast<int>(nodes_.size()) - 1;
-                if (wins) won = index;
-                else if (!nodes_.back().unseen) open.push(index);
+                if (wins)
+                    won = index;
+                else if (!nodes_.back().unseen)
+                    open.push(index);
             }
         }
         if (trace_ != nullptr)
@@ -586,8 +601,10 @@ private:
             if (Seen(c)) --count[static_cast<std::size_t>(static_cast<unsigned char>(c))];
         };
         for (int i = 0; i < rules_.piles; ++i)
-            for (const ModelCard c : now.piles[static_cast<std::size_t>(i)]) take(c);
-        for (const ModelCard c : now.waste) take(c);
+            for (const ModelCard c : now.piles[static_cast<std::size_t>(i)])
+                take(c);
+        for (const ModelCard c : now.waste)
+            take(c);
         for (int f = 0; f < rules_.foundations; ++f) {
             const ModelCard top = now.tops[static_cast<std::size_t>(f)];
             for (int rank = 1; rank <= ModelRank(top); ++rank)
@@ -595,7 +612,8 @@ private:
         }
         std::string unseen;
         for (std::size_t c = 0; c < count.size(); ++c)
-            for (int n = 0; n < count[c]; ++n) unseen += static_cast<char>(c);
+            for (int n = 0; n < count[c]; ++n)
+                unseen += static_cast<char>(c);
         return unseen;
     }
 
@@ -613,7 +631,7 @@ private:
         for (std::size_t m = 0; m < firsts.size(); ++m) {
             outcomes.push_back(Apply(now, firsts[m]));
             const Outcome& o = outcomes.back();
-            open[m] = o.unseen || met_.count(Key(Pack(o.after, rules_))) == 0;
+            open[m] = o.unseen || !met_.Contains(Key(Pack(o.after, rules_)));
         }
         const std::string unseen = UnseenCards(now);
         long long searched = 0;
@@ -655,7 +673,7 @@ private:
             };
             std::vector<SampleNode> nodes;
             std::vector<long long> best(firsts.size(), std::numeric_limits<long long>::min());
-            std::unordered_set<std::size_t> met = met_;
+            KeySet met = met_;
             auto later = [&nodes](int a, int b) {
                 const SampleNode& x = nodes[static_cast<std::size_t>(a)];
                 const SampleNode& y = nodes[static_cast<std::size_t>(b)];
@@ -668,8 +686,9 @@ private:
                 Position after = outcomes[m].after;
                 reveal(after, firsts[m]);
                 std::string packed = Pack(after, rules_);
-                met.insert(Key(packed));
-                const long long value = Value(after, rules_) - (firsts[m].count == 0 ? ThievesStockValue : 0);
+                met.Insert(Key(packed));
+                const long long value =
+                    Value(after, rules_) - (firsts[m].count == 0 ? ThievesStockValue : 0);
                 best[m] = std::max(best[m], Won(after, rules_) ? ThievesWonValue : value);
                 won = Won(after, rules_);
                 nodes.push_back({std::move(packed), value, 1, static_cast<int>(m),
@@ -687,14 +706,15 @@ private:
                     Outcome o = Apply(p, m);
                     reveal(o.after, m);
                     std::string packed = Pack(o.after, rules_);
-                    if (!met.insert(Key(packed)).second) continue;
+                    if (!met.Insert(Key(packed))) continue;
                     const std::size_t first = static_cast<std::size_t>(here.first);
                     if (Won(o.after, rules_)) {
                         best[first] = ThievesWonValue;
                         won = true;
                         break;
                     }
-                    const long long value = Value(o.after, rules_) - (m.count == 0 ? ThievesStockValue : 0);
+                    const long long value =
+                        Value(o.after, rules_) - (m.count == 0 ? ThievesStockValue : 0);
                     best[first] = std::max(best[first], value);
                     nodes.push_back({std::move(packed), value, here.depth + 1, here.first,
                                      static_cast<std::uint32_t>(Draw(1U << 30))});
@@ -726,8 +746,8 @@ private:
     std::vector<Node> nodes_;
     std::vector<Node> plan_;
     std::size_t planKey_ = 0;
-    std::unordered_set<std::size_t> met_;     // the positions the deal has been in
-    std::unordered_set<std::size_t> pressed_; // where the table was asked to turn a card or the stock
+    KeySet met_;     // the positions the deal has been in
+    KeySet pressed_; // where the table was asked to turn a card or the stock
 };
 
 } // namespace
