@@ -18,14 +18,6 @@
 
 namespace kel {
 
-namespace {
-
-int CurrentGameNumber() {
-    const std::string text = TrimLeftSpaces(GetCfg(CfgGameNumber));
-    return !text.empty() && IsDigitsOnly(text) ? std::stoi(text) : -1;
-}
-} // namespace
-
 bool InsertBookmark() {
     if (!Messages().Confirm(InsertBookmarkQuestion)) return false;
     return SaveGame(SaveBookmark);

@@ -1,6 +1,7 @@
 #include "core/card_positions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/special_codes.h"
+#include "core/util1.h"
 
 namespace kel {
 
@@ -84,10 +86,6 @@ PilePlace StockAreaPlace(int i) {
     if (i < 0 || i >= StockAreaLineCount) return {};
     return MakePlace(PileType::StockArea, i, MainGame.GetStockPileX(i), MainGame.GetStockPileY(i),
                      0, PileLists.StockAreaPiles);
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
 }
 
 PilePlace PlaceByName(std::string_view name) {
@@ -189,6 +187,10 @@ int TableauPileLayoutKind(int i) {
     return -1;
 }
 
+int TableauScrolledY(int i) {
+    return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
+}
+
 namespace {
 
 int CardTopAt(const PilePlace& p, int k, bool nextSlot) {
@@ -219,8 +221,8 @@ int CardTopAt(const PilePlace& p, int k, bool nextSlot) {
     }
 
     // A first card that the pile's rank rule does not want is covered by the next one.
-    if (p.type == PileType::Tableau && nextSlot && CurrentSpecialGame().coversUnwantedBase && n == 1 &&
-        CardRank(PileCellCard(p.line, 0)) != Rule(RuleTableauEmptyRule + p.index))
+    if (p.type == PileType::Tableau && nextSlot && CurrentSpecialGame().coversUnwantedBase &&
+        n == 1 && CardRank(PileCellCard(p.line, 0)) != Rule(RuleTableauEmptyRule + p.index))
         y = p.y;
     return y;
 }

@@ -19,6 +19,10 @@ inline constexpr int HiddenPileCoordinate = -10000;
 // flag [6] set, 2 for piles 0-6, 10 for piles 7-11, else -1.
 int TableauPileLayoutKind(int i);
 
+// The top of tableau pile i on the screen: its laid-out y less the table's scroll offset,
+// kept to 16 bits as the pile places are.
+int TableauScrolledY(int i);
+
 // The y of a card place of the named pile. nextSlot off: the card with k cards above it
 // (k = 0 the top card); nextSlot on: card index n - k (k = 0 the free place after the top).
 int CardTopInPile(std::string_view pileName, int pileIndex, int k, bool nextSlot);

@@ -1,5 +1,6 @@
 #include "core/cfg_record.h"
 
+#include "core/games_dat_format.h"
 #include "core/globals.h"
 #include "core/util1.h"
 
@@ -49,6 +50,11 @@ void SetCfg(int pos, int len, const std::string& value) {
 
 void SetCfg(CfgField field, const std::string& value) {
     SetCfg(field.Pos, field.Len, value);
+}
+
+int CurrentGameNumber() {
+    int number = -1;
+    return gamesdat::ParseFieldInt(GetCfg(CfgGameNumber), number) ? number : -1;
 }
 
 void InitCfg(bool flag) {

@@ -20,6 +20,11 @@ std::string GetCfg(CfgField field);
 void SetCfg(int pos, int len, const std::string& value);
 void SetCfg(CfgField field, const std::string& value);
 
+// The current game: the number at settings position 62 (CfgGameNumber, written with
+// leading zeros, "-001" when no game is open). -1, no game, when the field holds no
+// number at all, so that a damaged field is never taken for game 0.
+int CurrentGameNumber();
+
 void InitCfg(bool flag);
 void CreateCfg();
 void FreeCfg();

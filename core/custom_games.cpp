@@ -20,13 +20,6 @@ namespace {
 
 using namespace gamesdat;
 
-// Characters col .. col + width - 1 (1-based) of text; whatever of them exists.
-std::string Field(const std::string& text, int col, int width) {
-    const auto start = static_cast<std::size_t>(col - 1);
-    if (start >= text.size()) return std::string();
-    return text.substr(start, static_cast<std::size_t>(width));
-}
-
 bool FieldInt(const std::string& text, int col, int width, int& value) {
     return ParseFieldInt(Field(text, col, width), value);
 }

@@ -33,10 +33,6 @@ long long FieldNumber(CfgField field, long long fallback) {
                                                                                      : fallback;
 }
 
-int GameNumber() {
-    return static_cast<int>(FieldNumber(CfgGameNumber, -1));
-}
-
 // The score of settings position 122; a text that is no number reads 0.
 long long CurrentScore() {
     return FieldNumber(CfgScore, 0);
@@ -57,7 +53,7 @@ void RecordResult(bool won, long long seconds, const QDate& date, const QTime& t
     game.Seconds = seconds;
     game.Date = date;
     game.Time = time;
-    game.GameNumber = GameNumber();
+    game.GameNumber = CurrentGameNumber();
     game.Player = GetCfg(CfgPlayerName);
     game.ScoringCode = ScoringCode();
     game.Score = CurrentScore();
@@ -127,7 +123,7 @@ bool EndGame() {
         shell.UpdateAllWindows();
     }
 
-    const int game = GameNumber();
+    const int game = CurrentGameNumber();
     RecordResult(won, seconds, date, time);
     if (won) RemoveGameFromLostList(game);
     if (shell.ChooserWonLostMarksShown()) shell.UpdateChooserGameStatus(game);

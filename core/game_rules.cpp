@@ -12,6 +12,7 @@
 #include "core/rule_codes.h"
 #include "core/scramble.h"
 #include "core/shell_service.h"
+#include "core/util1.h"
 
 #include <algorithm>
 #include <string>
@@ -40,18 +41,6 @@ int RowValue(const LineList& section, int row, int column) {
     int value = 0;
     if (!RuleValueAt(section[static_cast<std::size_t>(row - 1)], column, value)) return 0;
     return value;
-}
-
-int CurrentGameNumber(bool& known) {
-    int number = -1;
-    known = ParseFieldInt(GetCfg(CfgGameNumber), number);
-    return number;
-}
-
-std::string Field(const std::string& text, int col, int width) {
-    const auto start = static_cast<std::size_t>(col - 1);
-    if (start >= text.size()) return std::string();
-    return text.substr(start, static_cast<std::size_t>(width));
 }
 
 // Passes through the stock as the player reads them: the redeals that follow the deal.
@@ -102,9 +91,8 @@ bool LoadStoredGameRules() {
 }
 
 bool LoadGameRules() {
-    bool known = false;
-    int number = CurrentGameNumber(known);
-    if (!known) {
+    int number = CurrentGameNumber();
+    if (number < 0) {
         RefuseGame("Cannot find game " + GetCfg(CfgGameNumber) + " in " + kGamesFileName + ".");
         return false;
     }
@@ -202,9 +190,8 @@ void ListGameRulePairs(int rowA, int rowB, LineList& list) {
 void ShowGameRules(std::int16_t gameNumber, const std::string& name) {
     int number = gameNumber;
     if (number == -1) {
-        bool known = false;
-        number = CurrentGameNumber(known);
-        if (!known) return;
+        number = CurrentGameNumber();
+        if (number < 0) return;
     }
     if (number < kFirstCustomGameNumber) {
         Shell().ShowHelpTopic(ResolveFileInFolder(ProgramFolderPath, HelpFileName), HelpWindowRules,

@@ -1,6 +1,7 @@
 #include "core/help_file.h"
 
 #include "core/text_lines.h"
+#include "core/util1.h"
 
 #include <charconv>
 
@@ -12,10 +13,6 @@ constexpr char kTopicTag[] = "@topic ";
 constexpr char kContentsTag[] = "@contents ";
 constexpr char kSimilarTag[] = "@similar ";
 constexpr char kCrLf[] = "\r\n";
-
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
 
 // A whole non-negative number, nothing else.
 bool ParseNumber(const std::string& text, int& value) {

@@ -3,7 +3,9 @@
 #include "core/file_writes.h"
 #include "core/message_boxes.h"
 #include "core/private_profile.h"
+#include "core/qt_text.h"
 #include "core/text_lines.h"
+#include "core/util1.h"
 #include "core/wide_text.h"
 
 #include <QFile>
@@ -20,14 +22,6 @@ namespace {
 
 const std::string CrLf = "\r\n";
 constexpr qint64 BodyWritePiece = 200;
-
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
-
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 void OpenOrThrow(QFile& file, QIODevice::OpenMode mode, const std::string& fileName) {
     if (!file.open(mode)) throw FileOpenError(fileName);

@@ -9,6 +9,7 @@
 #include "core/pile_lists.h"
 #include "core/scramble.h"
 #include "core/shell_service.h"
+#include "core/util1.h"
 
 #include <algorithm>
 #include <array>
@@ -22,12 +23,6 @@ using namespace gamesdat;
 
 // Below this width the games marked for wider screens are refused.
 constexpr int kNarrowScreenLimit = 650;
-
-std::string Field(const std::string& text, int col, int width) {
-    const auto start = static_cast<std::size_t>(col - 1);
-    if (start >= text.size()) return std::string();
-    return text.substr(start, static_cast<std::size_t>(width));
-}
 
 char CharAt(const std::string& text, int col) {
     const auto i = static_cast<std::size_t>(col - 1);

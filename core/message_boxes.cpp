@@ -18,10 +18,6 @@ std::string UpperAscii(std::string s) {
     return s;
 }
 
-bool StartsWith(const std::string& s, const std::string& head) {
-    return s.compare(0, head.size(), head) == 0;
-}
-
 GatheredInfos* gatherer = nullptr;
 
 } // namespace

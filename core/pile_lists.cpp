@@ -6,6 +6,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/rule_params.h"
+#include "core/util1.h"
 
 namespace kel {
 
@@ -28,10 +29,6 @@ std::size_t FindCellOffset(std::string_view line, CardId id) {
     for (std::size_t pos = 0; pos + CellWidth <= line.size(); pos += CellWidth)
         if (CellValueAt(line, pos) == id) return pos;
     return std::string_view::npos;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
 }
 
 void SetFaceFlag(CardId id, char flag) {

@@ -2,6 +2,7 @@
 
 #include "core/file_writes.h"
 #include "core/message_boxes.h"
+#include "core/qt_text.h"
 #include "core/wide_text.h"
 
 #include <QFile>
@@ -16,10 +17,6 @@
 namespace kel {
 
 namespace {
-
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
 
 bool IsProfileSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';

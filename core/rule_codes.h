@@ -232,7 +232,7 @@ namespace kel {
     X(InSuitDownPyramidRows, 150, "in suit down among rows that cover each other")                 \
     X(InSuitUpUncovered, 151, "an Ace, then in suit up, from uncovered piles")                     \
     X(AcesAndKingsAnywhere, 152,                                                                   \
-      "an Ace or a King of the right colour on any foundation, no suit twice; "                   \
+      "an Ace or a King of the right colour on any foundation, no suit twice; "                    \
       "then in suit the way its first card goes; the lower row only to its own "                   \
       "column while the stock lasts")
 
@@ -356,7 +356,7 @@ namespace kel {
     X(AllOfFirstRank, 5, "one card, and every card of its rank to the next foundations")           \
     X(BasesStepDown, 6, "one card; the bases step down from its rank")                             \
     X(FirstCardToItsRank, 7, "one card to the foundation of its rank; its suit is kept")           \
-    X(BasesAroundMiddle, 8, "one card to the middle foundation; bases one above and below")    \
+    X(BasesAroundMiddle, 8, "one card to the middle foundation; bases one above and below")        \
     X(BeakSetsBases, 9,                                                                            \
       "the first pile's bottom card's rank is every base; the other cards of "                     \
       "that rank start the foundations")
@@ -538,6 +538,89 @@ namespace kel {
     X(OverLastPile, 7, "over the last tableau pile")                                               \
     X(BelowStock, 16, "below the stock")
 
+// ---- Special-game codes (ScoringScheme, rule parameter 54) ----
+// One number chooses both the scoring scheme and any rule of its own that the game plays
+// by. The constants are special::Cribbage and so on (core/special_codes.h, beside the
+// table of what each code does). Codes 5, 6 and 13 and the codes above the last one
+// select nothing special and have no name.
+#define KEL_CODES_SpecialGameCode(X)                                                               \
+    X(HandRowSelection, 1, "selection on the hand row")                                            \
+    X(NeighbourToDiscard, 2, "tableau top to the discard, one rank apart")                         \
+    X(PairsOf14, 3, "pairs adding up to 14 from the tableau tops")                                 \
+    X(PyramidPairsOf13, 4, "pairs of 13 from free pyramid cards")                                  \
+    X(SelectionToDiscard, 7, "selected cards go to the selection piles")                           \
+    X(GridNeighbourPairs, 8, "equal ranks that are grid neighbours")                               \
+    X(PokerSquare, 9, "5 x 5 grid scored as poker hands")                                          \
+    X(StepFoundations, 10, "foundation i climbs by i")                                             \
+    X(ReserveAcesUp, 11, "the reserve's aces start the foundations")                               \
+    X(NeighbourAnyButton, 12, "as 2, any button, king and ace neighbours")                         \
+    X(EqualTopPairs, 14, "equal pairs from the tableau tops and waste")                            \
+    X(NeighbourLeftButton, 15, "as 2, king and ace neighbours")                                    \
+    X(EqualTopPairsTurning, 16, "as 14; the stock turns one card at a time")                       \
+    X(ElevensOrCourts, 17, "pairs of eleven, or jack, queen and king")                             \
+    X(Eighteens, 18, "a lone ace, or a court and three pips of 18")                                \
+    X(SlotDrop, 19, "a drop on tableau line 1 fills a slot")                                       \
+    X(DecadeTotals, 20, "a run of the row adding up to 10, 20 or 30")                              \
+    X(BetweenMatches, 21, "the cards between two matching cards go")                               \
+    X(RoyalMarriage, 22, "as 21, queen first and king last")                                       \
+    X(CountInTwenties, 23, "moves counted in blocks of 20")                                        \
+    X(NinesOrTenToKing, 24, "pairs of nine, or ten, jack, queen and king")                         \
+    X(EqualPairsTurnUp, 25, "equal pairs; a click turns a tableau card")                           \
+    X(ElevensTurnUp, 26, "as 17; a click turns a tableau card")                                    \
+    X(OneCardPerPile, 27, "win: one card on every tableau pile")                                   \
+    X(CountingGame, 28, "stock clicks raise the rank call")                                        \
+    X(FourOfARankOut, 29, "four of a rank on a tableau top go out")                                \
+    X(FetchPartner, 30, "king or jack fetches its queen or ace")                                   \
+    X(AcesAlone, 31, "win: one ace on every tableau pile")                                         \
+    X(SuitRowsFromTwo, 32, "grid rows up in suit from the 2")                                      \
+    X(SequenceSelection, 33, "selection of sequences across the grid")                             \
+    X(PilesInCardOrder, 34, "won at the target: pile i starts with card i")                        \
+    X(TensPerDiscard, 35, "won at the target: ten per discarded card")                             \
+    X(MemoryAceToKing, 36, "memory: cards turned up in rank order")                                \
+    X(MemoryPairs, 37, "memory: matching pairs removed")                                           \
+    X(MemoryForgetMeNot, 38, "memory: twins placed from memory, timed")                            \
+    X(MemoryConcentration, 39, "memory: concentration")                                            \
+    X(PilePerRank, 40, "a pile per rank; the fourth king ends it")                                 \
+    X(EmptyFoundations, 41, "empty foundations score")                                             \
+    X(RankCounting, 42, "\"Completed\" captions over the piles")                                   \
+    X(NineDownRuns, 43, "runs 9 down to the ace")                                                  \
+    X(TopsTotal91, 44, "tableau tops adding up to 91")                                             \
+    X(FourPilesLeft, 45, "win: four tableau piles left")                                           \
+    X(SuitRowsFromAce, 46, "grid rows up in suit from the ace")                                    \
+    X(RowsOfSeven, 47, "rows of seven close up after a removal")                                   \
+    X(SecondFoundation, 48, "scored on the second foundation")                                     \
+    X(SwapsToBaseFilledFirst, 49, "as 63; no deal while a row pile is empty")                      \
+    X(StepFoundationPairs, 50, "foundations climb by their partner's rank")                        \
+    X(FillBeforeDeal, 51, "no stock deal while a space is empty")                                  \
+    X(EightOnReserve, 52, "win: eight cells on reserve 1")                                         \
+    X(CoveredPickUp, 53, "a pick-up rule for covered cards")                                       \
+    X(FixedBackPiles, 54, "tableau piles 9 to 16 never picked up")                                 \
+    X(StockSpent, 55, "win: the stock is empty")                                                   \
+    X(ClockPiles, 56, "numbered piles; the stock redeals the tableau")                             \
+    X(GroupTotals, 57, "tableau groups adding up to their targets")                                \
+    X(FoundationTotal, 58, "foundations adding up to the deal's digits")                           \
+    X(PokerSquarePiquet, 59, "poker square, second kind")                                          \
+    X(SecondRowFirst, 60, "the stock works once row 2 is filled")                                  \
+    X(TimedGuessing, 61, "timed guessing game")                                                    \
+    X(NineEmptyPiles, 62, "win: stock and piles 1 to 9 empty")                                     \
+    X(SwapsToBase, 63, "a card on a pile whose only card is no base swaps with it")                \
+    X(PointGroups, 64, "groups valued 0 to 9 by their points")                                     \
+    X(SuitSelector, 65, "suit selector; win: stock and waste empty")                               \
+    X(OneTimeDraw, 66, "the one-time Draw kept across a load")                                     \
+    X(PyramidCovering, 67, "as 4, with covering-card pairs")                                       \
+    X(SuitOverlay, 68, "suit overlay above the foundations")                                       \
+    X(FourOfAKind, 69, "four of a kind discarded")                                                 \
+    X(OneBetweenMatches, 70, "one card between two matching cards goes")                           \
+    X(FourteensInLine, 71, "pairs of 14 in a grid line; one exchange")                             \
+    X(FivePerPile, 72, "win: five cells on every tableau pile")                                    \
+    X(CourtRows, 73, "king, queen, jack rows; ten per foundation")                                 \
+    X(ColumnsOf30, 74, "grid columns of four adding up to 30")                                     \
+    X(ThirteensInCross, 75, "pairs of 13 in a line of the cross, or a king")                       \
+    X(Cribbage, 76, "cribbage: hand, crib and starter")                                            \
+    X(CribbageSquare, 77, "cribbage square")                                                       \
+    X(TableauAndReserves, 78, "win: tableau and reserves empty")                                   \
+    X(AlternateKingRuns, 79, "king-down runs in alternate colours")
+
 // The constants of every list, in a namespace named after it.
 #define KEL_CODE_CONSTANT(name, value, meaning) inline constexpr int name = value;
 namespace build_rule {
@@ -633,6 +716,7 @@ inline constexpr CodeName StockAreaLayout[] = {KEL_CODES_StockAreaLayout(KEL_COD
 inline constexpr CodeName FoundationLayout[] = {KEL_CODES_FoundationLayout(KEL_CODE_ENTRY)};
 inline constexpr CodeName ReserveLayout[] = {KEL_CODES_ReserveLayout(KEL_CODE_ENTRY)};
 inline constexpr CodeName FifthLayout[] = {KEL_CODES_FifthLayout(KEL_CODE_ENTRY)};
+inline constexpr CodeName SpecialGameCode[] = {KEL_CODES_SpecialGameCode(KEL_CODE_ENTRY)};
 } // namespace code_names
 #undef KEL_CODE_ENTRY
 
@@ -656,6 +740,7 @@ inline constexpr CodeList kCodeLists[] = {
     {"FoundationLayout", code_names::FoundationLayout},
     {"ReserveLayout", code_names::ReserveLayout},
     {"FifthLayout", code_names::FifthLayout},
+    {"SpecialGameCode", code_names::SpecialGameCode},
 };
 
 } // namespace kel

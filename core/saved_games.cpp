@@ -28,6 +28,7 @@
 #include "core/string_table.h"
 #include "core/text_lines.h"
 #include "core/undo_redo.h"
+#include "core/util1.h"
 #include "core/wide_text.h"
 
 namespace kel {
@@ -86,13 +87,6 @@ std::optional<long long> NumberOf(const std::string& text) {
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (error != std::errc() || end != t.data() + t.size()) return std::nullopt;
     return value;
-}
-
-// Characters first to first + width - 1 (1-based) of line; shorter or empty past its end.
-std::string Field(const std::string& line, int first, int width) {
-    const auto start = static_cast<std::size_t>(first - 1);
-    if (start >= line.size()) return std::string();
-    return line.substr(start, static_cast<std::size_t>(width));
 }
 
 std::optional<std::int16_t> SmallNumberOf(const std::string& text) {

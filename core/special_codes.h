@@ -1,6 +1,7 @@
 // The special-game code of a game (rule parameter 54): one number chooses both the
 // scoring scheme and any rule of its own that the game plays by. These are its values,
-// each named after what it selects, and the one table of what each code does: its win
+// each named after what it selects (the names of their list in core/rule_codes.h, which
+// the game records write too), and the one table of what each code does: its win
 // rule, its score, its clicks, its stock, its overlay. Every module that asks which special
 // game is running asks one of the traits below; none reads the code itself.
 #pragma once
@@ -8,87 +9,15 @@
 #include <cstdint>
 
 #include "core/globals.h"
+#include "core/rule_codes.h"
 
 namespace kel {
 
 namespace special {
-inline constexpr int HandRowSelection = 1;        // selection on the hand row
-inline constexpr int NeighbourToDiscard = 2;      // tableau top to the discard, one rank apart
-inline constexpr int PairsOf14 = 3;               // pairs adding up to 14 from the tableau tops
-inline constexpr int PyramidPairsOf13 = 4;        // pairs of 13 from free pyramid cards
-inline constexpr int SelectionToDiscard = 7;      // selected cards go to the selection piles
-inline constexpr int GridNeighbourPairs = 8;      // equal ranks that are grid neighbours
-inline constexpr int PokerSquare = 9;             // 5 x 5 grid scored as poker hands
-inline constexpr int StepFoundations = 10;        // foundation i climbs by i
-inline constexpr int ReserveAcesUp = 11;          // the reserve's aces start the foundations
-inline constexpr int NeighbourAnyButton = 12;     // as 2, any button, king and ace neighbours
-inline constexpr int EqualTopPairs = 14;          // equal pairs from the tableau tops and waste
-inline constexpr int NeighbourLeftButton = 15;    // as 2, king and ace neighbours
-inline constexpr int EqualTopPairsTurning = 16;   // as 14; the stock turns one card at a time
-inline constexpr int ElevensOrCourts = 17;        // pairs of eleven, or jack, queen and king
-inline constexpr int Eighteens = 18;              // a lone ace, or a court and three pips of 18
-inline constexpr int SlotDrop = 19;               // a drop on tableau line 1 fills a slot
-inline constexpr int DecadeTotals = 20;           // a run of the row adding up to 10, 20 or 30
-inline constexpr int BetweenMatches = 21;         // the cards between two matching cards go
-inline constexpr int RoyalMarriage = 22;          // as 21, queen first and king last
-inline constexpr int CountInTwenties = 23;        // moves counted in blocks of 20
-inline constexpr int NinesOrTenToKing = 24;       // pairs of nine, or ten, jack, queen and king
-inline constexpr int EqualPairsTurnUp = 25;       // equal pairs; a click turns a tableau card
-inline constexpr int ElevensTurnUp = 26;          // as 17; a click turns a tableau card
-inline constexpr int OneCardPerPile = 27;         // win: one card on every tableau pile
-inline constexpr int CountingGame = 28;           // stock clicks raise the rank call
-inline constexpr int FourOfARankOut = 29;         // four of a rank on a tableau top go out
-inline constexpr int FetchPartner = 30;           // king or jack fetches its queen or ace
-inline constexpr int AcesAlone = 31;              // win: one ace on every tableau pile
-inline constexpr int SuitRowsFromTwo = 32;        // grid rows up in suit from the 2
-inline constexpr int SequenceSelection = 33;      // selection of sequences across the grid
-inline constexpr int PilesInCardOrder = 34;       // won at the target: pile i starts with card i
-inline constexpr int TensPerDiscard = 35;         // won at the target: ten per discarded card
-inline constexpr int MemoryAceToKing = 36;        // memory: cards turned up in rank order
-inline constexpr int MemoryPairs = 37;            // memory: matching pairs removed
-inline constexpr int MemoryForgetMeNot = 38;      // memory: twins placed from memory, timed
-inline constexpr int MemoryConcentration = 39;    // memory: concentration
-inline constexpr int PilePerRank = 40;            // a pile per rank; the fourth king ends it
-inline constexpr int EmptyFoundations = 41;       // empty foundations score
-inline constexpr int RankCounting = 42;           // "Completed" captions over the piles
-inline constexpr int NineDownRuns = 43;           // runs 9 down to the ace
-inline constexpr int TopsTotal91 = 44;            // tableau tops adding up to 91
-inline constexpr int FourPilesLeft = 45;          // win: four tableau piles left
-inline constexpr int SuitRowsFromAce = 46;        // grid rows up in suit from the ace
-inline constexpr int RowsOfSeven = 47;            // rows of seven close up after a removal
-inline constexpr int SecondFoundation = 48;       // scored on the second foundation
-inline constexpr int SwapsToBaseFilledFirst = 49; // as 63; no deal while a row pile is empty
-inline constexpr int StepFoundationPairs = 50;    // foundations climb by their partner's rank
-inline constexpr int FillBeforeDeal = 51;         // no stock deal while a space is empty
-inline constexpr int EightOnReserve = 52;         // win: eight cells on reserve 1
-inline constexpr int CoveredPickUp = 53;          // a pick-up rule for covered cards
-inline constexpr int FixedBackPiles = 54;         // tableau piles 9 to 16 never picked up
-inline constexpr int StockSpent = 55;             // win: the stock is empty
-inline constexpr int ClockPiles = 56;             // numbered piles; the stock redeals the tableau
-inline constexpr int GroupTotals = 57;            // tableau groups adding up to their targets
-inline constexpr int FoundationTotal = 58;        // foundations adding up to the deal's digits
-inline constexpr int PokerSquarePiquet = 59;      // poker square, second kind
-inline constexpr int SecondRowFirst = 60;         // the stock works once row 2 is filled
-inline constexpr int TimedGuessing = 61;          // timed guessing game
-inline constexpr int NineEmptyPiles = 62;         // win: stock and piles 1 to 9 empty
-inline constexpr int SwapsToBase = 63;  // a card on a pile whose only card is no base swaps with it
-inline constexpr int PointGroups = 64;  // groups valued 0 to 9 by their points
-inline constexpr int SuitSelector = 65; // suit selector; win: stock and waste empty
-inline constexpr int OneTimeDraw = 66;  // the one-time Draw kept across a load
-inline constexpr int PyramidCovering = 67;    // as 4, with covering-card pairs
-inline constexpr int SuitOverlay = 68;        // suit overlay above the foundations
-inline constexpr int FourOfAKind = 69;        // four of a kind discarded
-inline constexpr int OneBetweenMatches = 70;  // one card between two matching cards goes
-inline constexpr int FourteensInLine = 71;    // pairs of 14 in a grid line; one exchange
-inline constexpr int FivePerPile = 72;        // win: five cells on every tableau pile
-inline constexpr int CourtRows = 73;          // king, queen, jack rows; ten per foundation
-inline constexpr int ColumnsOf30 = 74;        // grid columns of four adding up to 30
-inline constexpr int ThirteensInCross = 75;   // pairs of 13 in a line of the cross, or a king
-inline constexpr int Cribbage = 76;           // cribbage: hand, crib and starter
-inline constexpr int CribbageSquare = 77;     // cribbage square
-inline constexpr int TableauAndReserves = 78; // win: tableau and reserves empty
-inline constexpr int AlternateKingRuns = 79;  // king-down runs in alternate colours
-inline constexpr int Highest = 79;
+#define KEL_SPECIAL_CONSTANT(name, value, meaning) inline constexpr int name = value;
+KEL_CODES_SpecialGameCode(KEL_SPECIAL_CONSTANT)
+#undef KEL_SPECIAL_CONSTANT
+    inline constexpr int Highest = 79;
 } // namespace special
 
 // When the game is won.

@@ -2,6 +2,7 @@
 
 #include "core/file_writes.h"
 #include "core/globals.h"
+#include "core/qt_text.h"
 #include "core/wait_service.h"
 #include "core/wide_text.h"
 
@@ -25,15 +26,6 @@
 namespace kel {
 
 namespace {
-
-// Paths and names from the system may hold characters beyond Latin-1 (wide_text.h).
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
-
-std::string FromQ(const QString& s) {
-    return FromQtText(s);
-}
 
 template <typename... Args> std::string Printf(const char* format, Args... args) {
     const int needed = std::snprintf(nullptr, 0, format, args...);
@@ -131,6 +123,12 @@ bool IsDigitsOnly(const std::string& s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
     return true;
+}
+
+std::string Field(const std::string& text, int col, int width) {
+    const auto start = static_cast<std::size_t>(col - 1);
+    if (start >= text.size()) return std::string();
+    return text.substr(start, static_cast<std::size_t>(width));
 }
 
 bool IsAllZeros(const std::string& s) {
@@ -255,7 +253,7 @@ bool CreateTempFileName(const std::string& folder, const std::string& prefix, st
         QFile file(candidate);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             file.close();
-            name = FromQ(candidate);
+            name = FromQtText(candidate);
             return true;
         }
         if (!QFileInfo(dir).isDir()) return false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QColor;
@@ -39,6 +40,12 @@ std::string TrimLeftSpaces(const std::string& s);
 bool IsDigitsOnly(const std::string& s);
 bool IsAllZeros(const std::string& s);
 bool IsValidFileName(const std::string& s);
+inline bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+// Characters col .. col + width - 1 (1-based) of a fixed-column line: as many of them as
+// the line holds, empty past its end.
+std::string Field(const std::string& text, int col, int width);
 int IndexOfTrimmed(const LineList& lines, const std::string& s);
 void GetSectionLines(LineList& destination, const LineList& source, const std::string& header);
 

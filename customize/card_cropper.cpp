@@ -4,6 +4,7 @@
 #include "core/image_files.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/resource_library.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
@@ -50,11 +51,6 @@ constexpr int kBorder = 4;
 constexpr int kScrollStep = 20;
 constexpr int kFrameKeepVisible = 25;
 const char* const kZoomItems[] = {"25%", "50%", "75%", "100%", "200%", "400%"};
-
-// Picture files are named as the system names them: any character (wide_text.h).
-QString Latin1(const std::string& s) {
-    return ToQtText(s);
-}
 
 std::string ToLatin1(const QString& s) {
     return FromQtText(s);
@@ -138,7 +134,7 @@ int CropperSizeIndex(char letter) {
 
 QString CropperPictureFolder() {
     // A folder that does not exist would come up as a file name in the dialog.
-    const QString documents = Latin1(PersonalFolder());
+    const QString documents = ToQ(PersonalFolder());
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
     return QDir::homePath();
 }

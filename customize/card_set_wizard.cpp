@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/image_files.h"
 #include "core/message_boxes.h"
+#include "core/qt_text.h"
 #include "core/rule_params.h"
 #include "core/saved_games.h"
 #include "core/shell_service.h"
@@ -49,10 +50,6 @@ constexpr int kSuits = 4;
 constexpr int kRanks = 13;
 constexpr int kCellColumns = 5;
 constexpr int kHoverWidth = 3;
-
-QString Latin1(const std::string& s) {
-    return ToQtText(s); // a path may hold any character (wide_text.h)
-}
 
 // Hides a step while the next one is shown over it, and brings it back after; the step's
 // own modal showing goes on meanwhile, so that it can still come back.
@@ -573,7 +570,7 @@ bool TfrmCustomizeCardSet::WriteCardSetPicture() {
         return false;
     }
     const QImage picture = BuildCardSetPicture(CardBitmaps, CardCellRect);
-    if (!picture.save(Latin1(TempFileName), "BMP")) {
+    if (!picture.save(ToQ(TempFileName), "BMP")) {
         ShowInfo(std::string(SaveErrorText) + TempFileName);
         return false;
     }
@@ -596,7 +593,7 @@ void TfrmCustomizeCardSet::btnNextClick() {
     } else {
         TfrmCustomizeCardSetSave step3(this);
         if (!ModifiedName.empty()) {
-            step3.edtName->setText(Latin1(ModifiedName));
+            step3.edtName->setText(ToQ(ModifiedName));
             step3.KeptName = ModifiedName;
         }
         step3.exec();
@@ -648,7 +645,7 @@ void TfrmCustomizeCardSetSave::btnFinishClick() {
     // The set being modified may keep its own name; any other set's name is taken.
     const std::string name = PictureNameFromTyped(typed);
     if (refusal.empty() && FileExists(CustomCardSetPath(name)) &&
-        (KeptName.empty() || Latin1(name).compare(Latin1(KeptName), Qt::CaseInsensitive) != 0))
+        (KeptName.empty() || ToQ(name).compare(ToQ(KeptName), Qt::CaseInsensitive) != 0))
         refusal = NameInUseText;
     if (!refusal.empty()) {
         ShowInfo(refusal);

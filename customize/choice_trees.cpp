@@ -4,6 +4,7 @@
 #include "core/message_boxes.h"
 #include "core/preferences.h"
 #include "core/private_profile.h"
+#include "core/qt_text.h"
 #include "core/text_lines.h"
 #include "core/util1.h"
 #include "render/card_sets.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr int IdRole = Qt::UserRole;
 constexpr int ImageRole = Qt::UserRole + 1;
 constexpr int SelectedImageRole = Qt::UserRole + 2;
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct DesignedItem {
     const char* text;

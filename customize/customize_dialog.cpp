@@ -7,6 +7,7 @@
 #include "core/painter_service.h"
 #include "core/preferences.h"
 #include "core/private_profile.h"
+#include "core/qt_text.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "customize/choice_trees.h"
@@ -69,10 +70,6 @@ constexpr std::array<CfgField, 15> AppearanceFields = {
 constexpr std::array<const char*, 8> WinningAnimationItems = {
     "(Random)",   "Festoons",      "Circles",    "Lines",
     "Open order", "Left to right", "Up to down", "(None)"};
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string PreferenceText(const char* key, const char* missing) {
     return ReadPreference(prefsection::Preference, key, missing);
@@ -805,8 +802,7 @@ void TfrmCustomize::FormClose() {
     Painter().RedrawSelectedCards(PaintCanvas::BackBuffer, false);
     Painter().RedrawSelectedCards(PaintCanvas::Window, true);
     if (!RestoreOnClose) {
-        const std::string number = GetCfg(CfgGameNumber);
-        ApplyGameAutoplay(std::atoi(number.c_str()));
+        ApplyGameAutoplay(CurrentGameNumber());
     }
     const std::string large = PreferenceText(pref::ToolBarLarge, "");
     const std::string flat = PreferenceText(pref::ToolBarFlat, "");

@@ -7,6 +7,7 @@
 #include "core/message_boxes.h"
 #include "core/message_service.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
@@ -102,11 +103,6 @@ constexpr std::array<FoundationColour, 15> FoundationColours = {{{"Black", 0, 0,
 
 constexpr std::array<const char*, 6> PointerNames = {"Arrow small",  "Arrow large", "Right-hand 1",
                                                      "Right-hand 2", "Left-hand 1", "Left-hand 2"};
-
-// The folders shown and typed here are the system's: any character (wide_text.h).
-QString Latin1(const std::string& text) {
-    return ToQtText(text);
-}
 
 std::string FromQt(const QString& text) {
     return FromQtText(text);
@@ -495,16 +491,16 @@ void TfrmOptionsAdvanced::FitToScreen() {
 
 void TfrmOptionsAdvanced::FormCreate() {
     const std::string defaultFolder = DefaultDataFolder();
-    memDataFolder->setText(Latin1(defaultFolder));
+    memDataFolder->setText(ToQ(defaultFolder));
     // The folders are compared the way the program finds its files: regardless of case.
     const std::string current = DetermineDataFolder();
-    const bool isDefault = Latin1(current).compare(Latin1(defaultFolder), Qt::CaseInsensitive) == 0;
+    const bool isDefault = ToQ(current).compare(ToQ(defaultFolder), Qt::CaseInsensitive) == 0;
     if (isDefault) {
         chkFolderDefault->setChecked(true);
         chkFolderDefaultClick();
     } else {
         chkFolderOther->setChecked(true);
-        edtFolderOther->setText(Latin1(current));
+        edtFolderOther->setText(ToQ(current));
         chkFolderOtherClick();
     }
     InitialDefaultFolder = chkFolderDefault->isChecked();
@@ -542,7 +538,7 @@ void TfrmOptionsAdvanced::LoadOptions(const AdvancedOptions& o) {
     autoplayItems_ = AutoplayGameItems(o);
     lbAutoplayGames->clear();
     for (const AutoplayListItem& game : autoplayItems_) {
-        auto* item = new QListWidgetItem(Latin1(TrimRightSpaces(game.Text)), lbAutoplayGames);
+        auto* item = new QListWidgetItem(ToQ(TrimRightSpaces(game.Text)), lbAutoplayGames);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(game.Ticked ? Qt::Checked : Qt::Unchecked);
     }
@@ -635,7 +631,7 @@ void TfrmOptionsAdvanced::btnBrowseFolderClick() {
     if (start.empty()) start = PersonalFolder();
     if (BrowseFolder) {
         if (const std::optional<std::string> chosen = BrowseFolder(start))
-            edtFolderOther->setText(Latin1(*chosen));
+            edtFolderOther->setText(ToQ(*chosen));
     }
     // A folder is always written with its trailing separator.
     const QString text = edtFolderOther->text();

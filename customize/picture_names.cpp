@@ -3,6 +3,7 @@
 #include "core/data_folder.h"
 #include "core/file_writes.h"
 #include "core/message_boxes.h"
+#include "core/qt_text.h"
 #include "core/saved_games.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
@@ -25,15 +26,11 @@ bool IsForbiddenChar(QChar c) {
            std::u16string_view(u"\\/:*?\"<>|").find(u) != std::u16string_view::npos;
 }
 
-QString Latin1(const std::string& s) {
-    return ToQtText(s);
-}
-
 // The path in the data folder of folder/name + extension, its folder made when missing.
 // Empty, after telling the player, when the folder cannot be made.
 std::string PreparedPath(const char* folder, const std::string& name, const char* extension) {
     const std::string path = ResolveDataFile(std::string(folder) + "\\" + name + extension);
-    const QString directory = QFileInfo(Latin1(path)).absolutePath();
+    const QString directory = QFileInfo(ToQ(path)).absolutePath();
     if (!QDir().mkpath(directory)) {
         ShowInfo(SaveErrorText + path);
         return std::string();
@@ -82,7 +79,7 @@ bool MoveCustomFile(const std::string& source, const char* folder, const std::st
                     const char* extension) {
     const std::string path = PreparedPath(folder, name, extension);
     if (path.empty()) return false;
-    QFile file(Latin1(source));
+    QFile file(ToQ(source));
     if (!file.open(QIODevice::ReadOnly)) {
         ShowInfo(SaveErrorText + path);
         return false;

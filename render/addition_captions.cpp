@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/addition_games.h"
+#include "core/card_positions.h"
 #include "core/cards.h"
 #include "core/deal_number.h"
 #include "core/globals.h"
@@ -47,10 +48,6 @@ int TextWidth(const QString& text) {
     QPainter painter(&probe);
     painter.setFont(CaptionFont());
     return painter.fontMetrics().horizontalAdvance(text);
-}
-
-int ScrolledTableauY(int i) {
-    return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
 }
 
 // The two surfaces every caption goes on.
@@ -123,14 +120,14 @@ void DrawRowSumCaptions() {
                                 MainGame.TargetSum2};
     for (int r = 0; r < GridRows; ++r) {
         const int x = TableauX[3] + CardWidth + 20;
-        const int y = ScrolledTableauY(4 * r) + (CardHeight - SumBoxHeight) / 2;
+        const int y = TableauScrolledY(4 * r) + (CardHeight - SumBoxHeight) / 2;
         DrawCaptionBox("Sum = " + std::to_string(sums[r]), x, y, SumBoxWidth, SumBoxHeight);
     }
     for (int p : {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14})
         DrawPlusBox("+", p);
     for (int k = 0; k < 3; ++k) {
-        const int below = ScrolledTableauY(4 * k + 4);
-        const int above = ScrolledTableauY(4 * k);
+        const int below = TableauScrolledY(4 * k + 4);
+        const int above = TableauScrolledY(4 * k);
         const int y = below - (below - above - CardHeight) / 2;
         DrawDottedFrame(TableauX[0], y, TableauX[3] + CardWidth, y + 2);
     }
@@ -141,7 +138,7 @@ void DrawPlusBox(const std::string& text, int pile) {
     const int height = OverlayTextHeight();
     const int gap = (TableauX[1] - TableauX[0] - CardWidth - PlusBoxWidth) / 2;
     const int x = TableauX[static_cast<std::size_t>(pile)] + CardWidth + gap;
-    const int y = ScrolledTableauY(pile) + (CardHeight - height) / 2;
+    const int y = TableauScrolledY(pile) + (CardHeight - height) / 2;
     DrawCaptionBox(text, x, y, PlusBoxWidth, height);
 }
 
@@ -154,7 +151,7 @@ void DrawSumScoreOverlay() {
             sum += card > 0 ? CardRank(card) : 100;
         }
         const int x = FannedCardX(c, 0) + (CardWidth - ColumnBoxWidth) / 2;
-        const int y = ScrolledTableauY(3) + CardHeight + 20;
+        const int y = TableauScrolledY(3) + CardHeight + 20;
         if (sum == 30) {
             DrawCaptionBox("30", x, y, ColumnBoxWidth, ColumnBoxHeight);
         } else {

@@ -6,6 +6,7 @@
 #include "core/image_files.h"
 #include "core/message_boxes.h"
 #include "core/resource_library.h"
+#include "core/util1.h"
 #include "render/card_set_choice.h"
 #include "render/card_sets.h"
 #include "render/globals.h"
@@ -40,10 +41,6 @@ std::string LowerAscii(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
-}
-
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
 }
 
 QImage DecodeBitmapResource(const QByteArray& data) {

@@ -9,12 +9,14 @@
 #include <cstdint>
 
 #include "core/addition_games.h"
+#include "core/card_positions.h"
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/image_files.h"
 #include "core/main_game.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/qt_text.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/special_codes.h"
@@ -50,20 +52,12 @@ QFont CaptionFont(bool bold = false) {
     return font;
 }
 
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int TextWidth(const std::string& text, bool bold = false) {
     return QFontMetrics(CaptionFont(bold)).horizontalAdvance(Latin1(text));
 }
 
 int TextHeight() {
     return QFontMetrics(CaptionFont()).height();
-}
-
-int ScrolledTableauY(int i) {
-    return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
 }
 
 // Paints on the canvas and on the back buffer, the back buffer's lines shifted down by
@@ -136,7 +130,7 @@ void DrawPokerPanel(PaintCanvas canvas) {
         return;
     }
     const int x = MainGame.StockHomeX[1] - (panel.width() - CardWidth) / 2;
-    const int y = (CardHeight - panel.height()) / 2 + ScrolledTableauY(10);
+    const int y = (CardHeight - panel.height()) / 2 + TableauScrolledY(10);
     DrawPicture(canvas, x, y, panel);
     MainGame.PokerPanelX = static_cast<std::int16_t>(x);
     MainGame.PokerPanelY = static_cast<std::int16_t>(y);
@@ -190,18 +184,18 @@ void DrawCribbageTotals(const std::array<int, 4>& rows, const std::array<int, 4>
     const int h = OverlayTextHeight();
     for (int r = 0; r < 4; ++r)
         DrawValueBox(TableauX[3] + CardWidth + 12,
-                     ScrolledTableauY(4 * r + 3) + (CardHeight - h) / 2,
+                     TableauScrolledY(4 * r + 3) + (CardHeight - h) / 2,
                      rows[static_cast<std::size_t>(r)]);
     for (int c = 0; c < 4; ++c)
         DrawValueBox(TableauX[static_cast<std::size_t>(c)] + (CardWidth - ValueBoxWidth) / 2,
-                     ScrolledTableauY(12) + CardHeight + 12, columns[static_cast<std::size_t>(c)]);
+                     TableauScrolledY(12) + CardHeight + 12, columns[static_cast<std::size_t>(c)]);
 }
 
 void DrawCribbageCaptions(PaintCanvas /*canvas*/) {
     const int h = OverlayTextHeight();
     const auto caption = [h](const std::string& text, int pile) {
         Box(text, TableauX[static_cast<std::size_t>(pile)] - 50,
-            ScrolledTableauY(pile) + (CardHeight - h) / 2, CaptionBoxWidth);
+            TableauScrolledY(pile) + (CardHeight - h) / 2, CaptionBoxWidth);
     };
     caption("Crib", 0);
     caption("Hand", 4);
@@ -213,7 +207,7 @@ void DrawPileNumbers(int pileKind) {
     const int count = TableauPilesInPlay();
     for (int p = 0; p < count; ++p) {
         Box(std::to_string(p + 1), TableauX[static_cast<std::size_t>(p)] - 1,
-            ScrolledTableauY(p) - PileNumberWidth, PileNumberWidth);
+            TableauScrolledY(p) - PileNumberWidth, PileNumberWidth);
         Shell().UpdateAllWindows();
     }
     if (CurrentSpecialGame().numbersReserveAsPile)
@@ -226,7 +220,7 @@ void DrawCompletedOverlay() {
     const int h = OverlayTextHeight();
     for (int p = 0; p < count; ++p) {
         const int x = TableauX[static_cast<std::size_t>(p)];
-        const int y = ScrolledTableauY(p) - 19;
+        const int y = TableauScrolledY(p) - 19;
         const int n = PileCellCount(TableauPile(p));
         if (n == 13) {
             DrawDottedFrame(x, y, x + CompletedWidth, y + h);
@@ -315,12 +309,12 @@ void DrawPartialScore(const std::string& cards) {
     const int left = TableauX[0];
     const int right = TableauX[1] + CardWidth;
     const int x = left + (right - left - width) / 2;
-    const int y = ScrolledTableauY(0) - 15 - h;
+    const int y = TableauScrolledY(0) - 15 - h;
     DrawDottedFrame(x, y, x + width, y + h);
     DrawText(PaintCanvas::Window, x, y + (h - TextHeight()) / 2, text);
     const int hintWidth = TextWidth("to transfer the cards.") + 10;
     const int hx = MainGame.StockHomeX[2];
-    int hy = ScrolledTableauY(0) + CardHeight + 15;
+    int hy = TableauScrolledY(0) + CardHeight + 15;
     for (const char* line : {" Click on the Waste", " to transfer the cards."}) {
         DrawDottedFrame(hx, hy, hx + hintWidth, hy + h);
         DrawText(PaintCanvas::Window, hx, hy + (h - TextHeight()) / 2, line);

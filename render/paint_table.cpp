@@ -34,10 +34,6 @@ namespace {
 
 constexpr int RowTableauKind = 4;
 
-int TableauScrolledY(int i) {
-    return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
-}
-
 // The cribbage panels sit right of the stock in the cribbage game and nowhere else.
 void PlaceCribbagePanels() {
     if (!PlaysCribbage()) {

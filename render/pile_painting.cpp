@@ -37,10 +37,6 @@ constexpr int SquaredTableauKind = 3;
 // The game whose stock is painted again after every lift.
 constexpr int StockRepaintGame = 3;
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 QImage& WindowCanvas() {
     return CanvasImage(PaintCanvas::Window);
 }
@@ -59,10 +55,6 @@ void OnSurfaces(bool both, QImage& canvas, const std::function<void(QImage&)>& p
 int TableauKindOf(int i) {
     const int kind = Rule(RuleTableauLayoutKind);
     return kind == MixedTableauKind ? TableauPileLayoutKind(i) : kind;
-}
-
-int TableauScrolledY(int i) {
-    return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(i)] - MainGame.ScrollOffset);
 }
 
 bool FoundationHasDepth() {
@@ -432,7 +424,7 @@ void RedrawPileAfterMove(const std::string& currentLine, const std::string& save
         TableauX[static_cast<std::size_t>(index)] > HiddenPileCoordinate)
         DrawEmptyPileMarker(MarkerKindTableau, TableauX[static_cast<std::size_t>(index)],
                             TableauScrolledY(index), canvas, index);
-    if (std::atoi(GetCfg(CfgGameNumber).c_str()) == StockRepaintGame) {
+    if (CurrentGameNumber() == StockRepaintGame) {
         const int sx = MainGame.GetStockPileX(0);
         const int sy = MainGame.GetStockPileY(0);
         if (StockPile().empty())

@@ -20,7 +20,8 @@ namespace {
 constexpr int SerpentineKind = 8;
 constexpr int RowKind = 9;
 
-int TableauScrolledY(int pile) {
+// As TableauScrolledY, 0 for a pile outside the tableau list.
+int TableauScrolledYOrZero(int pile) {
     if (pile < 0 || pile >= static_cast<int>(TableauY.size())) return 0;
     return static_cast<std::int16_t>(TableauY[static_cast<std::size_t>(pile)] -
                                      MainGame.ScrollOffset);
@@ -92,7 +93,7 @@ bool FindCardInFannedRow(int pile, int cardId, int& x, int& y) {
     }
     if (kind == RowKind) {
         const bool found = FindCardInFannedPile(x, cardId, pile);
-        y = TableauScrolledY(pile);
+        y = TableauScrolledYOrZero(pile);
         return found;
     }
     return false;
@@ -117,7 +118,7 @@ void FannedRowCardAt(int& x, int& y, int& cardId, int position, int pile) {
     }
     if (kind == RowKind) {
         const std::string_view line = TableauPile(pile);
-        y = TableauScrolledY(pile);
+        y = TableauScrolledYOrZero(pile);
         x = FannedCardX(position / 3, pile);
         cardId = position >= 1 && static_cast<int>(line.size()) >= position + 2
                      ? CellValueAt(line, static_cast<std::size_t>(position - 1))

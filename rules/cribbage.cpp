@@ -36,7 +36,8 @@ CardId FirstCard(int index) {
     return line.empty() ? -1 : PileCellCard(line, 0);
 }
 
-int ScrolledTableauY(int index) {
+// As TableauScrolledY, without its 16-bit wrap.
+int TableauScrolledYFull(int index) {
     return TableauY[static_cast<std::size_t>(index)] - MainGame.ScrollOffset;
 }
 
@@ -53,7 +54,7 @@ void PauseWithShuffle() {
 void ReturnCard(CardId card, int fromIndex, int line) {
     PainterService& painter = Painter();
     const int fromX = TableauX[static_cast<std::size_t>(fromIndex)];
-    const int fromY = ScrolledTableauY(fromIndex);
+    const int fromY = TableauScrolledYFull(fromIndex);
     const int toX = MainGame.GetStockPileX(line);
     const int toY = MainGame.GetStockPileY(line);
     painter.AnimateCardFlight(-1, fromX, fromY, toX, toY, 1, 0, 0, 1);
@@ -81,7 +82,7 @@ void DealOneCard(int index) {
     const int fromX = MainGame.GetStockPileX(0);
     const int fromY = MainGame.GetStockPileY(0);
     const int x = TableauX[static_cast<std::size_t>(index)];
-    const int y = ScrolledTableauY(index);
+    const int y = TableauScrolledYFull(index);
     painter.AnimateCardFlight(faceDown ? -1 : card, fromX, fromY, x, y, 1, 0, 0, 1);
     for (PaintCanvas canvas : {PaintCanvas::BackBuffer, PaintCanvas::Window}) {
         if (faceDown)
@@ -178,7 +179,7 @@ void CribbageDealHand() {
             if (PileCellCard(line, cell) > 0) cards.push_back(PileCellCard(line, cell));
         line.clear();
         const int x = TableauX[static_cast<std::size_t>(index)];
-        const int y = ScrolledTableauY(index);
+        const int y = TableauScrolledYFull(index);
         painter.DrawEmptyPileMarker(EmptyTableauMarker, x, y, PaintCanvas::BackBuffer, index);
         painter.DrawEmptyPileMarker(EmptyTableauMarker, x, y, PaintCanvas::Window, index);
         const bool starter = index == StarterPile;
@@ -213,13 +214,13 @@ void CribbageShowHand() {
                 if (TableauPile(from).empty()) continue;
                 const CardId card = FirstCard(from);
                 const int fx = TableauX[static_cast<std::size_t>(from)];
-                const int fy = ScrolledTableauY(from);
+                const int fy = TableauScrolledYFull(from);
                 // The place left shows as the empty place it now is (the hand's places
                 // have no base card of their own to show).
                 for (PaintCanvas canvas : {PaintCanvas::BackBuffer, PaintCanvas::Window})
                     painter.DrawEmptyPileMarker(EmptyTableauMarker, fx, fy, canvas, from);
                 painter.AnimateCardFlight(card, fx, fy, TableauX[static_cast<std::size_t>(index)],
-                                          ScrolledTableauY(index), 1, 0, 0, 1);
+                                          TableauScrolledYFull(index), 1, 0, 0, 1);
                 TableauPile(index) = TableauPile(from);
                 TableauPile(from).clear();
                 BusyWait(100);
@@ -234,7 +235,8 @@ void CribbageShowHand() {
         MainGame.DragCard = card;
         DrawDragImage();
         painter.AnimateCardFlight(card, MainGame.GetStockPileX(0), MainGame.GetStockPileY(0),
-                                  TableauX[StarterPile], ScrolledTableauY(StarterPile), 1, 0, 0, 1);
+                                  TableauX[StarterPile], TableauScrolledYFull(StarterPile), 1, 0, 0,
+                                  1);
         if (MoveCard(card, PileAddress::Tableau(StarterPile))) DropNewestUndoSteps(1);
         SetCardTail(MasterCardList, card, "1");
         painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0,
@@ -249,7 +251,7 @@ void CribbageShowHand() {
         if (TableauPile(index).empty()) continue;
         BusyWait(200);
         TurnCardFaceUp(FirstCard(index), TableauX[static_cast<std::size_t>(index)],
-                       ScrolledTableauY(index), index);
+                       TableauScrolledYFull(index), index);
         DropNewestUndoSteps(1);
     }
     // The show belongs to the step of the press that led to it: undoing that step takes

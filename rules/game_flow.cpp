@@ -46,17 +46,6 @@ constexpr int OpeningAutoplayPauseMs = 800;
 // The Kings' pile of the game with a pile per rank: the thirteenth.
 constexpr int KingsPileIndex = 12;
 
-int CurrentGameNumber() {
-    int number = -1;
-    const std::string text = TrimLeftSpaces(GetCfg(CfgGameNumber));
-    if (!text.empty() && text.size() <= 6 &&
-        std::all_of(text.begin() + (text[0] == '-' ? 1 : 0), text.end(),
-                    [](unsigned char c) { return c >= '0' && c <= '9'; }) &&
-        text != "-")
-        number = std::stoi(text);
-    return number;
-}
-
 void RememberDealtSpecialState() {
     DealtSpecialState.GameNumber = CurrentGameNumber();
     DealtSpecialState.DealNumber = CurrentDealNumber();

@@ -37,11 +37,6 @@ constexpr int TableauCount = 40;
 constexpr int RankBelowFirstBaseRule = 91;
 constexpr int PileLineCounts[4] = {3, 16, 40, 12};
 
-int CurrentGameNumber() {
-    const std::string text = TrimLeftSpaces(GetCfg(CfgGameNumber));
-    return !text.empty() && IsDigitsOnly(text) ? std::stoi(text) : -1;
-}
-
 std::string FolderOf(const std::string& path) {
     const QByteArray folder =
         QFileInfo(QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size())))

@@ -14,6 +14,7 @@
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/play_helpers.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/sequence_selection.h"
@@ -56,9 +57,6 @@ bool IsSelected(CardId card) {
 }
 void Deselect(CardId card) {
     EditCardInPileLine(PileLists.FoundationPiles, 0, card, 1);
-}
-void RecordWinTest() {
-    SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
 }
 
 // The tableau pile (0-based) holding a card, looked up with the selection line set aside
@@ -238,7 +236,8 @@ Verdict Judge(SelectionRule rule, CardId pressed, int pressedPile, bool added) {
     case SelectionRule::BetweenMatches:
     case SelectionRule::BetweenMatchesMarriage:
         v.valid = SelectionContiguousInRow() && n <= 2;
-        if (rule == SelectionRule::BetweenMatchesMarriage && added && (pressed == 12 || pressed == 13))
+        if (rule == SelectionRule::BetweenMatchesMarriage && added &&
+            (pressed == 12 || pressed == 13))
             v.valid = false;
         v.complete = v.valid && n > 0 && SelectionFlanksMatch();
         return v;
@@ -517,8 +516,8 @@ void SelectionPress(int button, const std::string& pileName, CardId card, int le
         Deselect(card);
 
     Verdict v = Judge(game.selection, card, tableauPile, added);
-    if (piles == SelectionPiles::TableauTopOrWaste && added &&
-        tableauPile >= 0 && PileTopCard(TableauPile(tableauPile)) != card)
+    if (piles == SelectionPiles::TableauTopOrWaste && added && tableauPile >= 0 &&
+        PileTopCard(TableauPile(tableauPile)) != card)
         v.valid = false;
     if (!v.valid) {
         if (game.selection == SelectionRule::FourteensInLine && added && Selected() == 2 &&

@@ -17,6 +17,7 @@
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/play_helpers.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -55,13 +56,6 @@ constexpr int GuessingWrongPauseMs = 50;
 constexpr int ChainPauseMs = 400;
 constexpr int StockMarker = 1;
 constexpr int InvalidateMargin = 15;
-
-bool SwitchOn(CfgField field) {
-    return GetCfg(field) == "Y";
-}
-void RecordWinTest() {
-    SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
-}
 
 // ---- the discard games (codes 2, 12, 15) ----
 

@@ -4,6 +4,7 @@
 #include "core/cfg_record.h"
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
+#include "core/qt_text.h"
 #include "core/sounds.h"
 #include "shell/help_viewer.h"
 #include "shell/label_link.h"
@@ -15,14 +16,6 @@
 #include <QPushButton>
 
 namespace kel {
-
-namespace {
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 TfrmAbout::TfrmAbout(QWidget* owner) : C_TAdvancedForm(owner) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/qt_text.h"
 #include "core/wide_text.h"
 #include "shell/help_viewer.h"
 #include "shell/res_image.h"
@@ -39,15 +40,6 @@ constexpr char kFileSuffix[] = ".rtf";
 constexpr QChar kLineSeparator(0x2028);
 constexpr QChar kParagraphSeparator(0x2029);
 constexpr int kListRows = 11;
-
-QString Latin1(const std::string& text) {
-    return ToQtText(text); // the data folder's path may hold any character
-}
-
-std::string FromQ(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 QIcon MarkIcon(bool marked) {
     static const QPixmap mark = LoadResSeeThrough("COMMENT_YES");
@@ -162,16 +154,15 @@ TfrmComments::TfrmComments(QWidget* owner) : C_TAdvancedForm(owner) {
 
 void TfrmComments::FillGames() {
     LineList names;
-    int current = -1;
+    const int current = CurrentGameNumber();
     int selected = -1;
-    gamesdat::ParseFieldInt(GetCfg(CfgGameNumber), current);
     MainGame.FillGameNamesList(names, current, selected);
     const QSignalBlocker quiet(cboGames);
     cboGames->clear();
     for (const std::string& name : names) {
         const std::string shown = TrimRightSpaces(name);
         const bool marked = HasComment(shown);
-        cboGames->addItem(MarkIcon(marked), Latin1(shown));
+        cboGames->addItem(MarkIcon(marked), ToQ(shown));
         cboGames->setItemData(cboGames->count() - 1, marked, CommentMarkRole);
     }
     // Without a current game the list's first game is chosen.
@@ -192,7 +183,7 @@ void TfrmComments::LoadComments() {
     rchEdit->clear();
     const std::string path = CommentFilePath(commentGame_);
     if (!path.empty() && FileExists(path)) {
-        QFile file(Latin1(path));
+        QFile file(ToQ(path));
         if (!file.open(QIODevice::ReadOnly)) {
             ShowInfo("Open error: " + path);
         } else {
@@ -204,7 +195,7 @@ void TfrmComments::LoadComments() {
                 SetEditorDocument(document);
             } else {
                 plainText_ = true;
-                rchEdit->setPlainText(Latin1(plain));
+                rchEdit->setPlainText(ToQ(plain));
             }
         }
     }
@@ -216,7 +207,7 @@ bool TfrmComments::SaveComments() {
     const std::string path = CommentFilePath(commentGame_);
     const RichDocument document = EditorDocument();
     if (document.PlainText().empty()) {
-        QFile::remove(Latin1(path)); // a file that will not go stays; nothing else to do
+        QFile::remove(ToQ(path)); // a file that will not go stays; nothing else to do
     } else {
         if (ReplaceFileContent(path, WriteRtf(document)) != FileWriteFault::None) {
             ShowInfo("Cannot write the file: " + path);
@@ -260,7 +251,7 @@ void TfrmComments::AppendLine(const std::string& line) {
     if (!rchEdit->document()->isEmpty()) cursor.insertBlock();
     QTextCharFormat plain;
     plain.setFont(rchEdit->font());
-    cursor.insertText(Latin1(line), plain);
+    cursor.insertText(ToQ(line), plain);
     rchEdit->document()->setModified(true);
 }
 
@@ -279,7 +270,7 @@ void TfrmComments::tbCancelClick() {
     const std::string game =
         cboGames->currentIndex() < 0 ? std::string() : FromQ(cboGames->currentText());
     const QMessageBox::StandardButton answer = QMessageBox::warning(
-        this, windowTitle(), Latin1("Delete all comments for the game: " + game + "?"),
+        this, windowTitle(), ToQ("Delete all comments for the game: " + game + "?"),
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok) return;
     rchEdit->clear();
@@ -358,7 +349,7 @@ void TfrmComments::SetEditorDocument(const RichDocument& document) {
             format.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
             format.setFontItalic(run.Italic);
             format.setFontUnderline(run.Underline);
-            cursor.insertText(Latin1(run.Text), format);
+            cursor.insertText(ToQ(run.Text), format);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/custom_help.h"
 
 #include "core/game_rules.h"
+#include "core/qt_text.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -12,10 +13,6 @@
 namespace kel {
 
 namespace {
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* text, bool bold = false) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);

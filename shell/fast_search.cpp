@@ -6,6 +6,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "rules/game_flow.h"
@@ -68,10 +69,6 @@ void AddGame(TfrmFastSearch& window, const std::string& name) {
     // A name the catalogue does not know gets no icon and the id of no game.
     Fills().AddGameNode(window.trvFastSearch, nullptr, trimmed, number,
                         number < 0 ? 0 : MainGame.GameTypeFromNumber(number), -1);
-}
-
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
 }
 
 } // namespace
@@ -217,8 +214,8 @@ void TfrmFastSearch::trvFastSearchClick() {
     const int id = NodeId(node);
     if (id >= 0) {
         const bool opened =
-            OpenGameByNumber(id, Latin1(node->text(0)), TrimRightSpaces(GetCfg(CfgPlayerName)),
-                             true, StartWithNewDeal);
+            OpenGameByNumber(id, FromQ(node->text(0)), TrimRightSpaces(GetCfg(CfgPlayerName)), true,
+                             StartWithNewDeal);
         if (!opened && dropDown) {
             show();
             Shell().UpdateAllWindows();

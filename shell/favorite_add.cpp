@@ -31,12 +31,6 @@ std::string CurrentGameName() {
     return TrimRightSpaces(GetCfg(CfgGameName));
 }
 
-int CurrentGameNumber() {
-    const std::string text = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgGameNumber)));
-    const std::string digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
-    return digits.empty() || !IsDigitsOnly(digits) ? -1 : std::stoi(text);
-}
-
 bool IsFolder(const QTreeWidgetItem* node) {
     return node && NodeId(node) < 0;
 }

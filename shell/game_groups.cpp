@@ -6,6 +6,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/scramble.h"
+#include "core/util1.h"
 #include "shell/family_icons.h"
 
 #include <QString>
@@ -94,11 +95,6 @@ QTreeWidgetItem* NewGroup(QTreeWidget* tree, QTreeWidgetItem* parent, const char
 // Deletes the node's first child when its id is the given one.
 void DeleteFirstChildWithId(QTreeWidgetItem* node, int id) {
     if (node && node->childCount() > 0 && NodeId(node->child(0)) == id) delete node->child(0);
-}
-
-std::string Field(const std::string& line, int col, int width) {
-    if (line.size() < static_cast<std::size_t>(col - 1)) return {};
-    return line.substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width));
 }
 
 int FieldInt(const std::string& line, int col, int width) {

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "shell/help_page.h"
 
 #include <QApplication>
@@ -58,10 +59,6 @@ void SplitFileAndWindow(const std::string& text, std::string& path, std::string&
 
 std::string DefaultHelpFilePath() {
     return ResolveFileInFolder(ProgramFolderPath, HelpFileName);
-}
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The file at path, read again when it changed on disk; nullptr when it cannot be read.

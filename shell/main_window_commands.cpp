@@ -62,16 +62,6 @@ bool StatisticsRefused() {
     return true;
 }
 
-std::optional<int> CurrentGameNumber() {
-    const std::string text = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgGameNumber)));
-    if (text.empty()) return std::nullopt;
-    try {
-        return std::stoi(text);
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 // The hourglass while a dialog is built or a game is dealt.
 class Hourglass {
 public:
@@ -523,7 +513,7 @@ void TfrmMain::mnuAutoPlayClick() {
             AutoFillEmptyTableaus();
         } while (GetStateFlag(GameInProgress) != 0 && AutoPlayToFoundations(false));
     }
-    if (const std::optional<int> number = CurrentGameNumber()) WriteGameAutoplay(*number);
+    WriteGameAutoplay(CurrentGameNumber()); // no game (-1) writes nothing
 }
 
 void TfrmMain::mnuTutorSuggestMoveClick() {

@@ -4,6 +4,7 @@
 #include "core/image_files.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/util1.h"
 #include "shell/help_viewer.h"
 #include "shell/label_link.h"
@@ -20,10 +21,6 @@
 namespace kel {
 
 namespace {
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* WrappedLabel(QWidget* parent, const char* text, const QRect& place) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);

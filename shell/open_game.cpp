@@ -8,6 +8,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/resource_library.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
@@ -54,7 +55,6 @@ namespace {
 TfrmOpenGame* chooserToBuild = nullptr;
 bool buildChooserWhenShown = false;
 
-
 constexpr int kClientWidth = 595;
 // The chance of winning takes a second line for the measured figures ("Very high (15 in
 // 200  -  7.5%)" is wider than the value column), so everything below the description
@@ -81,14 +81,6 @@ public:
 private:
     bool on_;
 };
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FromQ(const QString& text) {
-    return text.toLatin1().toStdString();
-}
 
 QPixmap PlainResource(const std::string& name) {
     QImage picture;
@@ -214,12 +206,6 @@ std::string PercentText(double value) {
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0) text += DecimalSeparator() + std::to_string(std::llabs(tenths % 10));
     return text;
-}
-
-int CurrentGameNumber() {
-    int number = -1;
-    gamesdat::ParseFieldInt(GetCfg(CfgGameNumber), number);
-    return number;
 }
 
 QLabel* NewLabel(QWidget* parent, const char* text, QRect geometry, bool bold = false) {

@@ -7,9 +7,11 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/shell_service.h"
 #include "core/string_table.h"
 #include "core/text_lines.h"
+#include "core/util1.h"
 #include "rules/game_flow.h"
 #include "shell/help_viewer.h"
 #include "shell/shell_services.h"
@@ -35,18 +37,8 @@ namespace {
 
 constexpr int DealDigits = 13;
 
-// A field of a log line by 1-based column; short lines give what they have.
-std::string Field(const std::string& line, int column, int width) {
-    if (column - 1 >= static_cast<int>(line.size())) return std::string();
-    return line.substr(column - 1, width);
-}
-
 std::string Trim(const std::string& s) {
     return TrimLeftSpaces(TrimRightSpaces(s));
-}
-
-QString Latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 std::string FromLatin1(const QString& s) {
@@ -290,8 +282,8 @@ void TfrmSelectGameNumber::LoadRecentDealNumbers() {
 }
 
 void TfrmSelectGameNumber::FillSelectGameLists() {
-    const std::string current = Trim(GetCfg(CfgGameNumber));
-    const int number = current.empty() ? 1 : std::atoi(current.c_str());
+    // A blank field (no game chosen yet) selects game 1.
+    const int number = GetCfg(CfgGameNumber).empty() ? 1 : CurrentGameNumber();
     LineList items;
     int selected = -1;
     MainGame.FillGameNamesList(items, number, selected);

@@ -10,6 +10,7 @@
 #include "core/message_boxes.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/qt_text.h"
 #include "core/rule_params.h"
 #include "core/rule_texts_file.h"
 #include "core/scramble.h"
@@ -140,8 +141,8 @@ char KindLetter(const std::string& kind) {
 
 // The rule file's texts for the pile, where it has them.
 void ApplyRuleFile(StatusHint& hint, int index) {
-    int game = 0;
-    if (index < 0 || !gamesdat::ParseFieldInt(GetCfg(CfgGameNumber), game)) return;
+    const int game = CurrentGameNumber();
+    if (index < 0 || game < 0) return;
     const std::string base = IntToStrZero(game, 4) + KindLetter(hint.Kind);
     std::string text;
     if (ReadRuleText(base + IntToStrZero(index + 1, 3), text) || ReadRuleText(base + "000", text))
@@ -191,10 +192,6 @@ QPixmap KindPicture(const QString& kind) {
     for (const auto& [text, name] : names)
         if (kind == QLatin1String(text)) return CachedPicture(name);
     return {};
-}
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Places the pile-size hint (and on the stock the redeal panel) next to the pointer.

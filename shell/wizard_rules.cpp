@@ -8,6 +8,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/message_service.h"
+#include "core/qt_text.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
@@ -57,21 +58,6 @@ const QColor GradientTop(140, 170, 230);
 const QColor GradientBottom(0, 51, 153);
 
 constexpr int MaxCardsPerClick = 104;
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FromQ(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
-int CurrentGameNumber() {
-    int number = -1;
-    if (!gamesdat::ParseFieldInt(GetCfg(CfgGameNumber), number)) return -1;
-    return number;
-}
 
 // The built-in game a game is made from: itself, or a custom game's base game.
 int BuiltInGameOf(int number) {

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/util1.h"
 #include "shell/help_viewer.h"
 #include "stats/hi_scores.h"
@@ -27,10 +28,6 @@
 namespace kel {
 
 namespace {
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string Columns(const std::string& text, int first, int last) {
     const auto start = static_cast<std::size_t>(first - 1);
@@ -195,8 +192,8 @@ void TfrmAboutGame::FormCreate() {
     for (QLabel* count : {lblCUGamesWon, lblCUGamesLosses, lblCUTotalPlayed, lblGloGamesWon,
                           lblGloGamesLosses, lblGloTotalPlayed})
         count->setText(QStringLiteral("0"));
-    int game = 0;
-    if (!gamesdat::ParseFieldInt(GetCfg(CfgGameNumber), game)) return;
+    const int game = CurrentGameNumber();
+    if (game < 0) return;
 
     std::string name;
     MainGame.GameNameFromNumber(game, name);

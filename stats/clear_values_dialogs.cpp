@@ -307,9 +307,7 @@ void TfrmStatisDelete::btnOKClick() {
         ClearHiScores(DataFolderPath, gameNumber, player, GetCfg(CfgScoringSystem), allGames,
                       allPlayers);
     }
-    long long current = -1;
-    ParseStatNumber(GetCfg(CfgGameNumber), current);
-    if (allGames || allPlayers || game == current) ResetSessionCounters();
+    if (allGames || allPlayers || game == CurrentGameNumber()) ResetSessionCounters();
     ShowInfo(statistics ? "Statistics have been cleared." : "Hi-Scores have been cleared.");
     repaint();
     accept();

@@ -23,8 +23,7 @@ namespace kel {
 namespace {
 
 bool IsCurrentGame(int gameNumber) {
-    int current = -1;
-    return gamesdat::ParseFieldInt(GetCfg(CfgGameNumber), current) && current == gameNumber;
+    return CurrentGameNumber() == gameNumber;
 }
 
 } // namespace

@@ -94,11 +94,6 @@ int FindListItem(const QListWidget* list, const std::string& name) {
     return -1;
 }
 
-int CurrentGameNumber() {
-    long long number = -1;
-    return ParseStatNumber(GetCfg(CfgGameNumber), number) ? int(number) : -1;
-}
-
 } // namespace
 
 // ---- what both dialogs share ----

@@ -12,6 +12,7 @@
 #include "core/message_boxes.h"
 #include "core/player_name_rule.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/record_service.h"
 #include "core/state_banks.h"
 #include "core/text_lines.h"
@@ -55,15 +56,6 @@ constexpr int OldHiScoreLineLength = 89;
 constexpr const char* PlaceholderNames[HiScoreTableSize] = {
     "Alma",  "Bruno", "Clara", "Dario", "Elena", "Fabio", "Greta", "Hugo",   "Irene", "Jonas",
     "Katia", "Leo",   "Marta", "Nico",  "Olga",  "Paolo", "Rita",  "Sandro", "Tina",  "Ugo"};
-
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 // The field at column (1-based) of an entry, as far as the entry reaches.
 std::string FieldAt(const std::string& value, int column, int width) {

@@ -9,6 +9,7 @@
 #include "core/state_banks.h"
 #include "core/string_table.h"
 #include "core/text_lines.h"
+#include "core/util1.h"
 #include "rules/game_flow.h"
 #include "shell/help_viewer.h"
 #include "stats/clear_values_dialogs.h"
@@ -62,12 +63,6 @@ constexpr int ScoreWidth = 6;
 constexpr int LogColumnCount = 8;
 // Room beside a cell's text: the grid draws it 2 pixels in from the left, 3 from the right.
 constexpr int CellPadding = 8;
-
-// The characters at column (1-based) as far as the line reaches.
-std::string Field(const std::string& line, int column, int width) {
-    if (line.size() < std::size_t(column)) return std::string();
-    return line.substr(std::size_t(column - 1), std::size_t(width));
-}
 
 // The length of the log's first line without its line end; the device is read from its
 // start and left anywhere.

@@ -5,6 +5,7 @@
 #include "core/file_writes.h"
 #include "core/ini_engine.h"
 #include "core/message_boxes.h"
+#include "core/qt_text.h"
 #include "core/record_service.h"
 #include "core/shell_service.h"
 #include "core/text_lines.h"
@@ -28,10 +29,6 @@ constexpr int ProgressWonBase = 100;
 
 // The "yymm" of the log's "yyyymmdd" date.
 constexpr int LogYymmColumn = StatLogDateColumn + 2;
-
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
 
 bool IsTwoDigits(const std::string& s, std::size_t at) {
     return s.size() >= at + 2 && s[at] >= '0' && s[at] <= '9' && s[at + 1] >= '0' &&
@@ -142,9 +139,8 @@ bool AppendProgressRecord(bool won, const QDate& date) {
     if (!AcceptPlayerName(GetCfg(CfgPlayerName))) return true;
     const std::string name = ProgressFileName();
     if (name.empty() || !date.isValid()) return true;
-    bool numberOk = false;
-    const int game = ToQ(GetCfg(CfgGameNumber)).toInt(&numberOk);
-    if (!numberOk || game < 0 || game > 9999) return true;
+    const int game = CurrentGameNumber();
+    if (game < 0 || game > 9999) return true;
     const std::string record =
         MakeRecord(IntToStrZero(game, 4), won, date.toString(QStringLiteral("yyMM")).toStdString());
     if (record.empty()) return true;

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_boxes.h"
+#include "core/qt_text.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
 #include "stats/progression.h"
@@ -41,15 +42,6 @@ constexpr int TwoDigitYearPivot = 90;
 const QColor CompactLineColour(32, 159, 223);
 const QColor ZoomLineColour(255, 204, 102);
 constexpr double ChartMargin = 4;
-
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 // The year and month of the month characters; false when they are not a valid month.
 bool DecodeMonth(const std::string& chars, int& year, int& month) {

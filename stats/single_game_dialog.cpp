@@ -316,9 +316,7 @@ void TfrmStatInternetSingleGame::btnPlayClick() {
     const std::string name = TrimRightSpaces(Latin1Bytes(stgGames->Cells(0, row)));
     const int number = MainGame.GameNumberFromName(name);
     if (name.empty() || number < 0) return;
-    long long current = -1;
-    ParseStatNumber(GetCfg(CfgGameNumber), current);
-    if (number == current) {
+    if (number == CurrentGameNumber()) {
         accept();
         return;
     }

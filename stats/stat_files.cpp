@@ -9,6 +9,7 @@
 #include "core/message_boxes.h"
 #include "core/message_service.h"
 #include "core/private_profile.h"
+#include "core/qt_text.h"
 #include "core/shell_service.h"
 #include "core/text_lines.h"
 #include "core/util1.h"
@@ -28,10 +29,6 @@
 namespace kel {
 
 namespace {
-
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
 
 constexpr const char* ClearedScoresText = "\r\n[Clear scores]\r\nCleared=Y\r\n";
 constexpr const char* ClearSeriesQuestion =

@@ -6,6 +6,7 @@
 #include "core/ini_engine.h"
 #include "core/message_boxes.h"
 #include "core/player_name_rule.h"
+#include "core/qt_text.h"
 #include "core/record_service.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
@@ -19,10 +20,6 @@
 namespace kel {
 
 namespace {
-
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
 
 std::string TwoDigits(int value) {
     return IntToStrZero(value, 2);

@@ -72,11 +72,6 @@ int ReadSessionCounter(CfgField field) {
     return int(Clamp(value, 0, MaxSessionCounter));
 }
 
-int CurrentGameNumber() {
-    long long number = 0;
-    return ParseStatNumber(GetCfg(CfgGameNumber), number) ? int(number) : 0;
-}
-
 std::string StatFilePath() {
     return ResolveDataFile(StatFileName);
 }
@@ -201,8 +196,13 @@ bool RecordGameResult(bool won) {
     if (!AcceptPlayerName(player)) return true;
     EnsureStatFiles();
 
+    // Without a current game there is nothing to count the result for: it is never
+    // written under some other game's number.
+    const int game = CurrentGameNumber();
+    if (game < 0) return true;
+
     const std::string fileName = StatFilePath();
-    const std::string section = StatSectionName(CurrentGameNumber());
+    const std::string section = StatSectionName(game);
     std::string value;
     ReadIniValue(fileName, section, ZeroStatRecord, player, value);
     int sessionWon = ReadSessionCounter(CfgSessionGamesWon);

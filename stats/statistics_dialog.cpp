@@ -9,6 +9,7 @@
 #include "core/message_boxes.h"
 #include "core/painter_service.h"
 #include "core/preferences.h"
+#include "core/qt_text.h"
 #include "core/shell_service.h"
 #include "core/wide_text.h"
 #include "rules/game_flow.h"
@@ -52,15 +53,6 @@
 namespace kel {
 
 namespace {
-
-QString ToQ(const std::string& s) {
-    return ToQtText(s);
-}
-
-std::string FromQ(const QString& s) {
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 // The hourglass for the time a block of work runs.
 class WaitCursor {
@@ -345,9 +337,7 @@ TfrmStatistics::TfrmStatistics(QWidget* owner) : C_TAdvancedForm(owner) {
     // Opening: the files, the players, the game and player choices.
     EnsureStatFiles();
     shownGame_ = -1;
-    const std::string createdGameText = GetCfg(CfgGameNumber);
-    long long number = -1;
-    createdGame_ = ParseStatNumber(createdGameText, number) ? int(number) : -1;
+    createdGame_ = CurrentGameNumber();
     createdPlayer_ = GetCfg(CfgPlayerName);
     players_ = ReadPlayers();
 

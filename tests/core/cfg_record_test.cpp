@@ -216,6 +216,23 @@ TEST_F(CfgRecordTest, WritingBeforeTheRecordIsCreatedKeepsThePosition) {
     EXPECT_EQ(GetCfg(CfgDeck), "");
 }
 
+// The current game is the number of its field as the program writes it; anything that is
+// no number reads as no game (-1), never as game 0.
+TEST_F(CfgRecordTest, CurrentGameNumberReadsTheFieldOrNoGame) {
+    const struct {
+        const char* field;
+        int number;
+    } cases[] = {
+        {"0012", 12}, {"0000", 0},  {"8003", 8003}, {"-001", -1}, {" 7", 7},
+        {"", -1},     {"    ", -1}, {"abcd", -1},   {"12x", -1},  {"-", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        SetCfg(CfgGameNumber, c.field);
+        EXPECT_EQ(CurrentGameNumber(), c.number);
+    }
+}
+
 TEST_F(CfgRecordTest, InitCfg) {
     SetCfg(CfgGameName, "Spider");
     SetCfg(CfgBookmarkPath, "/tmp/b");

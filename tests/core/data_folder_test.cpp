@@ -2,6 +2,7 @@
 #include "core/file_writes.h"
 #include "core/globals.h"
 #include "core/message_service.h"
+#include "core/qt_text.h"
 #include "core/wide_text.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,6 @@ public:
     void Info(const std::string& text) override { Infos.push_back(text); }
 };
 
-std::string Latin1(const QString& s) {
-    return s.toLatin1().toStdString();
-}
-
 class DataFolderTest : public ::testing::Test {
 protected:
     QTemporaryDir Temp;
@@ -41,7 +38,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Temp.isValid());
         ResetCoreGlobals();
-        Root = Latin1(Temp.path()) + "/";
+        Root = FromQ(Temp.path()) + "/";
         Program = Root + "prog/";
         AppData = Root + "appdata";
         QDir().mkpath(QString::fromLatin1(Program));

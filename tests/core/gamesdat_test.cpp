@@ -7,6 +7,7 @@
 #include "core/main_game.h"
 #include "core/rule_params.h"
 #include "core/scramble.h"
+#include "core/special_codes.h"
 #include "tools/gamesdat/gamesdat_source.h"
 #include "tools/gamesdat/gamesdat_sources_check.h"
 #include "tools/gamesdat/gamesdat_writer.h"
@@ -259,6 +260,45 @@ TEST(GamesDatRecord, BadRecordsNameTheFileAndTheParameter) {
         EXPECT_EQ(error.rfind(c.file, 0), 0u) << error; // the message starts with the file
         for (const std::string& part : c.message)
             EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+}
+
+// The special-game code is written by the name of what it selects, in any letter case, or
+// still by number (a code without a name is written so); another list's name or an
+// unknown one stops the build.
+TEST(GamesDatRecord, SpecialGameCodeByNameOrNumber) {
+    const std::string head = "number: 3\nname: Special\nfamily: 7\nratings: 0 0 0 0\n"
+                             "CardCount = 52\nTableauCount = 4\n";
+    const struct {
+        const char* value;
+        int code; // -1: refused
+    } cases[] = {
+        {"Cribbage", special::Cribbage},
+        {"cribbage", special::Cribbage},
+        {"76", special::Cribbage},
+        {"PokerSquarePiquet", special::PokerSquarePiquet},
+        {"AlternateKingRuns", special::Highest},
+        {"13", 13},
+        {"0", 0},
+        {"AlternateColours", -1},
+        {"Cribbages", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        GameRecord record;
+        std::string error;
+        const bool read =
+            ParseGameRecord("003-special.txt", head + "ScoringScheme = " + c.value + "\nrules: x\n",
+                            Table(), record, error);
+        if (c.code < 0) {
+            EXPECT_FALSE(read);
+            EXPECT_NE(error.find("is neither a number nor a SpecialGameCode name"),
+                      std::string::npos)
+                << error;
+        } else {
+            ASSERT_TRUE(read) << error;
+            EXPECT_EQ(record.values[RuleScoringScheme], c.code);
+        }
     }
 }
 

@@ -21,16 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes = Bytes(data + 1, size - 1);
     const std::string folder = run.folder.Folder();
     // The pictures live in folders of the data folder; the catalogue in the program's.
-    QDir(ToQ(folder)).removeRecursively();
-    QDir().mkpath(ToQ(folder + CustomCardSetsFolder));
-    QDir().mkpath(ToQ(folder + CustomDecksFolder));
-    QDir().mkpath(ToQ(folder + AddOnFolderName));
+    QDir(Latin1(folder)).removeRecursively();
+    QDir().mkpath(Latin1(folder + CustomCardSetsFolder));
+    QDir().mkpath(Latin1(folder + CustomDecksFolder));
+    QDir().mkpath(Latin1(folder + AddOnFolderName));
     DataFolderPath = folder;
     ProgramFolderPath = folder;
     CardWidth = 71;
     CardHeight = 96;
     auto write = [&](const std::string& path) {
-        QFile file(ToQ(path));
+        QFile file(Latin1(path));
         if (!file.open(QIODevice::WriteOnly)) std::abort();
         file.write(bytes.data(), qint64(bytes.size()));
     };

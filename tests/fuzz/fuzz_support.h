@@ -8,6 +8,7 @@
 #include "core/ini_engine.h"
 #include "core/main_game.h"
 #include "core/message_service.h"
+#include "core/qt_text.h"
 #include "core/util1.h"
 #include "tests/stats/counted_game.h"
 
@@ -31,10 +32,6 @@ public:
     int infos = 0;
 };
 
-inline QString ToQ(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 // One folder for the whole run, emptied before every input.
 class FuzzFolder {
 public:
@@ -49,17 +46,17 @@ public:
             dir.remove(name);
     }
     void Write(const std::string& name, const std::string& bytes) const {
-        QFile file(ToQ(Path(name)));
+        QFile file(Latin1(Path(name)));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         file.write(bytes.data(), qint64(bytes.size()));
     }
     std::string Read(const std::string& name) const {
-        QFile file(ToQ(Path(name)));
+        QFile file(Latin1(Path(name)));
         if (!file.open(QIODevice::ReadOnly)) return std::string();
         const QByteArray bytes = file.readAll();
         return std::string(bytes.constData(), std::size_t(bytes.size()));
     }
-    bool Exists(const std::string& name) const { return QFile::exists(ToQ(Path(name))); }
+    bool Exists(const std::string& name) const { return QFile::exists(Latin1(Path(name))); }
 
 private:
     QTemporaryDir dir_;

@@ -176,6 +176,26 @@ TEST_F(SelectNumberDialogTest, OpensWithRecentNumbersAndTheCurrentGame) {
     EXPECT_EQ(dialog->cboGames->count(), static_cast<int>(MainGame.GameList.size()));
 }
 
+// The game lists start on the current game; a blank field (no game chosen yet) starts on
+// game 1, and a field that holds no game number (none open, or damaged) on no game at
+// all rather than game 0.
+TEST_F(SelectNumberDialogTest, GameListsStartOnTheCurrentGameOrNone) {
+    std::string gameOne;
+    MainGame.GameNameFromNumber(1, gameOne);
+    const struct {
+        const char* field;
+        std::string shown;
+    } cases[] = {{"0000", gameName}, {"0001", gameOne}, {"", gameOne}, {"-001", ""}, {"ab", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        SetCfg(CfgGameNumber, c.field);
+        auto dialog = Dialog();
+        EXPECT_EQ(TrimRightSpaces(dialog->cboGames->currentText().toStdString()), c.shown);
+        EXPECT_EQ(TrimRightSpaces(dialog->cboGamesLost->currentText().toStdString()), c.shown);
+        EXPECT_EQ(dialog->cboGames->currentIndex() < 0, c.shown.empty());
+    }
+}
+
 TEST_F(SelectNumberDialogTest, NoRecentNumbersShowsOnlyTheCurrentDeal) {
     auto dialog = Dialog();
     EXPECT_EQ(dialog->cboNumbers->count(), 0);

@@ -175,6 +175,27 @@ TEST_F(StatRecordsTest, PlayStateTellsNotPlayedWonAndNeverWon) {
     EXPECT_EQ(GamePlayState(13), 0);
 }
 
+// A settings field that holds no game number (damaged, or no game open) is no game: the
+// result is counted for no game at all, least of all game 0, and game 0's statistics do
+// not show this session's counts.
+TEST_F(StatRecordsTest, FieldWithoutAGameNumberCountsForNoGame) {
+    SetCfg(CfgGameNumber, "0000");
+    RecordGameResult(true);
+    const std::string gameZero = Read(StatFileName);
+    for (const char* field : {"abcd", "    ", "12x", "-001"}) {
+        SCOPED_TRACE(field);
+        SetCfg(CfgGameNumber, field);
+        SetCfg(CfgSessionGamesWon, "0003");
+        SetCfg(CfgSessionGamesLost, "0000");
+        EXPECT_TRUE(RecordGameResult(false));
+        EXPECT_EQ(Read(StatFileName), gameZero);
+        EXPECT_EQ(GetCfg(CfgSessionGamesLost), "0000");
+        const GameStatistics zero = ReadGameStatistics(0, "Player 1");
+        EXPECT_EQ(zero.Record.GamesWon, 1);
+        EXPECT_EQ(zero.SessionWon, 0);
+    }
+}
+
 TEST_F(StatRecordsTest, RecordIsRewrittenInPlaceAndOtherGamesStayByteForByte) {
     RecordGameResult(true);
     SetCfg(CfgGameNumber, "0013");

@@ -155,17 +155,17 @@ int Generate(const QString& dataDir, const QString& outDir, const QString& plusD
         Fail(error);
         return 1;
     }
-    QFile manifest(dataDir + "/manifest.txt");
-    if (!manifest.open(QIODevice::ReadOnly)) {
-        Fail("cannot read " + manifest.fileName());
+    QStringList manifestLines;
+    if (!ReadSourceLines(dataDir + "/manifest.txt", manifestLines, error)) {
+        Fail(error);
         return 1;
     }
     // The add-on catalogues: one section per group of the Customize dialog's trees.
-    AddOnCatalogue catalogues[] = {{"B01", "b01.dat", {}}, {"C01", "c01.dat", {}},
-                                   {"D01", "d01.dat", {}}};
+    AddOnCatalogue catalogues[] = {
+        {"B01", "b01.dat", {}}, {"C01", "c01.dat", {}}, {"D01", "d01.dat", {}}};
     QByteArray indexBoxes;
     int count = 0;
-    for (const QString& line : QString::fromLatin1(manifest.readAll()).split('\n')) {
+    for (const QString& line : std::as_const(manifestLines)) {
         const QStringList w = Words(line.trimmed());
         if (w.isEmpty()) continue;
         if (w.size() < 5) {
@@ -254,7 +254,8 @@ int Sheets(const QString& outDir, const QString& sheetDir) {
         {"icons_tree.png", "KEL/BITMAP", "*TREE*.bmp;STATUSBAR_*.bmp;SUIT_*.bmp;card_*.bmp", 3, 16},
         {"icons_misc.png", "KEL/BITMAP", "PROG_*.bmp;Card_*.bmp;COMMENT_YES.bmp;SOUND_ENABLED.bmp",
          3, 12},
-        {"pictures.png", "KEL/BITMAP", "BMP_*.bmp;Panel_pk.bmp;CARD_*.bmp;ANIMATED_*.bmp;JOKER_*.bmp", 1, 4},
+        {"pictures.png", "KEL/BITMAP",
+         "BMP_*.bmp;Panel_pk.bmp;CARD_*.bmp;ANIMATED_*.bmp;JOKER_*.bmp", 1, 4},
         {"pointers.png", "KEL/CURSOR", "*.png", 2, 6},
         {"previews.png", "KEL/BITMAP", "Tab_*.bmp", 2, 12},
         {"depth_shadow.png", "KEL/BITMAP", "[3S][DH]*B?.bmp", 3, 4},

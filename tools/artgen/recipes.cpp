@@ -1,19 +1,29 @@
 #include "recipes.h"
 
+#include "core/text_lines.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
 namespace kel::art {
 
-namespace {
-
-bool ReadLines(const QString& path, QStringList& lines, QString& error) {
+bool ReadSourceLines(const QString& path, QStringList& lines, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = "cannot read " + path;
         return false;
     }
-    lines = QString::fromLatin1(file.readAll()).split('\n');
+    lines.clear();
+    ForEachTextLine(file, [&lines](std::string_view line) {
+        lines.append(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    });
+    return true;
+}
+
+namespace {
+
+bool ReadLines(const QString& path, QStringList& lines, QString& error) {
+    if (!ReadSourceLines(path, lines, error)) return false;
     for (QString& line : lines)
         line = line.trimmed();
     return true;

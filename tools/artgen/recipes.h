@@ -47,6 +47,11 @@ using CardSetStyle = Recipe;
 using BackRecipe = Recipe;
 using BackgroundRecipe = Recipe;
 
+// The lines of a source file, Latin-1, read by the program's one line rule (a CR before
+// the LF is part of the line end, so a file saved with CR LF reads as one with LF); false,
+// with error set, when the file cannot be read.
+bool ReadSourceLines(const QString& path, QStringList& lines, QString& error);
+
 // Splits a line into blank-separated words, dropping a comment that starts with "#"
 // at the beginning of the line.
 QStringList Words(const QString& line);

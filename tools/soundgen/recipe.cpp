@@ -1,5 +1,7 @@
 #include "recipe.h"
 
+#include "core/text_lines.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <set>
@@ -107,13 +109,11 @@ bool ParseLayer(const std::string& text, Layer& layer, std::string& error) {
 } // namespace
 
 bool ParseRecipes(const std::string& text, std::vector<Recipe>& recipes, std::string& error) {
-    std::istringstream lines(text);
-    std::string line;
     std::set<std::string> seen;
     int number = 0;
-    while (std::getline(lines, line)) {
+    for (const std::string& raw : SplitTextLines(text)) {
         ++number;
-        line = Trim(line);
+        const std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
         Recipe recipe;
         size_t nameEnd = 0;
