@@ -132,6 +132,8 @@ void RepaintTableauAfterLift(int p, const std::string& before) {
 } // namespace
 
 void DrawPileWithoutCard(CardId id, bool single) {
+    // The piles are put back as they were: the lift is only painted.
+    if (!Painter().Paints()) return;
     SavePileLists();
     LiftCardFromPile(id, single);
     RestorePileLists();
@@ -199,7 +201,9 @@ void DrawCardOnItsPile(CardId id) {
         return;
     }
 
+    // Only the pile that holds the card is measured and drawn.
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        if (FindCardCell(TableauPile(i), id) < 0) continue;
         const std::string name = TableauName(i);
         const int x = CardLeftInPile(name, i, 1, true);
         const int y = CardTopInPile(name, i, 1, true);
@@ -213,6 +217,7 @@ void DrawCardOnItsPile(CardId id) {
     }
 
     for (int i = 0; i < FoundationLineCount; ++i) {
+        if (FindCardCell(FoundationPile(i), id) < 0) continue;
         const std::string name = PileName(FoundationPrefix, i + 1);
         const std::string line = FoundationPile(i);
         const int x = CardLeftInPile(name, i, 1, true);
@@ -228,6 +233,7 @@ void DrawCardOnItsPile(CardId id) {
     }
 
     for (int i = 0; i < ReserveLineCount; ++i) {
+        if (FindCardCell(ReservePile(i), id) < 0) continue;
         const std::string name = PileName(ReservePrefix, i + 1);
         const std::string line = ReservePile(i);
         const int x = CardLeftInPile(name, i, 1, true);
@@ -363,6 +369,7 @@ void SetDragRects(int left, int top, int right, int bottom) {
 
 void DrawDragImage() {
     PainterService& painter = Painter();
+    if (!painter.Paints()) return;
     const CardId dragCard = MainGame.DragCard;
     if (DragRect.Height() != CardHeight) {
         LineList run;

@@ -24,13 +24,6 @@ constexpr bool IsDigit(char c) {
 
 } // namespace
 
-int CellValueAt(std::string_view text, std::size_t pos) {
-    if (pos > text.size() || text.size() - pos < CellWidth) return -1;
-    const char a = text[pos], b = text[pos + 1], c = text[pos + 2];
-    if (!IsDigit(a) || !IsDigit(b) || !IsDigit(c)) return -1;
-    return (a - '0') * 100 + (b - '0') * 10 + (c - '0');
-}
-
 void AppendCardCell(std::string& text, CardId id) {
     if (id < 0 || id > 999) id = 0;
     const char cell[CellWidth] = {static_cast<char>('0' + id / 100),

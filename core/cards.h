@@ -26,7 +26,14 @@ inline constexpr CardId TwinOffset = 52; // the same card of the next deck
 inline constexpr std::size_t CellWidth = 3;
 // The value of the three-digit cell starting at pos (0-based) of text; -1 when the cell
 // runs past the end or holds anything but digits, so it never matches a card.
-int CellValueAt(std::string_view text, std::size_t pos);
+inline int CellValueAt(std::string_view text, std::size_t pos) {
+    // Read on every look at a pile, so kept inline.
+    if (pos > text.size() || text.size() - pos < CellWidth) return -1;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const char a = text[pos], b = text[pos + 1], c = text[pos + 2];
+    if (!digit(a) || !digit(b) || !digit(c)) return -1;
+    return (a - '0') * 100 + (b - '0') * 10 + (c - '0');
+}
 // Appends id as three digits ("000" for 0). Ids outside 0..999 have no cell form and
 // append "000" rather than a cell of the wrong width.
 void AppendCardCell(std::string& text, CardId id);

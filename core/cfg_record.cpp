@@ -4,6 +4,10 @@
 #include "core/globals.h"
 #include "core/util1.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
 namespace kel {
 
 namespace {
@@ -31,7 +35,11 @@ std::string GetCfg(int pos, int len) {
     int inner = 0;
     const std::string* s = HoldingString(pos, inner);
     if (!s || len <= 0 || static_cast<size_t>(inner) > s->size()) return std::string();
-    return TrimRightSpaces(s->substr(static_cast<size_t>(inner - 1), static_cast<size_t>(len)));
+    // Read in place: the field is asked for on every move, so no copy is made to trim.
+    std::string_view field =
+        std::string_view(*s).substr(static_cast<size_t>(inner - 1), static_cast<size_t>(len));
+    const size_t last = field.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(field.substr(0, last + 1));
 }
 
 std::string GetCfg(CfgField field) {
@@ -44,8 +52,18 @@ void SetCfg(int pos, int len, const std::string& value) {
     if (!s || len <= 0) return;
     // A string shorter than the field's start (a record not yet created) is filled
     // with blanks first, so the field lands at its own position and nowhere else.
-    if (s->size() < static_cast<size_t>(inner - 1)) s->resize(static_cast<size_t>(inner - 1), ' ');
-    *s = OverwriteAt(*s, inner, len, PadRight(TrimLeftSpaces(value), len));
+    // The field is written in place, the value without its leading blanks, cut or padded
+    // with blanks to the field's length; a record that ends inside the field grows to its end.
+    const size_t start = static_cast<size_t>(inner - 1);
+    const size_t width = static_cast<size_t>(len);
+    if (s->size() < start + width) s->resize(start + width, ' ');
+    std::string_view text(value);
+    const size_t first = text.find_first_not_of(' ');
+    text = first == std::string_view::npos ? std::string_view() : text.substr(first);
+    const size_t copied = std::min(text.size(), width);
+    s->replace(start, copied, text.data(), copied);
+    std::fill(s->begin() + static_cast<std::ptrdiff_t>(start + copied),
+              s->begin() + static_cast<std::ptrdiff_t>(start + width), ' ');
 }
 
 void SetCfg(CfgField field, const std::string& value) {

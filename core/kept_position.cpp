@@ -58,6 +58,17 @@ void PutCountersBack(const KeptGameCounters& c) {
 
 #undef KEL_KEPT_COUNTERS
 
+// Puts the kept lines back, each line only where it differs: a move changes a few piles,
+// and the others keep their text as it is.
+void PutLinesBack(LineList& now, const LineList& kept) {
+    if (now.size() != kept.size()) {
+        now = kept;
+        return;
+    }
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i] != kept[i]) now[i] = kept[i];
+}
+
 } // namespace
 
 KeptPosition KeptPosition::Keep() {
@@ -90,7 +101,10 @@ KeptPosition KeptPosition::Keep() {
 }
 
 void KeptPosition::PutBack() const {
-    PileLists = piles_;
+    PutLinesBack(PileLists.StockAreaPiles, piles_.StockAreaPiles);
+    PutLinesBack(PileLists.FoundationPiles, piles_.FoundationPiles);
+    PutLinesBack(PileLists.TableauPiles, piles_.TableauPiles);
+    PutLinesBack(PileLists.ReservePiles, piles_.ReservePiles);
     for (std::size_t i = 0; i < MasterCardList.size() && i < faces_.size(); ++i)
         if (MasterCardList[i].size() > FaceFlagAt) MasterCardList[i][FaceFlagAt] = faces_[i];
     MoveLog = log_;

@@ -19,6 +19,9 @@ enum class PaintCanvas {
 class PainterService {
 public:
     virtual ~PainterService() = default;
+    // Whether anything drawn reaches a screen or a picture. A painter that draws nothing
+    // (the legal-move query's) says no, so that work done only to be painted is skipped.
+    virtual bool Paints() const { return true; }
     // Paints the deck's card back at (x, y), CardWidth wide and height high, with rounded
     // corners; nothing when x or y is below -9999.
     virtual void DrawCardBack(int x, int y, int height, int flag, PaintCanvas canvas) = 0;

@@ -40,6 +40,7 @@ namespace {
 class QuietPainter final : public PainterService {
 public:
     explicit QuietPainter(PainterService& places) : places_(places) {}
+    bool Paints() const override { return false; }
     void DrawCardBack(int, int, int, int, PaintCanvas) override {}
     int FannedCardX(int cellIndex, int row) override { return places_.FannedCardX(cellIndex, row); }
     void FannedRowCardAt(int& x, int& y, int& card, int position, int row) override {
@@ -313,18 +314,25 @@ bool ChoiceLineKept() {
 std::string PositionKey() {
     std::string key;
     key.reserve(1024);
+    const auto add = [&key](const std::string& line) {
+        key.append(line);
+        key.push_back('|');
+    };
     const bool choiceLine = ChoiceLineKept();
     for (const std::string& line : PileLists.StockAreaPiles)
-        key += line + '|';
+        add(line);
     for (std::size_t i = choiceLine ? 1 : 0; i < PileLists.FoundationPiles.size(); ++i)
-        key += PileLists.FoundationPiles[i] + '|';
+        add(PileLists.FoundationPiles[i]);
     for (const std::string& line : PileLists.TableauPiles)
-        key += line + '|';
+        add(line);
     for (const std::string& line : PileLists.ReservePiles)
-        key += line + '|';
+        add(line);
     for (const std::string& card : MasterCardList)
-        key += card.size() > 19 ? card[19] : '0';
-    key += '/' + std::to_string(MainGame.DealPass) + '/' + GetCfg(CfgScore);
+        key.push_back(card.size() > 19 ? card[19] : '0');
+    key.push_back('/');
+    key.append(std::to_string(MainGame.DealPass));
+    key.push_back('/');
+    key.append(GetCfg(CfgScore));
     return key;
 }
 
