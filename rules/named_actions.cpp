@@ -12,6 +12,7 @@
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/play_helpers.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -56,14 +57,6 @@ bool CardsAnimate() {
 bool RedealAnimate() {
     return GetCfg(CfgRedealAnimation) != "N";
 }
-bool SwitchOn(CfgField field) {
-    return GetCfg(field) == "Y";
-}
-
-void RecordWinTest() {
-    SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
-}
-
 // The tutor's hint points at the stock, whatever card marks the caller.
 void ShowStockHint() {
     kel::ShowStockHint(0);

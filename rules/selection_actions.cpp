@@ -16,6 +16,7 @@
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/play_helpers.h"
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
@@ -43,10 +44,6 @@ constexpr int EmptyTableauMarker = 6;
 std::string& SelectionLine() {
     return FoundationPile(0);
 }
-bool SwitchOn(CfgField field) {
-    return GetCfg(field) == "Y";
-}
-
 void InvalidateAround(int x, int y) {
     InvalidateTableRect(x - InvalidateMargin, y - InvalidateMargin,
                         x + CardWidth + InvalidateMargin, y + CardHeight + InvalidateMargin);
