@@ -1053,7 +1053,7 @@ const KinCase kCases[] = {
      {{1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0}, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0}, 44, {}, 0},
      {{{"Fila05", {{5, Hearts}}}}, "drag Fila05 0 Fila03", "Fila03"},
      {{{"Fila03", {{9, Clubs}}}, {"Fila05", {{5, Hearts}}}}, "drag Fila05 0 Fila03", "Fila03"}},
-    // Games played with jokers: Joker Klondike.
+    // Games played with jokers: Joker Klondike, Joker FreeCell.
     // Joker Klondike: Klondike with a joker; the joker stands in for the next card of a
     // started foundation, and a foundation not yet started does not take it.
     {"JokerKlondike",
@@ -1064,6 +1064,14 @@ const KinCase kCases[] = {
       "drag Fila01 0 Dest01",
       "Dest01"},
      {{{"Fila01", {{1, JokerSuit}}}}, "drag Fila01 0 Dest01", "Dest01"}},
+    // Joker FreeCell: FreeCell with a joker, which may start an empty foundation too; a
+    // foundation still takes only the next card of its suit.
+    {"JokerFreeCell",
+     321,
+     1,
+     {Concat(Repeat(5, 7), Repeat(3, 6)), Concat(Repeat(5, 7), Repeat(3, 6)), 0, Repeat(4, 0), 0},
+     {{{"Fila01", {{1, JokerSuit}}}}, "drag Fila01 0 Dest01", "Dest01"},
+     {{{"Dest01", {{1, Hearts}}}, {"Fila01", {{3, Hearts}}}}, "drag Fila01 0 Dest01", "Dest01"}},
 };
 
 class CatalogueKin : public PlayTest, public ::testing::WithParamInterface<KinCase> {
