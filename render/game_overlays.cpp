@@ -259,13 +259,9 @@ void DrawSuitOverlay(int foundationIndex) {
     }
 }
 
-void DrawJokerValueBox(int i, int y, int suit, int value) {
-    const int x = FoundationX(i) + CardWidth / 2 - 29;
-    const int h = OverlayTextHeight();
-    if (value < 1 || value > 13) {
-        EraseCaptionBox(x, y, JokerBoxWidth, h);
-        return;
-    }
+namespace {
+
+std::string JokerBoxText(int value) {
     const std::string letter = RankLetter(value);
     std::string text = letter;
     if (letter.size() == 2)
@@ -275,9 +271,41 @@ void DrawJokerValueBox(int i, int y, int suit, int value) {
     else
         text += " = ";
     text += Shell().MainWindowPixelsPerInch() == 96 ? "Joker" : "J";
-    DrawDottedFrame(x, y, x + JokerBoxWidth, y + h);
+    return text;
+}
+
+// The suit picture stands 48 pixels into the box, or further where the caption font
+// draws the text wider than that, so that the picture never covers the text.
+int JokerPictureLeft(const std::string& text) {
+    return std::max(48, 2 + TextWidth(text) + 2);
+}
+
+int JokerBoxWidthForAnyValue() {
+    int width = JokerBoxWidth;
+    for (int v = 1; v <= 13; ++v)
+        width = std::max(width, JokerPictureLeft(JokerBoxText(v)) + SuitPicture(0).width() + 2);
+    return width;
+}
+
+} // namespace
+
+JokerBoxLayout JokerBoxLayoutFor(int value) {
+    const std::string text = JokerBoxText(value);
+    return {TextWidth(text), JokerPictureLeft(text), JokerBoxWidthForAnyValue()};
+}
+
+void DrawJokerValueBox(int i, int y, int suit, int value) {
+    const int width = JokerBoxWidthForAnyValue();
+    const int x = FoundationX(i) + CardWidth / 2 - width / 2;
+    const int h = OverlayTextHeight();
+    if (value < 1 || value > 13) {
+        EraseCaptionBox(x, y, width, h);
+        return;
+    }
+    const std::string text = JokerBoxText(value);
+    DrawDottedFrame(x, y, x + width, y + h);
     DrawText(PaintCanvas::Window, x + 2, y + (h - TextHeight()) / 2, text);
-    DrawPicture(PaintCanvas::Window, x + 48, y + 2, SuitPicture(suit));
+    DrawPicture(PaintCanvas::Window, x + JokerPictureLeft(text), y + 2, SuitPicture(suit));
     Shell().UpdateAllWindows();
 }
 

@@ -35,6 +35,15 @@ void DrawSuitOverlay(int foundationIndex);
 // The value the joker stands for over foundation index, or the box erased (value
 // outside 1..13).
 void DrawJokerValueBox(int foundationIndex, int y, int suit, int value);
+// Where the joker box puts its parts: the text's width, the suit picture's left edge
+// (from the box's left) and the box's width, the same for every value, so that erasing
+// one value's box takes the widest away.
+struct JokerBoxLayout {
+    int textWidth = 0;
+    int pictureLeft = 0;
+    int boxWidth = 0;
+};
+JokerBoxLayout JokerBoxLayoutFor(int value);
 // "Suit " and the suit's picture over foundations 3 and 4 (code 65).
 void DrawSuitSelector(PaintCanvas canvas, int suit);
 // A white arrow from (x1, y) to (x2, y) with its head at x2.

@@ -181,11 +181,19 @@ void ApplyFoundationJoker(int index) {
     } else if (CardRank(PileCellCard(line, 1)) == GameRules[55 + index]) {
         standsForTop = true;
     } else {
+        bool compared = false;
         for (const std::string& other : PileLists.FoundationPiles) {
             if (other.empty() || IsJoker(PileCellCard(other, 0))) continue;
             standsForTop = CardRank(top) == CardRank(PileCellCard(other, 0));
+            compared = true;
             break;
         }
+        // With no foundation started by a real card yet, the foundation's own base
+        // still tells which card the bottom joker stands for: without this the base card
+        // played under a joker that already carries the next card would stay on top and
+        // block the foundation for good.
+        const int base = GameRules[55 + index];
+        if (!compared && base > 0) standsForTop = CardRank(top) == base;
     }
     if (!standsForTop) return;
     const CardId jokerCard = PileCellCard(line, joker);

@@ -537,6 +537,8 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         int inPlay = v[36] == 16 ? v[378] / 13 * 11 : v[378];
         if (v[49] == 1) inPlay = v[378] / 13 * 8;
         if (v[49] == 2) inPlay = v[378] / 13 * 7;
+        // The joker games deal their jokers with the deck.
+        if (v[46] == 1) inPlay += v[381];
         // Some deal kinds take only part of the deck into play: one card of each rank up
         // to the pile count (11), the memory games' fixed choice of twins (12), Ace to
         // Nine of one suit (14); and some lay out the cards they keep by themselves:

@@ -408,6 +408,22 @@ TEST_F(PaintTableTest, TheRepaintDrawsTheChosenOverlayOnTheWindow) {
     EXPECT_EQ(MainGame.SelectedSuit, -1);
 }
 
+// The joker's box keeps its suit picture clear of its text in whatever font the caption
+// comes out in, and is as wide for every value, so erasing one box leaves nothing behind.
+TEST_F(PaintTableTest, TheJokerBoxKeepsItsSuitPictureClearOfItsText) {
+    EnsureGuiApplication();
+    const int width = JokerBoxLayoutFor(1).boxWidth;
+    EXPECT_GE(width, 59);
+    for (int value = 1; value <= 13; ++value) {
+        SCOPED_TRACE(value);
+        const JokerBoxLayout box = JokerBoxLayoutFor(value);
+        EXPECT_GE(box.pictureLeft, 48);
+        EXPECT_GE(box.pictureLeft, 2 + box.textWidth);
+        EXPECT_GT(box.boxWidth, box.pictureLeft);
+        EXPECT_EQ(box.boxWidth, width);
+    }
+}
+
 TEST_F(PaintTableTest, TheCribbagePanelsAreShownOnlyInCribbage) {
     EnsureGuiApplication(); // the cribbage captions are written in the captions' font
     struct PanelShell : TableShell {

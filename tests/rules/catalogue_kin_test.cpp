@@ -18,6 +18,8 @@ constexpr int Hearts = 0;
 constexpr int Diamonds = 1;
 constexpr int Clubs = 2;
 constexpr int Spades = 3;
+// The first joker, written as rank 1 of this "suit" (its id is 13 x 16 + 1).
+constexpr int JokerSuit = 16;
 
 // A rank from 100 up counts from the rank of the first foundation's card in the deal
 // (100 that rank, 99 the one below it), for games whose foundations start on a dealt
@@ -1051,6 +1053,25 @@ const KinCase kCases[] = {
      {{1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0}, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0}, 44, {}, 0},
      {{{"Fila05", {{5, Hearts}}}}, "drag Fila05 0 Fila03", "Fila03"},
      {{{"Fila03", {{9, Clubs}}}, {"Fila05", {{5, Hearts}}}}, "drag Fila05 0 Fila03", "Fila03"}},
+    // Games played with jokers: Joker Klondike, Joker FreeCell.
+    // Joker Klondike: Klondike with a joker; the joker stands in for the next card of a
+    // started foundation, and a foundation not yet started does not take it.
+    {"JokerKlondike",
+     320,
+     0,
+     {{1, 2, 3, 4, 5, 6, 7}, Repeat(7, 1), 25, {}, 0},
+     {{{"Dest01", {{1, Hearts}, {1, JokerSuit}}}, {"Fila01", {{3, Hearts}}}},
+      "drag Fila01 0 Dest01",
+      "Dest01"},
+     {{{"Fila01", {{1, JokerSuit}}}}, "drag Fila01 0 Dest01", "Dest01"}},
+    // Joker FreeCell: FreeCell with a joker, which may start an empty foundation too; a
+    // foundation still takes only the next card of its suit.
+    {"JokerFreeCell",
+     321,
+     1,
+     {Concat(Repeat(5, 7), Repeat(3, 6)), Concat(Repeat(5, 7), Repeat(3, 6)), 0, Repeat(4, 0), 0},
+     {{{"Fila01", {{1, JokerSuit}}}}, "drag Fila01 0 Dest01", "Dest01"},
+     {{{"Dest01", {{1, Hearts}}}, {"Fila01", {{3, Hearts}}}}, "drag Fila01 0 Dest01", "Dest01"}},
 };
 
 class CatalogueKin : public PlayTest, public ::testing::WithParamInterface<KinCase> {

@@ -20,8 +20,8 @@ inline std::string TableSnapshotText() {
     return text;
 }
 
-// The number of cards the current game deals: its deck, less the cards that the deal
-// kinds which thin the deck first set aside.
+// The number of cards the current game deals: its deck and its jokers, less the cards
+// that the deal kinds which thin the deck first set aside.
 inline int CardsInPlay() {
     // The stripped packs keep the Aces and the 7 to the King (32 a deck), or without the
     // Kings (28 a deck).
@@ -44,7 +44,8 @@ inline int CardsInPlay() {
     case 22: // no Aces
         return deck / 13 * 12;
     default:
-        return deck;
+        // The jokers of the joker games come on top of the deck.
+        return deck + (GameRules[46] == 1 ? GameRules[381] : 0);
     }
 }
 
