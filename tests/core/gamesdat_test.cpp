@@ -528,9 +528,11 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         // the other cards of the first pile's bottom rank on the foundations.
         if (v[1] == 1) ++dealt;
         if (v[1] == 9) dealt += v[378] / 13 - 1;
-        // Mode 7 sends one card to the foundation of its rank, mode 8 one to the middle
-        // foundation.
-        if (v[1] == 7 || v[1] == 8) ++dealt;
+        // Modes 4 and 6 turn one card up whose rank sets the bases, mode 7 sends one card
+        // to the foundation of its rank, mode 8 one to the middle foundation; mode 5 deals
+        // every card of the first card's rank.
+        if (v[1] == 4 || v[1] == 6 || v[1] == 7 || v[1] == 8) ++dealt;
+        if (v[1] == 5) dealt += v[378] / 13;
         const bool spreadsRest = v[36] == 2 || v[36] == 4 || v[36] == 5 || v[36] == 6;
         // Deal kind 16 takes the Queens and Kings out of the deck before the deal; a
         // stripped deck plays without the Twos to Sixes (8 ranks), or without the Kings
@@ -652,15 +654,17 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         }
         // A foundation builds up, or down from a rank above the Ace that the record names:
         // a base rank, the start rule that takes the Kings of different suits, a starter
-        // card of a rank or a named card, the bases that the middle foundation's card sets
-        // (start mode 8), or any card at all (a direction of 0 that nobody
+        // card of a rank or a named card, the bases that the deal's first card sets (start
+        // modes 4, 6 and 8), a starter that a foundation closed at its own rank builds down
+        // from round the corner (code 83), or any card at all (a direction of 0 that nobody
         // set builds down from nothing); or, one after the other, from the ranks below
         // (Precedence); or either way from a card dealt to it (Seesaw) or from any card.
         for (int f = 0; f < v[374]; ++f) {
             const bool namedBase = (v[55 + f] >= 2 && v[55 + f] <= 13) || v[55 + f] == 84 ||
                                    v[55 + f] == -1 || (v[103 + f] >= 52 && v[103 + f] <= 63) ||
-                                   v[103 + f] >= 100 || v[1] == 8;
-            const bool inTurn = v[87 + f] == 36 && v[55 + f] >= 6 && v[55 + f] <= 13;
+                                   v[103 + f] >= 100 || v[1] == 4 || v[1] == 6 || v[1] == 8;
+            const bool inTurn = (v[87 + f] == 36 && v[55 + f] >= 6 && v[55 + f] <= 13) ||
+                                (v[87 + f] == 83 && v[103 + f] != 0);
             // Little Spider's foundations (152) go the way of the Ace or King that
             // starts them.
             const bool eitherWayFromAStarter =
