@@ -38,7 +38,9 @@ void Layout181(const LayoutFrame& f) {
     Put(P, 4, X(F, 1) + TruncDiv(X(F, 7) - X(F, 1) - cw - g, 2), Y(F, 2) + ch);
     Put(P, 5, X(F, 6) - (X(P, 4) - X(F, 2)), Y(P, 4));
     Put(S, 0, x, Y(F, 2));
-    Put(S, 1, x, Y(S, 0) + ch + 17);
+    // A game without a waste (its stock deals onto the piles) shows no empty waste place
+    // under the stock.
+    if (f.StockAreaCount > 1) Put(S, 1, x, Y(S, 0) + ch + 17);
 }
 
 // Code 182: the stock and the waste at the left of four foundations in a row, four
