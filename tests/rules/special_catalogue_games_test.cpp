@@ -21,7 +21,9 @@ namespace {
 class SpecialCodesOfTheCatalogue : public PlayTest {};
 
 // Every value of the special-game code that the engine tests (1 to 79, less 5, 6 and 13,
-// which select nothing) is the code of a catalogue game.
+// which select nothing) is the code of a catalogue game, but 74: in its columns of 30 any
+// card goes into any gap and every move can be made back, so no deal of it can be lost
+// (the README says so).
 TEST_F(SpecialCodesOfTheCatalogue, EveryCodeIsPlayedBySomeGame) {
     std::set<int> used;
     for (const int game : LoadedGameNumbers()) {
@@ -30,7 +32,8 @@ TEST_F(SpecialCodesOfTheCatalogue, EveryCodeIsPlayedBySomeGame) {
     }
     std::vector<int> missing;
     for (int code = 1; code <= 79; ++code)
-        if (code != 5 && code != 6 && code != 13 && used.count(code) == 0) missing.push_back(code);
+        if (code != 5 && code != 6 && code != 13 && code != 74 && used.count(code) == 0)
+            missing.push_back(code);
     EXPECT_TRUE(missing.empty()) << "codes without a game: " << ::testing::PrintToString(missing);
 }
 
