@@ -396,6 +396,24 @@ int LiftedHeight(const PileAddress& pile, int index, int cards, CardId card) {
     }
 }
 
+// The card a press on the spot lifts and where it lies: where rows of fanned piles
+// overlap, the hit test may find a card of another pile at the spot's point, and that
+// card is the one the press lifts.
+CardSpot PressedSpot(const CardSpot& spot) {
+    int x = 0;
+    int y = 0;
+    PointOn(spot.pile, spot.index, x, y);
+    CardId card = 0;
+    TableRect rect;
+    PileAddress pile;
+    TableHitTest(x, y, card, rect.left, rect.top, rect.right, rect.bottom, false, pile);
+    if (card <= 0 || card == CardAt(spot) || pile.IsNone()) return spot;
+    const std::string& line = LineOf(pile);
+    for (int i = PileCellCount(line) - 1; i >= 0; --i)
+        if (PileCellCard(line, i) == card) return {pile, i};
+    return spot;
+}
+
 bool RuledPile(const PileAddress& pile) {
     return pile.kind == AddressKind::Foundation || pile.kind == AddressKind::Tableau ||
            pile.kind == AddressKind::Reserve;
@@ -416,24 +434,29 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             kept.PutBack();
             continue;
         }
+        // The run is the one the press lifts, which may lie on another pile.
+        const CardSpot lifted = PressedSpot(spot);
+        const PileAddress& liftedPile = lifted.pile;
+        const CardId liftedCard = CardAt(lifted);
         // A press forgets the pile of the run lifted before; the run's checks leave its
         // own pile's top card in DragAux, which the tableau's check reads.
         MainGame.DragAux = 0;
-        const int height = LiftedHeight(pile, spot.index, cards, card);
+        const int height =
+            LiftedHeight(liftedPile, lifted.index, PileCellCount(LineOf(liftedPile)), liftedCard);
         const std::int16_t aux = MainGame.DragAux;
         if (height <= 0) continue;
         for (const PileAddress& target : piles) {
-            if (target == pile || target.kind == AddressKind::Stock ||
+            if (target == pile || target == liftedPile || target.kind == AddressKind::Stock ||
                 target.kind == AddressKind::Discard)
                 continue;
             if (RuledPile(target)) {
                 DragHeight = height;
                 MainGame.DragAux = aux;
-                const bool takes = CanDropOnPile(card, target);
+                const bool takes = CanDropOnPile(liftedCard, target);
                 DragHeight = CardHeight;
                 if (!takes) continue;
             }
-            const Move run = Move::Run(pile, spot.index, card, target);
+            const Move run = Move::Run(pile, spot.index, liftedCard, target);
             Carry(run);
             found.Consider(run);
             kept.PutBack();

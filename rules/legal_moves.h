@@ -31,7 +31,9 @@ struct MoveResult {
 // of its own (a move whose cards end where another's do is listed once). The position is
 // left as it was. Empty when no game is in progress.
 //
-// A run of cards is offered to the piles whose rules take it (the drop's own checks),
+// A run of cards is offered to the piles whose rules take it (the drop's own checks):
+// the run a press lifts, which where fanned piles reach over their neighbours may be
+// another pile's (the move names the place pressed and the run's first card),
 // the face-down top cards to the press that turns them, the stock to its click. A game
 // whose presses act by its own rules (a special game, a game played by choosing cards,
 // into gaps or by clicks alone) has its presses, runs of choosing presses, right presses
