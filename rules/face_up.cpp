@@ -144,6 +144,9 @@ bool FindJumpedPile(int sourceCode, int target, int& jumped) {
     jumped = -1;
     const int w = GameRules[30];
     if (w <= 0) return false;
+    // Only a tableau pile jumps: another pile's code, taken as a pile index, could match a
+    // place beside or above the target.
+    if (sourceCode < 1 || sourceCode > TableauLineCount) return false;
     const int s = sourceCode - 1;
     const int t = target;
     const auto firstColumn = [w](int i) { return (i + 1) % w == 1; };

@@ -229,6 +229,12 @@ TEST_F(FaceUpTest, SourceOffTheTableauJumpsNowhere) {
     EXPECT_FALSE(FindJumpedPile(-98, 0, jumped));
     EXPECT_FALSE(RemoveJumpedCard(-98, 0));
     EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(2, Clubs)}));
+    // A foundation's code, taken as a pile two rows above the target, is no jump either.
+    Tab(0, {C(3, Clubs)});
+    EXPECT_FALSE(FindJumpedPile(-4, 5, jumped));
+    EXPECT_EQ(jumped, -1);
+    EXPECT_FALSE(RemoveJumpedCard(-4, 5));
+    EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(3, Clubs)}));
 }
 
 // ---- Tableau positions ----
