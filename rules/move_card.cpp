@@ -14,6 +14,7 @@
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/play_helpers.h"
 #include "core/poker_square.h"
 #include "core/rule_codes.h"
 #include "core/scoring.h"
@@ -28,6 +29,7 @@
 #include "rules/cribbage.h"
 #include "rules/face_up.h"
 #include "rules/named_actions.h"
+#include "rules/rule_check_args.h"
 #include "rules/selection_actions.h"
 #include "rules/special_moves.h"
 #include "rules/timed_games.h"
@@ -123,16 +125,8 @@ struct MoveRun {
     std::size_t stepLines = 0; // the undo lines stored when the executor was entered
 };
 
-bool SwitchOn(CfgField field) {
-    return GetCfg(field) == "Y";
-}
-
 bool SettingOff(CfgField field) {
     return GetCfg(field) == "N";
-}
-
-void RecordWinTest() {
-    SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
 }
 
 void NoteFromTableau(MoveRun& run, int kind) {
@@ -276,10 +270,6 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
     if (HasSuitOverlay() && PileCellCount(line) == 1 && hooks.DrawSuitOverlay)
         hooks.DrawSuitOverlay(index);
     if (MainGame.HighlightMark != 0) painter.DrawFoundationHighlights(index);
-}
-
-bool IsTableauCode(int code) {
-    return code >= 1 && code <= TableauLineCount;
 }
 
 // The tableau or reserve line that holds card (the first, tableau piles before reserves)
