@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/game_rules.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/util1.h"
@@ -29,6 +31,19 @@ inline std::vector<int> CatalogueGameNumbers() {
     if (MainGame.LoadGameList()) numbers = LoadedGameNumbers();
     ResetCoreGlobals();
     return numbers;
+}
+
+// Each game of the catalogue already loaded, in its order, with its value of one rule
+// parameter, all read from the rule matrix in one pass (as LoadGameRules reads a game's
+// column; a value the matrix lacks reads 0).
+inline std::vector<std::pair<int, int>> CatalogueRuleValues(int parameter) {
+    LineList pairs;
+    ListGameRulePairs(parameter, parameter, pairs);
+    const std::vector<int> numbers = LoadedGameNumbers();
+    std::vector<std::pair<int, int>> values;
+    for (std::size_t i = 0; i < numbers.size() && i < pairs.size(); ++i)
+        values.emplace_back(numbers[i], std::stoi(pairs[i].substr(0, 10)));
+    return values;
 }
 
 // "Game007": the test name of a game.

@@ -27,6 +27,7 @@
 #include "core/util1.h"
 #include "rules/drop_card.h"
 #include "rules/timed_games.h"
+#include "tests/rules/catalogue_games.h"
 #include "tests/rules/table_text.h"
 #include "tests/rules/win_solver.h"
 #include "tools/kel_table/headless_table.h"
@@ -36,16 +37,13 @@
 
 namespace kel::testing {
 
-// The catalogue's games whose tableau layout code lies in first..last.
+// The catalogue's games whose tableau layout code lies in first..last. The matrix is read
+// once for all of them: the suites that list their games by it do so in every process of
+// the test program, before any test runs.
 inline std::vector<int> GamesWithTableauCodes(int first, int last) {
     std::vector<int> games;
-    for (const std::string& line : MainGame.GameList) {
-        const int number = std::stoi(line.substr(4, 3));
-        ::kel::SetCfg(CfgGameNumber, IntToStrZero(number, 4));
-        GameRules.fill(0);
-        if (!LoadGameRules()) continue;
-        if (GameRules[366] >= first && GameRules[366] <= last) games.push_back(number);
-    }
+    for (const auto& [number, code] : CatalogueRuleValues(366))
+        if (code >= first && code <= last) games.push_back(number);
     return games;
 }
 

@@ -37,11 +37,8 @@ std::vector<int> TutorGames() {
     ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
     std::vector<int> games;
     if (MainGame.LoadGameList())
-        for (const int number : LoadedGameNumbers()) {
-            SetCfg(CfgGameNumber, IntToStrZero(number, 4));
-            GameRules.fill(0);
-            if (LoadGameRules() && GameRules[RuleTutorAllowed] == 1) games.push_back(number);
-        }
+        for (const auto& [number, tutor] : CatalogueRuleValues(RuleTutorAllowed))
+            if (tutor == 1) games.push_back(number);
     ResetCoreGlobals();
     return games;
 }
