@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,7 +123,7 @@ public:
             QFile::copy(QString::fromStdString(extraLargeLibrary),
                         QString::fromStdString(ProgramFolderPath) + "plus/keladd.rgf");
         SetCfg(CfgPreferencesFileName, CfgDefaultFileName);
-        SetResourceLibrary(LoadResourceLibrary(artLibrary));
+        SetResourceLibrary(SharedLibrary(artLibrary));
         catalogueLoaded = MainGame.LoadGameList();
         shell.screenWidth = screenWidth;
         shell.screenHeight = screenHeight;
@@ -168,6 +169,22 @@ public:
         SetCfg(CfgDealNumber, deal);
         DealCards();
         SetStateFlag(GameInProgress, 1);
+    }
+
+    // The card art of the program folder, loaded once for every table of the test program:
+    // a loaded library is never changed, and a test of every game would otherwise read and
+    // check the whole file once a game. Any other library is loaded afresh.
+    static ResourceHandle SharedLibrary(const std::string& path) {
+#ifdef KEL_PROGRAM_DIR
+        const std::string program = std::string(KEL_PROGRAM_DIR) + "/";
+        if (path.compare(0, program.size(), program) == 0) {
+            static std::map<std::string, ResourceHandle> loaded;
+            ResourceHandle& handle = loaded[path];
+            if (handle.IsNull()) handle = LoadResourceLibrary(path);
+            return handle;
+        }
+#endif
+        return LoadResourceLibrary(path);
     }
 
     // The catalogue's game numbers in catalogue order.
