@@ -55,6 +55,9 @@ function(kel_tests name dir)
   # KEL_SUITE_CASES_PER_SHARD, a list of "suite=cases" set before kel_tests is called.
   set(KEL_CASES_PER_SHARD 40)
   set(KEL_SUITE_SHARD_SIZES "${KEL_SUITE_CASES_PER_SHARD}")
+  # The measured cost of the suites (KEL_TEST_COSTS, a file set before kel_tests is
+  # called), which orders the entries of a parallel run longest first.
+  set(KEL_TEST_COSTS_FILE "${KEL_TEST_COSTS}")
   configure_file(${KEL_TEST_SUITES_TEMPLATE} ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake @ONLY)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
     ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
