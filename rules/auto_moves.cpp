@@ -193,6 +193,18 @@ bool OfferTopToFoundations(std::string_view line) {
     return TryMoveToAnyPile(request);
 }
 
+// Whether the rows of reserves let reserve i give its card: a card the player may not
+// pick up there (a post card above the free end of its row) must not leave by autoplay.
+bool ReserveRowFrees(int i) {
+    const int pickUp = Rule(RuleReservePickUp);
+    if (pickUp == ReservePickUpSlot) return ReserveSlotFree(i);
+    if (pickUp == ReservePickUpFreeInRows) {
+        const CardId top = PileTopCard(LineAt(PileLists.ReservePiles, i));
+        return top <= 0 || IsCardFreeInRows(top);
+    }
+    return true;
+}
+
 void EndIfWon() {
     if (GetStateFlag(GameWonFlag) != 0) EndGame();
 }
@@ -282,6 +294,7 @@ bool TryMoveToAnyPile(const AnyPileRequest& request) {
 bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
     bool moved = false;
     for (int i = 0; i < ReservePilesInPlay(); ++i) {
+        if (!ReserveRowFrees(i)) continue;
         if (OfferTopToFoundations(LineAt(PileLists.ReservePiles, i))) {
             moved = true;
             nothingMoved = false;

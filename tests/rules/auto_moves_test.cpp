@@ -314,5 +314,42 @@ TEST_F(AutoPlay, FoundationChoiceOneNeverStartsAFoundation) {
     EXPECT_EQ(Pile("Fila02"), "0401");
 }
 
+// A reserve whose card a press may not pick up (a post card above the free end of its
+// row) gives nothing to autoplay either; once its row frees it, autoplay plays it. Gate's
+// own foundation rule checks the post itself, so the foundations here build plainly in
+// suit, as in the games that leave the post to the pick-up rule alone.
+struct PostCase {
+    const char* name;
+    int pickUp;          // the reserve pick-up rule
+    const char* blocker; // the reserve whose card holds the Ace back
+};
+
+class AutoPlayPosts : public AutoMoves, public ::testing::WithParamInterface<PostCase> {};
+
+TEST_P(AutoPlayPosts, LeaveACardThatIsNotFreeUntilItsRowFreesIt) {
+    constexpr int GateGame = 307;
+    Start(GateGame);
+    GameRules[15] = GetParam().pickUp;
+    for (int i = 0; i < 4; ++i)
+        GameRules[87 + i] = 0; // in suit
+    ClearTable();
+    SetPile("Appogg04", "0011");         // AH
+    SetPile(GetParam().blocker, "0121"); // QH, in the way
+    const int steps = UndoSteps();
+    EXPECT_FALSE(AutoPlayToFoundations(false));
+    EXPECT_EQ(Pile("Appogg04"), "0011");
+    EXPECT_EQ(UndoSteps(), steps);
+
+    SetPile(GetParam().blocker, "");
+    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_EQ(Pile("Appogg04"), "");
+    EXPECT_EQ(Pile("Dest01") + Pile("Dest02") + Pile("Dest03") + Pile("Dest04"), "0011");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AutoPlayPosts,
+                         ::testing::Values(PostCase{"LowestOfItsPost", -14, "Appogg05"},
+                                           PostCase{"FreeInItsRow", -15, "Appogg01"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace kel::testing
