@@ -15,7 +15,9 @@
 #include "test_application.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,44 @@ TEST(TableViewTest, APauseShowsWhatWasDrawnBeforeIt) {
     const int shown = paints;
     QCoreApplication::processEvents();
     EXPECT_EQ(paints, shown);
+}
+
+// The end of an animation frame puts what the frame drew on the screen in the same call,
+// and only there: the window paints the areas the frame changed, without a posted request
+// that would wake the event loop first.
+TEST(TableViewTest, AFrameOfAnAnimationIsPaintedWhenItIsShownAndOnlyWhereItChanged) {
+    testing::TestApplication();
+    TableView view;
+    view.resize(200, 150);
+    view.show();
+    QCoreApplication::processEvents();
+    SetMainTableWindow(&view);
+    int paints = 0;
+    QRegion painted;
+    struct PaintRecorder : QObject {
+        QRegion* painted = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) *painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } recorder;
+    recorder.painted = &painted;
+    view.installEventFilter(&recorder);
+    QObject::connect(&view, &TableView::Painted, [&paints] { ++paints; });
+    {
+        HeldWindowAreas held;
+        view.Canvas().fill(Qt::blue);
+        ShowWindowRect(view.Canvas(), QRect(10, 10, 20, 30));
+        ShowWindowRect(view.Canvas(), QRect(30, 10, 5, 30));
+        EXPECT_EQ(paints, 0) << "a held area was painted before its frame";
+        ShowHeldWindowAreas();
+        EXPECT_EQ(paints, 1) << "the frame was not painted when it was shown";
+        EXPECT_EQ(painted.boundingRect(), QRect(10, 10, 25, 30));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, 1) << "the frame was painted again";
+    view.removeEventFilter(&recorder);
+    SetMainTableWindow(nullptr);
 }
 
 // A picture whose pixels tell where they are.
