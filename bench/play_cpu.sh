@@ -26,13 +26,27 @@
 #   runs of 8 deals each: new deal 102 and 105 ms before, 83 and 98 ms after; idle 0.255%
 #   and 0.205% before, 0.223% and 0.230% after: the idle difference is within what two runs
 #   of 60 s differ by on this machine.
-# Where a new deal's time goes now (perf, FreeCell, about 60 frames of the screen a deal):
-# the records of the game the new deal ends (written and synced to disk) about 12 ms; per
-# frame the window's paint, the wait for the display server to take the previous picture
-# before the next is painted, its copy to the screen and the thread's sleep, about 1 ms
-# together; drawing the cards themselves a few ms. sol does not animate its deal; at the
-# screen's rate the deal's frames alone cost several times sol's whole deal, so the goal
-# cannot be met with the deal animated as the preferences set it.
+#   Flights waiting for their frames in the event loop, each frame painted when it is shown,
+#   against the build before it, all three side by side in one run of 11 deals (load average
+#   about 21 to 28, the machine shared with other builds): new deal 73 ms, before 67 ms, sol
+#   14 ms (5.2 and 4.8 times); idle 0.178%, before 0.175%, sol 0.000%. In another run sol
+#   took 9 ms. Processor time counts only what each program ran, but a loaded machine makes
+#   every system call and switch dearer, sol's light deal most of all.
+# Where a new deal's time goes now (perf, FreeCell, 4 deals, about 60 frames of the screen a
+# deal, about 90 ms a deal under that load): the records of the game the new deal ends
+# (written and synced to disk) about 9 ms; the frames' paints about 28 ms, of which the wait
+# for the display server to take the previous picture before the next is drawn (the shared
+# memory picture is read by the server: a round trip whenever two frames overlap, as a
+# flying card's always do) 9 ms, the widget's paint 9 ms (the painter's set-up 3, the copy
+# 4) and the copy to the screen 5; the waits for the frames in the event loop about 21 ms
+# (the poll of the loop 9, its timers 4, the rest the loop itself); drawing the flying cards
+# about 4 ms. Per frame that is about 0.45 ms of paint and 0.35 ms of wait, where sol's whole
+# deal takes 10 ms: sol does not animate its deal, and the deal's frames alone cost several
+# times that, so the goal cannot be met with the deal animated as the preferences set it.
+# An idle window spends its time on the clock's one tick a second: the paint of its field
+# (again with a round trip to the display server before the paint) and the loop's wake-up.
+# Two Kelvarons are told apart by the process id of their windows (xdotool search --all):
+# the caption alone matches either, and sol's window too.
 #
 # Needs xvfb-run, xdotool, a message bus (dbus-run-session) and sol; the missing Debian
 # packages (xvfb, xdotool, dbus-bin, aisleriot) are installed with apt-get first. The build
@@ -102,7 +116,7 @@ start() {
   programs+=("$name")
   local w=""
   for _ in $(seq 150); do
-    w=$(xdotool search --onlyvisible --pid "${pid[$name]}" --name "$caption" 2>/dev/null | head -1 || true)
+    w=$(xdotool search --all --onlyvisible --pid "${pid[$name]}" --name "$caption" 2>/dev/null | head -1 || true)
     [ -n "$w" ] && break
     sleep 0.1
   done
@@ -132,7 +146,7 @@ key[sol]=ctrl+n
 sleep 3 # the starts and the opening autoplay are over
 # The window first found may have been one the program replaced as it started.
 for name in "${programs[@]}"; do
-  window[$name]=$(xdotool search --onlyvisible --pid "${pid[$name]}" --name "${caption_of[$name]}" | head -1)
+  window[$name]=$(xdotool search --all --onlyvisible --pid "${pid[$name]}" --name "${caption_of[$name]}" | head -1)
 done
 
 declare -A costs

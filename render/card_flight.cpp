@@ -149,8 +149,8 @@ void AnimateCardFlight(int card, int startX, int startY, int targetX, int target
             sinceShown = 0;
         }
         sinceShown += ms;
-        // The wait service gathers the short pauses into frames; no message is handled
-        // until the flight has landed.
+        // The wait service gathers the short pauses into frames and waits for each in the
+        // event loop; the player's input and the timers wait until the flight has landed.
         waits.AnimationPause(ms);
     };
     while (step != 0) {

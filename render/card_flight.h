@@ -1,7 +1,8 @@
 // A card gliding over the table from where it was to its new place: the drag image moved
 // in straight steps paced by the "Speed_Move_Card" setting, the table restored behind it
 // at every step, and optionally left on the table at the end. The pauses go through the
-// wait service and no window messages are handled meanwhile.
+// wait service, whose frames wait in the event loop; the player's input and the timers
+// wait until the card has landed.
 #pragma once
 
 namespace kel {

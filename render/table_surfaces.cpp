@@ -169,12 +169,15 @@ void ShowHeldWindowAreas() {
         bounds |= rect;
         pixels += qint64(rect.width()) * rect.height();
     }
+    // The frame is shown at once: the animation's pause that follows waits for the screen.
     if (qint64(bounds.width()) * bounds.height() <= 2 * pixels) {
-        window->Update(bounds);
+        window->ShowNow(bounds);
         return;
     }
-    for (const QRect& rect : areas)
-        window->Update(rect);
+    // The window paints every area it was given when it shows the last one.
+    for (std::size_t i = 0; i + 1 < areas.size(); ++i)
+        window->Update(areas[i]);
+    window->ShowNow(areas.back());
 }
 
 void AnimationPauseShowingHeldAreas(int ms) {

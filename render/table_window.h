@@ -16,6 +16,9 @@ public:
     virtual QImage& Canvas() = 0;
     // Shows what was painted into the rectangle of Canvas(); the window may do it later.
     virtual void Update(const QRect& rect) = 0;
+    // Shows it at once: the frame of an animation, which is on the screen before the
+    // animation goes on. A window that cannot paint at once shows it as Update does.
+    virtual void ShowNow(const QRect& rect) { Update(rect); }
 };
 
 // A window that only keeps its picture: for tests, screenshots and benchmarks.

@@ -32,6 +32,15 @@ void TableView::Update(const QRect& rect) {
     update(ToWidget(rect));
 }
 
+void TableView::ShowNow(const QRect& rect) {
+    // Painted and sent to the screen in this call: an update would post a request that
+    // wakes the event loop for a paint the animation's frame is about to wait for anyway.
+    // Areas still pending from earlier updates are painted with it.
+    if (!isVisible()) return;
+    const QRect shown = ToWidget(rect).intersected(this->rect());
+    if (!shown.isEmpty()) repaint(shown);
+}
+
 void TableView::SetSideOffset(int offset) {
     offset = std::max(0, offset);
     if (offset == sideOffset_) return;

@@ -22,6 +22,7 @@ public:
     // ---- TableWindow ----
     QImage& Canvas() override { return canvas_; }
     void Update(const QRect& rect) override;
+    void ShowNow(const QRect& rect) override;
 
     // The table x shown at the widget's left edge (0 unless the table is wider than the
     // window); the view repaints from there.

@@ -15,7 +15,10 @@
 #include "test_application.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,44 @@ TEST(TableViewTest, APauseShowsWhatWasDrawnBeforeIt) {
     EXPECT_EQ(paints, shown);
 }
 
+// The end of an animation frame puts what the frame drew on the screen in the same call,
+// and only there: the window paints the areas the frame changed, without a posted request
+// that would wake the event loop first.
+TEST(TableViewTest, AFrameOfAnAnimationIsPaintedWhenItIsShownAndOnlyWhereItChanged) {
+    testing::TestApplication();
+    TableView view;
+    view.resize(200, 150);
+    view.show();
+    QCoreApplication::processEvents();
+    SetMainTableWindow(&view);
+    int paints = 0;
+    QRegion painted;
+    struct PaintRecorder : QObject {
+        QRegion* painted = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) *painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } recorder;
+    recorder.painted = &painted;
+    view.installEventFilter(&recorder);
+    QObject::connect(&view, &TableView::Painted, [&paints] { ++paints; });
+    {
+        HeldWindowAreas held;
+        view.Canvas().fill(Qt::blue);
+        ShowWindowRect(view.Canvas(), QRect(10, 10, 20, 30));
+        ShowWindowRect(view.Canvas(), QRect(30, 10, 5, 30));
+        EXPECT_EQ(paints, 0) << "a held area was painted before its frame";
+        ShowHeldWindowAreas();
+        EXPECT_EQ(paints, 1) << "the frame was not painted when it was shown";
+        EXPECT_EQ(painted.boundingRect(), QRect(10, 10, 25, 30));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, 1) << "the frame was painted again";
+    view.removeEventFilter(&recorder);
+    SetMainTableWindow(nullptr);
+}
+
 // A picture whose pixels tell where they are.
 QImage Pattern(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -63,6 +104,28 @@ QImage Pattern(int w, int h) {
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, 90));
     return image;
+}
+
+// The table of a flight on the view: a patterned back buffer shown on the window and a
+// small red card at (10, 20) ready to fly.
+void PrepareFlight(TableView& view, int width, int height) {
+    SetMainTableWindow(&view);
+    CreateTableSurfaces(width, height);
+    TableBackBuffer = Pattern(TableBackBuffer.width(), TableBackBuffer.height());
+    view.EnsureCanvasSize(QSize(width, height));
+    CopyBackBufferToWindowRect(QRect(0, 0, width, height));
+    SetCfg(CfgCardFlightDelay, "10");
+    SetCfg(CfgCardShadows, "N");
+    ShadowWidth = 0;
+    CardWidth = 20;
+    CardHeight = 30;
+    DragImage = QImage(CardWidth, CardHeight, QImage::Format_RGB32);
+    DragImage.fill(qRgb(250, 0, 0));
+    DragHeight = CardHeight;
+    DragBitmapRect = {0, 0, CardWidth, CardHeight};
+    DragRect = {10, 20, 10 + CardWidth, 20 + CardHeight};
+    MainGame.DragStartX = 10;
+    MainGame.DragStartY = 20;
 }
 
 // A card's flight on the real window with the real waits: the window shows frames of the
@@ -79,23 +142,7 @@ TEST(TableViewTest, AFlightShowsItsFramesAndHoldsBackPressesUntilTheCardHasLande
         view.resize(Width, Height);
         view.show();
         QCoreApplication::processEvents();
-        SetMainTableWindow(&view);
-        CreateTableSurfaces(Width, Height);
-        TableBackBuffer = Pattern(TableBackBuffer.width(), TableBackBuffer.height());
-        view.EnsureCanvasSize(QSize(Width, Height));
-        CopyBackBufferToWindowRect(QRect(0, 0, Width, Height));
-        SetCfg(CfgCardFlightDelay, "10");
-        SetCfg(CfgCardShadows, "N");
-        ShadowWidth = 0;
-        CardWidth = 20;
-        CardHeight = 30;
-        DragImage = QImage(CardWidth, CardHeight, QImage::Format_RGB32);
-        DragImage.fill(qRgb(250, 0, 0));
-        DragHeight = CardHeight;
-        DragBitmapRect = {0, 0, CardWidth, CardHeight};
-        DragRect = {10, 20, 10 + CardWidth, 20 + CardHeight};
-        MainGame.DragStartX = 10;
-        MainGame.DragStartY = 20;
+        PrepareFlight(view, Width, Height);
 
         const QImage before = TableBackBuffer.copy(0, 0, Width, Height);
         const QRect place(560, 400, CardWidth, CardHeight);
@@ -123,6 +170,84 @@ TEST(TableViewTest, AFlightShowsItsFramesAndHoldsBackPressesUntilTheCardHasLande
         QPainter(&outside).fillRect(place, Qt::black);
         QPainter(&outsideBefore).fillRect(place, Qt::black);
         EXPECT_EQ(outside, outsideBefore);
+        SetMainTableWindow(nullptr);
+    }
+}
+
+// An object that counts the events of one type it receives, and how many of them came
+// while a card was flying.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(const bool& flying) : flying_(flying) {}
+    int received = 0;
+    int receivedInFlight = 0;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        ++received;
+        if (flying_) ++receivedInFlight;
+        return true;
+    }
+
+private:
+    const bool& flying_;
+};
+
+// Between its frames a flight waits in the event loop, not in a sleep of the thread: what
+// the loop has to do meanwhile is done (the window's paints, a message posted to the
+// program), while the timers the program started wait until the card has landed and then
+// fire once each, however often they came due.
+TEST(TableViewTest, AFlightWaitsForItsFramesInTheEventLoopAndHoldsTheTimersBack) {
+    testing::TestApplication();
+    SetWaitService(nullptr); // the real waits
+    constexpr int Width = 640;
+    constexpr int Height = 480;
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "a deal's flight" : "a move's flight");
+        TableView view;
+        view.resize(Width, Height);
+        view.show();
+        QCoreApplication::processEvents();
+        PrepareFlight(view, Width, Height);
+
+        bool flying = false;
+        EventCounter messages(flying);
+        QCoreApplication::postEvent(&messages, new QEvent(QEvent::User));
+        int ticks = 0;
+        int ticksInFlight = 0;
+        QTimer ticking;
+        ticking.setInterval(1);
+        QObject::connect(&ticking, &QTimer::timeout, [&] {
+            ++ticks;
+            if (flying) ++ticksInFlight;
+        });
+        ticking.start();
+        int shots = 0;
+        int shotsInFlight = 0;
+        QTimer once;
+        once.setSingleShot(true);
+        once.setInterval(2);
+        QObject::connect(&once, &QTimer::timeout, [&] {
+            ++shots;
+            if (flying) ++shotsInFlight;
+        });
+        once.start();
+
+        flying = true;
+        AnimateCardFlight(0, 10, 20, 560, 400, true, quick, false, false);
+        flying = false;
+        EXPECT_EQ(messages.receivedInFlight, 1) << "the flight handled no message";
+        EXPECT_EQ(ticksInFlight, 0) << "a timer fired in the middle of the move";
+        EXPECT_EQ(shotsInFlight, 0) << "a timer fired in the middle of the move";
+        // What the flight held back is waiting in the queue (the timers themselves may come
+        // due again at any time: only the queue is looked at).
+        QCoreApplication::sendPostedEvents();
+        ticking.stop();
+        EXPECT_EQ(messages.received, 1);
+        EXPECT_EQ(ticks, 1) << "the ticks due during the flight fire once after it";
+        EXPECT_EQ(shots, 1) << "a single shot due during the flight fires once after it";
+        EXPECT_EQ(view.Canvas().pixel(570, 410), qRgb(250, 0, 0));
         SetMainTableWindow(nullptr);
     }
 }
