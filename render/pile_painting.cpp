@@ -75,7 +75,7 @@ void FoundationHome(int i, int& x, int& y) {
 // A card flies from the deal source to its place: its picture is shown at the source,
 // leaves from 1/7 of a card down and right of it, and lands on the back buffer. Its
 // pauses are the flight's: they join the frames of the screen with the flights before
-// and after it, and no message is handled during them.
+// and after it, and no input or timer of the program is handled during them.
 void FlyCardFromSource(CardId id, bool faceDown, int sourceX, int sourceY, int x, int y,
                        int pileKind, int pileIndex, bool eraseSource) {
     QImage& window = WindowCanvas();
