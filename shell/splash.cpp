@@ -19,6 +19,8 @@ namespace {
 // The splash while it exists.
 TfrmSplashForm* splash = nullptr;
 
+bool programIconDue = false;
+
 enum class Suit { Spades, Hearts, Clubs };
 enum class Rank { King, Queen, Ace };
 
@@ -142,6 +144,16 @@ QIcon ProgramIcon() {
         icon.addPixmap(QPixmap::fromImage(
             picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     return icon;
+}
+
+void SetProgramIconDue(bool due) {
+    programIconDue = due;
+}
+
+void ApplyProgramIconIfDue() {
+    if (!programIconDue) return;
+    programIconDue = false;
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 QImage TfrmSplashForm::SplashPicture() {
