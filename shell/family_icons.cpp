@@ -62,18 +62,18 @@ std::array<std::string, ChooserImageCount> BuildImageNames() {
     return names;
 }
 
-std::optional<std::vector<QIcon>>& LoadedImages() {
-    static std::optional<std::vector<QIcon>> images;
+// The pictures loaded so far, by index.
+std::vector<std::optional<QIcon>>& LoadedImages() {
+    static std::vector<std::optional<QIcon>> images;
     return images;
 }
 
 // A node's picture as the image list gives it: the normal and the selected picture at
 // 16 x 16 (a null icon when the list has neither).
 QIcon MakeNodeIcon(int image, int selectedImage) {
-    const std::vector<QIcon>& images = ChooserImages();
-    auto pictureAt = [&](int index) {
-        if (index < 0 || index >= static_cast<int>(images.size())) return QPixmap();
-        return images[static_cast<std::size_t>(index)].pixmap(16, 16);
+    auto pictureAt = [](int index) {
+        const QIcon picture = ChooserImage(index);
+        return picture.isNull() ? QPixmap() : picture.pixmap(16, 16);
     };
     QIcon icon;
     const QPixmap normal = pictureAt(image);
@@ -137,19 +137,27 @@ const std::array<std::string, ChooserImageCount>& ChooserImageNames() {
     return names;
 }
 
+QIcon ChooserImage(int index) {
+    if (index < 0 || index >= ChooserImageCount) return QIcon();
+    std::vector<std::optional<QIcon>>& images = LoadedImages();
+    if (images.empty()) images.resize(ChooserImageCount);
+    std::optional<QIcon>& picture = images[static_cast<std::size_t>(index)];
+    if (!picture)
+        picture = QIcon(LoadResSeeThrough(ChooserImageNames()[static_cast<std::size_t>(index)]));
+    return *picture;
+}
+
 const std::vector<QIcon>& ChooserImages() {
-    std::optional<std::vector<QIcon>>& images = LoadedImages();
-    if (!images) {
-        images.emplace();
-        images->reserve(ChooserImageCount);
-        for (const std::string& name : ChooserImageNames())
-            images->push_back(QIcon(LoadResSeeThrough(name)));
-    }
-    return *images;
+    static std::vector<QIcon> all;
+    all.clear();
+    all.reserve(ChooserImageCount);
+    for (int index = 0; index < ChooserImageCount; ++index)
+        all.push_back(ChooserImage(index));
+    return all;
 }
 
 void ResetChooserImages() {
-    LoadedImages().reset();
+    LoadedImages().clear();
 }
 
 const std::array<FamilySlot, FamilySlotCount>& FamilyTable() {

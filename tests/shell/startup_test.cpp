@@ -447,6 +447,9 @@ TEST_F(ResourceTest, TheMenuPicturesComeInBothToolbarStyles) {
 
 TEST_F(ResourceTest, TwelvePointersAreInstalledWithTheirHotSpots) {
     InstallPointerShapes();
+    // Each shape is read when first asked for, from the library it was installed from.
+    const ResourceHandle library = GetResourceLibrary();
+    SetResourceLibrary(ResourceHandle());
     for (const PointerShape& shape : PointerShapes()) {
         SCOPED_TRACE(shape.Picture);
         const std::optional<QCursor> pointer = InstalledPointer(shape.Number);
@@ -459,6 +462,9 @@ TEST_F(ResourceTest, TwelvePointersAreInstalledWithTheirHotSpots) {
     EXPECT_EQ(TablePointer(10).shape(), Qt::ArrowCursor);
     EXPECT_EQ(TablePointer(12).shape(), Qt::BitmapCursor);
     EXPECT_EQ(TablePointer(99).shape(), Qt::ArrowCursor);
+    SetResourceLibrary(library);
+    FreePointerShapes();
+    EXPECT_FALSE(InstalledPointer(12).has_value()) << "freed shapes are not read again";
 }
 
 TEST(PointerHotSpotTest, TheHotSpotIsReadFromThePictureAndKeptInside) {
