@@ -202,6 +202,8 @@ TfrmSplashForm::~TfrmSplashForm() {
 }
 
 void HideSplashForMessage() {
+    // A box before the first cards (a start-up error) carries the icon as every window.
+    ApplyProgramIconIfDue();
     if (splash && splash->isVisible()) splash->hide();
 }
 

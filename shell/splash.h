@@ -43,7 +43,8 @@ void SetProgramIconDue(bool due);
 void ApplyProgramIconIfDue();
 
 // A message box asked for while the splash shows (a start-up error, a note) would open
-// behind it, for the splash stays above every window: the splash goes for good first.
+// behind it, for the splash stays above every window: the splash goes for good first. The
+// box gets the program's icon if it is still due.
 void HideSplashForMessage();
 
 // The client size of the splash window.
