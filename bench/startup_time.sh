@@ -22,11 +22,12 @@
 # from the chooser. Its times include the answer's wait; its instructions are its own.
 #
 # Where the instructions go (callgrind_annotate --inclusive=yes on the two counted starts,
-# last measured beside sol's 583 M): the held game 174 M, of which the font database
+# last measured beside sol's 583 M; a count varies by a few M from run to run, as the
+# program is ended when its cards show): the held game 174-179 M, of which the font database
 # (fontconfig, made once whatever draws the first text) 34 M, the splash's picture 19 M
 # (three fonts of its own), registering the resource library 17 M, linking the libraries
 # 17 M, the held game dealt and painted 35 M (its card faces 20 M) and the main window
-# 12 M; the fresh start 253 M, the game chooser 110 M of it: its controls 28 M, all the
+# 12 M; the fresh start 253-257 M, the game chooser 110 M of it: its controls 28 M, all the
 # games listed 23 M and each name measured once (25 M with the pictures of the rows), the
 # preview of the chosen game 13 M, its painting the rest.
 # Needs an X server of its own (xvfb-run), gcc with the X11 headers for the probe
