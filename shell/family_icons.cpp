@@ -13,7 +13,9 @@
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace kel {
 namespace {
@@ -83,6 +85,15 @@ QIcon MakeNodeIcon(int image, int selectedImage) {
     return icon;
 }
 
+// The node pictures made so far, by their pair of pictures: a list of hundreds of games
+// draws a few dozen distinct pictures, each made once.
+std::map<std::pair<int, int>, QIcon>& MadeNodeIcons() {
+    static std::map<std::pair<int, int>, QIcon> icons;
+    return icons;
+}
+
+int nodeIconsMade = 0;
+
 // The same picture, made when it is first drawn: a chooser fills every tree with
 // hundreds of nodes when it is made, at start-up, and shows only a few of them, later.
 class NodeIconEngine final : public QIconEngine {
@@ -113,7 +124,14 @@ public:
 private:
     const QIcon& Icon() {
         if (!made_) {
-            icon_ = MakeNodeIcon(image_, selectedImage_);
+            auto& made = MadeNodeIcons();
+            const auto key = std::make_pair(image_, selectedImage_);
+            auto found = made.find(key);
+            if (found == made.end()) {
+                found = made.emplace(key, MakeNodeIcon(image_, selectedImage_)).first;
+                ++nodeIconsMade;
+            }
+            icon_ = found->second;
             made_ = true;
         }
         return icon_;
@@ -158,6 +176,11 @@ const std::vector<QIcon>& ChooserImages() {
 
 void ResetChooserImages() {
     LoadedImages().clear();
+    MadeNodeIcons().clear();
+}
+
+int NodeIconsMade() {
+    return nodeIconsMade;
 }
 
 const std::array<FamilySlot, FamilySlotCount>& FamilyTable() {

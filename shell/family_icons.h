@@ -48,6 +48,8 @@ const std::vector<QIcon>& ChooserImages();
 QIcon ChooserImage(int index);
 // Forgets the loaded list (another library, or a test).
 void ResetChooserImages();
+// How many distinct node pictures were made so far (for the tests).
+int NodeIconsMade();
 
 // ---- the family table ----
 struct FamilySlot {
