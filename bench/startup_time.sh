@@ -21,6 +21,16 @@
 # is answered with Return as soon as it shows (xdotool); its first cards are FreeCell's, dealt
 # from the chooser. Its times include the answer's wait; its instructions are its own.
 #
+# Where the instructions go (callgrind_annotate --inclusive=yes on the two counted starts,
+# last measured beside sol's 583 M; a count varies by a few M from run to run, as the
+# program is ended when its cards show): the held game 165 M, of which the font database
+# (fontconfig, made once whatever draws the first text) 34 M, the splash's picture 19 M
+# (three fonts of its own), registering the resource library 8 M (reading and fingerprinting
+# the file), linking the libraries 17 M, the held game dealt and painted 35 M (its card
+# faces 20 M) and the main window 12 M; the fresh start 226 M, the game chooser 93 M of it:
+# its controls 21 M (five lists, of which one shows, 7 M of them), all the games listed
+# 16 M and each name measured once 22 M, the preview of the chosen game 6 M, its painting
+# the rest.
 # Needs an X server of its own (xvfb-run), gcc with the X11 headers for the probe
 # (bench/startup_probe.c), a message bus, valgrind and the peers; the missing Debian packages
 # (xvfb, libx11-dev, dbus-bin, valgrind, xdotool, aisleriot, kpat) are installed with apt-get first. The build must hold

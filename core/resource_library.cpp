@@ -4,9 +4,9 @@
 #include "core/resource_file_check.h"
 #include "core/wide_text.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QResource>
+#include <QtEndian>
 
 #include <zstd.h>
 
@@ -58,45 +58,77 @@ ResourceModule::ResourceModule(std::string filePath, std::string root)
 ResourceModule::~ResourceModule() = default;
 
 bool ResourceModule::Register() {
-    const QString root = QString::fromLatin1(root_.c_str());
     file_.setFileName(ToQtText(filePath_));
     // Unbuffered: each resource is read from the file as it is now, never from a copy
     // of an earlier read.
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
-    // The file is read once and checked whole; Qt lists it from that very copy, and what
+    // The file is read once and checked whole; it is listed from that very copy, and what
     // the listing says (where each resource's bytes lie, their fingerprint) is all that is
-    // kept of it. Qt trusts every offset in the file: only a checked copy is shown to it.
+    // kept of it.
     QByteArray bytes(file_.size(), Qt::Uninitialized);
     if (file_.read(bytes.data(), bytes.size()) != bytes.size() || !IsWholeResourceFile(bytes))
         return false;
+    ListEntries(bytes);
+    return true;
+}
+
+void ResourceModule::ListEntries(const QByteArray& bytes) {
+    // The file has passed its check, so every node, name and payload read here lies inside
+    // it. The tree is walked directly: Qt's listing of a mounted file looks every path up
+    // again from the root, which at start-up costs far more than the walk.
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    if (!QResource::registerResource(data, root)) return false;
-    // Files sit at ":<root>/TYPE/Name"; deeper folders are not part of the layout.
-    QDirIterator it(":" + root, QDir::Files, QDirIterator::Subdirectories);
-    const int skip = root.size() + 2; // ":" + root + "/"
-    bool whole = true;
-    while (it.hasNext()) {
-        const QString resourcePath = it.next();
-        const QString relative = resourcePath.mid(skip);
-        if (relative.count('/') != 1) continue;
-        const QResource resource(resourcePath);
-        Entry entry;
-        entry.path = resourcePath.toLatin1().toStdString();
-        const uchar* stored = resource.data();
-        entry.offset = stored ? stored - data : -1;
-        entry.size = resource.size();
-        entry.compression = int(resource.compressionAlgorithm());
-        entry.uncompressedSize = resource.uncompressedSize();
-        if (entry.offset < 0 || entry.offset + entry.size > bytes.size()) {
-            whole = false;
-            break;
-        }
-        entry.digest = Digest(QByteArray::fromRawData(bytes.constData() + entry.offset,
-                                                      qsizetype(entry.size)));
-        index_[AsciiUpper(relative.toLatin1().toStdString())] = std::move(entry);
-    }
-    QResource::unregisterResource(data, root);
-    return whole;
+    const auto u16 = [data](qint64 at) { return qFromBigEndian<quint16>(data + at); };
+    const auto u32 = [data](qint64 at) { return qint64(qFromBigEndian<quint32>(data + at)); };
+    const qint64 treeAt = u32(8);
+    const qint64 dataAt = u32(12);
+    const qint64 namesAt = u32(16);
+    const qint64 nodeSize = u32(4) >= 2 ? 22 : 14;
+    const auto nodeAt = [&](qint64 node) { return treeAt + node * nodeSize; };
+    const auto nameOf = [&](qint64 node) {
+        const qint64 at = namesAt + u32(nodeAt(node));
+        QString name(u16(at), Qt::Uninitialized);
+        for (qsizetype i = 0; i < name.size(); ++i)
+            name[i] = QChar(u16(at + 6 + 2 * i));
+        return name;
+    };
+    constexpr quint16 Directory = 0x02;
+    const auto children = [&](qint64 node, auto&& visit) {
+        const qint64 at = nodeAt(node);
+        if ((u16(at + 4) & Directory) == 0) return;
+        const qint64 first = u32(at + 10);
+        for (qint64 child = first; child < first + u32(at + 6); ++child)
+            visit(child);
+    };
+    // Files sit at "TYPE/Name"; deeper folders and files beside the types are not part of
+    // the layout.
+    children(0, [&](qint64 folder) {
+        const QString type = nameOf(folder);
+        children(folder, [&](qint64 node) {
+            const qint64 at = nodeAt(node);
+            const quint16 flags = u16(at + 4);
+            if ((flags & Directory) != 0) return;
+            const QString relative = type + '/' + nameOf(node);
+            const qint64 payload = dataAt + u32(at + 10);
+            Entry entry;
+            entry.path = (':' + QString::fromLatin1(root_.c_str()) + '/' + relative)
+                             .toLatin1()
+                             .toStdString();
+            entry.offset = payload + 4;
+            entry.size = u32(payload);
+            entry.uncompressedSize = entry.size;
+            if ((flags & 0x01) != 0) {
+                entry.compression = int(QResource::ZlibCompression);
+                entry.uncompressedSize = u32(entry.offset);
+            } else if ((flags & 0x04) != 0) {
+                entry.compression = int(QResource::ZstdCompression);
+                entry.uncompressedSize =
+                    qint64(ZSTD_getFrameContentSize(data + entry.offset, std::size_t(entry.size)));
+            }
+            entry.digest = Digest(
+                QByteArray::fromRawData(bytes.constData() + entry.offset, qsizetype(entry.size)));
+            index_[AsciiUpper(relative.toLatin1().toStdString())] = std::move(entry);
+        });
+    });
 }
 
 QByteArray ResourceModule::Find(const std::string& name, const std::string& type) const {
@@ -121,9 +153,8 @@ QByteArray ResourceModule::Find(const std::string& name, const std::string& type
         break;
     case QResource::ZstdCompression: {
         data = QByteArray(qsizetype(entry.uncompressedSize), Qt::Uninitialized);
-        const std::size_t made =
-            ZSTD_decompress(data.data(), std::size_t(data.size()), stored.constData(),
-                            std::size_t(stored.size()));
+        const std::size_t made = ZSTD_decompress(data.data(), std::size_t(data.size()),
+                                                 stored.constData(), std::size_t(stored.size()));
         if (ZSTD_isError(made) || made != std::size_t(data.size())) return QByteArray();
         break;
     }

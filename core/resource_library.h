@@ -20,7 +20,7 @@ inline constexpr const char* ResourceTypeBitmap = "BITMAP";
 inline constexpr const char* ResourceTypeCursor = "CURSOR";
 inline constexpr const char* ResourceTypeRawData = "RCDATA";
 
-// One loaded library file: checked whole and listed through Qt's resource system when
+// One loaded library file: checked whole and listed from its own tree when
 // loaded, then read one resource at a time; the file is let go with the last handle.
 class ResourceModule {
 public:
@@ -39,11 +39,13 @@ private:
     friend class ResourceHandle;
     ResourceModule(std::string filePath, std::string root);
     bool Register();
+    // Lists the resources of a checked file into the index.
+    void ListEntries(const QByteArray& bytes);
 
     // Where a resource's stored bytes lie in the file, and what they were when the file
     // was checked.
     struct Entry {
-        std::string path; // the resource path under which Qt listed it
+        std::string path; // ":<root>/TYPE/Name" as stored
         qint64 offset = 0;
         qint64 size = 0;
         int compression = 0; // QResource::Compression
@@ -52,7 +54,7 @@ private:
     };
 
     std::string filePath_;
-    std::string root_; // where Qt mounted the file while it was listed
+    std::string root_; // the file's own root in the resource paths
     // The file stays open; a resource's bytes are read from it when asked for, so that
     // only what the program uses is in memory, not the whole library.
     mutable QFile file_;

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/message_boxes.h"
+#include "shell/splash.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -107,6 +108,8 @@ void C_TAdvancedForm::setVisible(bool visible) {
     // asked, and the program makes its long-lived forms at start-up, most of which a
     // session never shows. A family set on a form goes through all its controls.
     if (visible) ApplyFontFallback();
+    // A dialog before the first cards (the chooser of a fresh start) carries the icon.
+    if (visible && windowType() != Qt::SplashScreen) ApplyProgramIconIfDue();
     QDialog::setVisible(visible);
 }
 

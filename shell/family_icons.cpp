@@ -13,7 +13,9 @@
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace kel {
 namespace {
@@ -62,18 +64,18 @@ std::array<std::string, ChooserImageCount> BuildImageNames() {
     return names;
 }
 
-std::optional<std::vector<QIcon>>& LoadedImages() {
-    static std::optional<std::vector<QIcon>> images;
+// The pictures loaded so far, by index.
+std::vector<std::optional<QIcon>>& LoadedImages() {
+    static std::vector<std::optional<QIcon>> images;
     return images;
 }
 
 // A node's picture as the image list gives it: the normal and the selected picture at
 // 16 x 16 (a null icon when the list has neither).
 QIcon MakeNodeIcon(int image, int selectedImage) {
-    const std::vector<QIcon>& images = ChooserImages();
-    auto pictureAt = [&](int index) {
-        if (index < 0 || index >= static_cast<int>(images.size())) return QPixmap();
-        return images[static_cast<std::size_t>(index)].pixmap(16, 16);
+    auto pictureAt = [](int index) {
+        const QIcon picture = ChooserImage(index);
+        return picture.isNull() ? QPixmap() : picture.pixmap(16, 16);
     };
     QIcon icon;
     const QPixmap normal = pictureAt(image);
@@ -82,6 +84,15 @@ QIcon MakeNodeIcon(int image, int selectedImage) {
     if (!selected.isNull()) icon.addPixmap(selected, QIcon::Selected);
     return icon;
 }
+
+// The node pictures made so far, by their pair of pictures: a list of hundreds of games
+// draws a few dozen distinct pictures, each made once.
+std::map<std::pair<int, int>, QIcon>& MadeNodeIcons() {
+    static std::map<std::pair<int, int>, QIcon> icons;
+    return icons;
+}
+
+int nodeIconsMade = 0;
 
 // The same picture, made when it is first drawn: a chooser fills every tree with
 // hundreds of nodes when it is made, at start-up, and shows only a few of them, later.
@@ -113,7 +124,14 @@ public:
 private:
     const QIcon& Icon() {
         if (!made_) {
-            icon_ = MakeNodeIcon(image_, selectedImage_);
+            auto& made = MadeNodeIcons();
+            const auto key = std::make_pair(image_, selectedImage_);
+            auto found = made.find(key);
+            if (found == made.end()) {
+                found = made.emplace(key, MakeNodeIcon(image_, selectedImage_)).first;
+                ++nodeIconsMade;
+            }
+            icon_ = found->second;
             made_ = true;
         }
         return icon_;
@@ -137,19 +155,32 @@ const std::array<std::string, ChooserImageCount>& ChooserImageNames() {
     return names;
 }
 
+QIcon ChooserImage(int index) {
+    if (index < 0 || index >= ChooserImageCount) return QIcon();
+    std::vector<std::optional<QIcon>>& images = LoadedImages();
+    if (images.empty()) images.resize(ChooserImageCount);
+    std::optional<QIcon>& picture = images[static_cast<std::size_t>(index)];
+    if (!picture)
+        picture = QIcon(LoadResSeeThrough(ChooserImageNames()[static_cast<std::size_t>(index)]));
+    return *picture;
+}
+
 const std::vector<QIcon>& ChooserImages() {
-    std::optional<std::vector<QIcon>>& images = LoadedImages();
-    if (!images) {
-        images.emplace();
-        images->reserve(ChooserImageCount);
-        for (const std::string& name : ChooserImageNames())
-            images->push_back(QIcon(LoadResSeeThrough(name)));
-    }
-    return *images;
+    static std::vector<QIcon> all;
+    all.clear();
+    all.reserve(ChooserImageCount);
+    for (int index = 0; index < ChooserImageCount; ++index)
+        all.push_back(ChooserImage(index));
+    return all;
 }
 
 void ResetChooserImages() {
-    LoadedImages().reset();
+    LoadedImages().clear();
+    MadeNodeIcons().clear();
+}
+
+int NodeIconsMade() {
+    return nodeIconsMade;
 }
 
 const std::array<FamilySlot, FamilySlotCount>& FamilyTable() {

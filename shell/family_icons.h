@@ -43,8 +43,13 @@ const std::array<std::string, ChooserImageCount>& ChooserImageNames();
 // The list itself, loaded from the resource library on first use, each picture with the
 // colour of its top-left pixel see-through; a picture the library lacks stays empty.
 const std::vector<QIcon>& ChooserImages();
+// One picture of the list by index, loaded alone when first asked for (a list shows a few
+// families at a time); an empty icon for an index outside the list.
+QIcon ChooserImage(int index);
 // Forgets the loaded list (another library, or a test).
 void ResetChooserImages();
+// How many distinct node pictures were made so far (for the tests).
+int NodeIconsMade();
 
 // ---- the family table ----
 struct FamilySlot {

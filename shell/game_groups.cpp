@@ -200,11 +200,17 @@ void ChooserGroups::BuildChooserCatalogue(const LineList& gameList) {
 QTreeWidgetItem* ChooserGroups::AddGameNode(QTreeWidget* tree, QTreeWidgetItem* parent,
                                             const std::string& name, int number, int familyCode,
                                             int selectGame) {
-    QTreeWidgetItem* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    // The node is made whole before it joins the tree: a node in the tree tells the list of
+    // every field set, and the list lays itself out again at each.
+    auto* node = new QTreeWidgetItem();
     node->setText(0, QString::fromLatin1(TrimRightSpaces(name).c_str()));
     SetNodeId(node, number);
     SetNodeImages(node, ImageGroup, ImageGroup);
     SetGameNodeIcon(number, FamilySlotOfCode(familyCode), node, Marks());
+    if (parent)
+        parent->addChild(node);
+    else if (tree)
+        tree->addTopLevelItem(node);
     if (number == selectGame) {
         QTreeWidget* owner = node->treeWidget();
         if (owner) {

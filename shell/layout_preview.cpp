@@ -63,24 +63,23 @@ bool ReadPreviewLine(int number, std::string& plainLine) {
 }
 
 void LayoutPreview::BuildPreviewPieces() {
-    piecesBuilt_ = true;
     pieces_.fill(QPixmap());
-    for (const char suit : {'H', 'D', 'C', 'S'})
-        CutSuitPieces(suit);
-    for (int piece = pf::kJokerPiece; piece <= pf::kPieceCount; ++piece) {
-        QImage picture;
-        if (LoadResBitmap(picture, pf::LibraryPieceName(piece)) && !picture.isNull())
-            pieces_[static_cast<std::size_t>(piece)] = SeeThroughPicture(picture, kSeeThrough);
-    }
+    made_.fill(false);
+    for (int piece = 1; piece <= pf::kPieceCount; ++piece)
+        MakePiece(piece);
 }
 
 void LayoutPreview::CutSuitPieces(char suit) {
     static const std::string suits = "HDCS";
     const std::size_t at = suits.find(suit);
     if (at == std::string::npos) return;
+    const int base = static_cast<int>(at) * 13;
+    for (int k = 0; k < 13; ++k) {
+        pieces_[static_cast<std::size_t>(base + k + 1)] = QPixmap();
+        made_[static_cast<std::size_t>(base + k + 1)] = true;
+    }
     QImage strip;
     if (!LoadResBitmap(strip, std::string("CL003") + suit) || strip.isNull()) return;
-    const int base = static_cast<int>(at) * 13;
     for (int k = 0; k < 13; ++k) {
         const QImage cell =
             strip.copy((k % 5) * kCardWidth, (k / 5) * kCardHeight, kCardWidth, kCardHeight);
@@ -88,15 +87,28 @@ void LayoutPreview::CutSuitPieces(char suit) {
     }
 }
 
-void LayoutPreview::EnsurePieces() const {
-    if (!piecesBuilt_) const_cast<LayoutPreview*>(this)->BuildPreviewPieces();
+void LayoutPreview::MakePiece(int number) {
+    if (made_[static_cast<std::size_t>(number)]) return;
+    if (number < pf::kJokerPiece) {
+        // A card piece comes with the other twelve of its suit, cut from one strip.
+        CutSuitPieces("HDCS"[(number - 1) / 13]);
+        return;
+    }
+    made_[static_cast<std::size_t>(number)] = true;
+    QImage picture;
+    if (LoadResBitmap(picture, pf::LibraryPieceName(number)) && !picture.isNull())
+        pieces_[static_cast<std::size_t>(number)] = SeeThroughPicture(picture, kSeeThrough);
 }
 
 const QPixmap& LayoutPreview::Piece(int number) const {
     static const QPixmap none;
     if (number < 1 || number > pf::kPieceCount) return none;
-    EnsurePieces();
+    const_cast<LayoutPreview*>(this)->MakePiece(number);
     return pieces_[static_cast<std::size_t>(number)];
+}
+
+bool LayoutPreview::PieceMade(int number) const {
+    return number >= 1 && number <= pf::kPieceCount && made_[static_cast<std::size_t>(number)];
 }
 
 QPixmap LayoutPreview::DrawGamePreview(int gameNumber, const QImage& background,

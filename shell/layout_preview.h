@@ -32,24 +32,26 @@ bool ReadPreviewLine(int number, std::string& plainLine);
 class LayoutPreview {
 public:
     // BuildPreviewPieces: the 99 pieces, each with magenta see-through. Piece and
-    // DrawGamePreview build them on first use when nobody did before.
+    // DrawGamePreview make each piece on its first use when nobody did before.
     void BuildPreviewPieces();
     // The 13 card pieces of one suit ("H", "D", "C" or "S") from strip "CL003" + suit.
     void CutSuitPieces(char suit);
     // Piece 1..99 (a null picture for any other number or a piece the library lacks).
     const QPixmap& Piece(int number) const;
+    // Whether the piece was made already (for the tests).
+    bool PieceMade(int number) const;
 
     // The preview of the game on the background (or plain table green on a display of
     // 256 colours or fewer), the size of the background.
     QPixmap DrawGamePreview(int gameNumber, const QImage& background, bool lowColour) const;
 
 private:
-    void EnsurePieces() const;
+    void MakePiece(int number);
 
-    // Cut when a preview first needs them: the chooser is made at start-up, long before
-    // (and often without) its first preview.
+    // Each made when a preview first needs it: a preview shows a few of the 99 pieces, and
+    // the chooser is made at start-up, long before (and often without) its first preview.
     mutable std::array<QPixmap, 100> pieces_{};
-    mutable bool piecesBuilt_ = false;
+    mutable std::array<bool, 100> made_{};
 };
 
 } // namespace kel

@@ -22,6 +22,7 @@
 #include "shell/favorite_organizer.h"
 #include "shell/favorites.h"
 #include "shell/help_viewer.h"
+#include "shell/measured_rows.h"
 #include "shell/recent_games.h"
 #include "shell/res_image.h"
 
@@ -295,6 +296,9 @@ void TfrmOpenGame::CreateComponents() {
     setWindowTitle(QString::fromLatin1(OpenGameCaption));
     setProperty(HelpContextProperty, OpenGameHelpContext);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    // The fall-back font goes to the form before its controls exist: they take it as they
+    // are made, instead of every list and label being laid out again when it first shows.
+    ApplyFontFallback();
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -340,6 +344,9 @@ void TfrmOpenGame::CreateComponents() {
     trvRecents = new QTreeWidget(pnlSelectAGame);
     trees_ = {trvAllGames, trvGameGroups, trvSelected, trvFavorites, trvRecents};
     for (QTreeWidget* tree : trees_) {
+        // The column takes the width of the widest name, which the header measures again
+        // at every change: each name is measured once.
+        new MeasuredRowsDelegate(tree);
         tree->setGeometry(0, 0, 202, 318 + kFiguresLine);
         tree->setHeaderHidden(true);
         tree->setIndentation(19);

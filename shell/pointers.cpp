@@ -12,9 +12,29 @@ namespace kel {
 
 namespace {
 
-std::map<int, QCursor>& Installed() {
-    static std::map<int, QCursor> pointers;
+// The shapes are installed from a library and each is read from it when first asked for:
+// a start shows one pointer, the drag forms wait for the first drag.
+struct InstalledShapes {
+    bool Installed = false;
+    ResourceHandle Library;
+    std::map<int, std::optional<QCursor>> Loaded;
+};
+
+InstalledShapes& Installed() {
+    static InstalledShapes pointers;
     return pointers;
+}
+
+std::optional<QCursor> LoadPointer(const ResourceHandle& library, int number) {
+    for (const PointerShape& shape : PointerShapes()) {
+        if (shape.Number != number) continue;
+        const QByteArray data = FindResourceData(library, shape.Picture, ResourceTypeCursor);
+        QImage picture;
+        if (data.isEmpty() || !picture.loadFromData(data)) return std::nullopt;
+        const QPoint hotSpot = PointerHotSpot(picture);
+        return QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,26 +62,20 @@ QPoint PointerHotSpot(const QImage& picture) {
 }
 
 void InstallPointerShapes() {
-    Installed().clear();
-    for (const PointerShape& shape : PointerShapes()) {
-        const QByteArray data =
-            FindResourceData(GetResourceLibrary(), shape.Picture, ResourceTypeCursor);
-        QImage picture;
-        if (data.isEmpty() || !picture.loadFromData(data)) continue;
-        const QPoint hotSpot = PointerHotSpot(picture);
-        Installed()[shape.Number] = QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y());
-    }
+    Installed() = InstalledShapes{true, GetResourceLibrary(), {}};
 }
 
 void FreePointerShapes() {
-    Installed().clear();
+    Installed() = InstalledShapes{};
 }
 
 std::optional<QCursor> InstalledPointer(int number) {
     if (number == HandPointerNumber) return QCursor(Qt::PointingHandCursor);
-    const auto found = Installed().find(number);
-    if (found == Installed().end()) return std::nullopt;
-    return found->second;
+    InstalledShapes& shapes = Installed();
+    if (!shapes.Installed) return std::nullopt;
+    const auto found = shapes.Loaded.find(number);
+    if (found != shapes.Loaded.end()) return found->second;
+    return shapes.Loaded[number] = LoadPointer(shapes.Library, number);
 }
 
 QCursor TablePointer(int number) {

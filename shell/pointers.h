@@ -29,8 +29,8 @@ const std::vector<PointerShape>& PointerShapes();
 // top-left corner when the key is missing or unreadable, clamped into the picture.
 QPoint PointerHotSpot(const QImage& picture);
 
-// Loads the twelve shapes from the resource library; a shape the library lacks is not
-// installed. Needs the GUI application.
+// Installs the twelve shapes of the resource library, each read from it when first asked
+// for; a shape the library lacks is not installed. Needs the GUI application.
 void InstallPointerShapes();
 // Forgets the installed shapes (the global objects are freed).
 void FreePointerShapes();

@@ -19,6 +19,8 @@ namespace {
 // The splash while it exists.
 TfrmSplashForm* splash = nullptr;
 
+bool programIconDue = false;
+
 enum class Suit { Spades, Hearts, Clubs };
 enum class Rank { King, Queen, Ace };
 
@@ -144,6 +146,16 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+void SetProgramIconDue(bool due) {
+    programIconDue = due;
+}
+
+void ApplyProgramIconIfDue() {
+    if (!programIconDue) return;
+    programIconDue = false;
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
 QImage TfrmSplashForm::SplashPicture() {
     QImage picture(SplashWidth, SplashHeight, QImage::Format_RGB32);
     QPainter p(&picture);
@@ -190,6 +202,8 @@ TfrmSplashForm::~TfrmSplashForm() {
 }
 
 void HideSplashForMessage() {
+    // A box before the first cards (a start-up error) carries the icon as every window.
+    ApplyProgramIconIfDue();
     if (splash && splash->isVisible()) splash->hide();
 }
 

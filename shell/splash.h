@@ -35,8 +35,16 @@ protected:
 // round-cornered square of green felt.
 QIcon ProgramIcon();
 
+// The program's icon goes to its windows once, when first wanted: a start marks it due,
+// the first cards of a held game come before it is drawn, and a dialog (the game chooser,
+// a question) that shows earlier takes it first. Applying it when it is not due does
+// nothing.
+void SetProgramIconDue(bool due);
+void ApplyProgramIconIfDue();
+
 // A message box asked for while the splash shows (a start-up error, a note) would open
-// behind it, for the splash stays above every window: the splash goes for good first.
+// behind it, for the splash stays above every window: the splash goes for good first. The
+// box gets the program's icon if it is still due.
 void HideSplashForMessage();
 
 // The client size of the splash window.

@@ -325,6 +325,9 @@ void RunFirstActivationWork(TfrmMain& window) {
         window.mnuTipsClick();
     if (Hooks().CheckPlayerNames) Hooks().CheckPlayerNames();
     const bool resumed = Hooks().ResumeHeldGames && Hooks().ResumeHeldGames();
+    // The table shows the held game: the windows get the program's icon now, the game
+    // chooser or the default game get it before they show.
+    ApplyProgramIconIfDue();
     if (!resumed) {
         if (window.Operations().ChooseGame)
             window.mnuOpenClick();
@@ -362,8 +365,8 @@ bool OpenDefaultGame() {
 int RunProgram(QApplication& app, const std::function<void(TfrmMain&)>& windowCreated,
                const std::function<void(TfrmMain&)>& longLivedWindows) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Every window of the program shows its icon.
-    QApplication::setWindowIcon(ProgramIcon());
+    // Every window of the program shows its icon; drawn after a held game's first cards.
+    SetProgramIconDue(true);
     CreateGlobalObjects();
 
     auto* splash = new TfrmSplashForm();

@@ -175,8 +175,8 @@ TEST_F(ResourceLibraryTest, EveryResourceOfTheProgramLibraryReadsAsQtUnpacksIt) 
     ASSERT_TRUE(QResource::registerResource(QString::fromStdString(path), root));
     int compared = 0;
     QSet<int> compressions;
-    for (const char* type : {ResourceTypeWave, ResourceTypeBitmap, ResourceTypeCursor,
-                             ResourceTypeRawData})
+    for (const char* type :
+         {ResourceTypeWave, ResourceTypeBitmap, ResourceTypeCursor, ResourceTypeRawData})
         for (const auto& [upper, name] : library.Module()->NamesOfType(type)) {
             SCOPED_TRACE(std::string(type) + "/" + name);
             const QResource resource(":" + root + "/" + type + "/" + QString::fromStdString(name));
@@ -185,6 +185,17 @@ TEST_F(ResourceLibraryTest, EveryResourceOfTheProgramLibraryReadsAsQtUnpacksIt) 
             EXPECT_EQ(FindResourceData(library, name, type), resource.uncompressedData());
             ++compared;
         }
+    // The library lists exactly the resources Qt lists at "TYPE/Name", none left out.
+    int listedByQt = 0;
+    QDirIterator it(":" + root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QStringList parts = it.next().mid(root.size() + 2).split('/');
+        if (parts.size() != 2) continue;
+        ++listedByQt;
+        EXPECT_TRUE(library.Module()->Contains(parts[1].toStdString(), parts[0].toStdString()))
+            << parts.join('/').toStdString();
+    }
+    EXPECT_EQ(listedByQt, compared);
     QResource::unregisterResource(QString::fromStdString(path), root);
     EXPECT_GT(compared, 100);
     EXPECT_TRUE(compressions.contains(int(QResource::ZstdCompression)));

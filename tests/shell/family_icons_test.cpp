@@ -114,5 +114,49 @@ TEST(FamilyIcons, SetGameNodeIconAsksThePlayStateOnlyWithTheMarksOn) {
     EXPECT_EQ(ReadGamePlayState(7), 0);
 }
 
+TEST(FamilyIcons, NodesWithTheSamePicturesShareOnePictureMadeOnce) {
+    testing::TestApplication();
+    const ResourceHandle library = LoadResourceLibrary(KEL_PROGRAM_DIR "/KEL.RGF");
+    ASSERT_FALSE(library.IsNull());
+    SetResourceLibrary(library);
+    struct Restore {
+        ~Restore() {
+            ResetChooserImages();
+            SetResourceLibrary(ResourceHandle());
+        }
+    } restore;
+    ResetChooserImages();
+    QTreeWidget tree;
+    // Hundreds of games in a list show a few dozen distinct pictures.
+    for (int i = 0; i < 60; ++i)
+        SetNodeImages(new QTreeWidgetItem(&tree), i % 3 == 0 ? 14 : 44, i % 3 == 0 ? 14 : 45);
+    const int before = NodeIconsMade();
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        tree.topLevelItem(i)->icon(0).actualSize(QSize(16, 16));
+    EXPECT_EQ(NodeIconsMade() - before, 2);
+    // Each node still draws its own pictures, normal and selected.
+    const auto image = [](const QIcon& icon, QIcon::Mode mode) {
+        return icon.pixmap(QSize(16, 16), mode).toImage();
+    };
+    for (const int row : {0, 1, 57, 59}) {
+        SCOPED_TRACE(row);
+        QTreeWidgetItem* node = tree.topLevelItem(row);
+        const QIcon made = [&] {
+            QIcon icon;
+            icon.addPixmap(ChooserImage(NodeImage(node)).pixmap(16, 16), QIcon::Normal);
+            icon.addPixmap(ChooserImage(NodeSelectedImage(node)).pixmap(16, 16), QIcon::Selected);
+            return icon;
+        }();
+        ASSERT_FALSE(image(made, QIcon::Normal).isNull());
+        EXPECT_EQ(image(node->icon(0), QIcon::Normal), image(made, QIcon::Normal));
+        EXPECT_EQ(image(node->icon(0), QIcon::Selected), image(made, QIcon::Selected));
+    }
+    // Another library's pictures are made anew.
+    ResetChooserImages();
+    SetNodeImages(tree.topLevelItem(0), 14, 14);
+    tree.topLevelItem(0)->icon(0).actualSize(QSize(16, 16));
+    EXPECT_EQ(NodeIconsMade() - before, 3);
+}
+
 } // namespace
 } // namespace kel

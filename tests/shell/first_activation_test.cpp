@@ -16,6 +16,7 @@
 #include "shell/card_counter.h"
 #include "shell/main_window_shell.h"
 #include "shell/newsletter.h"
+#include "shell/splash.h"
 #include "shell/table_view.h"
 #include "shell/tips.h"
 #include "startup_support.h"
@@ -63,6 +64,8 @@ protected:
         SetMessageService(nullptr);
         ResetCoreGlobals();
         ResetRenderGlobals();
+        SetProgramIconDue(false);
+        QApplication::setWindowIcon(QIcon());
     }
 
     // Preferences as the player left them at the last run.
@@ -77,8 +80,9 @@ protected:
         SetFirstActivationHooks(FirstActivationHooks{
             [this] { steps.push_back("upgrade"); },
             [this] {
-                steps.push_back("held game");
-                return false;
+                steps.push_back(QApplication::windowIcon().isNull() ? "held game"
+                                                                    : "held game, icon up");
+                return resumeHeld;
             },
             [this] { steps.push_back("player names"); },
         });
@@ -91,6 +95,7 @@ protected:
         operations.ChooseGame = [this](int&, std::string&, std::string&) {
             steps.push_back(frmCardCounter && frmCardCounter->isVisible() ? "chooser, counter up"
                                                                           : "chooser");
+            if (!QApplication::windowIcon().isNull()) steps.back() += ", icon up";
             return false;
         };
         window->SetOperations(operations);
@@ -121,6 +126,7 @@ protected:
     std::unique_ptr<TfrmMain> window;
     std::unique_ptr<MainWindowShell> shell;
     std::vector<std::string> steps;
+    bool resumeHeld = false;
 
 private:
     std::unique_ptr<QTimer> answerer_;
@@ -155,6 +161,30 @@ TEST_F(FirstActivationTest, AFreshInstallationOnlyOpensTheChooser) {
     for (int face : {0, 12, 51})
         EXPECT_EQ(CardBitmaps[std::size_t(face)].size(), QSize(CardWidth, CardHeight)) << face;
     EXPECT_EQ(DragImage.size(), QSize(CardWidth, CardHeight));
+}
+
+// The program's icon is drawn after a held game's first cards, once.
+TEST_F(FirstActivationTest, TheProgramIconComesAfterTheHeldGamesCards) {
+    SetProgramIconDue(true);
+    resumeHeld = true;
+    Start();
+    window->m_AppActivate();
+    EXPECT_EQ(steps, (std::vector<std::string>{"upgrade", "player names", "held game"}));
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    const qint64 drawn = QApplication::windowIcon().cacheKey();
+    ApplyProgramIconIfDue();
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), drawn) << "drawn once";
+}
+
+// Without a held game the icon comes before the chooser; a dialog shown before (the tip
+// of the day) takes it as it shows.
+TEST_F(FirstActivationTest, TheProgramIconComesWithTheFirstDialog) {
+    SetProgramIconDue(true);
+    Prefer(prefsection::Preference, pref::TipsStartUp, "Y");
+    Start();
+    window->m_AppActivate();
+    EXPECT_EQ(steps, (std::vector<std::string>{"upgrade", "tip of the day", "player names",
+                                               "held game, icon up", "chooser, icon up"}));
 }
 
 TEST_F(FirstActivationTest, TheSecondPromptHasItsCheckBox) {

@@ -181,6 +181,34 @@ TEST_F(GameGroupsTest, NewGamesAndAFamilyWithoutSlot) {
     EXPECT_EQ(NodeImage(odd), 0) << "a family without a slot keeps the default picture";
 }
 
+TEST_F(GameGroupsTest, GameNodesJoinTheTreeWholeWithTheirPicturesAndTheChosenGameCurrent) {
+    // Each node joins its list made whole: the list is told of the rows once, never of
+    // each field of every row (a list of hundreds of games lays itself out at each).
+    QTreeWidget all;
+    int changes = 0;
+    int insertions = 0;
+    QObject::connect(all.model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    QObject::connect(all.model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+    groups.FillAllGamesTree(&all, nullptr, 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(insertions, all.topLevelItemCount());
+    ASSERT_NE(all.currentItem(), nullptr);
+    EXPECT_EQ(NodeId(all.currentItem()), 0);
+    EXPECT_EQ(all.currentItem()->text(0).toStdString(), "FreeCell");
+    for (int i = 0; i < all.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* node = all.topLevelItem(i);
+        const int slot = FamilySlotOfCode(MainGame.GameTypeFromNumber(NodeId(node)));
+        SCOPED_TRACE(node->text(0).toStdString());
+        EXPECT_EQ(NodeImage(node), slot < 0 ? ImageGroup : GameNodeImage(slot, false, 0));
+        EXPECT_EQ(NodeSelectedImage(node), NodeImage(node));
+    }
+
+    // Under a group the same: the group's games are its children, in name order.
+    QTreeWidgetItem* fresh = Node(NewGamesGroupId);
+    groups.ExpandChooserNode(fresh, 3);
+    EXPECT_EQ(ChildTexts(fresh), (std::vector<std::string>{"alpha Klondike", "Baker's Game"}));
+}
+
 TEST_F(GameGroupsTest, CustomGamesGroupShowsTheHintWithoutCustomGames) {
     QTreeWidgetItem* custom = Node(CustomGamesGroupId);
     groups.ExpandChooserNode(custom, -1);

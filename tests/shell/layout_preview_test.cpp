@@ -115,6 +115,24 @@ TEST_F(LayoutPreviewTest, EveryPieceComesFromTheLibraryTheCardsCutFromTheirStrip
     EXPECT_GT(seeThrough, 0) << "the rounded corners";
 }
 
+TEST_F(LayoutPreviewTest, APreviewMakesOnlyItsOwnPiecesEachAsTheWholeSetHasIt) {
+    // The ace of clubs (its suit comes whole), piece 60 twice and piece 54.
+    WritePreviewFile({"0000027000000060030000060060000054090000"});
+    LayoutPreview fresh;
+    const QPixmap lazy = fresh.DrawGamePreview(0, background, false);
+    for (int piece = 1; piece <= pf::kPieceCount; ++piece) {
+        const bool used = (piece >= 27 && piece <= 39) || piece == 54 || piece == 60;
+        EXPECT_EQ(fresh.PieceMade(piece), used) << "piece " << piece;
+    }
+    EXPECT_EQ(lazy.toImage(), preview->DrawGamePreview(0, background, false).toImage());
+    for (int piece = 1; piece <= pf::kPieceCount; ++piece)
+        EXPECT_EQ(fresh.Piece(piece).toImage(), preview->Piece(piece).toImage()) << piece;
+    // Built whole again, every piece is made anew.
+    fresh.BuildPreviewPieces();
+    EXPECT_TRUE(fresh.PieceMade(1) && fresh.PieceMade(99));
+    EXPECT_FALSE(fresh.PieceMade(0) || fresh.PieceMade(100));
+}
+
 TEST_F(LayoutPreviewTest, LineNOfTheFileIsGameNAndPlacementZeroLandsAtThreeEight) {
     WritePreviewFile({"0000054000000", "0001", "0002054100050"});
     const QPixmap game0 = preview->DrawGamePreview(0, background, false);

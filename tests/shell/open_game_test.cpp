@@ -7,11 +7,13 @@
 #include "chooser_support.h"
 #include "core/resource_library.h"
 #include "shell/family_icons.h"
+#include "shell/measured_rows.h"
 #include "startup_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -222,6 +224,112 @@ TEST_F(OpenGameTest, GroupsButtonWithoutSelectionOpensTheFreeCellGroup) {
             EXPECT_EQ(hint->text(0).toStdString(), "(Double click to add a game)");
         },
         number, name, player);
+}
+
+// The width a list's rows ask for (QTreeView keeps the call protected).
+int ColumnWidth(const QAbstractItemView& view) {
+    return view.sizeHintForColumn(0);
+}
+
+// The width a list of the same rows gets with the plain delegate, as the chooser's lists
+// had it: the rows' texts and pictures copied into a tree set up the same way.
+int PlainColumnWidth(const QTreeWidget& tree) {
+    QTreeWidget plain;
+    plain.setFont(tree.font());
+    plain.setHeaderHidden(true);
+    plain.setIndentation(tree.indentation());
+    plain.setIconSize(tree.iconSize());
+    plain.setRootIsDecorated(tree.rootIsDecorated());
+    plain.setUniformRowHeights(true);
+    plain.setTextElideMode(Qt::ElideNone);
+    plain.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    plain.header()->setStretchLastSection(false);
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        plain.addTopLevelItem(tree.topLevelItem(i)->clone());
+    return ColumnWidth(plain);
+}
+
+// A list of the chooser measures each of its rows once, however often the header, the
+// scrolling and the current row ask; a row that changes is measured again; the column
+// keeps the width the plain delegate gives.
+TEST_F(OpenGameTest, ListsMeasureEachRowOnceAndKeepTheirWidths) {
+    folders.WritePref("Preference", "Game_TreeType", "0");
+    int number = -1;
+    std::string name, player;
+    RunModal(
+        [this] {
+            QTreeWidget* tree = form->trvAllGames;
+            const auto* rows = dynamic_cast<const MeasuredRowsDelegate*>(tree->itemDelegate());
+            ASSERT_NE(rows, nullptr);
+            const int count = tree->topLevelItemCount();
+            ASSERT_EQ(count, 6);
+            EXPECT_LE(rows->Measures(), count) << "the opening measures each row once";
+            const int opened = rows->Measures();
+            for (int i = 0; i < count; ++i) {
+                tree->setCurrentItem(tree->topLevelItem(i));
+                tree->scrollToItem(tree->topLevelItem(i));
+                EXPECT_EQ(ColumnWidth(*tree), PlainColumnWidth(*tree)) << i;
+            }
+            form->tbGameGroupsClick();
+            form->tbAllGamesClick();
+            EXPECT_EQ(rows->Measures(), opened) << "nothing is measured twice";
+            EXPECT_EQ(tree->header()->sectionSize(0), PlainColumnWidth(*tree));
+
+            // A longer name widens the column as before, once measured again.
+            tree->topLevelItem(2)->setText(0, QStringLiteral("Klondike by threes, a longer name"));
+            EXPECT_EQ(ColumnWidth(*tree), PlainColumnWidth(*tree));
+            EXPECT_EQ(rows->Measures(), opened + 1);
+            // The marks give every row a new picture: each is measured again (the first row
+            // as often as the tree asks between its changes).
+            form->chkWonLost->setChecked(true);
+            form->chkWonLostClick();
+            EXPECT_EQ(ColumnWidth(*tree), PlainColumnWidth(*tree));
+            const int marked = rows->Measures();
+            EXPECT_GE(marked, opened + 1 + count);
+            ColumnWidth(*tree);
+            EXPECT_EQ(rows->Measures(), marked) << "and kept again";
+            // Rows removed and made again are new rows.
+            tree->clear();
+            ASSERT_EQ(tree->topLevelItemCount(), 0);
+            EXPECT_EQ(ColumnWidth(*tree), PlainColumnWidth(*tree));
+        },
+        number, name, player);
+}
+
+// Without Tahoma the chooser is written in the fall-back font from the start: its controls
+// take it as they are made, and no list is laid out again for a change of font.
+TEST_F(OpenGameTest, FallBackFontIsTakenAsTheControlsAreMade) {
+    DestroyOpenGameForm();
+    const std::uint8_t fontState = FontState;
+    FontState = 11; // Tahoma missing
+    struct FontChanges : QObject {
+        int trees = 0;
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::FontChange && qobject_cast<QTreeWidget*>(watched)) ++trees;
+            return false;
+        }
+    } changes;
+    qApp->installEventFilter(&changes);
+    form = CreateOpenGameForm(nullptr);
+    form->setAttribute(Qt::WA_DontShowOnScreen);
+    int number = -1;
+    std::string name, player;
+    RunModal(
+        [this] {
+            const QString fallBack = QStringLiteral("MS Sans Serif");
+            EXPECT_EQ(form->font().family(), fallBack);
+            EXPECT_EQ(form->font().pointSize(), 8);
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     form->trvAllGames, form->trvGameGroups, form->chkWonLost, form->cboPlayers,
+                     form->btnOK, form->lblDecks, form->Label1})
+                EXPECT_EQ(control->font().family(), fallBack) << control->metaObject()->className();
+            EXPECT_TRUE(form->lblGameName->font().bold());
+            EXPECT_EQ(form->lblGameName->font().family(), QStringLiteral("Verdana"));
+        },
+        number, name, player);
+    qApp->removeEventFilter(&changes);
+    FontState = fontState;
+    EXPECT_EQ(changes.trees, 0);
 }
 
 // The chooser with the build's GAMES.DAT and KEL.RGF, the groups tree open on a family

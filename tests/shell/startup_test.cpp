@@ -251,9 +251,12 @@ TEST_F(StartupTest, AStartUpErrorOpensInFrontOfTheSplashWithTheArrowPointer) {
     Qt::CursorShape pointer = Qt::WaitCursor;
     QString text;
     int code = 0;
+    bool iconUp = false;
+    QApplication::setWindowIcon(QIcon());
     {
         testing::ModalScript script;
         script.Then<QMessageBox>([&](QMessageBox& box) {
+            iconUp = !QApplication::windowIcon().isNull();
             splashUp = false;
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (qobject_cast<TfrmSplashForm*>(window) && window->isVisible()) splashUp = true;
@@ -266,6 +269,7 @@ TEST_F(StartupTest, AStartUpErrorOpensInFrontOfTheSplashWithTheArrowPointer) {
     SetMessageService(&messages);
     EXPECT_FALSE(splashUp);
     EXPECT_EQ(pointer, Qt::ArrowCursor);
+    EXPECT_TRUE(iconUp) << "the box carries the program's icon";
     EXPECT_TRUE(text.contains(QStringLiteral("GAMES.DAT")));
     ASSERT_EQ(boxes.exitCodes.size(), 1u);
     EXPECT_NE(boxes.exitCodes[0], 0) << "a program that cannot start does not end well";
@@ -447,6 +451,9 @@ TEST_F(ResourceTest, TheMenuPicturesComeInBothToolbarStyles) {
 
 TEST_F(ResourceTest, TwelvePointersAreInstalledWithTheirHotSpots) {
     InstallPointerShapes();
+    // Each shape is read when first asked for, from the library it was installed from.
+    const ResourceHandle library = GetResourceLibrary();
+    SetResourceLibrary(ResourceHandle());
     for (const PointerShape& shape : PointerShapes()) {
         SCOPED_TRACE(shape.Picture);
         const std::optional<QCursor> pointer = InstalledPointer(shape.Number);
@@ -459,6 +466,9 @@ TEST_F(ResourceTest, TwelvePointersAreInstalledWithTheirHotSpots) {
     EXPECT_EQ(TablePointer(10).shape(), Qt::ArrowCursor);
     EXPECT_EQ(TablePointer(12).shape(), Qt::BitmapCursor);
     EXPECT_EQ(TablePointer(99).shape(), Qt::ArrowCursor);
+    SetResourceLibrary(library);
+    FreePointerShapes();
+    EXPECT_FALSE(InstalledPointer(12).has_value()) << "freed shapes are not read again";
 }
 
 TEST(PointerHotSpotTest, TheHotSpotIsReadFromThePictureAndKeptInside) {
