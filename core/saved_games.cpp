@@ -185,7 +185,8 @@ struct GameDeck {
     std::vector<int> cards;
     // The deal sets part of the deck aside (the kinds that keep one card of each rank, the
     // twins of the memory games, sixteen or ten cards for the addition games, a deck
-    // without its Aces): a card of the deck may be missing from the table.
+    // without its Aces, a pile emptied at random): a card of the deck may be missing from
+    // the table.
     bool partSetAside = false;
     // The second deck's twins of the first deck's cards, which the timed memory game lays
     // out during play.
@@ -225,8 +226,9 @@ GameDeck DeckOfGame(int gameNumber, const std::string& dealNumber) {
     result.cards = deck;
     const int kind = rows[4];
     const int code = rows[5];
-    result.partSetAside = kind == 9 || kind == 11 || kind == 12 || kind == 14 || kind == 18 ||
-                          kind == 19 || kind == 22;
+    // Kind 10 takes a whole pile's cards out of the game after the deal.
+    result.partSetAside = kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 14 ||
+                          kind == 18 || kind == 19 || kind == 22;
     const SpecialGame& special = SpecialGameOf(code);
     result.twinsLaidOut = special.twinsByTime;
     result.selectionLine = rows[6] != 0 || special.sumSelection;

@@ -553,6 +553,11 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
         if (v[36] == 11) inPlay = std::min<int>(v[375], 13);
         if (v[36] == 12) inPlay = v[375] == 3 ? 12 : v[375] == 4 ? 24 : 40;
         if (v[36] == 14) inPlay = 9;
+        // One card of one suit per pile (9, the last one taken out again after the deal),
+        // and the deck without its Jacks, Queens and Kings (21, which lays them and the
+        // Aces out on the foundations after the deal).
+        if (v[36] == 9) inPlay = v[375];
+        if (v[36] == 21) inPlay = v[378] / 13 * 10;
         if (v[36] == 17 || v[36] == 18 || v[36] == 19 || v[36] == 22) {
             EXPECT_EQ(dealt, 0) << "the deal kind lays out its cards";
             dealt = inPlay = v[36] == 17   ? v[378]

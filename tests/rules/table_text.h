@@ -29,6 +29,10 @@ inline int CardsInPlay() {
                      : GameRules[49] == 2 ? GameRules[378] / 52 * 28
                                           : GameRules[378];
     switch (GameRules[36]) {
+    case 9: // one card of one suit per pile, the last card taken out again
+        return GameRules[375] - 1;
+    case 10: // one pile but the last taken out at random; every pile is dealt alike
+        return deck - GameRules[382];
     case 11: // one card of each rank up to the tableau count
         return std::min<int>(GameRules[375], 13);
     case 12: // the twins of the memory games
