@@ -36,14 +36,14 @@ QSize MeasuredRowsDelegate::sizeHint(const QStyleOptionViewItem& option,
         const auto found = sizes_.constFind(row);
         if (found != sizes_.constEnd() && found->Font == option.font &&
             found->DecorationSize == option.decorationSize &&
-            found->Features == option.features.toInt() && found->Width == width)
+            found->Features == option.features && found->Width == width)
             return found->Size;
     }
     const QSize size = QStyledItemDelegate::sizeHint(option, index);
     ++measures_;
     if (row)
         sizes_.insert(row, Measured{size, option.font, option.decorationSize,
-                                    option.features.toInt(), width});
+                                    option.features, width});
     return size;
 }
 

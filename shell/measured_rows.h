@@ -31,7 +31,7 @@ private:
         // What the view gave the row besides its own data.
         QFont Font;
         QSize DecorationSize;
-        int Features = 0;
+        QStyleOptionViewItem::ViewItemFeatures Features;
         int Width = 0;
     };
     void Forget(const QModelIndex& topLeft, const QModelIndex& bottomRight);
