@@ -205,7 +205,9 @@ int CardTopAt(const PilePlace& p, int k, bool nextSlot) {
     const int addressed = nextSlot ? n - k : n - 1 - k;
     if (p.kind == 7 && addressed >= 1) y += MainGame.FaceUpStepY;
 
-    const bool walks = (p.type == PileType::Tableau && IsOneOf(p.kind, {1, 12, 13})) ||
+    // A tableau of kind 5 is drawn and hit-tested with its small steps, so its places walk
+    // them as well.
+    const bool walks = (p.type == PileType::Tableau && IsOneOf(p.kind, {1, 5, 12, 13})) ||
                        (p.type == PileType::Foundation && p.kind == 1) ||
                        (p.type == PileType::Reserve && IsOneOf(p.kind, {1, 5, 13}));
     if (walks) {
@@ -432,6 +434,7 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
             switch (p.kind) {
             case 1:
             case 3:
+            case 5: // drawn with small steps down, as reserves of this kind are
             case 7:
             case 12:
             case 13:
@@ -648,6 +651,7 @@ bool FindCardPosition(CardId id, int& left, int& top, int& right, int& bottom) {
         switch (p.kind) {
         case 1:
         case 3:
+        case 5:
         case 7:
         case 13:
             return probe(CardLeftInPile(name, i, 0, false) + 1, PileNextCardTop(name) - 1);

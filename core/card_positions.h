@@ -16,7 +16,7 @@ namespace kel {
 inline constexpr int HiddenPileCoordinate = -10000;
 
 // The layout kind of tableau pile i in a mixed tableau (tableau kind 11): with the row
-// flag [6] set, 2 for piles 0-6, 10 for piles 7-11, else -1.
+// flag RuleRowLayoutFlag set, 2 for piles 0-6, 10 for piles 7-11, else -1.
 int TableauPileLayoutKind(int i);
 
 // The top of tableau pile i on the screen: its laid-out y less the table's scroll offset,

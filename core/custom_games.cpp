@@ -9,6 +9,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/util1.h"
 
 #include <algorithm>
@@ -235,34 +236,57 @@ GameRuleFlags GetGameRuleFlags(int gameNumber) {
     }
     // The rows read, in this order; v(p) finds a parameter's value among them.
     static const std::vector<int> rows = {
-        10,  11,  41,  71,  72,  73,  74,  75,  87,  88,  89,  90,  91,  175, 176, 177, 178, 179,
-        215, 216, 217, 218, 219, 295, 296, 373, 374, 377, 490, 491, 492, 493, 494, 495, 496};
+        RuleStockPileIndex,          RuleStockImageMode,          RuleSelectionTotal,
+        RuleFoundationDirection,     RuleFoundationDirection + 1, RuleFoundationDirection + 2,
+        RuleFoundationDirection + 3, RuleFoundationDirection + 4, RuleFoundationSuitRule,
+        RuleFoundationSuitRule + 1,  RuleFoundationSuitRule + 2,  RuleFoundationSuitRule + 3,
+        RuleFoundationSuitRule + 4,  RuleTableauDirection,        RuleTableauDirection + 1,
+        RuleTableauDirection + 2,    RuleTableauDirection + 3,    RuleTableauDirection + 4,
+        RuleTableauSuitRule,         RuleTableauSuitRule + 1,     RuleTableauSuitRule + 2,
+        RuleTableauSuitRule + 3,     RuleTableauSuitRule + 4,     RuleTableauStockDeal,
+        RuleTableauStockDeal + 1,    RuleStockAreaCount,          RuleFoundationCount,
+        RuleFifthGroupCount,         kFirstWizardSwitchLine,      kFirstWizardSwitchLine + 1,
+        kFirstWizardSwitchLine + 2,  kFirstWizardSwitchLine + 3,  kFirstWizardSwitchLine + 4,
+        kFirstWizardSwitchLine + 5,  kFirstWizardSwitchLine + 6};
     const std::vector<int> values = ReadGameRuleRows(examined, rows);
     auto at = [](int p) {
         return static_cast<std::size_t>(std::find(rows.begin(), rows.end(), p) - rows.begin());
     };
     auto v = [&](int p) { return values[at(p)]; };
 
-    const bool stockTest =
-        v(295) == 0 && v(296) == 0 && v(10) != 0 && (v(11) != 0 || v(377) != 0) && v(373) != 0;
-    const bool tableTest = v(41) == 0 && v(215) != build_rule::TakesNothing;
-    const bool noFoundations = v(374) == 0;
+    const bool stockTest = v(RuleTableauStockDeal) == 0 && v(RuleTableauStockDeal + 1) == 0 &&
+                           v(RuleStockPileIndex) != 0 &&
+                           (v(RuleStockImageMode) != 0 || v(RuleFifthGroupCount) != 0) &&
+                           v(RuleStockAreaCount) != 0;
+    const bool tableTest =
+        v(RuleSelectionTotal) == 0 && v(RuleTableauSuitRule) != build_rule::TakesNothing;
+    const bool noFoundations = v(RuleFoundationCount) == 0;
 
     GameRuleFlags flags;
-    flags.Stock = Switched(v(490), stockTest);
-    flags.Redeal = Switched(v(491), stockTest);
-    flags.TableauSpaces = Switched(v(492), tableTest);
-    flags.TableauDirection = Switched(v(493), tableTest) && AllEqual(values, at(175), 5);
-    flags.TableauSuit =
-        Switched(v(494), tableTest) && AllEqual(values, at(215), 5) && IsWizardSuitRule(v(215));
+    flags.Stock = Switched(v(kFirstWizardSwitchLine), stockTest);
+    flags.Redeal = Switched(v(kFirstWizardSwitchLine + 1), stockTest);
+    flags.TableauSpaces = Switched(v(kFirstWizardSwitchLine + 2), tableTest);
+    flags.TableauDirection = Switched(v(kFirstWizardSwitchLine + 3), tableTest) &&
+                             AllEqual(values, at(RuleTableauDirection), 5);
+    flags.TableauSuit = Switched(v(kFirstWizardSwitchLine + 4), tableTest) &&
+                        AllEqual(values, at(RuleTableauSuitRule), 5) &&
+                        IsWizardSuitRule(v(RuleTableauSuitRule));
     // With more than four foundations the fifth must follow the first four too.
-    const bool fifthFollows = v(374) <= 4;
-    flags.FoundationDirection = !noFoundations &&
-                                Switched(v(495), v(87) != build_rule::TakesNothing) &&
-                                AllEqual(values, at(71), 4) && (v(75) == v(71) || fifthFollows);
+    const bool fifthFollows = v(RuleFoundationCount) <= 4;
+    flags.FoundationDirection =
+        !noFoundations &&
+        Switched(v(kFirstWizardSwitchLine + 5),
+                 v(RuleFoundationSuitRule) != build_rule::TakesNothing) &&
+        AllEqual(values, at(RuleFoundationDirection), 4) &&
+        (v(RuleFoundationDirection + 4) == v(RuleFoundationDirection) || fifthFollows);
     flags.FoundationSuit =
-        !noFoundations && Switched(v(496), v(41) == 0 && v(87) != build_rule::TakesNothing) &&
-        AllEqual(values, at(87), 4) && (v(91) == v(87) || fifthFollows) && IsWizardSuitRule(v(87));
+        !noFoundations &&
+        Switched(v(kFirstWizardSwitchLine + 6),
+                 v(RuleSelectionTotal) == 0 &&
+                     v(RuleFoundationSuitRule) != build_rule::TakesNothing) &&
+        AllEqual(values, at(RuleFoundationSuitRule), 4) &&
+        (v(RuleFoundationSuitRule + 4) == v(RuleFoundationSuitRule) || fifthFollows) &&
+        IsWizardSuitRule(v(RuleFoundationSuitRule));
     return flags;
 }
 
@@ -288,8 +312,8 @@ int MapWizardSuitRule(int wizardValue) {
 }
 
 void ApplyCustomRuleString(const std::string& ruleLine, std::array<std::int16_t, 504>& rules) {
-    const int tableaus = ClampedCount(rules[375], 40);
-    const int foundations = ClampedCount(rules[374], 16);
+    const int tableaus = ClampedCount(rules[RuleTableauCount], 40);
+    const int foundations = ClampedCount(rules[RuleFoundationCount], 16);
     auto setRange = [&rules](int first, int count, int value) {
         for (int i = 0; i < count; ++i)
             rules[static_cast<std::size_t>(first + i)] = static_cast<std::int16_t>(value);
@@ -299,18 +323,18 @@ void ApplyCustomRuleString(const std::string& ruleLine, std::array<std::int16_t,
     int cards = 0;
     int passes = 0;
     if (FieldInt(ruleLine, kRsCardsPerClickCol, kRsCardsPerClickWidth, cards)) {
-        rules[24] = static_cast<std::int16_t>(cards);
+        rules[RuleCardsPerStockClick] = static_cast<std::int16_t>(cards);
         if (FieldInt(ruleLine, kRsPassesCol, kRsPassesWidth, passes))
-            rules[16] = static_cast<std::int16_t>(passes);
+            rules[RuleDealsAllowed] = static_cast<std::int16_t>(passes);
     }
 
     const std::string empty = Field(ruleLine, kRsEmptyTableauCol, kRsEmptyTableauWidth);
     if (empty == "1")
-        setRange(135, tableaus, pile_start::RankBelowBase);
+        setRange(RuleTableauEmptyRule, tableaus, pile_start::RankBelowBase);
     else if (empty == "2")
-        setRange(135, tableaus, pile_start::AnyCard);
+        setRange(RuleTableauEmptyRule, tableaus, pile_start::AnyCard);
     else if (empty == "3")
-        setRange(135, tableaus, pile_start::None);
+        setRange(RuleTableauEmptyRule, tableaus, pile_start::None);
 
     // The wizard writes -1 for a group the game does not let it change: that group keeps
     // the base game's rules, like a field that is no number.
@@ -319,13 +343,13 @@ void ApplyCustomRuleString(const std::string& ruleLine, std::array<std::int16_t,
         return FieldInt(ruleLine, col, width, value) && value >= 0;
     };
     if (code(kRsTableauDirectionCol, kRsTableauDirectionWidth))
-        setRange(175, tableaus, MapWizardDirection(value));
+        setRange(RuleTableauDirection, tableaus, MapWizardDirection(value));
     if (code(kRsTableauSuitCol, kRsTableauSuitWidth))
-        setRange(215, tableaus, MapWizardSuitRule(value));
+        setRange(RuleTableauSuitRule, tableaus, MapWizardSuitRule(value));
     if (code(kRsFoundationDirectionCol, kRsFoundationDirectionWidth))
-        setRange(71, foundations, MapWizardDirection(value));
+        setRange(RuleFoundationDirection, foundations, MapWizardDirection(value));
     if (code(kRsFoundationSuitCol, kRsFoundationSuitWidth))
-        setRange(87, foundations, MapWizardSuitRule(value));
+        setRange(RuleFoundationSuitRule, foundations, MapWizardSuitRule(value));
 }
 
 } // namespace kel

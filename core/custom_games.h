@@ -119,11 +119,11 @@ struct GameRuleFlags {
 GameRuleFlags GetGameRuleFlags(int gameNumber);
 
 // Overrides the rule groups that the custom rule string sets, as a game of its base
-// game's parameters: [24] cards per stock click and [16] passes, the empty-pile rule,
-// direction and suit rule of the first [375] tableau piles, and direction and suit
-// rule of the first [374] foundations. A field that is not a number, and a negative
-// direction or suit code (a group the wizard could not change), leaves its parameters as
-// they are; when positions 1-3 are not a number, [16] stays too.
+// game's parameters: RuleCardsPerStockClick and RuleDealsAllowed (passes), the
+// empty-pile rule, direction and suit rule of the first RuleTableauCount tableau piles,
+// and direction and suit rule of the first RuleFoundationCount foundations. A field that is not a
+// number, and a negative direction or suit code (a group the wizard could not change), leaves its
+// parameters as they are; when positions 1-3 are not a number, RuleDealsAllowed stays too.
 void ApplyCustomRuleString(const std::string& ruleLine, std::array<std::int16_t, 504>& rules);
 
 // The wizard's direction code as a rule code: 0 (up) becomes 1, 1 (down) becomes 0,

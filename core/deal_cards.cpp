@@ -8,6 +8,7 @@
 #include "core/pile_lists.h"
 #include "core/random_service.h"
 #include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/special_codes.h"
 #include "core/special_deal_steps.h"
@@ -23,10 +24,7 @@ namespace {
 
 constexpr int NoCard = -1; // what the deck helpers answer when no card fits
 
-int R(int index) {
-    return GameRules[static_cast<std::size_t>(index)];
-}
-void SetR(int index, int value) {
+void SetRule(int index, int value) {
     GameRules[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(value);
 }
 
@@ -75,7 +73,7 @@ void KeepOnly(DeckList& deck, auto keep) {
 void FilterDeckByKind(DeckList& deck, int kind) {
     switch (kind) {
     case deal_kind::OneSuitOnePileEmpty: {
-        const int piles = R(375);
+        const int piles = Rule(RuleTableauCount);
         if (piles <= 13)
             KeepOnly(deck, [piles](int c) { return c >= 1 && c <= piles; });
         else
@@ -86,7 +84,7 @@ void FilterDeckByKind(DeckList& deck, int kind) {
     }
     case deal_kind::OneOfEachRank:
     case deal_kind::AceToNineOfOneSuit: {
-        const int last = kind == deal_kind::OneOfEachRank ? R(375) : 9;
+        const int last = kind == deal_kind::OneOfEachRank ? Rule(RuleTableauCount) : 9;
         const int suit = deck.empty() ? -99 : CardSuit(deck.front());
         for (int rank = 1; rank <= last; ++rank) {
             const int keeper = IndexOfFirst(deck, [&](int c) {
@@ -105,7 +103,7 @@ void FilterDeckByKind(DeckList& deck, int kind) {
         static constexpr std::array<int, 12> four{33, 85, 47, 99, 9, 61, 23, 75, 37, 89, 51, 103};
         static constexpr std::array<int, 16> more{10, 62, 24, 76, 38, 90, 52, 104,
                                                   2,  54, 16, 68, 30, 82, 44, 96};
-        const int piles = R(375);
+        const int piles = Rule(RuleTableauCount);
         KeepOnly(deck, [piles](int c) {
             auto in = [c](const auto& set) {
                 return std::find(set.begin(), set.end(), c) != set.end();
@@ -135,7 +133,7 @@ int FoundationFirstCard(int f) {
 
 void StartFoundation(DeckList& deck, int f, int card) {
     AppendCardToPileLine(PileLists.FoundationPiles, f, card, "1");
-    SetR(55 + f, CardRank(card));
+    SetRule(RuleFoundationBase + f, CardRank(card));
     RemoveFirstFromDeck(deck, card);
 }
 
@@ -148,11 +146,11 @@ int StarterCard(const DeckList& deck, int f, int code) {
     case foundation_starter::AcesFromReservesRefilled:
         return NoCard;
     case foundation_starter::FirstFoundationBase:
-        SetR(55 + f, R(55));
+        SetRule(RuleFoundationBase + f, Rule(RuleFoundationBase));
         return NoCard;
     case foundation_starter::DeckTopNextSuits: {
         if (deck.empty()) return NoCard;
-        const int count = R(378);
+        const int count = Rule(RuleCardCount);
         int v = deck.front() + 13 * (f + 1);
         // Reduced into 1..count, so a starter is always a card (never the empty cell).
         if (count > 0 && v > count) v = (v - 1) % count + 1;
@@ -197,16 +195,16 @@ int StarterCard(const DeckList& deck, int f, int code) {
 void DealFoundationStarters(DeckList& deck) {
     const int foundations = FoundationPilesInPlay();
     for (int f = 0; f < foundations; ++f) {
-        const int card = StarterCard(deck, f, R(103 + f));
+        const int card = StarterCard(deck, f, Rule(RuleFoundationDealMoves + f));
         if (card >= 1 && card <= MaxCardId) StartFoundation(deck, f, card);
     }
-    if (R(103) == foundation_starter::TwosToNines) {
+    if (Rule(RuleFoundationDealMoves) == foundation_starter::TwosToNines) {
         for (int f = 0; f < 8 && f < FoundationLineCount; ++f) {
             const int index = IndexOfFirst(deck, [f](int c) { return CardRank(c) == f + 2; });
             if (index < 0) continue;
             const int card = TakeAt(deck, index);
             AppendCardToPileLine(PileLists.FoundationPiles, f, card, "1");
-            SetR(55 + f, CardRank(card));
+            SetRule(RuleFoundationBase + f, CardRank(card));
         }
     }
 }
@@ -217,10 +215,10 @@ void DoubleSecondHalfBases() {
     const int count = FoundationPilesInPlay();
     const int half = count / 2;
     for (int f = half; f < count; ++f) {
-        int base = 2 * R(55 + f - half);
+        int base = 2 * Rule(RuleFoundationBase + f - half);
         if (base > 13) base -= 13;
         if (base == 0) base = 13;
-        SetR(55 + f, base);
+        SetRule(RuleFoundationBase + f, base);
     }
 }
 
@@ -235,8 +233,8 @@ void OpenFoundationsWithRank(DeckList& deck, int base, int f) {
             ++i;
         }
     }
-    for (int p = 55; p <= 70; ++p)
-        SetR(p, base);
+    for (int k = 0; k < FoundationLineCount; ++k)
+        SetRule(RuleFoundationBase + k, base);
 }
 
 // Start mode 5: one card opens the first foundation, every other card of its rank opens
@@ -306,12 +304,12 @@ void StartFromBeak(DeckList& deck) {
 
 void ApplyFoundationStartMode(DeckList& deck) {
     const int foundations = FoundationPilesInPlay();
-    switch (R(1)) {
+    switch (Rule(RuleFoundationStartMode)) {
     case foundation_start_mode::FirstCardSetsBase: {
         const int card = NextToFoundation(deck, 0);
         if (card == NoCard) break;
-        for (int p = 55; p <= 70; ++p)
-            SetR(p, JokerAwareRank(card));
+        for (int f = 0; f < FoundationLineCount; ++f)
+            SetRule(RuleFoundationBase + f, JokerAwareRank(card));
         break;
     }
     case foundation_start_mode::CardEachFirstBase: {
@@ -320,31 +318,31 @@ void ApplyFoundationStartMode(DeckList& deck) {
         const int first = FoundationFirstCard(0);
         if (first <= 0) break;
         for (int f = 0; f < foundations; ++f)
-            SetR(55 + f, CardRank(first));
+            SetRule(RuleFoundationBase + f, CardRank(first));
         break;
     }
     case foundation_start_mode::BasesAboveReserves:
         for (int f = 0; f < foundations && f < ReserveLineCount; ++f) {
             const int first = PileCellCard(LineRef(PileLists.ReservePiles, f), 0);
-            if (first > 0) SetR(55 + f, RankAbove(CardRank(first)));
+            if (first > 0) SetRule(RuleFoundationBase + f, RankAbove(CardRank(first)));
         }
         break;
     case foundation_start_mode::FirstCardBaseAndNext: {
         const int card = NextToFoundation(deck, 0);
         if (card == NoCard) break;
         const int rank = CardRank(card);
-        for (int p = 56; p <= 58; ++p)
-            SetR(p, rank);
-        for (int p = 59; p <= 62; ++p)
-            SetR(p, RankAbove(rank));
+        for (int f = 1; f <= 3; ++f)
+            SetRule(RuleFoundationBase + f, rank);
+        for (int f = 4; f <= 7; ++f)
+            SetRule(RuleFoundationBase + f, RankAbove(rank));
         break;
     }
     case foundation_start_mode::BasesStepDown: {
         const int card = NextToFoundation(deck, 0);
         if (card == NoCard) break;
-        SetR(55, CardRank(card));
+        SetRule(RuleFoundationBase, CardRank(card));
         for (int f = 1; f < foundations; ++f)
-            SetR(55 + f, RankBelow(R(55 + f - 1)));
+            SetRule(RuleFoundationBase + f, RankBelow(Rule(RuleFoundationBase + f - 1)));
         break;
     }
     case foundation_start_mode::FirstCardToItsRank: {
@@ -365,11 +363,11 @@ void ApplyFoundationStartMode(DeckList& deck) {
         const int card = NextToFoundation(deck, 4);
         if (card == NoCard) break;
         const int rank = CardRank(card);
-        SetR(59, rank);
-        for (int p = 55; p <= 58; ++p)
-            SetR(p, RankAbove(rank));
-        for (int p = 60; p <= 63; ++p)
-            SetR(p, RankBelow(rank));
+        SetRule(RuleFoundationBase + 4, rank);
+        for (int f = 0; f <= 3; ++f)
+            SetRule(RuleFoundationBase + f, RankAbove(rank));
+        for (int f = 5; f <= 8; ++f)
+            SetRule(RuleFoundationBase + f, RankBelow(rank));
         break;
     }
     case foundation_start_mode::BeakSetsBases:
@@ -502,10 +500,11 @@ void SpreadWithDistinctRanks() {
         while (line.size() >= 3 && PileTopCard(line) == 0)
             line.resize(line.size() - 3);
         SetPileFaceFlags(line, PileCellCount(line), "0");
-        SetPileFaceFlags(line, R(422 + i), "1");
+        SetPileFaceFlags(line, Rule(RuleTableauDealCountB + i), "1");
     }
     for (int card : collected)
-        AppendCardToPileLine(PileLists.StockAreaPiles, 0, card, R(7) == 0 ? "1" : "0");
+        AppendCardToPileLine(PileLists.StockAreaPiles, 0, card,
+                             Rule(RuleStockFaceDown) == 0 ? "1" : "0");
 }
 
 // Every card of the rank leaves its cell empty. With toDiscard it goes out of play onto
@@ -666,7 +665,8 @@ void AfterDealByKind(DeckList& deck, int kind) {
         BlankRankInTableau(1, true);
         break;
     case deal_kind::OneSuitOnePileEmpty: {
-        const int target = R(375) > 13 ? R(375) + 13 : R(375);
+        const int target =
+            Rule(RuleTableauCount) > 13 ? Rule(RuleTableauCount) + 13 : Rule(RuleTableauCount);
         for (int i = 0; i < TableauPilesInPlay(); ++i) {
             if (PileCellCard(TableauPile(i), 0) == target) {
                 TableauPile(i).clear();
@@ -676,7 +676,7 @@ void AfterDealByKind(DeckList& deck, int kind) {
         break;
     }
     case deal_kind::RandomPileEmpty: {
-        const int pile = Random(R(375) - 1);
+        const int pile = Random(Rule(RuleTableauCount) - 1);
         if (pile >= 0 && pile < TableauPilesInPlay()) TableauPile(pile).clear();
         break;
     }
@@ -759,8 +759,10 @@ bool PlayToFoundation(int card, int f) {
     if (f >= foundations) return false;
     for (int i = first; i <= last; ++i) {
         const int top = PileTopCard(FoundationPile(i));
-        if (!BuildRules().CanPlaceCard(top > 0 ? top : 0, card, R(55 + i), R(55), R(71 + i),
-                                       R(87 + i), true, R(255 + i) > 0, i, false))
+        if (!BuildRules().CanPlaceCard(top > 0 ? top : 0, card, Rule(RuleFoundationBase + i),
+                                       Rule(RuleFoundationBase), Rule(RuleFoundationDirection + i),
+                                       Rule(RuleFoundationSuitRule + i), true,
+                                       Rule(RuleTableauWrapRule + i) > 0, i, false))
             continue;
         RemoveCard(card);
         AppendCardToPileLine(PileLists.FoundationPiles, i, card, "1");
@@ -808,7 +810,7 @@ void ReplaceBottomKings(LineList& pileList) {
         SetPileFaceFlags(stock, 1, "0");
         // The King joins the stock as its cards lie: face down in a stock dealt face down
         // (left face up, it would show itself once it became the stock's top card).
-        SetCardTail(MasterCardList, bottom, R(7) == 0 ? "1" : "0");
+        SetCardTail(MasterCardList, bottom, Rule(RuleStockFaceDown) == 0 ? "1" : "0");
         for (int c = 0; c < PileCellCount(stock); ++c) {
             const int card = PileCellCard(stock, c);
             if (card > 0 && CardRank(card) != 13) {
@@ -824,7 +826,7 @@ void ReplaceBottomKings(LineList& pileList) {
 void DealTimeFoundationMoves() {
     const int piles = TableauPilesInPlay();
     const int m = MaxTableauCount();
-    const int code = R(103);
+    const int code = Rule(RuleFoundationDealMoves);
     int target = -1;
     const auto visit = [&](int i, int k) {
         for (;;) {
@@ -837,7 +839,7 @@ void DealTimeFoundationMoves() {
             if (!moved) return;
         }
     };
-    if (R(26) == 0) {
+    if (Rule(RuleDealOrder) == 0) {
         for (int k = 0; k <= m; ++k)
             for (int i = 0; i < piles; ++i)
                 visit(i, k);
@@ -867,20 +869,22 @@ void DealCards() {
     fnGameNumberCardsArray(deck);
     std::array<int, TableauLineCount> total{}, up{};
     for (int i = 0; i < TableauLineCount; ++i) {
-        total[static_cast<std::size_t>(i)] = R(382 + i);
-        up[static_cast<std::size_t>(i)] = R(422 + i);
+        total[static_cast<std::size_t>(i)] = Rule(RuleTableauDealCountA + i);
+        up[static_cast<std::size_t>(i)] = Rule(RuleTableauDealCountB + i);
     }
-    const int kind = R(36);
+    const int kind = Rule(RuleDealKind);
 
     FilterDeckByKind(deck, kind);
     DealFoundationStarters(deck);
     if (CurrentSpecialGame().steps == FoundationSteps::ByPartner) DoubleSecondHalfBases();
     if (kind == deal_kind::CourtFoundationsAcesOut)
         std::erase_if(deck, [](int c) { return CardRank(c) >= 11 && CardRank(c) <= 13; });
-    if (R(1) == foundation_start_mode::AllOfFirstRank) StartWithOneRank(deck);
+    if (Rule(RuleFoundationStartMode) == foundation_start_mode::AllOfFirstRank)
+        StartWithOneRank(deck);
 
-    if (R(359) != 0) {
-        const int card = R(359) > 100 ? R(359) - 100 : R(359);
+    if (Rule(RuleWasteLineCard) != 0) {
+        const int card =
+            Rule(RuleWasteLineCard) > 100 ? Rule(RuleWasteLineCard) - 100 : Rule(RuleWasteLineCard);
         if (card >= 0 && card <= MaxCardId) {
             AppendCardToPileLine(PileLists.StockAreaPiles, 2, card, "1");
             RemoveFirstFromDeck(deck, card);
@@ -893,10 +897,12 @@ void DealCards() {
             DealToLineWithFaces(deck, PileLists.TableauPiles, i, total[static_cast<std::size_t>(i)],
                                 up[static_cast<std::size_t>(i)]);
 
-    const int toStock = DealCardsToPile(R(379), deck, PileLists.StockAreaPiles, 0);
-    if (R(7) == 0) TurnLastCellsUp(StockPile(), toStock);
-    if (R(380) > 0) {
-        const int toWaste = DealCardsToPile(R(380), deck, PileLists.StockAreaPiles, 1);
+    const int toStock =
+        DealCardsToPile(Rule(RuleStockDealCount), deck, PileLists.StockAreaPiles, 0);
+    if (Rule(RuleStockFaceDown) == 0) TurnLastCellsUp(StockPile(), toStock);
+    if (Rule(RuleWasteDealCount) > 0) {
+        const int toWaste =
+            DealCardsToPile(Rule(RuleWasteDealCount), deck, PileLists.StockAreaPiles, 1);
         TurnLastCellsUp(WastePile(), toWaste);
     }
 
@@ -907,22 +913,25 @@ void DealCards() {
                                 up[static_cast<std::size_t>(i)]);
     }
 
-    const int toDiscard = DealCardsToPile(R(462), deck, PileLists.StockAreaPiles, 2);
+    const int toDiscard =
+        DealCardsToPile(Rule(RuleWasteLineDealCount), deck, PileLists.StockAreaPiles, 2);
     TurnLastCellsUp(LineRef(PileLists.StockAreaPiles, 2), toDiscard);
 
     for (int r = 0; r < ReserveLineCount; ++r)
-        if (R(463 + r) > 0)
-            DealToLineWithFaces(deck, PileLists.ReservePiles, r, R(463 + r), R(475 + r));
+        if (Rule(RuleReserveDealCount + r) > 0)
+            DealToLineWithFaces(deck, PileLists.ReservePiles, r, Rule(RuleReserveDealCount + r),
+                                Rule(RuleReserveFaceUpCount + r));
 
     ApplyFoundationStartMode(deck);
 
     for (int i = 0; i < TableauLineCount; ++i)
-        if (R(135 + i) == pile_start::RankBelowBase) SetR(135 + i, PrevRankCircular(R(55)));
+        if (Rule(RuleTableauEmptyRule + i) == pile_start::RankBelowBase)
+            SetRule(RuleTableauEmptyRule + i, PrevRankCircular(Rule(RuleFoundationBase)));
 
-    if (R(13) == 1) NextToFoundation(deck, 0);
+    if (Rule(RuleExtraFoundationCard) == 1) NextToFoundation(deck, 0);
     if (CurrentSpecialGame().reserveAcesUp) ExchangeReserveAces();
 
-    const int starter = R(103);
+    const int starter = Rule(RuleFoundationDealMoves);
     if (starter == foundation_starter::AcesPlayedFromTableau ||
         starter == foundation_starter::AcesPlayedPileByPile ||
         starter == foundation_starter::KingsAndAcesByGroup)
@@ -930,21 +939,21 @@ void DealCards() {
     if (starter == foundation_starter::AcesFromTableauRefilled)
         PlayAcesAndRefill(PileLists.TableauPiles, TableauPilesInPlay(), false);
     if (starter == foundation_starter::AcesFromReservesRefilled) {
-        const int former = R(87);
+        const int former = Rule(RuleFoundationSuitRule);
         const int foundations = FoundationPilesInPlay();
         for (int f = 0; f < foundations; ++f)
-            SetR(87 + f, 0);
+            SetRule(RuleFoundationSuitRule + f, 0);
         PlayAcesAndRefill(PileLists.ReservePiles, ReservePilesInPlay(), true);
         for (int f = 0; f < foundations; ++f)
-            SetR(87 + f, former);
+            SetRule(RuleFoundationSuitRule + f, former);
     }
 
-    if (R(33) == 1) MoveKingsToPileBottom();
+    if (Rule(RuleKingsToPileBottom) == 1) MoveKingsToPileBottom();
     if (CurrentSpecialGame().marriageDeal) SpecialGame22(deck);
 
     AfterDealByKind(deck, kind);
 
-    if (R(3) == 8) SpaceOutFirstLine();
+    if (Rule(RuleTableauLayoutKind) == 8) SpaceOutFirstLine();
 }
 
 } // namespace kel

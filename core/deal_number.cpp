@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/message_boxes.h"
 #include "core/random_service.h"
+#include "core/rule_params.h"
 
 #include <array>
 #include <cstdint>
@@ -85,10 +86,10 @@ bool IsStrippedRank(int card, int strippedDeck) {
 
 DeckParams DeckParamsFromRules() {
     DeckParams params;
-    params.CardCount = GameRules[378];
-    params.JokersInDeck = GameRules[46] == 1;
-    params.JokerCount = GameRules[381];
-    params.StrippedDeck = GameRules[49];
+    params.CardCount = Rule(RuleCardCount);
+    params.JokersInDeck = Rule(RuleJokersInDeck) == 1;
+    params.JokerCount = Rule(RuleJokerCount);
+    params.StrippedDeck = Rule(RuleStrippedDeck);
     return params;
 }
 

@@ -14,10 +14,10 @@ using DeckList = std::vector<int>;
 
 // What the card order needs to know of the game.
 struct DeckParams {
-    int CardCount = 52;        // [378]
-    bool JokersInDeck = false; // [46] = 1
-    int JokerCount = 0;        // [381]
-    int StrippedDeck = 0;      // [49]: 1 without ranks 2-6, 2 also without Kings
+    int CardCount = 52;        // RuleCardCount
+    bool JokersInDeck = false; // RuleJokersInDeck = 1
+    int JokerCount = 0;        // RuleJokerCount
+    int StrippedDeck = 0;      // RuleStrippedDeck: 1 without ranks 2-6, 2 also without Kings
 };
 
 // The deck parameters of the game now loaded.

@@ -95,7 +95,7 @@ bool EndGame() {
     Records().EnsureStatFiles();
 
     // A target score decides the game, whatever the table shows.
-    const int target = GameRules[RuleTargetScore];
+    const int target = Rule(RuleTargetScore);
     if (target != 0) SetStateFlag(GameWonFlag, CurrentScore() >= target ? 1 : 0);
     won = GetStateFlag(GameWonFlag) != 0;
     const QDateTime now = Clock().Now();

@@ -234,7 +234,7 @@ void ShowGameRules(std::int16_t gameNumber, const std::string& name) {
 }
 
 void EnableGameMenus(bool enabled) {
-    Shell().EnableGameCommands(enabled, enabled && GameRules[RuleTutorAllowed] == 1);
+    Shell().EnableGameCommands(enabled, enabled && Rule(RuleTutorAllowed) == 1);
 }
 
 } // namespace kel

@@ -28,7 +28,8 @@ bool LoadGameRules();
 // flow does this whenever it opens a game, before the painter lays its table out.
 bool LoadStoredGameRules();
 
-// false: copies [135..174] and [55..70] into the backup; true: copies them back.
+// false: copies the RuleTableauEmptyRule and RuleFoundationBase ranges into the backup; true:
+// copies them back.
 void BackupPileRules(bool restore);
 
 // The value of each row (parameter number) for a built-in game, read from the file; a

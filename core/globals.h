@@ -50,7 +50,8 @@ extern std::array<std::int16_t, 504> GameRules;
 // The one game object with the catalogue GameList (main_game.h).
 class TMainGame;
 extern TMainGame MainGame;
-// The parameters the deal rewrites, as loaded: [135..174] and [55..70] (BackupPileRules).
+// The parameters the deal rewrites, as loaded: the RuleTableauEmptyRule and
+// RuleFoundationBase ranges (BackupPileRules).
 extern std::array<std::int16_t, 40> TableauEmptyRuleBackup;
 extern std::array<std::int16_t, 16> FoundationBaseBackup;
 // === end game object and catalogue ===

@@ -172,7 +172,7 @@ public:
     // CardId of the top card of the named pile ("Mazzo", "Mazzo_Vis", "Dest"n, "Fila"n,
     // "Appogg"n); 0 for an empty pile or any other name.
     int TopCardOfPile(const std::string& pileName) const;
-    // True when the card lies on top of one of the first GameRules[375] tableau piles.
+    // True when the card lies on top of one of the first RuleTableauCount tableau piles.
     bool FindTableauPileOfCard(int cardId) const;
 
 private:

@@ -92,7 +92,7 @@ bool MemoryGameEndFigures(bool won, MemoryEndFigures& f) {
         perMatch = 10;
         f.eachMiss = "-2";
         f.totMisses = std::to_string(-2 * misses);
-        switch (GameRules[RuleTableauCount]) {
+        switch (Rule(RuleTableauCount)) {
         case 3:
             f.gridCaption = "Grid: 4 x 3";
             break;
@@ -136,7 +136,7 @@ bool MemoryGameEndFigures(bool won, MemoryEndFigures& f) {
     f.misses = std::to_string(misses);
     f.totMatches = std::to_string(matches * perMatch);
     f.total = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
-    f.scoreToWin = std::to_string(GameRules[RuleTargetScore]) + ")";
+    f.scoreToWin = std::to_string(Rule(RuleTargetScore)) + ")";
     return true;
 }
 

@@ -27,7 +27,7 @@ PainterService* currentPainter = &nullPainter;
 
 void PainterService::SetupGame() {
     // The rules are the game flow's to load; a game without piles has nothing to place.
-    if (GameRules[RuleCardCount] != 0) ApplyStandInLayout();
+    if (Rule(RuleCardCount) != 0) ApplyStandInLayout();
 }
 
 PainterService& Painter() {

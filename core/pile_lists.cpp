@@ -12,13 +12,6 @@ namespace kel {
 
 namespace {
 
-// A count from the rules, kept inside the list it counts so that a bad game definition
-// cannot make a search run past the list.
-int UsedLines(int rule, const LineList& list) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0,
-                      static_cast<int>(list.size()));
-}
-
 std::string* LineAt(LineList& list, int line) {
     if (line < 0 || line >= static_cast<int>(list.size())) return nullptr;
     return &list[static_cast<std::size_t>(line)];
@@ -150,7 +143,7 @@ int LocateCard(CardId id, int mode) {
     LineList& stockArea = PileLists.StockAreaPiles;
     if (EditCardInPileLine(stockArea, 1, id, mode)) return PileKindWaste;
     LineList& tableau = PileLists.TableauPiles;
-    const int tableauCount = UsedLines(RuleTableauCount, tableau);
+    const int tableauCount = RuleCount(RuleTableauCount, static_cast<int>(tableau.size()));
     for (int i = 0; i < tableauCount; ++i)
         if (EditCardInPileLine(tableau, i, id, mode)) return PileKindTableau;
     LineList& foundations = PileLists.FoundationPiles;
@@ -184,11 +177,11 @@ int FindCardPile(CardId id) {
     for (int i = 0; i < static_cast<int>(foundations.size()); ++i)
         if (holds(foundations, i)) return -(i + 1);
     const LineList& tableau = PileLists.TableauPiles;
-    const int tableauCount = UsedLines(RuleTableauCount, tableau);
+    const int tableauCount = RuleCount(RuleTableauCount, static_cast<int>(tableau.size()));
     for (int i = 0; i < tableauCount; ++i)
         if (holds(tableau, i)) return i + 1;
     const LineList& reserves = PileLists.ReservePiles;
-    const int reserveCount = UsedLines(RuleReserveCount, reserves);
+    const int reserveCount = RuleCount(RuleReserveCount, static_cast<int>(reserves.size()));
     for (int i = 0; i < reserveCount; ++i)
         if (holds(reserves, i)) return -(21 + i);
     return PileCodeNone;
@@ -238,11 +231,11 @@ bool ExtractSequenceFromLine(LineList& pileList, int line, CardId id, bool cut, 
 
 void ExtractSequenceFromCard(LineList& list, CardId id, bool cut) {
     LineList& tableau = PileLists.TableauPiles;
-    const int tableauCount = UsedLines(RuleTableauCount, tableau);
+    const int tableauCount = RuleCount(RuleTableauCount, static_cast<int>(tableau.size()));
     for (int i = 0; i < tableauCount; ++i)
         if (ExtractSequenceFromLine(tableau, i, id, cut, list)) return;
     LineList& reserves = PileLists.ReservePiles;
-    const int reserveCount = UsedLines(RuleReserveCount, reserves);
+    const int reserveCount = RuleCount(RuleReserveCount, static_cast<int>(reserves.size()));
     for (int i = 0; i < reserveCount; ++i)
         if (ExtractSequenceFromLine(reserves, i, id, cut, list)) return;
 }
@@ -305,9 +298,9 @@ void SetPileFaceFlags(std::string_view pileText, int n, std::string_view flag) {
 void TurnTableauCardsDown() {
     ++PileTurnDownCount();
     PainterService& painter = Painter();
-    const bool fannedRows = GameRules[RuleTableauLayoutKind] == 9;
+    const bool fannedRows = Rule(RuleTableauLayoutKind) == 9;
     const LineList& tableau = PileLists.TableauPiles;
-    const int tableauCount = UsedLines(RuleTableauCount, tableau);
+    const int tableauCount = RuleCount(RuleTableauCount, static_cast<int>(tableau.size()));
     for (int pile = 0; pile < tableauCount; ++pile) {
         const std::string& line = tableau[static_cast<std::size_t>(pile)];
         const int cells = PileCellCount(line);

@@ -1,26 +1,24 @@
 // How many piles of each kind the current game uses: the counts its rule parameters give
-// (373 stock-area piles, 374 foundations, 375 tableau piles, 376 reserves), kept within
+// (RuleStockAreaCount, RuleFoundationCount, RuleTableauCount, RuleReserveCount), kept within
 // the lines the position has, so a damaged definition never reads past them.
 #pragma once
 
-#include <algorithm>
-
-#include "core/globals.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 
 namespace kel {
 
 inline int StockAreaPilesInPlay() {
-    return std::clamp<int>(GameRules[373], 0, StockAreaLineCount);
+    return RuleCount(RuleStockAreaCount, StockAreaLineCount);
 }
 inline int FoundationPilesInPlay() {
-    return std::clamp<int>(GameRules[374], 0, FoundationLineCount);
+    return RuleCount(RuleFoundationCount, FoundationLineCount);
 }
 inline int TableauPilesInPlay() {
-    return std::clamp<int>(GameRules[375], 0, TableauLineCount);
+    return RuleCount(RuleTableauCount, TableauLineCount);
 }
 inline int ReservePilesInPlay() {
-    return std::clamp<int>(GameRules[376], 0, ReserveLineCount);
+    return RuleCount(RuleReserveCount, ReserveLineCount);
 }
 
 } // namespace kel

@@ -181,12 +181,12 @@ std::string FoundationHintText(int i) {
     int v = 0;
     if (steps == FoundationSteps::ByPartner) {
         if (FoundationCards(i) >= 12) return {};
-        const int half = GameRules[RuleFoundationCount] / 2;
+        const int half = Rule(RuleFoundationCount) / 2;
         const int partner = CardRank(TopOfFoundation(i - half));
         v = FoundationCards(i) > 0 ? CardRank(TopOfFoundation(i)) + partner : 2 * partner;
     } else if (steps == FoundationSteps::ByIndex) {
         const int n = FoundationCards(i);
-        if (n < 1 || n >= GameRules[RuleFoundationMax]) return {};
+        if (n < 1 || n >= Rule(RuleFoundationMax)) return {};
         v = CardRank(TopOfFoundation(i)) + (i + 1);
     } else {
         return {};
@@ -199,7 +199,7 @@ void DrawPairsOverlay() {
     const FoundationSteps steps = CurrentSpecialGame().steps;
     int first = 0;
     if (steps == FoundationSteps::ByPartner)
-        first = GameRules[RuleFoundationCount] == 16 ? 8 : 4;
+        first = Rule(RuleFoundationCount) == 16 ? 8 : 4;
     else if (steps != FoundationSteps::ByIndex)
         return;
     // The home copy is a window y already.

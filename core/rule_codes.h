@@ -538,7 +538,7 @@ namespace kel {
     X(OverLastPile, 7, "over the last tableau pile")                                               \
     X(BelowStock, 16, "below the stock")
 
-// ---- Special-game codes (ScoringScheme, rule parameter 54) ----
+// ---- Special-game codes (RuleScoringScheme) ----
 // One number chooses both the scoring scheme and any rule of its own that the game plays
 // by. The constants are special::Cribbage and so on (core/special_codes.h, beside the
 // table of what each code does). Codes 5, 6 and 13 and the codes above the last one

@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kel {
@@ -62,6 +63,9 @@ inline constexpr int RuleFoundationBase = 55;       // [55 + i]
 inline constexpr int RuleFoundationDirection = 71;  // [71 + i]
 inline constexpr int RuleFoundationSuitRule = 87;   // [87 + i]
 inline constexpr int RuleFoundationDealMoves = 103; // [103 + i]
+// [119 + i]: the cards that complete foundation i for its highlight; -1 (or 0) the
+// foundation's most, RuleFoundationMax.
+inline constexpr int RuleFoundationCompleteCount = 119;
 inline constexpr int RuleTableauEmptyRule = 135;    // [135 + i]
 inline constexpr int RuleTableauDirection = 175;    // [175 + i]
 inline constexpr int RuleTableauSuitRule = 215;     // [215 + i]
@@ -109,6 +113,12 @@ inline int Rule(int index) {
     return index >= 0 && index < static_cast<int>(GameRules.size())
                ? GameRules[static_cast<std::size_t>(index)]
                : 0;
+}
+
+// A count among the parameters (piles of a kind), kept within 0..most so that a damaged
+// definition never makes a search run past the lines it counts.
+inline int RuleCount(int rule, int most) {
+    return std::clamp(Rule(rule), 0, most);
 }
 
 } // namespace kel

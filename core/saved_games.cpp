@@ -321,7 +321,7 @@ std::string CurrentSecondLine() {
     line += PadRight(GetCfg(CfgDealNumber), 15);
     line += ' ';
     for (int i = 0; i < FoundationBaseCount; ++i)
-        line += IntToStrZero(GameRules[static_cast<std::size_t>(RuleFoundationBase + i)], 2);
+        line += IntToStrZero(Rule(RuleFoundationBase + i), 2);
     return line;
 }
 

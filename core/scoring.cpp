@@ -30,10 +30,10 @@ namespace {
 // The rule parameters the schemes read.
 
 int CardTotal() {
-    return GameRules[RuleCardCount];
+    return Rule(RuleCardCount);
 }
 int BonusUnits() {
-    return GameRules[RuleScoreBonusUnits];
+    return Rule(RuleScoreBonusUnits);
 }
 
 // Cards of a line: its cells, "000" placeholders included.
@@ -120,8 +120,8 @@ int PilePerRankScore(bool& lost) {
         int faceUpKings = 0;
         for (int i = 0; i < CardsOn(kings); ++i)
             if (FaceUpOfRank(kings, i, 13)) ++faceUpKings;
-        lost = faceUpKings >= 4 && score != GameRules[RuleFullScore] &&
-               GetStateFlag(GameInProgress) != 0;
+        lost =
+            faceUpKings >= 4 && score != Rule(RuleFullScore) && GetStateFlag(GameInProgress) != 0;
     }
     return score;
 }
@@ -262,7 +262,7 @@ int CurrentScore() {
 int StandardScore() {
     if (GetCfg(CfgScoringSystem) != "01") return 0;
     int score = 0;
-    switch (GameRules[RuleStrippedDeck]) {
+    switch (Rule(RuleStrippedDeck)) {
     case 0:
         score = -CardTotal();
         break;
@@ -275,7 +275,7 @@ int StandardScore() {
     default:
         break;
     }
-    score += 5 * BonusUnits() - 5 * GameRules[RuleJokerCount];
+    score += 5 * BonusUnits() - 5 * Rule(RuleJokerCount);
     score += 5 * CardsOn(DiscardPile()) + 5 * CardsOnFoundations();
     return score;
 }
@@ -414,7 +414,7 @@ void UpdateScore() {
     // end writes hold the score of the position that ended it.
     if (lost) EndLostGame();
     if (game.steps != FoundationSteps::None) DrawPairsOverlay();
-    const int firstSuitRule = GameRules[RuleFoundationSuitRule];
+    const int firstSuitRule = Rule(RuleFoundationSuitRule);
     if (firstSuitRule == build_rule::JokerFoundation ||
         firstSuitRule == build_rule::JokerFoundationJokerStarts)
         DrawPileLabels();

@@ -3,12 +3,12 @@
 #include "core/cards.h"
 #include "core/globals.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/special_codes.h"
 
 namespace kel {
 
 namespace {
-constexpr int kSelectionTotalRule = 41;
 
 void AppendSnapshotLines(LineList& target, const LineList& pileList, bool firstLineEmpty) {
     for (std::size_t i = 0; i < pileList.size(); ++i)
@@ -31,7 +31,7 @@ std::string SnapshotLine(std::string_view pileLine) {
 }
 
 bool SelectionLineStoredEmpty() {
-    return PairsForSum() || GameRules[kSelectionTotalRule] != 0;
+    return PairsForSum() || Rule(RuleSelectionTotal) != 0;
 }
 
 void SnapshotPiles(LineList& target) {

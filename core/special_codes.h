@@ -1,4 +1,4 @@
-// The special-game code of a game (rule parameter 54): one number chooses both the
+// The special-game code of a game (RuleScoringScheme): one number chooses both the
 // scoring scheme and any rule of its own that the game plays by. These are its values,
 // each named after what it selects (the names of their list in core/rule_codes.h, which
 // the game records write too), and the one table of what each code does: its win
@@ -10,6 +10,7 @@
 
 #include "core/globals.h"
 #include "core/rule_codes.h"
+#include "core/rule_params.h"
 
 namespace kel {
 
@@ -279,10 +280,10 @@ struct SpecialGame {
     bool numbersReserveAsPile = false;     // the reserve is numbered as the next pile
 };
 
-// The code of the current game (rule parameter 54); 0 or less: no special game, the
+// The code of the current game (RuleScoringScheme); 0 or less: no special game, the
 // standard score. The modules ask its traits below, not the number.
 inline int ScoringScheme() {
-    return GameRules[54];
+    return Rule(RuleScoringScheme);
 }
 
 // The traits of a code; codes with none of their own have the plain traits.

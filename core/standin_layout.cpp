@@ -78,7 +78,7 @@ void ApplyStandInLayout() {
     const int reserveCount = ReservePilesInPlay();
     int rightEdge = StandInTableWidth - StandInMargin;
     if (reserveCount > 0) {
-        const int reserveKind = GameRules[RuleReserveLayoutKind];
+        const int reserveKind = Rule(RuleReserveLayoutKind);
         const int fanRoom = reserveKind == 2 || reserveKind == 4 ? 4 * (cw / 4) : 0;
         const int rx = rightEdge - cw - fanRoom;
         const int step =
@@ -105,7 +105,7 @@ void ApplyStandInLayout() {
     // Tableau below the top band: a row of columns, or one pile under another for the
     // kinds that spread sideways (a fan to the left starts at the right).
     const int tableauCount = TableauPilesInPlay();
-    const int tableauKind = GameRules[RuleTableauLayoutKind];
+    const int tableauKind = Rule(RuleTableauLayoutKind);
     const int ty0 = StandInMargin + topRows * (ch + StandInGap);
     if (SidewaysTableau(tableauKind)) {
         const int step = SpreadStep(StandInTableHeight - StandInMargin - ty0 - ch, tableauCount,

@@ -32,7 +32,7 @@ template <typename Test> bool FirstTableaus(int count, Test test) {
 }
 
 bool TargetScoreReached() {
-    return CurrentScore() >= GameRules[RuleTargetScore];
+    return CurrentScore() >= Rule(RuleTargetScore);
 }
 
 // A pile holding exactly the cells whose ranks, from its first cell, are ranks.
@@ -141,7 +141,7 @@ bool IsGameWon() {
         return occupied == 4;
     }
     case WinRule::SuitRunTarget:
-        return SuitRunScore() >= GameRules[RuleTargetScore];
+        return SuitRunScore() >= Rule(RuleTargetScore);
     case WinRule::OneCardInRow:
         return StockPile().empty() && CardsWithoutGaps(TableauPile(0)) == 1;
     case WinRule::FourOnFirst24:

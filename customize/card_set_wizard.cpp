@@ -441,7 +441,7 @@ void TfrmCustomizeCardSet::FormShow() {
         SetCfg(CfgCustomCardSet, StartAddOn ? "N" : "Y");
         SetCfg(CfgAddOnCardSet, StartAddOn ? "Y" : "N");
         SetCardSizeFromLetter(StartSize[0]);
-        const int variant = GameRules[RuleSuitImageVariant];
+        const int variant = Rule(RuleSuitImageVariant);
         GameRules[RuleSuitImageVariant] = 0;
         LoadCustomCardSet(StartPicture, false);
         GameRules[RuleSuitImageVariant] = variant;
@@ -455,13 +455,13 @@ void TfrmCustomizeCardSet::FormShow() {
         SetCfg(CfgCustomCardSet, "N");
         SetCfg(CfgAddOnCardSet, "N");
         // The set's own pictures, whatever suits the game in play shows.
-        const int variant = GameRules[RuleSuitImageVariant];
+        const int variant = Rule(RuleSuitImageVariant);
         GameRules[RuleSuitImageVariant] = 0;
         SelectCardSet();
         GameRules[RuleSuitImageVariant] = variant;
     }
     if (WriteCardSetPicture()) {
-        const int variant = GameRules[RuleSuitImageVariant];
+        const int variant = Rule(RuleSuitImageVariant);
         GameRules[RuleSuitImageVariant] = 0;
         LoadCustomCardSet(TempFileName, false);
         GameRules[RuleSuitImageVariant] = variant;

@@ -8,6 +8,7 @@
 #include "core/message_service.h"
 #include "core/preferences.h"
 #include "core/qt_text.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
@@ -163,7 +164,7 @@ void CheckIndex(QButtonGroup* group, int index) {
 std::vector<AutoplayListItem> AutoplayGameItems(const AdvancedOptions& options) {
     std::vector<AutoplayListItem> items;
     LineList pairs;
-    ListGameRulePairs(20, 20, pairs);
+    ListGameRulePairs(RuleAutoplayAllowed, RuleAutoplayAllowed, pairs);
     for (std::size_t i = 0; i < MainGame.GameList.size() && i < pairs.size(); ++i) {
         if (pairs[i].substr(0, 10) == "0000000000") continue;
         const std::string& line = MainGame.GameList[i];
@@ -177,7 +178,7 @@ std::vector<AutoplayListItem> AutoplayGameItems(const AdvancedOptions& options) 
         std::string ruleLine;
         const int number = std::atoi(numbers[i].c_str());
         if (!MainGame.FindCustomGame(number, base, ruleLine) || base < 0) continue;
-        if (ReadGameRuleRows(base, {20}).front() == 0) continue;
+        if (ReadGameRuleRows(base, {RuleAutoplayAllowed}).front() == 0) continue;
         items.push_back({TrimRightSpaces(names[i]), number, true});
     }
     std::sort(items.begin(), items.end(),

@@ -36,7 +36,7 @@ struct AutoplayListItem {
     bool Ticked = true;
 };
 
-// The games whose rule parameter 20 is not 0 (catalogue names as stored, custom games by
+// The games whose RuleAutoplayAllowed is not 0 (catalogue names as stored, custom games by
 // their base game, names trimmed), sorted by text, each ticked as the working copy says.
 std::vector<AutoplayListItem> AutoplayGameItems(const AdvancedOptions& options);
 // The flags OK hands back: 325 "Y" with each listed built-in game's flag at position

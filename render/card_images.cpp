@@ -6,6 +6,7 @@
 #include "core/image_files.h"
 #include "core/message_boxes.h"
 #include "core/resource_library.h"
+#include "core/rule_params.h"
 #include "core/util1.h"
 #include "render/card_set_choice.h"
 #include "render/card_sets.h"
@@ -66,7 +67,7 @@ int SuitBase(char suit) {
 
 // The strip a suit's faces are cut from under the suit image variant.
 char PictureSuit(char suit) {
-    switch (GameRules[50]) {
+    switch (Rule(RuleSuitImageVariant)) {
     case 1:
         return 'S';
     case 2:

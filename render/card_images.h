@@ -52,7 +52,7 @@ std::string ExtraLargeLibraryPath();
 bool LoadResBitmap(QImage& bitmap, const std::string& name);
 
 // The 13 faces of one suit ('H', 'D', 'C', 'S') of the current set and size, from the
-// strip of the suit that the suit image variant (GameRules[50]) shows.
+// strip of the suit that the suit image variant (RuleSuitImageVariant) shows.
 void LoadSuitStrip(char suit);
 
 // All faces and the joker; unless skipExtras, also the back, the reserve marker, the

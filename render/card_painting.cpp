@@ -10,6 +10,7 @@
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "render/card_corners.h"
 #include "render/globals.h"
 #include "render/table_surfaces.h"
@@ -48,7 +49,7 @@ void PutPicture(const QImage& picture, int x, int y, int height, QImage& canvas)
 
 // The tableau layout kind of pile index (a mixed tableau answers per pile).
 int TableauKindOfPile(int pileIndex) {
-    const int kind = GameRules[3];
+    const int kind = Rule(RuleTableauLayoutKind);
     return kind == 11 ? TableauPileLayoutKind(pileIndex) : kind;
 }
 
@@ -70,7 +71,8 @@ void DrawCardFace(int cardId, int x, int y, int pileKind, int pileIndex, QImage&
     const int i = DeckLocalCard(cardId);
     if (i < 0) {
         // The marker painter decides what an empty slot shows (kind 4: nothing).
-        if (GameRules[41] != 0) Painter().DrawEmptyPileMarker(4, x, y, CanvasOf(canvas), pileIndex);
+        if (Rule(RuleSelectionTotal) != 0)
+            Painter().DrawEmptyPileMarker(4, x, y, CanvasOf(canvas), pileIndex);
         RaiseTableBottom(y);
         RaiseTableRight(x);
         return;
@@ -81,7 +83,8 @@ void DrawCardFace(int cardId, int x, int y, int pileKind, int pileIndex, QImage&
     // The stored face takes the table's pixels in its corners before every copy.
     const bool fannedTableau =
         pileKind == PileKindTableau &&
-        (GameRules[3] == 2 || GameRules[3] == 6 || GameRules[3] == 10 || GameRules[6] != 0);
+        (Rule(RuleTableauLayoutKind) == 2 || Rule(RuleTableauLayoutKind) == 6 ||
+         Rule(RuleTableauLayoutKind) == 10 || Rule(RuleRowLayoutFlag) != 0);
     if (fannedTableau) {
         const int kind = TableauKindOfPile(pileIndex);
         if (kind == 2 || kind == 6)

@@ -12,7 +12,7 @@ namespace kel {
 // pile kind (4 tableau) and index choose where the corners come from on fanned
 // tableaus; onDepthEdge gives the bottom-right corner the depth edge's silver. An empty
 // slot (id 0) paints nothing, but reaches the marker painter (kind 4) when the game
-// keeps its selection on the first foundation line (GameRules[41]).
+// keeps its selection on the first foundation line (RuleSelectionTotal).
 void DrawCardFace(int cardId, int x, int y, int pileKind, int pileIndex, QImage& canvas,
                   bool onDepthEdge);
 

@@ -6,6 +6,7 @@
 #include "core/image_files.h"
 #include "core/message_boxes.h"
 #include "core/preferences.h"
+#include "core/rule_params.h"
 #include "core/text_lines.h"
 #include "core/util1.h"
 #include "core/wide_text.h"
@@ -58,7 +59,7 @@ void CutCardSet(const QImage& source) {
     const QImage picture = source.convertToFormat(QImage::Format_RGB32);
     const int w = CardWidth;
     const int h = CardHeight;
-    const int variant = GameRules[50];
+    const int variant = Rule(RuleSuitImageVariant);
     int y = variant == 1 ? 9 * h : 0;
     int k = 0;
     for (int suit = 0; suit < 4; ++suit) {

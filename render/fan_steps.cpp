@@ -40,10 +40,10 @@ std::int16_t Word(int value) {
 void ComputeFanSteps() {
     const std::string size = GetCfg(CfgCardSize);
     const char letter = size.empty() ? ' ' : size[0];
-    const int tableauKind = GameRules[RuleTableauLayoutKind];
-    const int foundationKind = GameRules[RuleFoundationLayoutKind];
-    const int reserveKind = GameRules[RuleReserveLayoutKind];
-    const int rowFlag = GameRules[RuleRowLayoutFlag];
+    const int tableauKind = Rule(RuleTableauLayoutKind);
+    const int foundationKind = Rule(RuleFoundationLayoutKind);
+    const int reserveKind = Rule(RuleReserveLayoutKind);
+    const int rowFlag = Rule(RuleRowLayoutFlag);
 
     MainGame.FaceUpStepY = 0;
     MainGame.FaceUpStepX = 0;

@@ -6,8 +6,8 @@ namespace kel {
 
 // Sets FaceUpStepX/Y, FaceDownStepX/Y, Kind6StepX/Y, RowStepX/Y, RowCardGap and
 // WasteStepX/Y of MainGame from the card size letter (settings position 128) and
-// GameRules[3] to [6]. A letter outside "X", "S", "B", "M" and "L" leaves the face-up
-// steps 0 and the kind-6 and row steps as they were.
+// RuleTableauLayoutKind to RuleRowLayoutFlag. A letter outside "X", "S", "B", "M" and "L" leaves
+// the face-up steps 0 and the kind-6 and row steps as they were.
 void ComputeFanSteps();
 
 } // namespace kel

@@ -165,7 +165,7 @@ void SetupGame() {
     const char oldLetter = LetterOf(CfgCardSize);
 
     const int screenWidth = Shell().ScreenWidth();
-    const int sizeClass = GameRules[RuleTableSizeClass];
+    const int sizeClass = Rule(RuleTableSizeClass);
     if (CardSizeMustShrink(screenWidth, sizeClass, LetterOf(CfgCardSize),
                            LetterOf(CfgSavedCardSize))) {
         const char size = LetterOf(CfgCardSize);
@@ -190,16 +190,16 @@ void SetupGame() {
     }
 
     if (LetterOf(CfgCardSize) != oldLetter ||
-        MainGame.LoadedSuitVariant != GameRules[RuleSuitImageVariant]) {
+        MainGame.LoadedSuitVariant != Rule(RuleSuitImageVariant)) {
         SelectCardSet();
-        MainGame.LoadedSuitVariant = GameRules[RuleSuitImageVariant];
+        MainGame.LoadedSuitVariant = Rule(RuleSuitImageVariant);
     }
 
     HideAllPiles();
 
-    Shell().SetAutoplayEnabled(GameRules[RuleAutoplayAllowed] != 0);
-    Shell().SetTutorCommandsEnabled(GameRules[RuleTutorAllowed] == 1);
-    const bool keepable = GameRules[RuleSnapshotOff] != 1;
+    Shell().SetAutoplayEnabled(Rule(RuleAutoplayAllowed) != 0);
+    Shell().SetTutorCommandsEnabled(Rule(RuleTutorAllowed) == 1);
+    const bool keepable = Rule(RuleSnapshotOff) != 1;
     Shell().SetSaveEnabled(keepable);
     Shell().SetHoldAndSnapshotEnabled(keepable);
     Shell().SetUndoRedoEnabled(keepable);

@@ -17,7 +17,7 @@ struct CardSizeNoticeText {
 };
 CardSizeNoticeText NoticeText(CardSizeNotice notice);
 
-// Whether the game's table size class (GameRules[40]) needs a smaller card size than
+// Whether the game's table size class (RuleTableSizeClass) needs a smaller card size than
 // size (or than the player's saved size) on a screen that wide.
 bool CardSizeMustShrink(int screenWidth, int sizeClass, char size, char saved);
 

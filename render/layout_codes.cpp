@@ -387,7 +387,7 @@ void PlaceFoundations(LayoutFrame& f) {
 void PlaceLateTableau(LayoutFrame& f) {
     if (LayoutCodeNumber(f.In.TableauDescriptor) != tableau_layout::UnderFoundations) return;
     const int count = Rule(RuleFoundationCount);
-    const int n = std::clamp(static_cast<int>(Rule(RuleTableauCount)), 0, f.TableauCount);
+    const int n = RuleCount(RuleTableauCount, f.TableauCount);
     const int first = LaidX(Foundation, 0);
     const int span = LaidX(Foundation, count - 1) + CardWidth - first;
     const int offset = TruncDiv(span - n * CardWidth - 10 * (n - 1), 2);

@@ -53,7 +53,7 @@ bool FindCardInFannedPile(int& x, int cardId, int pile) {
 }
 
 int SerpentinePlacesPerRow() {
-    int w = GameRules[RuleFannedRowMode];
+    int w = Rule(RuleFannedRowMode);
     if (w == -1) {
         const int cell = CardWidth + MainGame.RowStepX;
         w = cell > 0 ? Shell().ScreenWidth() / cell : 1;
@@ -74,7 +74,7 @@ void SerpentinePlace(int s, int& x, int& y) {
 }
 
 bool FindCardInFannedRow(int pile, int cardId, int& x, int& y) {
-    const int kind = GameRules[RuleTableauLayoutKind];
+    const int kind = Rule(RuleTableauLayoutKind);
     if (kind == SerpentineKind) {
         x = y = -1;
         const std::string_view line = TableauPile(0);
@@ -100,7 +100,7 @@ bool FindCardInFannedRow(int pile, int cardId, int& x, int& y) {
 }
 
 void FannedRowCardAt(int& x, int& y, int& cardId, int position, int pile) {
-    const int kind = GameRules[RuleTableauLayoutKind];
+    const int kind = Rule(RuleTableauLayoutKind);
     if (kind == SerpentineKind) {
         x = y = 0;
         const std::string_view line = TableauPile(0);

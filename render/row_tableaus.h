@@ -26,7 +26,7 @@ bool FindCardInFannedRow(int pile, int cardId, int& x, int& y);
 // Trunc(position / 3). Other layout kinds set nothing.
 void FannedRowCardAt(int& x, int& y, int& cardId, int position, int pile);
 
-// Kind 8: the number of places in one grid row (GameRules[45], or as many cards as the
+// Kind 8: the number of places in one grid row (RuleFannedRowMode, or as many cards as the
 // screen width holds when that is -1; at least 1).
 int SerpentinePlacesPerRow();
 // Kind 8: the place s (0-based) of the grid, y scrolled.

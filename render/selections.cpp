@@ -14,6 +14,7 @@
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/preferences.h"
+#include "core/rule_params.h"
 #include "core/special_codes.h"
 #include "render/card_corners.h"
 #include "render/card_painting.h"
@@ -144,10 +145,10 @@ void DrawFoundationMarkSample(int x, int y, int width, int height, QImage& canva
 
 bool IsFoundationComplete(int index) {
     if (index < 0 || index >= static_cast<int>(PileLists.FoundationPiles.size())) return false;
-    int complete = GameRules[static_cast<std::size_t>(119 + index)];
+    int complete = Rule(RuleFoundationCompleteCount + index);
     // -1 defers to the game's cards per foundation; a game that sets no count of its own
     // (0) means the same, since an empty foundation is never complete.
-    if (complete <= 0) complete = GameRules[34];
+    if (complete <= 0) complete = Rule(RuleFoundationMax);
     const int cards = PileCellCount(FoundationPile(index));
     return cards > 0 && cards == complete;
 }
@@ -196,7 +197,8 @@ void InvertCardRectWithCorners(QImage& canvas, bool onScreen, int left, int top,
 }
 
 bool GameInvertsSelection() {
-    return CurrentSpecialGame().selectionMark == SelectionMark::Inverted || GameRules[41] != 0;
+    return CurrentSpecialGame().selectionMark == SelectionMark::Inverted ||
+           Rule(RuleSelectionTotal) != 0;
 }
 
 void RedrawSelectedCards(QImage& canvas, bool onScreen) {
@@ -238,7 +240,8 @@ void MarkSelectedCards() {
 }
 
 void UnmarkSelectedCards() {
-    if (CurrentSpecialGame().selectionMark == SelectionMark::None && GameRules[41] == 0) return;
+    if (CurrentSpecialGame().selectionMark == SelectionMark::None && Rule(RuleSelectionTotal) == 0)
+        return;
     QImage& window = CanvasImage(PaintCanvas::Window);
     for (CardId id : SelectedCards()) {
         const QRect place = SelectedCardRect(id);

@@ -37,7 +37,7 @@ void InvertCardRectWithCorners(QImage& canvas, bool onScreen, int left, int top,
                                int bottom);
 
 // Whether the current game keeps a selection on the first foundation line that the
-// plain selection painters show (special codes 3, 4 and 33, or GameRules[41] set).
+// plain selection painters show (special codes 3, 4 and 33, or RuleSelectionTotal set).
 bool GameInvertsSelection();
 // The selected cards painted plainly and then inverted (or, in special game 67, marked).
 void RedrawSelectedCards(QImage& canvas, bool onScreen);

@@ -28,7 +28,7 @@ RepaintOverlay CurrentRepaintOverlay() {
     if (overlay == SpecialOverlay::PokerPanel) return RepaintOverlay::PokerPanel;
     if (overlay == SpecialOverlay::FoundationSteps) return RepaintOverlay::Pairs;
     if (overlay == SpecialOverlay::StockCount) return RepaintOverlay::StockCount;
-    if (GameRules[RuleFoundationSuitRule] == build_rule::JokerFoundation)
+    if (Rule(RuleFoundationSuitRule) == build_rule::JokerFoundation)
         return RepaintOverlay::PileLabels;
     if (overlay == SpecialOverlay::PileNumbersChain) return RepaintOverlay::PileNumbersChain;
     if (overlay == SpecialOverlay::Completed) return RepaintOverlay::Completed;
@@ -38,7 +38,7 @@ RepaintOverlay CurrentRepaintOverlay() {
     if (overlay == SpecialOverlay::PartialScore) return RepaintOverlay::PartialScore;
     if (overlay == SpecialOverlay::SuitSelector) return RepaintOverlay::SuitSelector;
     if (overlay == SpecialOverlay::SuitOverlay) return RepaintOverlay::SuitPictures;
-    if (GameRules[RuleTableauLayoutCode] == ArrowLayoutCode) return RepaintOverlay::Arrow;
+    if (Rule(RuleTableauLayoutCode) == ArrowLayoutCode) return RepaintOverlay::Arrow;
     if (overlay == SpecialOverlay::CribbageCaptions) return RepaintOverlay::Cribbage;
     if (overlay == SpecialOverlay::BuildDirection) return RepaintOverlay::BuildDirection;
     return RepaintOverlay::None;

@@ -85,8 +85,8 @@ bool EmptyTargetAccepts(const RuleCheckArgs& a) {
 // that such a pile still allows (a 2 on an Ace building up, a Queen on a King building
 // down).
 bool WrapRule2Step(int top, int card, int pileIndex) {
-    if (RuleParam(255 + pileIndex) != wrap_rule::NoWrap) return false;
-    const int direction = RuleParam(175 + pileIndex);
+    if (Rule(RuleTableauWrapRule + pileIndex) != wrap_rule::NoWrap) return false;
+    const int direction = Rule(RuleTableauDirection + pileIndex);
     const int r = CardRank(top);
     const int m = CardRank(card);
     if (r == 1 && (direction == build_direction::Up || direction == build_direction::UpOrDown) &&
@@ -119,7 +119,7 @@ bool StandardRule(const RuleCheckArgs& a, bool provisional) {
     }
 
     const int m = CardRank(a.card);
-    const int wrapRule = RuleParam(255 + a.pileIndex);
+    const int wrapRule = Rule(RuleTableauWrapRule + a.pileIndex);
     bool result = provisional;
 
     const bool up = a.direction == build_direction::Up;
@@ -184,7 +184,7 @@ bool CheckFoundationBase(int startRule, int card) {
     const int count = FoundationCountRule();
     int n = 0;
     for (int k = 0; k < count; ++k)
-        if (RuleParam(55 + k) == startRule) ++n;
+        if (Rule(RuleFoundationBase + k) == startRule) ++n;
     // Each colour may take at most half of the foundations of this start rule; an odd
     // count rounds up, so that every one of them can still be started.
     const int half = (n + 1) / 2;
@@ -210,7 +210,7 @@ bool CheckFoundationBase(int startRule, int card) {
 
     if (!count1(card)) return false;
     for (int k = 0; k < count; ++k) {
-        if (RuleParam(55 + k) != startRule) continue;
+        if (Rule(RuleFoundationBase + k) != startRule) continue;
         const std::string_view line = FoundationLine(k);
         if (!LineHoldsCards(line)) continue;
         if (!count1(LineBottomCard(line))) return false;
@@ -221,7 +221,7 @@ bool CheckFoundationBase(int startRule, int card) {
 bool CanPlaceCard(const RuleCheckArgs& a) {
     if (a.top == a.card) return false;
 
-    const int stockMode = RuleParam(37);
+    const int stockMode = Rule(RuleStockMode);
     const bool strictMode =
         stockMode == stock_mode::WasteInRotation || stockMode == stock_mode::WasteAfterFullestPile;
     if (strictMode || (stockMode == stock_mode::TableauToFoundationsAfterStock && a.toFoundation)) {
@@ -245,7 +245,7 @@ bool CanPlaceCard(const RuleCheckArgs& a) {
         accepted = StandardRule(a);
 
     if (a.toFoundation && accepted && !LineHoldsCards(FoundationLine(a.pileIndex))) {
-        const int suitRule = RuleParam(51);
+        const int suitRule = Rule(RuleFoundationSuitPattern);
         if (suitRule == 1)
             accepted = FoundationSuitsDistinct(0, 1, 2, 3, a.card, a.pileIndex);
         else if (suitRule == 2)

@@ -13,6 +13,7 @@
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/sounds.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
@@ -41,7 +42,7 @@ bool FaceUp(CardId id) {
 int ReceivingFoundation() {
     const int count = FoundationPilesInPlay();
     for (int k = 0; k < count; ++k)
-        if (IsCompletedRunRule(GameRules[55 + k]) && FoundationPile(k).empty()) return k;
+        if (IsCompletedRunRule(Rule(RuleFoundationBase + k)) && FoundationPile(k).empty()) return k;
     return -1;
 }
 
@@ -139,8 +140,8 @@ void RemoveCompletedRun(int tableauIndex) {
     if (PileCellCount(line) < RunLength) return;
     const int f = ReceivingFoundation();
     if (f < 0) return;
-    const int rule = GameRules[55 + f];
-    if (!EndsInRun(line, rule, GameRules[215 + tableauIndex])) return;
+    const int rule = Rule(RuleFoundationBase + f);
+    if (!EndsInRun(line, rule, Rule(RuleTableauSuitRule + tableauIndex))) return;
     // The receiving foundation's own start rule decides: a fixed rule here would refuse
     // every run of the foundations that start otherwise.
     if (rule != DescendingRunRule &&

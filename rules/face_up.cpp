@@ -13,6 +13,7 @@
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
 #include "core/undo_redo.h"
@@ -80,7 +81,7 @@ void TurnCardFaceUp(int card, int x, int y, int pile) {
 }
 
 void TurnUpUncoveredCards() {
-    if (GetCfg(CfgAutomaticFaceUp) == "N" || GameRules[44] == 0) return;
+    if (GetCfg(CfgAutomaticFaceUp) == "N" || Rule(RuleAutoFaceUpMode) == 0) return;
     const int count = TableauPilesInPlay();
     for (int i = 0; i < count; ++i) {
         const std::string& line = TableauPile(i);
@@ -99,7 +100,7 @@ void TurnUpUncoveredCards() {
 }
 
 void TurnUpReserveTops() {
-    if (GameRules[44] == 0) return;
+    if (Rule(RuleAutoFaceUpMode) == 0) return;
     const int count = ReservePilesInPlay();
     PainterService& painter = Painter();
     for (int i = 0; i < count; ++i) {
@@ -120,7 +121,7 @@ void TurnUpReserveTops() {
 
 bool FirstMoveAllowed(int card, const std::optional<PileAddress>& destination,
                       std::span<PileAddress> candidates) {
-    if (GameRules[42] != 1 || MainGame.FillState != 0) return true;
+    if (Rule(RuleFoundationOnlyMoves) != 1 || MainGame.FillState != 0) return true;
     if (FindCardPile(card) < 1) return false;
     if (destination && !destination->IsFoundation()) return false;
     // A struck candidate keeps its index: the drop reads it after the strike.
@@ -134,7 +135,7 @@ bool FirstMoveAllowed(int card, const PileAddress& destination) {
 }
 
 void FillAfterFirstMove() {
-    if (GameRules[43] != 1 || MainGame.FillState != 1) return;
+    if (Rule(RuleFillTableausTrigger) != 1 || MainGame.FillState != 1) return;
     // Raised first, so that the fill's own executor call does not fill again.
     MainGame.FillState = 2;
     MoveCard(0, ActionFillTableaus);
@@ -142,7 +143,7 @@ void FillAfterFirstMove() {
 
 bool FindJumpedPile(int sourceCode, int target, int& jumped) {
     jumped = -1;
-    const int w = GameRules[30];
+    const int w = Rule(RuleGridColumns);
     if (w <= 0) return false;
     // Only a tableau pile jumps: another pile's code, taken as a pile index, could match a
     // place beside or above the target.

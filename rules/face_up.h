@@ -23,22 +23,23 @@ void TurnCardFaceUp(int card, int x, int y, int pile);
 // Turns up every face-down top card of the tableau, folding each turn into the undo step
 // of the move that uncovered it; nothing when automatic turning is off.
 void TurnUpUncoveredCards();
-// Turns up the face-down top card of every reserve ([44] not 0), the squared reserves
+// Turns up the face-down top card of every reserve (RuleAutoFaceUpMode not 0), the squared reserves
 // that show only their top card: part of the move that uncovered it, whatever the
 // player's choice for the tableau (a reserve card is never turned by a click).
 void TurnUpReserveTops();
 
-// The first-move restriction ([42] = 1, no move made yet): only a tableau card going to a
-// foundation may move. Without a destination it asks about the drop's candidates only:
+// The first-move restriction (RuleFoundationOnlyMoves = 1, no move made yet): only a tableau card
+// going to a foundation may move. Without a destination it asks about the drop's candidates only:
 // then every candidate that is not a foundation is struck out (no pile).
 bool FirstMoveAllowed(int card, const std::optional<PileAddress>& destination,
                       std::span<PileAddress> candidates);
 // The executor's form: a destination is given, no candidates.
 bool FirstMoveAllowed(int card, const PileAddress& destination);
-// After the first move of a game with [43] = 1: one stock card on every empty tableau pile.
+// After the first move of a game with RuleFillTableausTrigger = 1: one stock card on every empty
+// tableau pile.
 void FillAfterFirstMove();
 
-// The jump rule of a grid of [30] columns: whether a card from the pile of sourceCode
+// The jump rule of a grid of RuleGridColumns columns: whether a card from the pile of sourceCode
 // (a PileCode) reaches empty tableau index target by jumping over a pile that holds
 // cards; jumped is that pile's index, -1 when none.
 bool FindJumpedPile(int sourceCode, int target, int& jumped);

@@ -163,7 +163,7 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
 
     if (newDeal) {
         SetSpecialStartCounters();
-        if (GameRules[RuleCardCount] == 0) {
+        if (Rule(RuleCardCount) == 0) {
             // A game whose rules cannot be loaded has been reported; its table stays empty.
             LoadStoredGameRules();
             Painter().SetupGame();
@@ -218,7 +218,7 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
 
     shell.SetPauseEnabled(true);
     shell.SetQuitGameEnabled(true);
-    shell.SetInsertBookmarkEnabled(GameRules[RuleSnapshotOff] != 1);
+    shell.SetInsertBookmarkEnabled(Rule(RuleSnapshotOff) != 1);
 
     MainGame.ClickToMoveMode = PlaysToDiscard() ? std::int16_t{0} : MainGame.MoveInputMode;
 

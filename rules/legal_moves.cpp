@@ -144,10 +144,6 @@ private:
 // The most an untidy pile's card lies to either side of its place.
 constexpr int IrregularShiftMost = 2;
 
-int RuleCount(int rule, int most) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-}
-
 const std::string& LineOf(const PileAddress& pile) {
     switch (pile.kind) {
     case AddressKind::Stock:
@@ -170,21 +166,21 @@ bool Spread(const PileAddress& pile) {
 }
 
 bool HasStock() {
-    return RuleCount(373, 3) > 0 && GameRules[RuleStockPileIndex] != 0;
+    return RuleCount(RuleStockAreaCount, 3) > 0 && Rule(RuleStockPileIndex) != 0;
 }
 
 // The piles the game lays out, in the order of the table's lines.
 std::vector<PileAddress> GamePiles() {
     std::vector<PileAddress> piles;
-    const int area = RuleCount(373, StockAreaLineCount);
-    if (area >= 1 && GameRules[RuleStockPileIndex] != 0) piles.push_back(PileAddress::Stock());
+    const int area = RuleCount(RuleStockAreaCount, StockAreaLineCount);
+    if (area >= 1 && Rule(RuleStockPileIndex) != 0) piles.push_back(PileAddress::Stock());
     if (area >= 2) piles.push_back(PileAddress::Waste());
     if (area >= 3) piles.push_back(PileAddress::Discard());
-    for (int i = 0; i < RuleCount(374, FoundationLineCount); ++i)
+    for (int i = 0; i < RuleCount(RuleFoundationCount, FoundationLineCount); ++i)
         piles.push_back(PileAddress::Foundation(i));
-    for (int i = 0; i < RuleCount(375, TableauLineCount); ++i)
+    for (int i = 0; i < RuleCount(RuleTableauCount, TableauLineCount); ++i)
         piles.push_back(PileAddress::Tableau(i));
-    for (int i = 0; i < RuleCount(376, ReserveLineCount); ++i)
+    for (int i = 0; i < RuleCount(RuleReserveCount, ReserveLineCount); ++i)
         piles.push_back(PileAddress::Reserve(i));
     return piles;
 }
@@ -307,7 +303,7 @@ std::string Choice() {
 // A game without foundations keeps its choice in the first foundation line: a choice
 // is no move there.
 bool ChoiceLineKept() {
-    return RuleCount(374, FoundationLineCount) == 0;
+    return RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
 }
 
 // The position a move leads to, as the search tells positions apart.
@@ -363,7 +359,7 @@ bool MovesFollowFromPredicates() {
         return false;
     const int pickUp = Rule(RuleReservePickUp);
     if (pickUp == -14 || pickUp == -15) return false;
-    for (int i = 0; i < RuleCount(375, TableauLineCount); ++i)
+    for (int i = 0; i < RuleCount(RuleTableauCount, TableauLineCount); ++i)
         if (TableauPressKind(MouseLeft, i) != TableauPress::Plain) return false;
     return true;
 }

@@ -180,7 +180,7 @@ bool LoadFile(int mode, const std::string& fileName) {
     MainGame.SpecialState2 = file.SpecialState2;
 
     ApplySavedFoundationBases(file);
-    const auto below = static_cast<std::int16_t>(PrevRankCircular(GameRules[RuleFoundationBase]));
+    const auto below = static_cast<std::int16_t>(PrevRankCircular(Rule(RuleFoundationBase)));
     for (int i = 0; i < TableauCount; ++i) {
         std::int16_t& rule = GameRules[static_cast<std::size_t>(RuleTableauEmptyRule + i)];
         if (rule == RankBelowFirstBaseRule) rule = below;

@@ -17,6 +17,7 @@
 #include "core/play_helpers.h"
 #include "core/poker_square.h"
 #include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/sounds.h"
@@ -178,7 +179,7 @@ void ApplyFoundationJoker(int index) {
     bool standsForTop = false;
     if (joker > 0) {
         standsForTop = CardRank(top) == CardRank(PileCellCard(line, joker - 1)) + 1;
-    } else if (CardRank(PileCellCard(line, 1)) == GameRules[55 + index]) {
+    } else if (CardRank(PileCellCard(line, 1)) == Rule(RuleFoundationBase + index)) {
         standsForTop = true;
     } else {
         bool compared = false;
@@ -192,7 +193,7 @@ void ApplyFoundationJoker(int index) {
         // still tells which card the bottom joker stands for: without this the base card
         // played under a joker that already carries the next card would stay on top and
         // block the foundation for good.
-        const int base = GameRules[55 + index];
+        const int base = Rule(RuleFoundationBase + index);
         if (!compared && base > 0) standsForTop = CardRank(top) == base;
     }
     if (!standsForTop) return;
@@ -214,7 +215,7 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
     const int index = dest.index;
     PushUndoState(UndoSide, false);
     int kind;
-    if (GameRules[3] == 12) {
+    if (Rule(RuleTableauLayoutKind) == 12) {
         // Every tableau card of this layout keeps its cell: a card taken from it leaves
         // the empty cell behind.
         kind = FindCardPile(card) > 0 ? BlankCard(card) : RemoveCard(card);
@@ -227,7 +228,7 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
     NoteFromTableau(run, kind);
 
     PainterService& painter = Painter();
-    const int layoutKind = GameRules[4];
+    const int layoutKind = Rule(RuleFoundationLayoutKind);
     int homeX = 0;
     int homeY = 0;
     FoundationHomePlace(index, homeX, homeY);
@@ -262,9 +263,9 @@ void FoundationRoad(MoveRun& run, const Destination& dest) {
         PlaySoundIfEnabled("Autoplay", SwitchOn(CfgSoundAutoplay));
     else
         PlaySoundIfEnabled("Foundation", SwitchOn(CfgSoundFoundation));
-    if (GameRules[32] == 1) ReorderPile(index);
-    if ((GameRules[87] == build_rule::JokerFoundation ||
-         GameRules[87] == build_rule::JokerFoundationJokerStarts) &&
+    if (Rule(RuleReorderFoundations) == 1) ReorderPile(index);
+    if ((Rule(RuleFoundationSuitRule) == build_rule::JokerFoundation ||
+         Rule(RuleFoundationSuitRule) == build_rule::JokerFoundationJokerStarts) &&
         PileCellCount(line) >= 2)
         ApplyFoundationJoker(index);
     if (HasSuitOverlay() && PileCellCount(line) == 1 && hooks.DrawSuitOverlay)
@@ -291,7 +292,7 @@ void SwapWithLandedOnCard(int sourceCode, int index) {
     std::string& target = TableauPile(index);
     if (PileCellCount(target) != 2) return;
     const CardId bottom = PileCellCard(target, 0);
-    if (CardRank(bottom) == GameRules[135 + index]) return;
+    if (CardRank(bottom) == Rule(RuleTableauEmptyRule + index)) return;
     // The card goes back where the moved card came from; only a tableau pile has a place
     // to take it.
     if (!IsTableauCode(sourceCode)) return;
@@ -367,7 +368,7 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
     PlaySoundIfEnabled("Tableau", SwitchOn(CfgSoundTableau));
 
     if (FourOfARankGoOut()) SpecialWasteRule(index);
-    const int suitRule = GameRules[215 + index];
+    const int suitRule = Rule(RuleTableauSuitRule + index);
     if (suitRule == build_rule::EmptyOnly) SpecialDealFromWaste();
     if (suitRule == build_rule::EmptyByJump) RemoveJumpedCard(sourceCode, index);
     switch (CurrentSpecialGame().tableauLanding) {
@@ -418,7 +419,7 @@ void ReserveRoad(MoveRun& run, const Destination& dest) {
     const int y = CardTopInPile(pile, 0, false);
     run.landingY = y;
     painter.DrawDraggedCards(x, y, 1, 1);
-    const int layoutKind = GameRules[5];
+    const int layoutKind = Rule(RuleReserveLayoutKind);
     if (layoutKind != 1 || PileCellCount(ReservePile(index)) == 1) RestoreCardRect(x, y);
     TellCardCounter(card, kind, PileKindReserve, true);
     if (layoutKind == 1)
@@ -520,7 +521,8 @@ bool CommonTail(MoveRun& run, const PileAddress& destination) {
     // changes nothing, this count included.
     const bool moved = UndoLists[0].size() > run.stepLines;
     if (moved && MainGame.FillState < 2) ++MainGame.FillState;
-    if (moved && GameRules[43] != 0 && MainGame.FillState == 1) FillAfterFirstMove();
+    if (moved && Rule(RuleFillTableausTrigger) != 0 && MainGame.FillState == 1)
+        FillAfterFirstMove();
 
     if (game.fetchesPartner && destination.IsFoundation()) {
         const int rank = CardRank(run.card);
@@ -559,7 +561,8 @@ void EndGameIfWon() {
 }
 
 bool MoveCard(int card, const PileAddress& destination) {
-    if (GameRules[42] != 0 && MainGame.FillState == 0 && !FirstMoveAllowed(card, destination))
+    if (Rule(RuleFoundationOnlyMoves) != 0 && MainGame.FillState == 0 &&
+        !FirstMoveAllowed(card, destination))
         return false;
 
     MoveRun run;

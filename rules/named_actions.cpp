@@ -203,8 +203,8 @@ bool FirstReservesHoldCards() {
     return false;
 }
 
-// The reserve deals limited by the pass ([347] = 5) or shrinking with each pass (redeal
-// kind 18). False when the deal must be refused because the tableau has a gap.
+// The reserve deals limited by the pass (RuleReserveStockDeal = 5) or shrinking with each pass
+// (redeal kind 18). False when the deal must be refused because the tableau has a gap.
 bool LimitReserveRange(DealRange& range) {
     if (Rule(RuleReserveStockDeal) == DealCodeFaceDownReserve && !PassesRemain()) {
         range.last = 0;

@@ -70,7 +70,7 @@ NamedActionOutcome StockDealAction(int card, const PileAddress& destination);
 
 // Turns the waste over onto the (empty) stock: the waste's top card ends at the bottom
 // of the stock, its bottom card on top; the cards lie face down when the stock does
-// ([7] = 1). Cards the stock still holds stay under them.
+// (RuleStockFaceDown = 1). Cards the stock still holds stay under them.
 void TurnWasteOver();
 
 // ---- Undo bookkeeping of compound actions ----

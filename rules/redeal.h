@@ -1,5 +1,5 @@
 // The redeal of the current game when the player clicks the spent stock: the cards are
-// gathered and laid out again by the game's redeal kind (GameRules[17]). The step is
+// gathered and laid out again by the game's redeal kind (RuleRedealKind). The step is
 // marked in the move log so that undoing it takes the pass back.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 
 namespace kel {
 
@@ -31,19 +32,14 @@ struct RuleCheckArgs {
 };
 
 // ---- Rule parameters ----
-// GameRules[n]; 0 for an index outside the array.
-inline int RuleParam(int n) {
-    return n >= 0 && n < static_cast<int>(GameRules.size()) ? GameRules[static_cast<std::size_t>(n)]
-                                                            : 0;
-}
 inline int FoundationCountRule() {
-    return RuleParam(374);
+    return Rule(RuleFoundationCount);
 }
 inline int TableauCountRule() {
-    return RuleParam(375);
+    return Rule(RuleTableauCount);
 }
 inline int ReserveCountRule() {
-    return RuleParam(376);
+    return Rule(RuleReserveCount);
 }
 
 // ---- Pile lines (empty views for an index outside the list) ----

@@ -145,7 +145,7 @@ bool PileGroupEmpty(int g) {
 bool JokerFoundation(const RuleCheckArgs& a) {
     const int i = a.pileIndex;
     const std::string_view own = FoundationLine(i);
-    const int base = RuleParam(55 + i);
+    const int base = Rule(RuleFoundationBase + i);
     int b = base;
     if (b == -2) {
         for (int k = 0; k < FoundationPilesInPlay(); ++k) {
@@ -231,7 +231,7 @@ bool CommonStepFoundation(const RuleCheckArgs& a) {
 bool RankHomeBuildByThree(const RuleCheckArgs& a) {
     const int i = a.pileIndex;
     const std::string_view own = TableauLine(i);
-    const int home = RuleParam(135 + i);
+    const int home = Rule(RuleTableauEmptyRule + i);
     const int m = CardRank(a.card);
     const int stranger = CardRank(LineBottomCard(own));
     if (LineCards(own) == 1 && stranger != home) {
@@ -241,7 +241,7 @@ bool RankHomeBuildByThree(const RuleCheckArgs& a) {
         const int src = FindCardPile(a.card);
         if (!IsTableauCode(src)) return false;
         const int k = TableauIndexOfCode(src);
-        return LineCards(TableauLine(k)) == 1 && RuleParam(135 + k) == stranger;
+        return LineCards(TableauLine(k)) == 1 && Rule(RuleTableauEmptyRule + k) == stranger;
     }
     const int r = CardRank(a.top);
     if (r <= 0) return m == home;
@@ -344,7 +344,7 @@ bool GroupFedFoundation(const RuleCheckArgs& a) {
     if (!allowed) return false;
     const int r = CardRank(a.top);
     const int m = CardRank(a.card);
-    if (r <= 0) return m == RuleParam(55);
+    if (r <= 0) return m == Rule(RuleFoundationBase);
     return SameSuit(a.card, a.top) && UpOrAceOnKing(r, m);
 }
 
@@ -392,17 +392,18 @@ bool OverlapUncovered(int t) {
 bool NineFoundations(const RuleCheckArgs& a) {
     const int i = a.pileIndex;
     const int m = CardRank(a.card);
-    const int middleRank = RuleParam(59);
+    const int middleRank = Rule(RuleFoundationBase + 4);
     if (i == 4) return m == middleRank;
     if (m == middleRank) return false;
     const int r = CardRank(a.top);
     if (r <= 0) {
         const bool distinct = i <= 3 ? FoundationSuitsDistinct(0, 1, 2, 3, a.card, i)
                                      : FoundationSuitsDistinct(5, 6, 7, 8, a.card, i);
-        return distinct && m == RuleParam(55 + i);
+        return distinct && m == Rule(RuleFoundationBase + i);
     }
     if (!SameSuit(a.card, a.top)) return false;
-    return RuleParam(71 + i) == build_direction::Up ? UpOrAceOnKing(r, m) : DownOrKingOnAce(r, m);
+    return Rule(RuleFoundationDirection + i) == build_direction::Up ? UpOrAceOnKing(r, m)
+                                                                    : DownOrKingOnAce(r, m);
 }
 
 // Code 128: eight foundations whose middle pair (3 up from an Ace, 4 down from a Jack)
@@ -430,7 +431,7 @@ bool MiddlePairFoundations(const RuleCheckArgs& a) {
     }
     bool accepted = false;
     if (r <= 0)
-        accepted = m == RuleParam(55 + i);
+        accepted = m == Rule(RuleFoundationBase + i);
     else
         accepted = SameSuit(a.card, a.top) && DownOrKingOnAce(r, m);
     if (accepted && !FoundationHolds(3) && !FoundationHolds(4))
@@ -528,7 +529,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return SameSuit(a.card, a.top) && Up(r, m);
 
     case build_rule::UpThirteenthFromReserve: {
-        const bool built = empty ? m == RuleParam(55 + i) : UpOrAceOnKing(r, m);
+        const bool built = empty ? m == Rule(RuleFoundationBase + i) : UpOrAceOnKing(r, m);
         if (!built) return false;
         const int src = FindCardPile(a.card);
         const bool thirteenth = LineCards(foundation) == 12;
@@ -611,7 +612,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return StandardRuleAs(a, build_rule::InSuit);
 
     case build_rule::UpByPartnerBase: {
-        if (empty) return m == RuleParam(55 + i);
+        if (empty) return m == Rule(RuleFoundationBase + i);
         if (LineCards(foundation) > 11) return false;
         // A foundation of the first half has no partner to take a step from, and an
         // empty partner shows none yet: nothing can be built then.
@@ -623,7 +624,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
     }
 
     case build_rule::InSuitUpSevenOnAce:
-        if (empty) return m == RuleParam(55 + i);
+        if (empty) return m == Rule(RuleFoundationBase + i);
         return SameSuit(a.card, a.top) && (Up(r, m) || (r == 1 && m == 7));
 
     case build_rule::InSuitUpFromRows: {
@@ -666,7 +667,7 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         return !empty && SameSuit(a.card, a.top) && DownOrKingOnAce(r, m);
 
     case build_rule::InSuitUpByTwoFromBase:
-        if (empty) return m == RuleParam(55 + i);
+        if (empty) return m == Rule(RuleFoundationBase + i);
         return SameSuit(a.card, a.top) && m == r + 2;
 
     case build_rule::InSuitUpOrDownOnceStockOut:
@@ -697,9 +698,9 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
         const int src = FindCardPile(a.card);
         if (IsTableauCode(src) && TableauIndexOfCode(src) >= 8 && TableauIndexOfCode(src) <= 15)
             return false;
-        if (empty) return m == RuleParam(55 + i) && SuitsDistinctInGroup(i, a.card, i);
+        if (empty) return m == Rule(RuleFoundationBase + i) && SuitsDistinctInGroup(i, a.card, i);
         if (!SameSuit(a.card, a.top)) return false;
-        return RuleParam(71 + i) == build_direction::Up ? Up(r, m) : Down(r, m);
+        return Rule(RuleFoundationDirection + i) == build_direction::Up ? Up(r, m) : Down(r, m);
     }
 
     case build_rule::InSuitUpOrDownFirstRow: {
@@ -807,9 +808,9 @@ bool CheckRuleCodeHigh(const RuleCheckArgs& a) {
                 break;
             }
         }
-        if (empty) return m == RuleParam(55 + i) && SuitsDistinctInGroup(i, a.card, i);
+        if (empty) return m == Rule(RuleFoundationBase + i) && SuitsDistinctInGroup(i, a.card, i);
         if (!SameSuit(a.card, a.top)) return false;
-        return RuleParam(71 + i) == build_direction::Up ? Up(r, m) : Down(r, m);
+        return Rule(RuleFoundationDirection + i) == build_direction::Up ? Up(r, m) : Down(r, m);
     }
 
     case build_rule::UpAfterFullLeftFoundationFromAce:

@@ -28,9 +28,9 @@ bool StepWithWraps(int r, int m) {
 }
 
 // Code 70: the card comes from a pile orthogonally next to the target t in the grid of
-// width [30].
+// width RuleGridColumns.
 bool FromAdjacentGridPile(int sourceCode, int t) {
-    const int w = RuleParam(30);
+    const int w = Rule(RuleGridColumns);
     if (w <= 0 || !IsTableauCode(sourceCode)) return false;
     const int s = TableauIndexOfCode(sourceCode);
     if (s == t + w || s == t - w) return true;
@@ -96,7 +96,7 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
     }
     case build_rule::UpOrDownToThree:
         if (empty) {
-            switch (RuleParam(135 + i)) {
+            switch (Rule(RuleTableauEmptyRule + i)) {
             case pile_start::King:
                 return m == 13;
             case pile_start::AnyCard:
@@ -179,7 +179,7 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
     }
     case build_rule::InSuitUpByTwoDistinctSuits:
         if (empty) {
-            if (m != RuleParam(55 + i)) return false;
+            if (m != Rule(RuleFoundationBase + i)) return false;
             return i <= 3 ? FoundationSuitsDistinct(0, 1, 2, 3, a.card, -1)
                           : FoundationSuitsDistinct(4, 5, 6, 7, a.card, -1);
         }
@@ -206,7 +206,7 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
     case build_rule::UpToJackOverPile:
     case build_rule::UpToJackSuitOfPile:
         if (empty) {
-            if (m != RuleParam(55 + i)) return false;
+            if (m != Rule(RuleFoundationBase + i)) return false;
             if (a.ruleCode == build_rule::UpToJack) return true;
             const std::string_view partner = TableauLine(i);
             if (!LineHoldsCards(partner)) return false;
@@ -219,7 +219,7 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
     case build_rule::DownNoQueenOverPile:
     case build_rule::DownNoQueenSuitOfPile:
         if (empty) {
-            if (m != RuleParam(55 + i)) return false;
+            if (m != Rule(RuleFoundationBase + i)) return false;
             // The first eight foundations have no partner pile eight places back.
             if (a.ruleCode == build_rule::DownNoQueen || i < 8) return true;
             const std::string_view partner = TableauLine(i - 8);
@@ -231,21 +231,22 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
         return m == r - 1 || (r == 1 && m == 13);
     case build_rule::UpAfterFirstFoundation:
         if (i != 0 && LineCards(FoundationLine(0)) != 13) return false;
-        if (empty) return m == RuleParam(55 + i);
+        if (empty) return m == Rule(RuleFoundationBase + i);
         return m == r + 1 || (r == 13 && m == 1);
     case build_rule::DownEmptyFromStock: {
         if (empty) {
             const int s = source();
             if (IsReserveCode(s) || IsTableauCode(s)) return false;
-            const int want = RuleParam(135 + i);
+            const int want = Rule(RuleTableauEmptyRule + i);
             return m == want || want == pile_start::AnyCard;
         }
-        return m == r - 1 || (r == 1 && m == 13 && RuleParam(255 + i) == wrap_rule::WrapAround);
+        return m == r - 1 ||
+               (r == 1 && m == 13 && Rule(RuleTableauWrapRule + i) == wrap_rule::WrapAround);
     }
     case build_rule::SameColourUpWasteFirst: {
         bool accepted;
         if (empty) {
-            const int want = RuleParam(135 + i);
+            const int want = Rule(RuleTableauEmptyRule + i);
             accepted = m == want || want == pile_start::AnyCard;
         } else {
             accepted = IsRedCard(a.top) == IsRedCard(a.card) && m == r + 1;
@@ -275,7 +276,8 @@ bool CheckRuleCodeLow(const RuleCheckArgs& a) {
         }
         if (!empty) {
             if (!sameSuit) return false;
-            return RuleParam(71 + i) == build_direction::Up ? m == r + 1 : m == r - 1;
+            return Rule(RuleFoundationDirection + i) == build_direction::Up ? m == r + 1
+                                                                            : m == r - 1;
         }
         if (i <= 1) return m == 1 && CheckFoundationColourPair(i, a.card);
         if (i <= 3) return m == 13 && CheckFoundationColourPair(i, a.card);

@@ -113,10 +113,10 @@ bool IsOrderedSequence(CardId card, int pileIndex) {
     const RunPlace place = FindRun(card);
     if (RunLength(place) <= 1) return true;
 
-    const int rule = RuleParam(2);
+    const int rule = Rule(RuleSequenceRule);
     int code;
     if (rule == sequence_rule::PileRule)
-        code = RuleParam(215 + pileIndex);
+        code = Rule(RuleTableauSuitRule + pileIndex);
     else if (rule == sequence_rule::RunInSuit)
         code = build_rule::InSuit;
     else if (rule == sequence_rule::RunSameColour)
@@ -125,12 +125,12 @@ bool IsOrderedSequence(CardId card, int pileIndex) {
         return true; // AnyRunDrawGame and every other value: the pairs are not tested
 
     RuleCheckArgs pair;
-    pair.emptyRule = RuleParam(135 + pileIndex);
-    pair.baseRank = RuleParam(55);
-    pair.direction = RuleParam(175 + pileIndex);
+    pair.emptyRule = Rule(RuleTableauEmptyRule + pileIndex);
+    pair.baseRank = Rule(RuleFoundationBase);
+    pair.direction = Rule(RuleTableauDirection + pileIndex);
     pair.ruleCode = code;
     pair.toFoundation = false;
-    pair.wrapAllowed = RuleParam(255 + pileIndex) > 0;
+    pair.wrapAllowed = Rule(RuleTableauWrapRule + pileIndex) > 0;
     pair.pileIndex = pileIndex;
     pair.playerMove = false;
     const int n = LineCards(place.line);
@@ -147,7 +147,7 @@ bool CanMoveSequence(CardId card, bool toEmpty) {
     const int length = RunLength(place);
     MainGame.DragAux = static_cast<std::int16_t>(place.cell < 0 ? card : LineTopCard(place.line));
 
-    const int limit = RuleParam(14);
+    const int limit = Rule(RuleSequenceMoveLimit);
     if (limit >= 0) return length <= limit;
     switch (limit) {
     case run_limit::AnyLength:

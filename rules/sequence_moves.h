@@ -7,10 +7,11 @@
 
 namespace kel {
 
-// Whether the run headed by card obeys the sequence rule [2] for tableau pile pileIndex.
+// Whether the run headed by card obeys the sequence rule (RuleSequenceRule) for tableau pile
+// pileIndex.
 bool IsOrderedSequence(CardId card, int pileIndex);
-// Whether the run headed by card may move under the run-move limit [14]; writes the
-// run's top card into DragAux. toEmpty: a drop onto an empty tableau pile under -5.
+// Whether the run headed by card may move under the run-move limit (RuleSequenceMoveLimit); writes
+// the run's top card into DragAux. toEmpty: a drop onto an empty tableau pile under -5.
 bool CanMoveSequence(CardId card, bool toEmpty);
 // Whether card may be taken under the row layouts (tableau rows of ten split in halves,
 // reserve rows 0..4 and 5..9).

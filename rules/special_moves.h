@@ -35,7 +35,7 @@ bool RequireSecondRowFilled();
 bool AllPilesFilled(const LineList& list, int first, int last);
 // Tableau layout kind 12, once the stock is empty: the trailing gaps of every line go.
 void ClearHoles();
-// [32] = 1: foundation index is put in ascending card-id order.
+// RuleReorderFoundations = 1: foundation index is put in ascending card-id order.
 void ReorderPile(int foundationIndex);
 
 

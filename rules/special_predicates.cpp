@@ -143,7 +143,7 @@ bool IsWasteTargetPile(bool mode2, int i) {
     int target = 0;
     if (mode2) {
         // Remainder with the sign of the dividend, as the rotation was counted.
-        target = (RuleParam(380) - LineCards(WasteLine())) % 12;
+        target = (Rule(RuleWasteDealCount) - LineCards(WasteLine())) % 12;
     } else {
         const int n = TableauPilesInPlay();
         int winner = -1;
@@ -169,7 +169,7 @@ bool Game30BaseRule(CardId card, CardId top, int i) {
     const int m = CardRank(card);
     if (m == 1 || m == 12) return false;
     if (m != 11 && m != 13) return CardSuit(card) == CardSuit(top) && m == CardRank(top) - 1;
-    if (m != RuleParam(55 + i) || LineHoldsCards(FoundationLine(i))) return false;
+    if (m != Rule(RuleFoundationBase + i) || LineHoldsCards(FoundationLine(i))) return false;
     const int needRank = m == 11 ? 1 : 12;
     const int suit = CardSuit(card);
     const auto matches = [&](std::string_view line) {
@@ -208,7 +208,7 @@ bool FollowLeftFoundationRule(CardId card, int i, bool withBase) {
     if (LineHoldsCards(own)) {
         if (CardSuit(card) != CardSuit(LineBottomCard(own))) return false;
     } else if (withBase) {
-        if (m != RuleParam(55 + i)) return false;
+        if (m != Rule(RuleFoundationBase + i)) return false;
     } else if (i > 0) {
         const std::string_view left = FoundationLine(i - 1);
         if (!LineHoldsCards(left)) return false;

@@ -15,6 +15,7 @@
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
 #include "rules/move_card.h"
@@ -31,11 +32,10 @@ constexpr int MarkedFillStockOutMs = 1000;
 constexpr int InvalidateMargin = 15;
 constexpr int SlotsPerPile = 10;
 
-// The tableau block of [27] rows by [28] piles: its piles are never refilled by the codes
-// that respect it.
+// The tableau block of RuleTableauGridRows rows by RuleTableauGridCols piles: its piles are never
+// refilled by the codes that respect it.
 int BlockSize() {
-    return std::max(0, static_cast<int>(GameRules[27])) *
-           std::max(0, static_cast<int>(GameRules[28]));
+    return std::max(0, Rule(RuleTableauGridRows)) * std::max(0, Rule(RuleTableauGridCols));
 }
 
 bool In(int value, std::initializer_list<int> values) {
@@ -231,7 +231,7 @@ bool FillEmptySlots() {
 
 // The gates: a rule that has nothing to do ends the call before anything moves.
 bool FillGatesPass(int code) {
-    if (GameRules[42] != 0 && MainGame.FillState == 0) return false;
+    if (Rule(RuleFoundationOnlyMoves) != 0 && MainGame.FillState == 0) return false;
     if (code <= fill_rule::None || code > fill_rule::WasteElseStockUnderOpenFoundation)
         return false;
     if (code == fill_rule::FromFirstReserve && ReservePile(0).empty()) return false;
@@ -334,7 +334,7 @@ bool IsCardOnTableauTop(int card) {
 }
 
 bool AutoFillEmptyTableaus() {
-    const int code = GameRules[25];
+    const int code = Rule(RuleFillRuleCode);
     if (!FillGatesPass(code)) return false;
     // The covering follows a choice of cards, which stores no step of its own: the
     // covering is a step of its own, which undo takes back whole.

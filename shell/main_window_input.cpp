@@ -163,9 +163,9 @@ private:
 // Draws a stock marker on the window at the empty stock's place; true when it did.
 void DrawEmptyStockMarker(const std::string& marker) {
     int pile = -1;
-    if (GameRules[RuleStockPileIndex] == 1 && StockPile().empty())
+    if (Rule(RuleStockPileIndex) == 1 && StockPile().empty())
         pile = 0;
-    else if (GameRules[RuleStockImageMode] == 1 && WastePile().empty())
+    else if (Rule(RuleStockImageMode) == 1 && WastePile().empty())
         pile = 1;
     if (pile < 0) return;
     QImage& window = CanvasImage(PaintCanvas::Window);
@@ -261,7 +261,7 @@ void TfrmMain::FormKeyPress(QChar key) {
     if (key == QLatin1Char(' ')) {
         SpaceKeyStockClick();
     } else if (key == QLatin1Char('m') || key == QLatin1Char('M')) {
-        if (GameRules[RuleTutorAllowed] == 1) mnuTutorSuggestMoveClick();
+        if (Rule(RuleTutorAllowed) == 1) mnuTutorSuggestMoveClick();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/preferences.h"
 #include "core/qt_text.h"
 #include "core/resource_library.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
@@ -1013,8 +1014,8 @@ void TfrmOpenGame::ShowSelectedGameInfo(bool hourglass) {
     }
     const std::vector<int> rows = ReadGameRuleRows(
         shown, {gamesdat::kGameTimeLine, gamesdat::kDifficultyLine, gamesdat::kChanceOfWinningLine,
-                gamesdat::kGamesWonLine, gamesdat::kGamesPlayedLine, 378, RuleDealsAllowed,
-                gamesdat::kSkillLine});
+                gamesdat::kGamesWonLine, gamesdat::kGamesPlayedLine, RuleCardCount,
+                RuleDealsAllowed, gamesdat::kSkillLine});
     const int gameTime = rows[0], difficulty = rows[1], chance = rows[2], won = rows[3],
               played = rows[4], cards = rows[5], skill = rows[7];
     int passes = rows[6];

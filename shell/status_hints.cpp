@@ -36,10 +36,6 @@ namespace {
 constexpr char kTopCardText[] =
     "The top card is available for play to the foundations or to the tableau";
 constexpr int kTableauKindFilledSlots = 8;
-// The suit rules that replace the foundations' and the tableau's own in their sentences
-// (-1 none).
-constexpr int kFoundationSentenceSuitRule = 487;
-constexpr int kTableauSentenceSuitRule = 488;
 // The pile-size hint keeps this far from the window's right and bottom edges.
 constexpr int kHintEdgeMargin = 57;
 constexpr int kRedealPanelGap = 5;
@@ -289,7 +285,7 @@ StatusHint ComposeStatusHint(const std::string& pileName) {
                              : CardsIn(pileName);
         hint.Rule =
             BuildRuleSentence(Rule(RuleTableauSuitRule + index), Rule(RuleTableauDirection + index),
-                              Rule(kTableauSentenceSuitRule));
+                              Rule(RuleTableauSentenceSuitRule));
     } else if (HasPrefix(pileName, FoundationPrefix)) {
         hint.Kind = "Foundation";
         index = PileNumberFromName(pileName, FoundationPrefix) - 1;
@@ -297,7 +293,7 @@ StatusHint ComposeStatusHint(const std::string& pileName) {
         hint.CardCount = CardsIn(pileName);
         hint.Rule = BuildRuleSentence(Rule(RuleFoundationSuitRule + index),
                                       Rule(RuleFoundationDirection + index),
-                                      Rule(kFoundationSentenceSuitRule));
+                                      Rule(RuleFoundationSentenceSuitRule));
     } else if (HasPrefix(pileName, ReservePrefix)) {
         hint.Kind = "Reserve";
         index = PileNumberFromName(pileName, ReservePrefix) - 1;

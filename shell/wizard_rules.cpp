@@ -409,9 +409,9 @@ void TfrmWizardRules::CreatePages() {
 // ---- loading and reading the controls ----
 
 void TfrmWizardRules::LoadWizardControls() {
-    spnCardsShuffeled->SetPosition(GameRules[RuleCardsPerStockClick]);
+    spnCardsShuffeled->SetPosition(Rule(RuleCardsPerStockClick));
 
-    const int passes = GameRules[RuleDealsAllowed];
+    const int passes = Rule(RuleDealsAllowed);
     if (passes == -1) {
         rb_Redeal_Unlimited->setChecked(true);
         SetRedealNumberEnabled(false);
@@ -425,7 +425,7 @@ void TfrmWizardRules::LoadWizardControls() {
     }
 
     // The deal puts a rank in place of the King rule (91), so the definition decides.
-    const int spaces = GameRules[RuleTableauEmptyRule];
+    const int spaces = Rule(RuleTableauEmptyRule);
     const int builtIn = BuiltInGameOf(gameNumber_);
     const int defined = builtIn >= 0 ? ReadGameRuleRows(builtIn, {RuleTableauEmptyRule})[0] : 0;
     if (spaces == 13 || defined == 91)
@@ -435,10 +435,10 @@ void TfrmWizardRules::LoadWizardControls() {
     else
         rb_Tabl_Spaces_Any->setChecked(true);
 
-    CheckCode(tableauSuit_, SuitOfRule(GameRules[RuleTableauSuitRule]));
-    CheckCode(tableauDirection_, DirectionOfRule(GameRules[RuleTableauDirection]));
-    CheckCode(foundationSuit_, SuitOfRule(GameRules[RuleFoundationSuitRule]));
-    CheckCode(foundationDirection_, DirectionOfRule(GameRules[RuleFoundationDirection]));
+    CheckCode(tableauSuit_, SuitOfRule(Rule(RuleTableauSuitRule)));
+    CheckCode(tableauDirection_, DirectionOfRule(Rule(RuleTableauDirection)));
+    CheckCode(foundationSuit_, SuitOfRule(Rule(RuleFoundationSuitRule)));
+    CheckCode(foundationDirection_, DirectionOfRule(Rule(RuleFoundationDirection)));
 
     GameRuleFlags flags = GetGameRuleFlags(gameNumber_);
     // Building in a direction means nothing without the suit rule it goes with.

@@ -14,6 +14,7 @@
 #include "core/preferences.h"
 #include "core/qt_text.h"
 #include "core/record_service.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/text_lines.h"
 #include "core/wide_text.h"
@@ -33,8 +34,8 @@ namespace kel {
 namespace {
 
 // The game-definition rows that size the placeholder table.
-constexpr int MaxScoreRow = 52;
-constexpr int CardCountRow = 378;
+constexpr int MaxScoreRow = RuleFullScore;
+constexpr int CardCountRow = RuleCardCount;
 
 // Columns of an entry (1-based) and their widths.
 constexpr int ScoreColumn = 1;

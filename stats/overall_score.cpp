@@ -8,6 +8,7 @@
 #include "core/main_game.h"
 #include "core/message_boxes.h"
 #include "core/record_service.h"
+#include "core/rule_params.h"
 #include "core/scramble.h"
 #include "core/shell_service.h"
 #include "core/wide_text.h"
@@ -29,8 +30,8 @@ OverallChangeNotice changeNotice = nullptr;
 constexpr int FirstCustomGame = gamesdat::kFirstCustomGameNumber;
 constexpr long long MaxTotal = 999999999999LL;
 constexpr int MaxGameValue = 999999;
-constexpr int MaxScoreRow = 52;
-constexpr int CardCountRow = 378;
+constexpr int MaxScoreRow = RuleFullScore;
+constexpr int CardCountRow = RuleCardCount;
 
 std::string StorePath() {
     return ResolveDataFile(OverallScoreFileName);

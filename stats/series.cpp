@@ -15,6 +15,7 @@
 #include "core/painter_service.h"
 #include "core/random_service.h"
 #include "core/record_service.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -68,8 +69,8 @@ constexpr int FieldWidth = 6;
 constexpr long long LargestField = 999999;
 
 // The game-definition rows that give a game's maximum score.
-constexpr int MaxScoreRow = 52;
-constexpr int CardCountRow = 378;
+constexpr int MaxScoreRow = RuleFullScore;
+constexpr int CardCountRow = RuleCardCount;
 
 SeriesViews silentViews;
 SeriesViews* views = &silentViews;

@@ -239,6 +239,27 @@ TEST_F(CardPositions_, Kind7PutsEveryCardButTheBottomOneStepLower) {
     EXPECT_EQ(PileNextCardTop("Fila02"), 116 + 96);
 }
 
+// Kind 5 draws every card of a tableau pile one small step below the one under it; the
+// place the position routines give a card must be where a press finds that card, or the
+// table input (and the demo, which presses where a card lies) lifts the card below it.
+TEST_F(CardPositions_, Kind5CardPlacesAgreeWithTheHitTest) {
+    GameRules[3] = 5;
+    MainGame.WasteStepX = 3;
+    const CardId pile[] = {1, 2, 3, 4}; // Fila01, bottom first
+    for (int k = 0; k < 4; ++k) {
+        const int top = CardTopInPile("Fila01", 0, k, false);
+        EXPECT_EQ(top, 116 + 3 * (3 - k)) << "k " << k;
+        const Hit hit = HitAt(CardLeftInPile("Fila01", 0, k, false) + 1, top + 1, false);
+        EXPECT_EQ(hit.card, pile[3 - k]) << "k " << k;
+    }
+    EXPECT_EQ(CardTopInPile("Fila01", 0, 0, true), 116 + 3 * 4); // the free place
+    EXPECT_EQ(PileNextCardTop("Fila01"), 116 + 3 * 3 + 96);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    EXPECT_TRUE(FindCardPosition(4, left, top, right, bottom));
+    EXPECT_EQ(top, 116 + 3 * 3);
+    EXPECT_EQ(HitAt(20, 116 + 3 * 3 + 96 + 1, false).pile, "") << "below the pile";
+}
+
 TEST_F(CardPositions_, MixedTableauKindsByPile) {
     GameRules[6] = 1;
     const std::pair<int, int> kinds[] = {{0, 2}, {6, 2}, {7, 10}, {11, 10}, {12, -1}, {-1, -1}};

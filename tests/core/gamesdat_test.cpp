@@ -524,9 +524,11 @@ TEST(GamesDatShipped, EveryCardIsDealtAndEveryPileHasItsRules) {
             dealt += (v[103 + f] != 0 && v[103 + f] != 92 && v[103 + f] != 96 && v[103 + f] != 98)
                          ? 1
                          : 0;
-        // Foundation start mode 1 turns one card up on the first foundation; mode 9 puts
-        // the other cards of the first pile's bottom rank on the foundations.
+        // Foundation start mode 1 turns one card up on the first foundation, mode 2 one on
+        // every foundation; mode 9 puts the other cards of the first pile's bottom rank on
+        // the foundations.
         if (v[1] == 1) ++dealt;
+        if (v[1] == 2) dealt += v[374];
         if (v[1] == 9) dealt += v[378] / 13 - 1;
         // Modes 4 and 6 turn one card up whose rank sets the bases, mode 7 sends one card
         // to the foundation of its rank, mode 8 one to the middle foundation; mode 5 deals

@@ -68,6 +68,7 @@ Place ProbeEveryPile(CardId id) {
         switch (kind) {
         case 1:
         case 3:
+        case 5:
         case 7:
         case 13:
             if (probe(left + 1, PileNextCardTop(name) - 1)) return place;

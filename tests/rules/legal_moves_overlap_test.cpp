@@ -45,9 +45,10 @@ protected:
             const table::KeptTable kept = table::KeptTable::Now();
             const int pile = FindCardPile(move.card);
             EXPECT_TRUE(ApplyMove(move).moved) << move.Text();
-            if (move.kind == MoveKind::Run)
+            if (move.kind == MoveKind::Run) {
                 EXPECT_NE(FindCardPile(move.card), pile)
                     << "the named card stayed: " << move.Text();
+            }
             if (table::Look().text != before.text) found.insert(table::Look().text);
             kept.Restore();
         }

@@ -30,8 +30,10 @@ protected:
 TEST_F(SpecialLayoutGames163To215Test, RandomLegalPlayKeepsEveryCardOnceAndUndoesToTheDeal) {
     const std::vector<int> games = GamesWithTableauCodes(163, 215);
     ASSERT_FALSE(games.empty());
-    std::mt19937 random(2315);
     for (const int game : games) {
+        // Each game draws its own deals, so a game added to the catalogue leaves the
+        // deals of the others as they were.
+        std::mt19937 random(2315u + static_cast<unsigned>(game));
         int changedInGame = 0;
         for (int deal = 0; deal < 6; ++deal) {
             const std::string number =
@@ -145,8 +147,8 @@ TEST_F(SpecialLayoutGames163To215Test, LegionDealsEveryOtherCardFaceDown) {
 
 // Little Spider: while the stock lasts nothing is built on the tableau and a card of the
 // lower row goes only to the foundation of its own place; an Ace or a King starts any
-// foundation, the Aces of one colour and the Kings of the other. With the stock spent the piles build up or down regardless of
-// suit, and a space stays empty.
+// foundation, the Aces of one colour and the Kings of the other. With the stock spent the piles
+// build up or down regardless of suit, and a space stays empty.
 TEST_F(SpecialLayoutGames163To215Test, LittleSpiderHoldsTheLowerRowToItsOwnFoundation) {
     Start(419);
     ClearTable();

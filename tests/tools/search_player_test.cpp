@@ -14,10 +14,10 @@
 #include "core/pile_lists.h"
 #include "core/util1.h"
 #include "core/win_detection.h"
+#include "tests/tools/player_test_support.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/search_player.h"
-#include "tests/tools/player_test_support.h"
 
 namespace kel::testing {
 namespace {
@@ -56,18 +56,23 @@ constexpr int SimpleSimon = 17;
 
 // The deep player follows one line on through the moves that change nothing of a
 // position's worth: it wins a deal of Simple Simon (every card face up) that the search
-// player, spreading over them, loses.
-TEST_F(SearchPlayerTest, DeepPlayerWinsASimpleSimonDealTheSearchPlayerLoses) {
-    constexpr const char* deal = "0023757071274"; // the third deal of the figures' sample
+// player, spreading over them, loses. The two plays are two cases, so that they run side
+// by side.
+constexpr const char* SimpleSimonDeal = "0023757071274"; // the third deal of the figures' sample
+
+TEST_F(SearchPlayerTest, DeepPlayerWinsASimpleSimonDeal) {
     table::DeepTable deep;
     table::PlayerDealResult r;
     std::ostringstream trace;
-    ASSERT_TRUE(deep.Play(SimpleSimon, deal, &trace, r));
+    ASSERT_TRUE(deep.Play(SimpleSimon, SimpleSimonDeal, &trace, r));
     EXPECT_TRUE(r.won) << trace.str();
     EXPECT_TRUE(IsGameWon());
+}
 
+TEST_F(SearchPlayerTest, SearchPlayerLosesTheSimpleSimonDealTheDeepPlayerWins) {
     table::SearchTable search;
-    ASSERT_TRUE(search.Play(SimpleSimon, deal, nullptr, r));
+    table::PlayerDealResult r;
+    ASSERT_TRUE(search.Play(SimpleSimon, SimpleSimonDeal, nullptr, r));
     EXPECT_FALSE(r.won);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/helpgen/help_sources.h"
 
 #include "core/games_dat_format.h"
+#include "core/rule_params.h"
 #include "core/rule_texts_file.h"
 #include "core/scramble.h"
 #include "core/text_lines.h"
@@ -130,8 +131,8 @@ HelpTopic RulesTopic(const gamesdat::GameRecord& game,
     topic.Body.push_back("= About the game");
     const std::string family = FamilyName(game.family);
     if (!family.empty()) topic.Body.push_back("- Type: " + family);
-    topic.Body.push_back("- Decks: " + std::to_string(game.values[378] / 52));
-    topic.Body.push_back("- Redeals: " + RedealsText(game.values[16]));
+    topic.Body.push_back("- Decks: " + std::to_string(game.values[RuleCardCount] / 52));
+    topic.Body.push_back("- Redeals: " + RedealsText(game.values[RuleDealsAllowed]));
     const std::pair<const char*, int> ratings[] = {
         {"Game time", kGameTimeLine},
         {"Difficulty level", kDifficultyLine},

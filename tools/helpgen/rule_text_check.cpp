@@ -1,5 +1,7 @@
 #include "tools/helpgen/rule_text_check.h"
 
+#include "core/rule_params.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -11,20 +13,7 @@ namespace kel::helpgen {
 
 namespace {
 
-// The record's parameters the texts speak of (see data/games/parameters.txt).
-constexpr int kDealsAllowed = 16;
-constexpr int kRedealKind = 17;
-constexpr int kFoundationDirection = 71;
-constexpr int kFoundationSuitRule = 87;
-constexpr int kTableauEmptyRule = 135;
-constexpr int kTableauDirection = 175;
-constexpr int kTableauSuitRule = 215;
-constexpr int kReserveRule = 335;
-constexpr int kFoundationCount = 374;
-constexpr int kTableauCount = 375;
-constexpr int kReserveCount = 376;
-
-// The values those parameters take where the plain words fit them.
+// The values the record's parameters take where the plain words fit them.
 constexpr int kDown = 0;
 constexpr int kUp = 1;
 constexpr int kUpOrDown = 2;
@@ -160,9 +149,9 @@ bool CheckPileText(const RuleTextEntry& entry, const gamesdat::GameRecord& game,
     if (kind == 'T' || kind == 'F') {
         const bool tableau = kind == 'T';
         const std::vector<int> piles =
-            PilesOf(entry.first, game.values[tableau ? kTableauCount : kFoundationCount]);
-        const int directionAt = tableau ? kTableauDirection : kFoundationDirection;
-        const int suitAt = tableau ? kTableauSuitRule : kFoundationSuitRule;
+            PilesOf(entry.first, game.values[tableau ? RuleTableauCount : RuleFoundationCount]);
+        const int directionAt = tableau ? RuleTableauDirection : RuleFoundationDirection;
+        const int suitAt = tableau ? RuleTableauSuitRule : RuleFoundationSuitRule;
         const std::string prefix = tableau ? "Tableau" : "Foundation";
         const std::optional<int> suit = SharedValue(game, suitAt, piles);
         // A pile on which nothing is built has no direction to state.
@@ -181,15 +170,15 @@ bool CheckPileText(const RuleTextEntry& entry, const gamesdat::GameRecord& game,
         if (const auto claim = SuitClaim(text); claim && builds && *suit != claim->value)
             return Disagree(entry, game, *claim, prefix + "SuitRule", *suit, error);
         if (tableau) {
-            const std::optional<int> empty = SharedValue(game, kTableauEmptyRule, piles);
+            const std::optional<int> empty = SharedValue(game, RuleTableauEmptyRule, piles);
             const auto claim = FillClaim(text);
             if (claim && empty && (*empty == kAnyCard || *empty == kNoCard || *empty == kKing) &&
                 *empty != claim->value)
                 return Disagree(entry, game, *claim, "TableauEmptyRule", *empty, error);
         }
     } else if (kind == 'R') {
-        const std::vector<int> piles = PilesOf(entry.first, game.values[kReserveCount]);
-        const std::optional<int> rule = SharedValue(game, kReserveRule, piles);
+        const std::vector<int> piles = PilesOf(entry.first, game.values[RuleReserveCount]);
+        const std::optional<int> rule = SharedValue(game, RuleReserveRule, piles);
         if (const auto claim = ReserveClaim(text); claim && rule) {
             // Either statement is false of a reserve that takes any card on any card.
             if (*rule == kReserveTakesAnything)
@@ -200,9 +189,9 @@ bool CheckPileText(const RuleTextEntry& entry, const gamesdat::GameRecord& game,
     } else if (kind == 'S' || kind == 'W') {
         // With a redeal kind, a click on the empty stock redeals instead of turning the
         // waste over, and the deals allowed count those redeals.
-        const int deals = game.values[kDealsAllowed];
+        const int deals = game.values[RuleDealsAllowed];
         if (const auto claim = PassClaim(text);
-            claim && game.values[kRedealKind] == 0 && deals != 0 && deals != 1)
+            claim && game.values[RuleRedealKind] == 0 && deals != 0 && deals != 1)
             return Disagree(entry, game, *claim, "DealsAllowed", deals, error);
     }
     return true;

@@ -70,7 +70,7 @@ int TutorAllowed(int game) {
     SetHeadlessGameSettings(game);
     GameRules.fill(0);
     if (!LoadGameRules()) return -1;
-    return GameRules[RuleTutorAllowed] != 0 ? 1 : 0;
+    return Rule(RuleTutorAllowed) != 0 ? 1 : 0;
 }
 
 // The players that may play the sample besides the demo, by their names on the command

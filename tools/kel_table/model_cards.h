@@ -54,11 +54,9 @@ inline bool BuildsDown(ModelCard lower, ModelCard upper, Kinship k) {
 // Whether the game's first `count` foundations all build up in suit from the Ace.
 inline bool FoundationsUpInSuitFromAce(int count) {
     for (int f = 0; f < count; ++f)
-        if (GameRules[static_cast<std::size_t>(RuleFoundationBase + f)] != pile_start::Ace ||
-            GameRules[static_cast<std::size_t>(RuleFoundationSuitRule + f)] !=
-                build_rule::InSuit ||
-            GameRules[static_cast<std::size_t>(RuleFoundationDirection + f)] !=
-                build_direction::Up)
+        if (Rule(RuleFoundationBase + f) != pile_start::Ace ||
+            Rule(RuleFoundationSuitRule + f) != build_rule::InSuit ||
+            Rule(RuleFoundationDirection + f) != build_direction::Up)
             return false;
     return true;
 }

@@ -23,8 +23,9 @@ namespace kel::table {
 namespace {
 
 std::vector<std::string> GamePileNames() {
-    return PileNames(RuleCount(374, FoundationLineCount), RuleCount(375, TableauLineCount),
-                     RuleCount(376, ReserveLineCount));
+    return PileNames(RuleCount(RuleFoundationCount, FoundationLineCount),
+                     RuleCount(RuleTableauCount, TableauLineCount),
+                     RuleCount(RuleReserveCount, ReserveLineCount));
 }
 
 // Everything a command may change, to tell whether it changed anything: every pile line
@@ -188,7 +189,7 @@ void PrintPiles(std::ostream& out) {
     // The lines beyond the game's foundations that hold cards: the cards a game takes out
     // of play where the table does not show them (the row games' covered cards), and the
     // cards chosen where the game lays out no foundation.
-    const int shown = RuleCount(374, FoundationLineCount);
+    const int shown = RuleCount(RuleFoundationCount, FoundationLineCount);
     for (int f = shown; f < FoundationLineCount; ++f) {
         const std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(f)];
         if (PileCellCount(line) == 0) continue;

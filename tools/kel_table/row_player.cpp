@@ -117,14 +117,13 @@ private:
 };
 
 bool ReadRules(RowRules& r) {
-    if (GameRules[static_cast<std::size_t>(RuleTableauCount)] != 1) return false;
+    if (Rule(RuleTableauCount) != 1) return false;
     const SpecialGame& game = CurrentSpecialGame();
-    if (game.selection == SelectionRule::SecondFoundationPair &&
-        GameRules[static_cast<std::size_t>(RuleStockDealCount)] == 0) {
+    if (game.selection == SelectionRule::SecondFoundationPair && Rule(RuleStockDealCount) == 0) {
         r = RowRules{{1, 3}, false, 1};
         return true;
     }
-    if (game.slotDrop && GameRules[static_cast<std::size_t>(RuleFannedRowMode)] > 0) {
+    if (game.slotDrop && Rule(RuleFannedRowMode) > 0) {
         r = RowRules{{1, 2}, true, 0};
         return true;
     }

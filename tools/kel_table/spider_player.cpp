@@ -246,20 +246,20 @@ bool ReadRules(SpiderRules& r) {
     const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
     if (r.piles < 2 || r.piles > SpiderPilesMost || foundations < 1) return false;
     if (RuleCount(RuleReserveCount, ReserveLineCount) != 0) return false;
-    const int base = GameRules[static_cast<std::size_t>(RuleFoundationBase)];
+    const int base = Rule(RuleFoundationBase);
     if (base != pile_start::RunsInSuit && base != pile_start::RunsSameColour) return false;
     for (int f = 1; f < foundations; ++f)
-        if (GameRules[static_cast<std::size_t>(RuleFoundationBase + f)] != base) return false;
+        if (Rule(RuleFoundationBase + f) != base) return false;
     r.out = base == pile_start::RunsInSuit ? Kinship::Suit : Kinship::Colour;
     r.runs = foundations;
     for (int i = 0; i < r.piles; ++i) {
-        if (GameRules[static_cast<std::size_t>(RuleTableauSuitRule + i)] != build_rule::AnySuit ||
-            GameRules[static_cast<std::size_t>(RuleTableauDirection + i)] != build_direction::Down)
+        if (Rule(RuleTableauSuitRule + i) != build_rule::AnySuit ||
+            Rule(RuleTableauDirection + i) != build_direction::Down)
             return false;
     }
-    const int limit = GameRules[static_cast<std::size_t>(RuleSequenceMoveLimit)];
+    const int limit = Rule(RuleSequenceMoveLimit);
     if (limit != run_limit::AnyLength && limit != run_limit::AnyLengthToo) return false;
-    switch (GameRules[static_cast<std::size_t>(RuleSequenceRule)]) {
+    switch (Rule(RuleSequenceRule)) {
     case sequence_rule::RunInSuit:
         r.moves = Kinship::Suit;
         break;

@@ -54,11 +54,11 @@ bool EmptyCell(std::string_view cell) {
 // Whether the reserves in play are cells that all take the same single cards, none of
 // them with a place of its own in the rules.
 bool CellsAlike() {
-    const int count = RuleCount(376, ReserveLineCount);
+    const int count = RuleCount(RuleReserveCount, ReserveLineCount);
     if (count < 2) return false;
-    const int rule = GameRules[static_cast<std::size_t>(RuleReserveRule)];
+    const int rule = Rule(RuleReserveRule);
     for (int i = 1; i < count; ++i)
-        if (GameRules[static_cast<std::size_t>(RuleReserveRule + i)] != rule) return false;
+        if (Rule(RuleReserveRule + i) != rule) return false;
     switch (rule) {
     case reserve_rule::Cell:
     case reserve_rule::CourtCardCell:
@@ -88,15 +88,16 @@ struct PileRef {
 std::vector<PileRef> GamePiles() {
     std::vector<PileRef> piles;
     const std::vector<std::string> names =
-        PileNames(RuleCount(374, FoundationLineCount), RuleCount(375, TableauLineCount),
-                  RuleCount(376, ReserveLineCount));
+        PileNames(RuleCount(RuleFoundationCount, FoundationLineCount),
+                  RuleCount(RuleTableauCount, TableauLineCount),
+                  RuleCount(RuleReserveCount, ReserveLineCount));
     // The stock-area piles the game lays out: the stock (when it has one), the waste,
     // the discard pile.
-    const int area = RuleCount(373, StockAreaLineCount);
+    const int area = RuleCount(RuleStockAreaCount, StockAreaLineCount);
     for (const std::string& name : names) {
         const std::string* line = PileLineByName(name);
         if (line == nullptr) continue;
-        if (name == StockPileName && (area < 1 || GameRules[RuleStockPileIndex] == 0)) continue;
+        if (name == StockPileName && (area < 1 || Rule(RuleStockPileIndex) == 0)) continue;
         if (name == WastePileName && area < 2) continue;
         if (name == DiscardPileName && area < 3) continue;
         piles.push_back(
@@ -169,10 +170,6 @@ std::vector<bool> PilesTaking(const PressAction& p, const std::vector<PileRef>& 
 
 } // namespace
 
-int RuleCount(int rule, int most) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-}
-
 PlayerDealResult RefusedDeal() {
     PlayerDealResult refused;
     refused.refused = true;
@@ -235,12 +232,12 @@ View Look() {
     SnapshotPiles(lines);
     // A game without foundations keeps the cards chosen so far in the first foundation
     // line: choosing is no move.
-    const bool choiceLine = RuleCount(374, FoundationLineCount) == 0;
-    const int tableauEnd = FirstTableauLine + RuleCount(375, TableauLineCount);
-    const int reserveEnd = FirstReserveLine + RuleCount(376, ReserveLineCount);
+    const bool choiceLine = RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
+    const int tableauEnd = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
+    const int reserveEnd = FirstReserveLine + RuleCount(RuleReserveCount, ReserveLineCount);
     const bool cellsAlike = CellsAlike();
     // The fewest cards lying on a card that a foundation would take now, per foundation.
-    const int foundations = RuleCount(374, FoundationLineCount);
+    const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
     std::array<int, FoundationLineCount> nextDepth;
     nextDepth.fill(-1);
     const int dragHeight = DragHeight;
@@ -361,7 +358,7 @@ bool Carry(const PressAction& a) {
 bool TableMoves::UnderTwin(CardId card, const std::string& target) const {
     if (card <= 0) return false;
     const int x = CardLeftInPile(target, HeadlessPileIndex(target), 0, false);
-    for (int f = 0; f < RuleCount(374, FoundationLineCount); ++f) {
+    for (int f = 0; f < RuleCount(RuleFoundationCount, FoundationLineCount); ++f) {
         const CardId top = PileTopCard(PileLists.FoundationPiles[static_cast<std::size_t>(f)]);
         if (top <= 0 || !IsCardFaceDown(top) || known_.count(top) == 0 || top == card) continue;
         if (CardRank(top) != CardRank(card) || CardSuit(top) != CardSuit(card)) continue;
@@ -472,7 +469,7 @@ std::vector<Tried> TableMoves::TryAll(const View& before, const PositionSet& met
     std::vector<PressAction> places = Presses(piles);
     // The stock takes presses when the game has one, empty or not (an empty stock may
     // turn the waste over, gather the piles or redeal).
-    const bool stock = RuleCount(373, 3) > 0 && GameRules[RuleStockPileIndex] != 0;
+    const bool stock = RuleCount(RuleStockAreaCount, 3) > 0 && Rule(RuleStockPileIndex) != 0;
     if (stock) places.push_back({PressAction::Kind::Stock, {}, -1, {}, -1});
     // Presses and the runs of presses that choose cards.
     tries_ = 0;

@@ -18,6 +18,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/legal_moves.h"
 #include "tools/kel_table/key_set.h"
@@ -179,9 +180,6 @@ private:
 // Plays the game now on the table with a player made for the seed, the catalogue list
 // kept out of the positions put aside before each try (it is not read in play).
 PlayerDealResult PlayOnTable(TablePlayer& player);
-
-// A count among the game's rule parameters (piles of a kind), kept within 0..most.
-int RuleCount(int rule, int most);
 
 // What a player that cannot play the game returns: refused, nothing played.
 PlayerDealResult RefusedDeal();
