@@ -252,11 +252,14 @@ bool OpenGameByNumber(int number, const std::string& name, const std::string& pl
     if (otherGame || MainGame.StartupGameState == 2) MainGame.StartupGameState = 0;
     SetCfg(CfgGameNumber, IntToStrZero(number, CfgGameNumber.Len));
     SetCfg(CfgGameName, name);
-    if (otherGame) {
+    // The first game chosen with none on the table (a fresh start) turns the game commands
+    // on before the setup, so that the setup then switches off those its rules forbid.
+    const bool firstGame = !shell.NewGameCommandEnabled();
+    if (firstGame) EnableGameMenus(true);
+    if (otherGame || firstGame) {
         LoadStoredGameRules();
         Painter().SetupGame();
     }
-    if (!shell.NewGameCommandEnabled()) EnableGameMenus(true);
     if (otherGame) ApplyGameAutoplay(number);
     shell.ClearSaveFileName();
 

@@ -332,5 +332,32 @@ TEST_F(CommandWalkTest, AResumedHeldGameTurnsTheGameCommandsOn) {
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
 }
 
+// A game chosen when no game has turned the commands on yet (the first choice of a fresh
+// start) turns them on, but not those its rules forbid: no autoplay where the game allows
+// none, no saving, holding or undo where it keeps no snapshots.
+TEST_F(CommandWalkTest, AGameChosenAtStartUpKeepsOffTheCommandsItsRulesForbid) {
+    struct Case {
+        int game;
+        const char* name;
+        bool autoplay;
+        bool keepable;
+    };
+    for (const Case& c :
+         {Case{377, "Homeward Hearts", false, true}, Case{429, "Lantern Steps", true, false}}) {
+        SCOPED_TRACE(c.name);
+        if (MainGame.TutorState != 0) StopTutorDemo(true);
+        EndGame();
+        // As the window stands at start-up, before the chooser's first choice.
+        window->EnableGameMenus(false, false);
+        ASSERT_TRUE(OpenGameByNumber(c.game, c.name, "Player 1", false, StartWithNewDeal));
+        EXPECT_TRUE(window->mnuNew->isEnabled());
+        EXPECT_EQ(window->mnuAutoPlay->isEnabled(), c.autoplay);
+        EXPECT_EQ(window->tbAutoPlay_Small->isEnabled(), c.autoplay);
+        EXPECT_EQ(window->mnuSave->isEnabled(), c.keepable);
+        EXPECT_EQ(window->mnuUndo->isEnabled(), c.keepable);
+        EXPECT_EQ(window->tbUndo_Small->isEnabled(), c.keepable);
+    }
+}
+
 } // namespace
 } // namespace kel
