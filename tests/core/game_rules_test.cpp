@@ -5,6 +5,7 @@
 #include "core/custom_games.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,10 @@ TEST_F(GameRulesTest, ReadsTheFormatAsWrittenByHand) {
     EXPECT_EQ(ReadGameRuleRows(1, {1, 2, 3}), (std::vector<int>{-12, 0, 32767}));
     SelectGame(1);
     ASSERT_TRUE(LoadGameRules());
-    EXPECT_EQ(GameRules[1], -12);
-    EXPECT_EQ(GameRules[3], 32767);
-    EXPECT_EQ(GameRules[4], 0);
-    EXPECT_EQ(GameRules[503], kUntouched); // beyond the matrix
+    EXPECT_EQ(GameRules[RuleFoundationStartMode], -12);
+    EXPECT_EQ(GameRules[RuleTableauLayoutKind], 32767);
+    EXPECT_EQ(GameRules[RuleFoundationLayoutKind], 0);
+    EXPECT_EQ(GameRules.back(), kUntouched); // beyond the matrix
 }
 
 TEST_F(GameRulesTest, CustomRuleStringSetsExactlyTheListedParameters) {
@@ -81,8 +82,9 @@ TEST_F(GameRulesTest, CustomRuleStringSetsExactlyTheListedParameters) {
         expected[87 + i] = 0; // "000" stands
     }
     EXPECT_EQ(GameRules, expected);
-    EXPECT_EQ(GameRules[135 + 7], 1142); // the eighth tableau pile keeps Klondike's value
-    EXPECT_EQ(GameRules[71 + 4], 1075);
+    EXPECT_EQ(GameRules[RuleTableauEmptyRule + 7],
+              1142); // the eighth tableau pile keeps Klondike's value
+    EXPECT_EQ(GameRules[RuleFoundationDirection + 4], 1075);
     EXPECT_EQ(TableauEmptyRuleBackup[0], 91);
 }
 
@@ -183,7 +185,7 @@ TEST_F(GameRulesTest, RefusesAGameWhoseValueIsDamaged) {
     EXPECT_FALSE(LoadGameRules());
     ASSERT_EQ(messages.Texts.size(), 1u);
     EXPECT_EQ(messages.Texts[0], "Error in file GAMES.DAT: rule line \"0040\" of game 5.");
-    EXPECT_EQ(GameRules[1], kUntouched);
+    EXPECT_EQ(GameRules[RuleFoundationStartMode], kUntouched);
     // The single-value readers show nothing and read the damaged value as 0.
     EXPECT_EQ(ReadGameRuleRows(5, {39, 40}), (std::vector<int>{5039, 0}));
 }
@@ -191,17 +193,17 @@ TEST_F(GameRulesTest, RefusesAGameWhoseValueIsDamaged) {
 TEST_F(GameRulesTest, BackupPutsTheDealRewrittenRulesBack) {
     SelectGame(0);
     ASSERT_TRUE(LoadGameRules());
-    GameRules[135] = 1;
-    GameRules[174] = 2;
-    GameRules[55] = 3;
-    GameRules[70] = 4;
-    GameRules[71] = 5; // not part of the backup
+    GameRules[RuleTableauEmptyRule] = 1;
+    GameRules[RuleTableauEmptyRule + 39] = 2;
+    GameRules[RuleFoundationBase] = 3;
+    GameRules[RuleFoundationBase + 15] = 4;
+    GameRules[RuleFoundationDirection] = 5; // not part of the backup
     BackupPileRules(true);
-    EXPECT_EQ(GameRules[135], 135);
-    EXPECT_EQ(GameRules[174], 174);
-    EXPECT_EQ(GameRules[55], 55);
-    EXPECT_EQ(GameRules[70], 70);
-    EXPECT_EQ(GameRules[71], 5);
+    EXPECT_EQ(GameRules[RuleTableauEmptyRule], 135);
+    EXPECT_EQ(GameRules[RuleTableauEmptyRule + 39], 174);
+    EXPECT_EQ(GameRules[RuleFoundationBase], 55);
+    EXPECT_EQ(GameRules[RuleFoundationBase + 15], 70);
+    EXPECT_EQ(GameRules[RuleFoundationDirection], 5);
 }
 
 TEST_F(GameRulesTest, ReadGameRuleRowsOfAnyGame) {
@@ -236,7 +238,7 @@ TEST_F(GameRulesTest, TutorCommandsFollowTheGame) {
     };
     const Case cases[] = {{true, 1, true}, {true, 0, false}, {true, 2, false}, {false, 1, false}};
     for (const Case& c : cases) {
-        GameRules[47] = static_cast<std::int16_t>(c.tutor);
+        GameRules[RuleTutorAllowed] = static_cast<std::int16_t>(c.tutor);
         EnableGameMenus(c.enabled);
         ASSERT_FALSE(shell.Commands.empty());
         EXPECT_EQ(shell.Commands.back(), std::make_pair(c.enabled, c.tutorEnabled));

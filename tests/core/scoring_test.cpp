@@ -16,6 +16,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -53,23 +54,23 @@ const std::vector<SchemeCase>& SchemeCases() {
          -22},
         {"Standard_OnlyTheGamesFoundationsCount", 0,
          [] {
-             GameRules[374] = 2;
+             GameRules[RuleFoundationCount] = 2;
              ST::Fnd(2, {C(1, Clubs)});
          },
          -52},
         {"Standard_StrippedDeckOfTwoDecks", 0,
          [] {
-             GameRules[49] = 1;
-             GameRules[378] = 104;
+             GameRules[RuleStrippedDeck] = 1;
+             GameRules[RuleCardCount] = 104;
          },
          -64},
-        {"Standard_StrippedDeckOfOneDeck", 0, [] { GameRules[49] = 1; }, -32},
-        {"Standard_StrippedOfKingsToo", 0, [] { GameRules[49] = 2; }, -28},
-        {"Standard_OtherStripCodeStartsAtZero", 0, [] { GameRules[49] = 3; }, 0},
+        {"Standard_StrippedDeckOfOneDeck", 0, [] { GameRules[RuleStrippedDeck] = 1; }, -32},
+        {"Standard_StrippedOfKingsToo", 0, [] { GameRules[RuleStrippedDeck] = 2; }, -28},
+        {"Standard_OtherStripCodeStartsAtZero", 0, [] { GameRules[RuleStrippedDeck] = 3; }, 0},
         {"Standard_BonusUnitsAndJokers", 0,
          [] {
-             GameRules[48] = 3;
-             GameRules[381] = 1;
+             GameRules[RuleScoreBonusUnits] = 3;
+             GameRules[RuleJokerCount] = 1;
          },
          -42},
         {"Standard_OtherScoringSystemScoresZero", 0,
@@ -83,28 +84,28 @@ const std::vector<SchemeCase>& SchemeCases() {
         // 32: rows up in suit from the 2, the last cell never looked at.
         {"32_RowsFromTheTwo", 32,
          [] {
-             GameRules[48] = 1;
-             GameRules[375] = 2;
+             GameRules[RuleScoreBonusUnits] = 1;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts), 0});
              ST::Tab(1, {C(3, Hearts), C(4, Hearts), 0});
          },
          -32},
         {"32_LastCellNotCountedEvenWhenItContinues", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts)});
          },
          -42},
         {"32_RunStopsAtTheFirstWrongCard", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Spades), C(5, Spades), 0});
          },
          -42},
         // 34: pile i starting with card i or i + 13.
         {"34_PilesInOrderUntilTheFirstOther", 34,
          [] {
-             GameRules[375] = 4;
+             GameRules[RuleTableauCount] = 4;
              ST::Tab(0, {C(1, Hearts)});
              ST::Tab(1, {C(2, Diamonds)});
              ST::Tab(2, {C(3, Hearts), C(9, Clubs)});
@@ -113,13 +114,13 @@ const std::vector<SchemeCase>& SchemeCases() {
          -22},
         {"34_EmptyFirstPileIsMinusTheDeck", 34,
          [] {
-             GameRules[375] = 3;
+             GameRules[RuleTableauCount] = 3;
              ST::Tab(1, {C(2, Hearts)});
          },
          -52},
         {"34_StopsAtAnEmptyPile", 34,
          [] {
-             GameRules[375] = 3;
+             GameRules[RuleTableauCount] = 3;
              ST::Tab(0, {C(1, Hearts)});
              ST::Tab(2, {C(3, Hearts)});
          },
@@ -143,11 +144,11 @@ const std::vector<SchemeCase>& SchemeCases() {
              ST::Discard({1, 14, 2, 15});
          },
          -40},
-        {"38_TwinsMatched", 38, [] { GameRules[378] = 104; }, -104},
+        {"38_TwinsMatched", 38, [] { GameRules[RuleCardCount] = 104; }, -104},
         // 40: face-up cards of rank i on pile i.
         {"40_FaceUpCardsOfThePilesRank", 40,
          [] {
-             GameRules[375] = 13;
+             GameRules[RuleTableauCount] = 13;
              ST::Tab(0, {C(1, Hearts), -C(1, Spades), C(2, Clubs)});
              ST::Tab(1, {C(2, Hearts), C(3, Hearts)});
              ST::Tab(12, {C(13, Hearts)});
@@ -158,20 +159,20 @@ const std::vector<SchemeCase>& SchemeCases() {
         // 42: the expected rank climbs whatever the card was.
         {"42_AWrongCardDoesNotResetTheCount", 42,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(5, Hearts), C(6, Clubs), C(9, Hearts), C(8, Spades)});
          },
          -37},
         {"42_KingWrapsToAce", 42,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(13, Hearts), C(1, Clubs)});
          },
          -42},
         // 43: runs 9 down to the ace, exactly nine cards.
         {"43_NineDownRunScores225", 43,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {C(9, Hearts), C(8, Hearts), C(7, Hearts), C(6, Hearts), C(5, Hearts),
                          C(4, Hearts), C(3, Hearts), C(2, Hearts), C(1, Hearts)});
              ST::Tab(1, {C(9, Clubs), C(8, Clubs), C(7, Clubs), C(6, Clubs), C(5, Clubs),
@@ -183,33 +184,33 @@ const std::vector<SchemeCase>& SchemeCases() {
         // 47: the whole deck once every tableau pile is empty.
         {"47_EmptyTableauScoresFourDecks", 47,
          [] {
-             GameRules[375] = 3;
+             GameRules[RuleTableauCount] = 3;
              ST::Discard({1, 2});
          },
          208},
         {"47_OtherwiseFivePerDiscardedCard", 47,
          [] {
-             GameRules[375] = 3;
+             GameRules[RuleTableauCount] = 3;
              ST::Tab(2, {C(1, Hearts)});
              ST::Discard({1, 2, 3});
          },
          -37},
         {"48_SecondFoundationOnly", 48,
          [] {
-             GameRules[48] = 2;
+             GameRules[RuleScoreBonusUnits] = 2;
              ST::Fnd(0, {1, 2});
              ST::Fnd(1, {3, 4, 5});
          },
          -27},
         {"70_DiscardWithBonus", 70,
          [] {
-             GameRules[48] = 1;
+             GameRules[RuleScoreBonusUnits] = 1;
              ST::Discard({1, 2});
          },
          -37},
         {"49_FirstTwentyFourPilesAlways", 49,
          [] {
-             GameRules[375] = 30;
+             GameRules[RuleTableauCount] = 30;
              ST::Tab(0, {1, 2});
              ST::Tab(23, {3, 4});
              ST::Tab(24, {5, 6, 7, 8, 9});
@@ -217,13 +218,13 @@ const std::vector<SchemeCase>& SchemeCases() {
          -32},
         {"63_FirstTwentyFourPilesAlways", 63,
          [] {
-             GameRules[375] = 4;
+             GameRules[RuleTableauCount] = 4;
              ST::Tab(20, {1, 2});
          },
          -42},
         {"55_TableauCellsCountWithTheirGaps", 55,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {1, 0, 2});
          },
          -37},
@@ -254,8 +255,8 @@ const std::vector<SchemeCase>& SchemeCases() {
         // before.
         {"73_CourtRowsAndFoundations", 73,
          [] {
-             GameRules[374] = 1;
-             GameRules[375] = 3;
+             GameRules[RuleFoundationCount] = 1;
+             GameRules[RuleTableauCount] = 3;
              ST::Fnd(0, {1, 2});
              ST::Tab(0, {C(13, Hearts), C(12, Hearts), C(11, Hearts)});
              ST::Tab(1, {C(13, Spades), C(11, Spades), C(12, Spades)});
@@ -276,7 +277,7 @@ const std::vector<SchemeCase>& SchemeCases() {
         // 79: king-down runs in alternate colours from pile 3 on.
         {"79_KingDownRunsUntilTheFirstFault", 79,
          [] {
-             GameRules[375] = 4;
+             GameRules[RuleTableauCount] = 4;
              ST::Tab(2, {C(13, Hearts), C(12, Spades), C(11, Hearts)});
              ST::Tab(3, {C(13, Spades), C(12, Clubs), C(11, Hearts)});
          },
@@ -289,7 +290,7 @@ TEST_F(ScoringTest, EverySchemeScoresItsTable) {
     for (const SchemeCase& c : SchemeCases()) {
         SCOPED_TRACE(c.name);
         ResetTable();
-        GameRules[54] = static_cast<std::int16_t>(c.scheme);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.scheme);
         c.table();
         UpdateScore();
         EXPECT_EQ(GetCfg(CfgScore), std::to_string(c.score));
@@ -311,8 +312,8 @@ TEST_F(ScoringTest, PokerSquaresScoreTheirGridWithoutTheStandardFormula) {
     for (const int scheme : {9, 59}) {
         SCOPED_TRACE(scheme);
         ResetTable();
-        GameRules[54] = static_cast<std::int16_t>(scheme);
-        GameRules[375] = 25;
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(scheme);
+        GameRules[RuleTableauCount] = 25;
         SetCfg(CfgScore, "35");
         Fnd(0, {1});
         // A row of one pair: the grid's 2 points, not the foundation's standard score.
@@ -332,7 +333,7 @@ TEST_F(ScoringTest, PokerSquaresScoreTheirGridWithoutTheStandardFormula) {
 // the cards of earlier hands no longer tell them, so a recount (after any move, an undo,
 // a loaded game) keeps the score as it stands, where the cribbage square has none yet.
 TEST_F(ScoringTest, CribbageHandsKeepTheirPointsAcrossARecount) {
-    GameRules[54] = 76;
+    GameRules[RuleScoringScheme] = 76;
     SetCfg(CfgScore, "37");
     // Before the first show (no starter turned, no hand played) the score is 0.
     Tab(4, {C(5, Hearts)});
@@ -350,14 +351,14 @@ TEST_F(ScoringTest, CribbageHandsKeepTheirPointsAcrossARecount) {
     EXPECT_EQ(shell.scoreTexts, (std::vector<std::string>{"0", "37", "37"}));
 
     ResetTable();
-    GameRules[54] = 77;
+    GameRules[RuleScoringScheme] = 77;
     SetCfg(CfgScore, "37");
     UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore), "0");
 }
 
 TEST_F(ScoringTest, SumGridDrawsItsColumnSumsOnlyOnAPaintedTable) {
-    GameRules[54] = 74;
+    GameRules[RuleScoringScheme] = 74;
     UpdateScore();
     EXPECT_EQ(painter.sumOverlays, 0);
     MainGame.TablePainted = 1;
@@ -369,7 +370,7 @@ TEST_F(ScoringTest, SumGridDrawsItsColumnSumsOnlyOnAPaintedTable) {
 // ---- Scheme 64: groups on the discard pile ----
 
 TEST_F(ScoringTest, PointGroupsAreReadFromTheDiscardHistory) {
-    GameRules[54] = 64;
+    GameRules[RuleScoringScheme] = 64;
     // The discard line of three stored steps (every third line of the stock-area
     // history), then the live line with two cards more.
     const auto step = [](const std::string& discard) {
@@ -390,7 +391,7 @@ TEST_F(ScoringTest, PointGroupsAreReadFromTheDiscardHistory) {
 }
 
 TEST_F(ScoringTest, PointGroupsWithoutNewCardsAddNothingMore) {
-    GameRules[54] = 64;
+    GameRules[RuleScoringScheme] = 64;
     UndoLists[0] = {"", "", "00710081"};
     Discard({C(7, Hearts), C(8, Hearts)});
     UpdateScore();
@@ -461,12 +462,12 @@ TEST_F(ScoringTest, KingDownRunsCompleteTheGame) {
              Tab(2, run);
          },
          false, -52 + 13 * 5},
-        {"OnlyTwoPilesNeedTheirOwnEmptiness", [] { GameRules[375] = 2; }, true, -52},
+        {"OnlyTwoPilesNeedTheirOwnEmptiness", [] { GameRules[RuleTableauCount] = 2; }, true, -52},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetTable();
-        GameRules[375] = 4;
+        GameRules[RuleTableauCount] = 4;
         c.table();
         int score = 0;
         EXPECT_EQ(AlternateKingRunsScore(score), c.complete);
@@ -494,9 +495,9 @@ TEST_F(ScoringTest, FourthKingOnItsPileLosesTheGame) {
         ResetTable();
         RecordingMessageService messages;
         SetMessageService(&messages);
-        GameRules[54] = 40;
-        GameRules[375] = 13;
-        GameRules[52] = static_cast<std::int16_t>(c.fullScore);
+        GameRules[RuleScoringScheme] = 40;
+        GameRules[RuleTableauCount] = 13;
+        GameRules[RuleFullScore] = static_cast<std::int16_t>(c.fullScore);
         SetStateFlag(GameInProgress, c.inProgress ? 1 : 0);
         Tab(12, {C(13, Hearts), C(13, Diamonds), C(13, Clubs), C(13, Spades)});
         UpdateScore();
@@ -516,8 +517,8 @@ TEST_F(ScoringTest, FourthKingOnItsPileLosesTheGame) {
 TEST_F(ScoringTest, ThreeKingsOrAFaceDownKingDoNotEndTheGame) {
     RecordingMessageService messages;
     SetMessageService(&messages);
-    GameRules[54] = 40;
-    GameRules[375] = 13;
+    GameRules[RuleScoringScheme] = 40;
+    GameRules[RuleTableauCount] = 13;
     SetStateFlag(GameInProgress, 1);
     Tab(12, {C(13, Hearts), C(13, Diamonds), -C(13, Clubs), C(13, Spades)});
     UpdateScore();
@@ -552,7 +553,7 @@ TEST_F(ScoringTest, DealPointsAddFiveAPointUnderTheStandardSystem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetTable();
-        GameRules[54] = static_cast<std::int16_t>(c.scheme);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.scheme);
         SetCfg(CfgScoringSystem, c.system);
         SetCfg(CfgScore, c.before);
         AddScorePoints(c.points);

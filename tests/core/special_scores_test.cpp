@@ -17,6 +17,7 @@
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
 #include "core/poker_square.h"
+#include "core/rule_params.h"
 #include "core/special_overlays.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
@@ -121,8 +122,8 @@ protected:
         ScoreTableTest::SetUp();
         SetPainterService(&panel);
         SetWaitService(&waits);
-        GameRules[54] = 9;
-        GameRules[375] = 25;
+        GameRules[RuleScoringScheme] = 9;
+        GameRules[RuleTableauCount] = 25;
         for (int p = 0; p < 25; ++p) {
             TableauX[p] = static_cast<std::int16_t>(100 * (p % 5));
             TableauY[p] = static_cast<std::int16_t>(100 * (p / 5));
@@ -198,8 +199,8 @@ TEST_F(PokerSquareTest, AnIncompleteGridScoresNothing) {
 }
 
 TEST_F(PokerSquareTest, FoundationHintsOfTheSteppedFoundations) {
-    GameRules[54] = 10;
-    GameRules[34] = 13;
+    GameRules[RuleScoringScheme] = 10;
+    GameRules[RuleFoundationMax] = 13;
     Fnd(0, {C(1, Hearts)});              // next: 1 + 1 = 2
     Fnd(1, {C(2, Hearts), C(4, Clubs)}); // 4 + 2 = 6
     Fnd(3, {C(12, Spades)});             // 12 + 4 = 16: 3
@@ -207,8 +208,8 @@ TEST_F(PokerSquareTest, FoundationHintsOfTheSteppedFoundations) {
     EXPECT_EQ(FoundationHintText(1), "6");
     EXPECT_EQ(FoundationHintText(2), "");
     EXPECT_EQ(FoundationHintText(3), "3");
-    GameRules[54] = 50;
-    GameRules[374] = 8;
+    GameRules[RuleScoringScheme] = 50;
+    GameRules[RuleFoundationCount] = 8;
     Fnd(4, {C(13, Hearts)});
     Fnd(0, {C(13, Clubs)});
     EXPECT_EQ(FoundationHintText(4), ""); // two kings: 26 gives 0, no letter
@@ -346,7 +347,7 @@ protected:
     void SetUp() override {
         ScoreTableTest::SetUp();
         SetWaitService(&waits);
-        GameRules[375] = 10;
+        GameRules[RuleTableauCount] = 10;
     }
     void TearDown() override {
         SetWaitService(nullptr);
@@ -384,11 +385,11 @@ TEST_F(MemoryGamesTest, TwinsCountOnlyWithEveryPileFilled) {
 
 TEST_F(MemoryGamesTest, TheEndBoxFiguresOfEachGame) {
     MemoryEndFigures f;
-    GameRules[54] = 1;
+    GameRules[RuleScoringScheme] = 1;
     EXPECT_FALSE(MemoryGameEndFigures(true, f));
-    GameRules[54] = 37;
-    GameRules[375] = 4;
-    GameRules[53] = 40;
+    GameRules[RuleScoringScheme] = 37;
+    GameRules[RuleTableauCount] = 4;
+    GameRules[RuleTargetScore] = 40;
     Discard({1, 14, 2, 15});
     MainGame.TurnDownCount = 3;
     SetCfg(CfgScore, "-38");
@@ -402,7 +403,7 @@ TEST_F(MemoryGamesTest, TheEndBoxFiguresOfEachGame) {
     EXPECT_EQ(f.scoreToWin, "40)");
     EXPECT_EQ(f.gridCaption, "Grid: 6 x 4");
     EXPECT_EQ(f.startScore, "-52");
-    GameRules[54] = 39;
+    GameRules[RuleScoringScheme] = 39;
     ASSERT_TRUE(MemoryGameEndFigures(true, f));
     EXPECT_EQ(f.page, MemoryEndPage::Concentration);
     EXPECT_EQ(f.totMatches, "14");
@@ -427,8 +428,8 @@ TEST_F(AdditionGamesTest, TargetTotalsOfThreeDealNumbers) {
 }
 
 TEST_F(AdditionGamesTest, Code58IsWonWhenTheFiveFoundationsMakeTheTarget) {
-    GameRules[54] = 58;
-    GameRules[374] = 5;
+    GameRules[RuleScoringScheme] = 58;
+    GameRules[RuleFoundationCount] = 5;
     SetCfg(CfgDealNumber, "1234567890123"); // target 28
     Fnd(0, {C(10, Hearts)});
     Fnd(1, {C(9, Clubs)});
@@ -445,8 +446,8 @@ TEST_F(AdditionGamesTest, Code58IsWonWhenTheFiveFoundationsMakeTheTarget) {
 }
 
 TEST_F(AdditionGamesTest, Code57ComparesTheGroupsInOrder) {
-    GameRules[54] = 57;
-    GameRules[375] = 16;
+    GameRules[RuleScoringScheme] = 57;
+    GameRules[RuleTableauCount] = 16;
     MainGame.SpecialState1 = 10;
     MainGame.SpecialState2 = 20;
     MainGame.TargetSum1 = 30;
@@ -464,8 +465,8 @@ TEST_F(AdditionGamesTest, Code57ComparesTheGroupsInOrder) {
 }
 
 TEST_F(AdditionGamesTest, Code44AddsTheTopsUpToTheFirstEmptyPile) {
-    GameRules[54] = 44;
-    GameRules[375] = 9;
+    GameRules[RuleScoringScheme] = 44;
+    GameRules[RuleTableauCount] = 9;
     // Seven kings exactly: 7 x 13 = 91.
     for (int p = 0; p < 7; ++p)
         Tab(p, {C(2, p % 4), C(13, p % 4)});
@@ -479,8 +480,8 @@ TEST_F(AdditionGamesTest, Code44AddsTheTopsUpToTheFirstEmptyPile) {
 }
 
 TEST_F(AdditionGamesTest, Code46ScoresTheSuitRunsOfTheRows) {
-    GameRules[54] = 46;
-    GameRules[375] = 4;
+    GameRules[RuleScoringScheme] = 46;
+    GameRules[RuleTableauCount] = 4;
     Tab(0, {C(1, Hearts), C(2, Hearts), C(3, Hearts)});
     EXPECT_EQ(SuitRunScore(), -32 + 10 + 5);
     Tab(1, {C(2, Clubs), C(3, Clubs)}); // no ace: nothing
@@ -499,14 +500,14 @@ TEST_F(AdditionGamesTest, Code46ScoresTheSuitRunsOfTheRows) {
         Tab(row, cards);
     }
     EXPECT_EQ(SuitRunScore(), 208);
-    GameRules[53] = 208;
+    GameRules[RuleTargetScore] = 208;
     EXPECT_TRUE(IsGameWon());
 }
 
 TEST_F(AdditionGamesTest, Code46RunsGoOnFromTheLastRowIntoTheFirst) {
-    GameRules[54] = 46;
-    GameRules[375] = 4;
-    GameRules[53] = 208;
+    GameRules[RuleScoringScheme] = 46;
+    GameRules[RuleTableauCount] = 4;
+    GameRules[RuleTargetScore] = 208;
     // Four rows of A..Q in suit, turned round the ring by `shift` cells: the run that
     // crosses from the end of the last row to the start of the first still counts whole,
     // wherever it is split, between its ace and its 2 included.
@@ -550,7 +551,7 @@ protected:
     void SetUp() override {
         ScoreTableTest::SetUp();
         SetPainterService(&jokers);
-        GameRules[374] = 2;
+        GameRules[RuleFoundationCount] = 2;
         MainGame.SelectedSuit = -1;
     }
     JokerPainter jokers;

@@ -10,6 +10,7 @@
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "tests/core/score_table.h"
 
 namespace kel::testing {
@@ -83,18 +84,18 @@ const std::vector<WinCase>& WinCases() {
         // 9, 59, 77: every pile holds a cell.
         {"9_EveryPileHoldsACell", 9,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {0});
              ST::Tab(1, {C(5, Hearts)});
          },
          true},
         {"59_AnEmptyPile", 59,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {C(5, Hearts)});
          },
          false},
-        {"77_NoPilesWinsAtOnce", 77, [] { GameRules[375] = 0; }, true},
+        {"77_NoPilesWinsAtOnce", 77, [] { GameRules[RuleTableauCount] = 0; }, true},
         // 21, 22, 70: stock empty, pile 1 down to four cells.
         {"21_FourCellsOnPileOne", 21,
          [] {
@@ -110,28 +111,28 @@ const std::vector<WinCase>& WinCases() {
         // 27: one cell on every pile, stock and waste empty.
         {"27_OneCellEachAGapCounting", 27,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {0});
              ST::Tab(1, {C(9, Clubs)});
          },
          true},
         {"27_TwoCellsOnAPile", 27,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {1, 2});
          },
          false},
         {"27_WasteNotEmpty", 27,
          [] {
-             GameRules[375] = 0;
+             GameRules[RuleTableauCount] = 0;
              ST::Waste({1});
          },
          false},
-        {"27_NoPilesNeedOnlyStockAndWasteEmpty", 27, [] { GameRules[375] = 0; }, true},
+        {"27_NoPilesNeedOnlyStockAndWasteEmpty", 27, [] { GameRules[RuleTableauCount] = 0; }, true},
         // 31: an ace alone on every pile, stock empty.
         {"31_AnAceOnEveryPile", 31,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {C(1, Hearts)});
              ST::Tab(1, {C(1, Spades) + 52});
              ST::Waste({C(5, Hearts)});
@@ -139,72 +140,72 @@ const std::vector<WinCase>& WinCases() {
          true},
         {"31_ATwoOnAPile", 31,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(2, Hearts)});
          },
          false},
-        {"31_NoPilesNeedOnlyTheStockEmpty", 31, [] { GameRules[375] = 0; }, true},
+        {"31_NoPilesNeedOnlyTheStockEmpty", 31, [] { GameRules[RuleTableauCount] = 0; }, true},
         // 32: rows built up in suit from the 2, each ending in a gap.
         {"32_SingleGapRow", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {0});
          },
          true},
         {"32_RowFromTheTwoEndingInAGap", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts), 0});
          },
          true},
         {"32_RowWithoutItsFinalGap", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts)});
          },
          false},
-        {"32_EmptyRowFails", 32, [] { GameRules[375] = 1; }, false},
+        {"32_EmptyRowFails", 32, [] { GameRules[RuleTableauCount] = 1; }, false},
         {"32_GapInsideTheRun", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(2, Hearts), 0, 0});
          },
          false},
         {"32_WrongSuitInTheRun", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(2, Hearts), C(3, Clubs), 0});
          },
          false},
         {"32_TwoCellsDecidedByTheGapAlone", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {C(9, Clubs), 0});
          },
          true},
         // 34 ... 47: the target score.
         {"34_TargetReached", 34,
          [] {
-             GameRules[53] = 100;
+             GameRules[RuleTargetScore] = 100;
              SetCfg(CfgScore, "100");
              ST::Tab(0, {1});
          },
          true},
         {"35_TargetNotReached", 35,
          [] {
-             GameRules[53] = 100;
+             GameRules[RuleTargetScore] = 100;
              SetCfg(CfgScore, "95");
          },
          false},
         {"37_NegativeTarget", 37,
          [] {
-             GameRules[53] = -10;
+             GameRules[RuleTargetScore] = -10;
              SetCfg(CfgScore, "-4");
          },
          true},
         {"47_TargetOverAnEmptyTable", 47,
          [] {
-             GameRules[53] = 200;
+             GameRules[RuleTargetScore] = 200;
              SetCfg(CfgScore, "-52");
          },
          false},
@@ -218,7 +219,7 @@ const std::vector<WinCase>& WinCases() {
         {"41_SecondFoundationHoldsACard", 41, [] { ST::Fnd(1, {1}); }, false},
         {"41_OneFoundationWinsAtOnce", 41,
          [] {
-             GameRules[374] = 1;
+             GameRules[RuleFoundationCount] = 1;
              ST::Fnd(1, {1});
          },
          true},
@@ -251,8 +252,8 @@ const std::vector<WinCase>& WinCases() {
          false},
         // 46: the score of the suit runs against the target; an empty grid scores
         // -32.
-        {"46_TargetAtTheEmptyGridsScore", 46, [] { GameRules[53] = -32; }, true},
-        {"46_TargetAbove", 46, [] { GameRules[53] = 0; }, false},
+        {"46_TargetAtTheEmptyGridsScore", 46, [] { GameRules[RuleTargetScore] = -32; }, true},
+        {"46_TargetAbove", 46, [] { GameRules[RuleTargetScore] = 0; }, false},
         // 48: one card on pile 1, its gaps not counted, stock empty.
         {"48_OneCardAmongGaps", 48,
          [] {
@@ -273,7 +274,7 @@ const std::vector<WinCase>& WinCases() {
         // 49, 63: piles 1 to 24, whatever the count, hold four cells each.
         {"49_TwentyFourPilesOfFour", 49,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              for (int p = 0; p < 24; ++p)
                  ST::Tab(p, {0, 0, 0, C(1, Hearts)});
          },
@@ -308,14 +309,14 @@ const std::vector<WinCase>& WinCases() {
         // 72: five cells on every pile.
         {"72_FiveOnEveryPile", 72,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, Repeat(1, 5));
              ST::Tab(1, Repeat(0, 5));
          },
          true},
         {"72_SixOnAPile", 72,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, Repeat(1, 5));
              ST::Tab(1, Repeat(1, 6));
          },
@@ -323,8 +324,8 @@ const std::vector<WinCase>& WinCases() {
         // 73: ten cells on every foundation, king, queen, jack on every pile.
         {"73_CourtRowsComplete", 73,
          [] {
-             GameRules[374] = 2;
-             GameRules[375] = 2;
+             GameRules[RuleFoundationCount] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Fnd(0, Repeat(1, 10));
              ST::Fnd(1, Repeat(2, 10));
              ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts)});
@@ -333,16 +334,16 @@ const std::vector<WinCase>& WinCases() {
          true},
         {"73_AFoundationOfNine", 73,
          [] {
-             GameRules[374] = 1;
-             GameRules[375] = 1;
+             GameRules[RuleFoundationCount] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Fnd(0, Repeat(1, 9));
              ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts)});
          },
          false},
         {"73_ATenOnARow", 73,
          [] {
-             GameRules[374] = 1;
-             GameRules[375] = 1;
+             GameRules[RuleFoundationCount] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Fnd(0, Repeat(1, 10));
              ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts), C(10, Clubs)});
          },
@@ -388,7 +389,7 @@ TEST_F(WinDetectionTest, EveryCodeJudgesItsTable) {
     for (const WinCase& c : WinCases()) {
         SCOPED_TRACE(c.name);
         ResetTable();
-        GameRules[54] = static_cast<std::int16_t>(c.scheme);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.scheme);
         c.table();
         EXPECT_EQ(IsGameWon(), c.won);
     }
@@ -397,7 +398,7 @@ TEST_F(WinDetectionTest, EveryCodeJudgesItsTable) {
 TEST_F(WinDetectionTest, PlainTestIgnoresTheSpecialGoal) {
     // A code-55 table whose stock is spent wins by its own goal, not by the plain
     // test.
-    GameRules[54] = 55;
+    GameRules[RuleScoringScheme] = 55;
     Tab(0, {1});
     EXPECT_TRUE(IsGameWon());
     EXPECT_FALSE(IsPlainGameWon());
