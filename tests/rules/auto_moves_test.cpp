@@ -5,6 +5,7 @@
 
 #include "core/cfg_record.h"
 #include "core/game_rules.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/auto_moves.h"
 #include "rules/table_input.h"
@@ -92,7 +93,7 @@ TEST_F(AutoMoves, DoubleClickOnAnAceSendsItToAFoundationAsOneUndoStep) {
 TEST_F(AutoMoves, DoubleClickOnACardThatMayNotMoveStillSwallowsTheSecondPress) {
     SetCfg(CfgDoubleClickToFoundations, "Y");
     autoplayShell.on = false;
-    GameRules[14] = 0; // no tableau card moves automatically
+    GameRules[RuleSequenceMoveLimit] = 0; // no tableau card moves automatically
     const std::string before = Table();
     DoubleClickOn("Fila07", 6);
     EXPECT_EQ(Table(), before);
@@ -281,7 +282,7 @@ TEST_F(AutoPlay, AsksFirstWhenToldAndCancelPlaysNothing) {
 
 TEST_F(AutoPlay, TurnsFaceDownTopsUpWithoutUndoStepsOfTheirOwn) {
     SetCfg(CfgAutomaticFaceUp, "Y");
-    GameRules[44] = 1;
+    GameRules[RuleAutoFaceUpMode] = 1;
     SetPile("Fila06", "0060 0040"); // 6H under 4H, both face down
     EXPECT_TRUE(AutoPlayToFoundations(false));
     EXPECT_EQ(Pile("Dest01"), "0011 0021 0031 0041 0051 0061");
@@ -290,7 +291,7 @@ TEST_F(AutoPlay, TurnsFaceDownTopsUpWithoutUndoStepsOfTheirOwn) {
 
 TEST_F(AutoPlay, LeavesFaceDownTopsWhenAutomaticTurningIsOff) {
     SetCfg(CfgAutomaticFaceUp, "N");
-    GameRules[44] = 1;
+    GameRules[RuleAutoFaceUpMode] = 1;
     SetPile("Fila06", "0040"); // a face-down 4H
     EXPECT_TRUE(AutoPlayToFoundations(false));
     EXPECT_EQ(Pile("Fila06"), "0040");
@@ -298,15 +299,15 @@ TEST_F(AutoPlay, LeavesFaceDownTopsWhenAutomaticTurningIsOff) {
 }
 
 TEST_F(AutoPlay, LeavesEmptyFoundationsBasedByRule92Alone) {
-    for (int i = 0; i < GameRules[374]; ++i)
-        GameRules[55 + i] = 92;
+    for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
+        GameRules[RuleFoundationBase + i] = 92;
     const std::string before = Table();
     EXPECT_FALSE(AutoPlayToFoundations(false));
     EXPECT_EQ(Table(), before);
 }
 
 TEST_F(AutoPlay, FoundationChoiceOneNeverStartsAFoundation) {
-    GameRules[22] = 1;
+    GameRules[RuleAutoMoveFoundationMode] = 1;
     SetPile("Dest01", "0011"); // hearts started; the spades are not
     SetPile("Fila01", "0021");
     EXPECT_TRUE(AutoPlayToFoundations(false));

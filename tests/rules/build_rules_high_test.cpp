@@ -1,5 +1,6 @@
 // Rule codes 72..151 through the checker's entry, one row per case: the pile lines and
 // parameters of the case, the caller's argument set, and the verdict.
+#include "core/rule_params.h"
 #include "tests/rules/rule_table.h"
 
 #include <utility>
@@ -13,7 +14,7 @@ PileText F(int k, std::vector<CardId> c) {
 PileText T(int k, std::vector<CardId> c) {
     return {Pile::Tab, k, std::move(c)};
 }
-PileText R(int k, std::vector<CardId> c) {
+PileText Res(int k, std::vector<CardId> c) {
     return {Pile::Res, k, std::move(c)};
 }
 PileText W(std::vector<CardId> c) {
@@ -222,14 +223,14 @@ const std::vector<RuleRow> kRows = {
      FD,
      0,
      Card(13, H),
-     {F(0, Run(H, 1, 12)), R(0, {Card(13, H)})},
+     {F(0, Run(H, 1, 12)), Res(0, {Card(13, H)})},
      FUp(0, 79),
      true},
     {"C79_ThirteenthFromOtherReserve",
      FD,
      0,
      Card(13, H),
-     {F(0, Run(H, 1, 12)), R(1, {Card(13, H)})},
+     {F(0, Run(H, 1, 12)), Res(1, {Card(13, H)})},
      FUp(0, 79),
      false},
     {"C79_ThirteenthFromTableau",
@@ -243,7 +244,7 @@ const std::vector<RuleRow> kRows = {
      FD,
      0,
      Card(4, S),
-     {F(0, Run(H, 1, 3)), R(0, {Card(4, S)})},
+     {F(0, Run(H, 1, 3)), Res(0, {Card(4, S)})},
      FUp(0, 79),
      false},
     {"C79_TableauCardUpAnySuit",
@@ -278,7 +279,7 @@ const std::vector<RuleRow> kRows = {
      true},
     {"C81_WasteCardToReserve", Caller::ReserveDrop81, 0, Card(5, H), {W({Card(5, H)})}, {}, true},
     {"C81_NoTableauCard", Caller::ReserveDrop81, 0, Card(5, H), {T(0, {Card(5, H)})}, {}, false},
-    {"C81_NoReserveCard", Caller::ReserveDrop81, 0, Card(5, H), {R(1, {Card(5, H)})}, {}, false},
+    {"C81_NoReserveCard", Caller::ReserveDrop81, 0, Card(5, H), {Res(1, {Card(5, H)})}, {}, false},
 
     // ---- 82, 83 ----
     {"C82_RefusedWhileStockHolds", FD, 1, Card(1, S), {St({Card(9, C)})}, FUp(1, 82), false},
@@ -446,7 +447,7 @@ const std::vector<RuleRow> kRows = {
      TD,
      0,
      Card(8, C),
-     {W({Card(8, C)}), R(3, {Card(2, D)})},
+     {W({Card(8, C)}), Res(3, {Card(2, D)})},
      TRule(0, 94),
      false},
     {"C94_EmptyWasteCardReservesEmpty", TD, 0, Card(8, C), {W({Card(8, C)})}, TRule(0, 94), true},
@@ -454,14 +455,14 @@ const std::vector<RuleRow> kRows = {
      TD,
      0,
      Card(8, C),
-     {R(0, {Card(8, C)}), R(1, {Card(2, D)})},
+     {Res(0, {Card(8, C)}), Res(1, {Card(2, D)})},
      TRule(0, 94),
      false},
     {"C94_FreeReserveCard",
      TD,
      0,
      Card(8, C),
-     {R(1, {Card(8, C)}), R(0, {Card(2, D)})},
+     {Res(1, {Card(8, C)}), Res(0, {Card(2, D)})},
      TRule(0, 94),
      true},
     {"C95_AceOnKing", FD, 0, Card(1, S), {F(0, {Card(13, S)})}, FUp(0, 95), true},
@@ -470,7 +471,7 @@ const std::vector<RuleRow> kRows = {
      FD,
      0,
      Card(1, C),
-     {R(2, {Card(1, C)}), R(3, {Card(5, D)})},
+     {Res(2, {Card(1, C)}), Res(3, {Card(5, D)})},
      FUp(0, 95),
      false},
 
@@ -765,7 +766,7 @@ const std::vector<RuleRow> kRows = {
      FD,
      0,
      Card(5, H),
-     {F(0, Run(H, 1, 4)), T(0, {Card(5, H)}), R(0, {Card(9, C)})},
+     {F(0, Run(H, 1, 4)), T(0, {Card(5, H)}), Res(0, {Card(9, C)})},
      With({{375, 40}}, FUp(0, 109)),
      false,
      FillTab<40>},
@@ -1244,7 +1245,7 @@ const std::vector<RuleRow> kRows = {
      TD,
      5,
      Card(6, H),
-     {T(5, {Card(5, H)}), R(0, {Card(6, H)})},
+     {T(5, {Card(5, H)}), Res(0, {Card(6, H)})},
      With({{375, 9}}, TRule(5, 130)),
      false,
      FillTab<9>},
@@ -1252,7 +1253,7 @@ const std::vector<RuleRow> kRows = {
      TD,
      5,
      Card(6, H),
-     {T(5, {Card(5, H)}), R(0, {Card(6, H)})},
+     {T(5, {Card(5, H)}), Res(0, {Card(6, H)})},
      With({{375, 9}}, TRule(5, 130)),
      true,
      FillTab<9, 7>},
@@ -1530,26 +1531,32 @@ const std::vector<RuleRow> kRows = {
      TD,
      0,
      Card(4, H),
-     {T(0, {Card(5, H)}), R(0, {Card(4, H)}), R(2, {Card(9, C)})},
+     {T(0, {Card(5, H)}), Res(0, {Card(4, H)}), Res(2, {Card(9, C)})},
      TRule(0, 143),
      false},
     {"C143_DownInSuit",
      TD,
      0,
      Card(4, H),
-     {T(0, {Card(5, H)}), R(0, {Card(4, H)})},
+     {T(0, {Card(5, H)}), Res(0, {Card(4, H)})},
      TRule(0, 143),
      true},
-    {"C143_EmptyRefusesReserveCard", TD, 0, Card(4, H), {R(3, {Card(4, H)})}, TRule(0, 143), false},
+    {"C143_EmptyRefusesReserveCard",
+     TD,
+     0,
+     Card(4, H),
+     {Res(3, {Card(4, H)})},
+     TRule(0, 143),
+     false},
     {"C143_EmptyTakesWasteCard", TD, 0, Card(4, H), {W({Card(4, H)})}, TRule(0, 143), true},
     {"C144_FirstReservesWaitForThird",
      FD,
      0,
      Card(1, H),
-     {R(1, {Card(1, H)}), R(2, {Card(9, C)})},
+     {Res(1, {Card(1, H)}), Res(2, {Card(9, C)})},
      FUp(0, 144),
      false},
-    {"C144_ThirdReserveFree", FD, 0, Card(1, H), {R(2, {Card(1, H)})}, FUp(0, 144), true},
+    {"C144_ThirdReserveFree", FD, 0, Card(1, H), {Res(2, {Card(1, H)})}, FUp(0, 144), true},
 
     // ---- 148, 149 ----
     {"C148_TwoOfNewSuit", TD, 0, Card(2, S), {T(1, {Card(5, H), Card(6, D)})}, TRule(0, 148), true},
@@ -1696,8 +1703,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, HighRuleCodes, ::testing::ValuesIn(kRows), RuleR
 // The grid game remembers the cell it accepted, so the next card goes next to it.
 TEST(HighRuleCodesGrid, AcceptedCellIsRemembered) {
     ResetCoreGlobals();
-    GameRules[375] = 25;
-    GameRules[227] = 113;
+    GameRules[RuleTableauCount] = 25;
+    GameRules[RuleTableauSuitRule + 12] = 113;
     EXPECT_TRUE(CanPlaceCard(-1, Card(5, H), -1, 1, 0, 113, false, false, 12, true));
     EXPECT_EQ(MainGame.SpecialState1, 12);
     ResetCoreGlobals();

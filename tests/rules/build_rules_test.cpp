@@ -2,6 +2,7 @@
 // as one table of questions with their verdicts.
 #include "tests/rules/rule_table.h"
 
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 
 namespace kel::testing {
@@ -1477,9 +1478,9 @@ INSTANTIATE_TEST_SUITE_P(Checker, BuildRuleTable, ::testing::ValuesIn(kCheckerRo
 // The deal asks through the core's service once the checker is installed.
 TEST(BuildRuleChecker, InstalledAsCoreService) {
     ResetCoreGlobals();
-    GameRules[374] = 4;
-    GameRules[55] = 1;
-    GameRules[71] = 1;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleFoundationBase] = 1;
+    GameRules[RuleFoundationDirection] = 1;
     InstallBuildRuleChecker();
     EXPECT_TRUE(BuildRules().CanPlaceCard(0, Card(1, S), 1, 1, 1, 0, true, false, 0, false));
     EXPECT_FALSE(BuildRules().CanPlaceCard(0, Card(2, S), 1, 1, 1, 0, true, false, 0, false));

@@ -5,6 +5,7 @@
 #include "tests/rules/win_solver.h"
 #include "tests/support/pristine_state.h"
 
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/completed_runs.h"
 #include "rules/game_flow.h"
@@ -194,7 +195,7 @@ TEST_F(CatalogueRules, BetsyRossBuildsByOnesTwosThreesAndFours) {
 TEST_F(CatalogueRules, AgnesSorelBuildsNothingOnTheBaseRankAndAKingOnAnAce) {
     StartEmpty(38);
     for (int f = 0; f < 4; ++f)
-        GameRules[55 + f] = 5; // Fives are the base
+        GameRules[RuleFoundationBase + f] = 5; // Fives are the base
     SetPile("Fila01", Cell(Card(5, Hearts)));
     SetPile("Fila02", Cell(Card(4, Diamonds)));
     SetPile("Fila03", Cell(Card(1, Spades)));

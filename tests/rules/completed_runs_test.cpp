@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/win_detection.h"
 #include "rules/game_flow.h"
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(CompletedRuns, SpiderFoundationsTakeCompletedRuns) {
     for (int k = 0; k < 8; ++k)
-        EXPECT_TRUE(IsCompletedRunRule(GameRules[55 + k])) << "foundation " << k;
+        EXPECT_TRUE(IsCompletedRunRule(GameRules[RuleFoundationBase + k])) << "foundation " << k;
     for (int rule : {81, 84, 96, 100, 0})
         EXPECT_FALSE(IsCompletedRunRule(rule)) << rule;
 }
@@ -190,7 +191,7 @@ TEST_F(CompletedRuns, FourOfAKindLeavesForTheDiscardLine) {
 }
 
 TEST_F(CompletedRuns, UndoingTheMoveThatLeftFourOfAKindRestoresThem) {
-    GameRules[54] = 69;
+    GameRules[RuleScoringScheme] = 69;
     SetPile("Fila01",
             Cell(Card(9, Hearts)) + " " + Cell(Card(9, Clubs)) + " " + Cell(Card(9, Spades)));
     SetPile("Fila02", Cell(Card(9, Diamonds)));

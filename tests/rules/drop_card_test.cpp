@@ -2,6 +2,7 @@
 // stock-empty building rule and who counts as having moved.
 #include "rules/drop_card.h"
 
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "tests/rules/play_support.h"
@@ -36,7 +37,7 @@ TEST_F(DropCardTest, LargerOverlapComesFirst) {
 }
 
 TEST_F(DropCardTest, EqualOverlapsRankReserveFoundationTableauThenHigherIndexAndKeepFour) {
-    GameRules[376] = 1; // one reserve for this test
+    GameRules[RuleReserveCount] = 1; // one reserve for this test
     ClearTable();       // empty piles: every top-card place is the pile's own place
     MainGame.SetReserveX(0, 500);
     MainGame.SetReserveY(0, 500);
@@ -67,10 +68,10 @@ TEST_F(DropCardTest, FoundationsRefuseRunsAndCountTheirLimit) {
     DragHeight = CardHeight + 24;
     EXPECT_FALSE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 1));
     DragHeight = CardHeight;
-    GameRules[34] = 1;
+    GameRules[RuleFoundationMax] = 1;
     SetPile("Dest01", "0011");
     EXPECT_FALSE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 2));
-    GameRules[34] = 13;
+    GameRules[RuleFoundationMax] = 13;
     EXPECT_TRUE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 2));
 }
 
@@ -81,9 +82,9 @@ TEST_F(DropCardTest, TableauRefusesFaceDownTopFullPileAndTheRunsOwnPile) {
     EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
     SetPile("Fila01", "0101");
     EXPECT_TRUE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
-    GameRules[35] = 1;
+    GameRules[RuleTableauMax] = 1;
     EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
-    GameRules[35] = -1;
+    GameRules[RuleTableauMax] = -1;
     MainGame.DragAux = 10;
     EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
     MainGame.DragAux = 0;
@@ -100,7 +101,7 @@ struct ReserveCase {
 };
 
 TEST_F(DropCardTest, ReserveRules) {
-    GameRules[376] = 1;
+    GameRules[RuleReserveCount] = 1;
     const ReserveCase cases[] = {
         {4, "", 1, false, false},       {12, "0051", 9, true, true},
         {88, "", 11, false, true},      {88, "", 12, false, false},
@@ -115,7 +116,7 @@ TEST_F(DropCardTest, ReserveRules) {
     };
     for (const ReserveCase& c : cases) {
         ClearTable();
-        GameRules[335] = static_cast<std::int16_t>(c.rule);
+        GameRules[RuleReserveRule] = static_cast<std::int16_t>(c.rule);
         SetPile("Appogg01", c.reserve);
         DragHeight = c.run ? CardHeight + 24 : CardHeight;
         EXPECT_EQ(CanDropOnPile(c.card, PileAddress::Reserve(0)), c.accepted)
@@ -142,7 +143,7 @@ TEST_F(DropCardTest, ACardPutBackOnItsOwnReserveIsNoMove) {
 }
 
 TEST_F(DropCardTest, StockEmptyBuildingRuleWarnsButLetsAFoundationTakeTheCard) {
-    GameRules[215] = 129;
+    GameRules[RuleTableauSuitRule] = 129;
     ClearTable();
     SetPile("Mazzo", "0400");
     SetPile("Fila01", "0481"); // 9S
@@ -200,7 +201,7 @@ TEST_F(DropCardTest, GivenTargetIsTheOnlyCandidate) {
 }
 
 TEST_F(DropCardTest, TableauGapsFilled) {
-    GameRules[375] = 16;
+    GameRules[RuleTableauCount] = 16;
     ClearTable();
     for (int i = 1; i <= 16; ++i)
         SetPile(PileName(TableauPrefix, i), CardCellText(i) + "1");

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/rule_params.h"
 #include "rules/tutor.h"
 #include "tests/rules/move_table.h"
 
@@ -49,7 +50,7 @@ TEST_F(FaceUpTest, TutorHintShowsTheCardAndLeavesItDown) {
 // ---- TurnUpUncoveredCards ----
 
 TEST_F(FaceUpTest, AutomaticTurningTurnsFaceDownTopsOnly) {
-    GameRules[44] = 1;
+    GameRules[RuleAutoFaceUpMode] = 1;
     Tab(0, {-C(1, Spades), -C(2, Spades)});
     Tab(1, {-C(3, Spades), C(4, Spades)});
     Tab(2, {-C(5, Spades), 0});     // an empty cell on top
@@ -65,7 +66,7 @@ TEST_F(FaceUpTest, AutomaticTurningTurnsFaceDownTopsOnly) {
 }
 
 TEST_F(FaceUpTest, AutomaticTurningKeepsTheMovesLogCode) {
-    GameRules[44] = 1;
+    GameRules[RuleAutoFaceUpMode] = 1;
     Tab(0, {-C(2, Spades)});
     PushUndoState(UndoSide, false);
     MoveLogSetLastEntry(MoveCodeTableauDrop);
@@ -76,7 +77,7 @@ TEST_F(FaceUpTest, AutomaticTurningKeepsTheMovesLogCode) {
 
 TEST_F(FaceUpTest, AutomaticTurningDuringAHintKeepsTheMovesStep) {
     // The hint stores no step of its own, so none may be taken away.
-    GameRules[44] = 1;
+    GameRules[RuleAutoFaceUpMode] = 1;
     MainGame.TutorState = 1;
     Tab(0, {-C(2, Spades)});
     PushUndoState(UndoSide, false);
@@ -93,7 +94,7 @@ TEST_F(FaceUpTest, AutomaticTurningSwitchedOff) {
     for (const Case c : {Case{"N", 1}, Case{"Y", 0}}) {
         SCOPED_TRACE(c.setting);
         SetCfg(CfgAutomaticFaceUp, c.setting);
-        GameRules[44] = static_cast<std::int16_t>(c.mode);
+        GameRules[RuleAutoFaceUpMode] = static_cast<std::int16_t>(c.mode);
         Tab(0, {-C(2, Spades)});
         TurnUpUncoveredCards();
         EXPECT_TRUE(IsCardFaceDown(C(2, Spades)));
@@ -135,7 +136,7 @@ TEST_F(FaceUpTest, FirstMoveRestriction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PileLists = PileListSet{};
-        GameRules[42] = static_cast<std::int16_t>(c.rule42);
+        GameRules[RuleFoundationOnlyMoves] = static_cast<std::int16_t>(c.rule42);
         MainGame.FillState = static_cast<std::int16_t>(c.fillState);
         if (c.fromTableau)
             Tab(3, {C(1, Hearts)});
@@ -163,7 +164,7 @@ TEST_F(FaceUpTest, FillRunsOnlyAfterTheFirstMoveOfAFillingGame) {
          {Case{1, 1, 2, true}, Case{1, 2, 2, false}, Case{1, 0, 0, false}, Case{0, 1, 1, false}}) {
         SCOPED_TRACE(::testing::Message() << c.rule43 << "/" << c.fillState);
         PileLists = PileListSet{};
-        GameRules[43] = static_cast<std::int16_t>(c.rule43);
+        GameRules[RuleFillTableausTrigger] = static_cast<std::int16_t>(c.rule43);
         MainGame.FillState = static_cast<std::int16_t>(c.fillState);
         Stock({C(1, Spades), C(2, Spades), C(3, Spades), C(4, Spades), C(5, Spades), C(6, Spades),
                C(7, Spades), C(8, Spades)});
@@ -200,8 +201,8 @@ TEST_F(FaceUpTest, JumpsAlongRowsAndColumnsOfTheGrid) {
         {"ThreeApartIsNoJump", 1, 4, {2, 3}, false, -1},
         {"NextToIsNoJump", 3, 4, {}, false, -1},
     };
-    GameRules[30] = 5;
-    GameRules[375] = 40;
+    GameRules[RuleGridColumns] = 5;
+    GameRules[RuleTableauCount] = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PileLists = PileListSet{};
@@ -215,7 +216,7 @@ TEST_F(FaceUpTest, JumpsAlongRowsAndColumnsOfTheGrid) {
 }
 
 TEST_F(FaceUpTest, NoGridNoJump) {
-    GameRules[30] = 0;
+    GameRules[RuleGridColumns] = 0;
     Tab(1, {C(2, Clubs)});
     int jumped = 99;
     EXPECT_FALSE(FindJumpedPile(1, 2, jumped));
@@ -223,7 +224,7 @@ TEST_F(FaceUpTest, NoGridNoJump) {
 }
 
 TEST_F(FaceUpTest, SourceOffTheTableauJumpsNowhere) {
-    GameRules[30] = 5;
+    GameRules[RuleGridColumns] = 5;
     Tab(1, {C(2, Clubs)});
     int jumped = 99;
     EXPECT_FALSE(FindJumpedPile(-98, 0, jumped));

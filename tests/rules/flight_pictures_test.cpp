@@ -2,6 +2,7 @@
 // and a card filling an empty pile fly and land with their own picture, whatever picture
 // the last lift left in the drag image (the card the player just moved, say).
 #include "core/card_lifting.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "core/wait_service.h"
 #include "rules/face_up.h"
@@ -26,7 +27,7 @@ protected:
         DragTableTest::SetUp();
         SetWaitService(&waits);
         SetCfg(CfgCardFlightDelay, "0");
-        GameRules[375] = 2;
+        GameRules[RuleTableauCount] = 2;
         MainGame.FaceUpStepY = 8;
         MainGame.FaceDownStepY = 3;
         TableauX[0] = 40;
@@ -73,7 +74,7 @@ TEST_F(FlightPicturesTest, TheTurnedCardIsLaidDownWithItsOwnFace) {
 }
 
 TEST_F(FlightPicturesTest, AFillCardLandsWithItsOwnFace) {
-    GameRules[376] = 1;
+    GameRules[RuleReserveCount] = 1;
     MainGame.SetReserveX(0, 240);
     MainGame.SetReserveY(0, 50);
     DragImage.fill(PictureColour);

@@ -5,6 +5,7 @@
 
 #include "core/resource_library.h"
 #include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/sounds.h"
 #include "core/win_detection.h"
 #include "rules/face_up.h"
@@ -152,7 +153,7 @@ const std::vector<RoadCase>& RoadCases() {
          }},
         {"FixedCellsLeaveAnEmptyCell",
          [] {
-             GameRules[3] = 12;
+             GameRules[RuleTableauLayoutKind] = 12;
              MT::Tab(0, {C(2, Hearts), C(1, Hearts), C(3, Hearts)});
          },
          C(1, Hearts), PileAddress::Foundation(0), 1,
@@ -291,12 +292,12 @@ TEST_F(MoveCardTest, FoundationWasteAndStockRoadsRecordTheWinTest) {
 }
 
 TEST_F(MoveCardTest, EmptyCellsOfTheRowsCloseOnceTheStockIsSpent) {
-    GameRules[3] = 12; // the card leaves an empty cell behind
+    GameRules[RuleTableauLayoutKind] = 12; // the card leaves an empty cell behind
     for (const int scheme : {0, 4, 67}) {
         for (const bool stockSpent : {false, true}) {
             SCOPED_TRACE(::testing::Message() << scheme << (stockSpent ? " spent" : " stock"));
             PileLists = PileListSet{};
-            GameRules[54] = static_cast<std::int16_t>(scheme);
+            GameRules[RuleScoringScheme] = static_cast<std::int16_t>(scheme);
             if (!stockSpent) Stock({-C(9, Clubs)});
             Tab(0, {0, C(1, Hearts)});
             ASSERT_TRUE(MoveCard(C(1, Hearts), PileAddress::Foundation(0)));
@@ -307,7 +308,7 @@ TEST_F(MoveCardTest, EmptyCellsOfTheRowsCloseOnceTheStockIsSpent) {
 }
 
 TEST_F(MoveCardTest, ReserveMovesOfCode52AreWinTested) {
-    GameRules[54] = 52;
+    GameRules[RuleScoringScheme] = 52;
     Tab(0, {C(1, Hearts)});
     SetStateFlag(GameWonFlag, 1);
     ASSERT_TRUE(MoveCard(C(1, Hearts), PileAddress::Reserve(0)));
@@ -399,7 +400,7 @@ TEST_F(MoveCardSoundTest, EachDestinationPlaysItsSound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destination.Name() + " code " + std::to_string(c.specialCode));
         PileLists = PileListSet{};
-        GameRules[54] = static_cast<std::int16_t>(c.specialCode);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.specialCode);
         Tab(0, {C(5, Clubs)});
         sounds.service.requests.clear();
         ASSERT_TRUE(MoveCard(C(5, Clubs), c.destination));
@@ -417,7 +418,7 @@ TEST_F(MoveCardSoundTest, SwitchedOffSoundIsNotPlayed) {
 // ---- First-move rules ----
 
 TEST_F(MoveCardTest, FirstMoveMustTakeATableauCardToAFoundation) {
-    GameRules[42] = 1;
+    GameRules[RuleFoundationOnlyMoves] = 1;
     MainGame.FillState = 0;
     Waste({C(1, Spades)});
     Tab(0, {C(1, Hearts), C(1, Clubs)});
@@ -437,7 +438,7 @@ TEST_F(MoveCardTest, FirstMoveMustTakeATableauCardToAFoundation) {
 }
 
 TEST_F(MoveCardTest, FirstMoveFillsTheEmptyTableauPilesOnce) {
-    GameRules[43] = 1;
+    GameRules[RuleFillTableausTrigger] = 1;
     MainGame.FillState = 0;
     Stock({C(10, Spades), C(11, Spades), C(12, Spades), C(13, Spades), C(1, Diamonds)});
     for (int i = 0; i < 7; ++i)
@@ -478,7 +479,7 @@ TEST_F(MoveCardTest, UncoveredCardIsTurnedWithinTheMovesStep) {
         UndoLists = {};
         MoveLog = {};
         SetCfg(CfgAutomaticFaceUp, c.automaticFaceUp);
-        GameRules[44] = static_cast<std::int16_t>(c.faceUpMode);
+        GameRules[RuleAutoFaceUpMode] = static_cast<std::int16_t>(c.faceUpMode);
         shell.autoplayOn = c.autoplayOn;
         Tab(0, {-C(4, Spades), -C(3, Hearts), C(8, Hearts)});
         Tab(1, {C(9, Spades)});
@@ -494,7 +495,7 @@ TEST_F(MoveCardTest, UncoveredCardIsTurnedWithinTheMovesStep) {
 }
 
 TEST_F(MoveCardTest, MoveToAnotherKindOfPileFromTheTableauTurnsToo) {
-    GameRules[44] = 1;
+    GameRules[RuleAutoFaceUpMode] = 1;
     Tab(3, {-C(4, Spades), C(1, Hearts)});
     ASSERT_TRUE(MoveCard(C(1, Hearts), PileAddress::Foundation(0)));
     EXPECT_FALSE(IsCardFaceDown(C(4, Spades)));
@@ -566,11 +567,11 @@ TEST_F(MoveCardTest, JokerGivesItsPlaceToTheCardItStandsFor) {
          J,
          {C(1, Hearts), C(3, Hearts), J}},
     };
-    GameRules[87] = 72;
+    GameRules[RuleFoundationSuitRule] = 72;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PileLists = PileListSet{};
-        GameRules[55] = static_cast<std::int16_t>(c.base);
+        GameRules[RuleFoundationBase] = static_cast<std::int16_t>(c.base);
         Fnd(0, c.foundation0);
         Fnd(1, c.foundation1);
         Tab(0, {c.placed});
@@ -584,8 +585,8 @@ TEST_F(MoveCardTest, JokerGivesItsPlaceToTheCardItStandsFor) {
 TEST_F(MoveCardTest, Code49TradesPlacesWithTheCardLandedOn) {
     RecordingTablePainter painter;
     SetPainterService(&painter);
-    GameRules[54] = 49;
-    GameRules[135 + 1] = 2; // pile 2 belongs to the twos
+    GameRules[RuleScoringScheme] = 49;
+    GameRules[RuleTableauEmptyRule + 1] = 2; // pile 2 belongs to the twos
     Tab(0, {C(5, Clubs)});
     Tab(1, {C(9, Hearts)});
     ASSERT_TRUE(MoveCard(C(5, Clubs), PileAddress::Tableau(1)));
@@ -604,14 +605,14 @@ TEST_F(MoveCardTest, Code49TradesPlacesWithTheCardLandedOn) {
     // A card of the pile's own rank stays where it is.
     Tab(2, {C(2, Spades)});
     Tab(3, {C(6, Clubs)});
-    GameRules[135 + 2] = 2;
+    GameRules[RuleTableauEmptyRule + 2] = 2;
     ASSERT_TRUE(MoveCard(C(6, Clubs), PileAddress::Tableau(2)));
     EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(2, Spades), C(6, Clubs)}));
 }
 
 TEST_F(MoveCardTest, Code49FromTheWasteHasNoPlaceToSendTheCard) {
-    GameRules[54] = 49;
-    GameRules[135 + 1] = 2;
+    GameRules[RuleScoringScheme] = 49;
+    GameRules[RuleTableauEmptyRule + 1] = 2;
     Waste({C(5, Clubs)});
     Tab(1, {C(9, Hearts)});
     ASSERT_TRUE(MoveCard(C(5, Clubs), PileAddress::Tableau(1)));
@@ -619,8 +620,8 @@ TEST_F(MoveCardTest, Code49FromTheWasteHasNoPlaceToSendTheCard) {
 }
 
 TEST_F(MoveCardTest, CompletedRunsLeaveTheSourceAndTheTarget) {
-    GameRules[55] = pile_start::RunsAnySuit;
-    GameRules[56] = pile_start::RunsAnySuit;
+    GameRules[RuleFoundationBase] = pile_start::RunsAnySuit;
+    GameRules[RuleFoundationBase + 1] = pile_start::RunsAnySuit;
     Cards source;
     for (int rank = 13; rank >= 1; --rank)
         source.push_back(C(rank, Clubs));
@@ -642,9 +643,9 @@ TEST_F(MoveCardTest, CompletedRunsLeaveTheSourceAndTheTarget) {
 }
 
 TEST_F(MoveCardTest, JumpedCardIsDiscardedWithinTheJumpsStep) {
-    GameRules[30] = 5;
-    GameRules[375] = 15;
-    GameRules[215 + 9] = 71;
+    GameRules[RuleGridColumns] = 5;
+    GameRules[RuleTableauCount] = 15;
+    GameRules[RuleTableauSuitRule + 9] = 71;
     Tab(7, {C(4, Clubs)});
     Tab(8, {C(10, Hearts)});
     const std::string before = TableWithFaces();
@@ -661,8 +662,8 @@ TEST_F(MoveCardTest, JumpedCardIsDiscardedWithinTheJumpsStep) {
 
 TEST_F(MoveCardTest, PokerSquareScoresWithTheMovedCard) {
     // The card completes the first row as three sevens: the row scores its hand.
-    GameRules[54] = 9;
-    GameRules[375] = 25;
+    GameRules[RuleScoringScheme] = 9;
+    GameRules[RuleTableauCount] = 25;
     Tab(1, {C(7, Clubs)});
     Tab(2, {C(7, Hearts)});
     Tab(3, {C(2, Spades)});
@@ -676,7 +677,7 @@ TEST_F(MoveCardTest, PokerSquareScoresWithTheMovedCard) {
 }
 
 TEST_F(MoveCardTest, TableBottomGrowsToTheLandingPlace) {
-    GameRules[3] = 1; // piles fanned downwards
+    GameRules[RuleTableauLayoutKind] = 1; // piles fanned downwards
     MainGame.TableBottom = 100;
     Tab(0, {C(5, Clubs)});
     Tab(1, {C(9, Hearts), C(8, Spades), C(7, Hearts)});

@@ -7,6 +7,7 @@
 
 #include "core/cards.h"
 #include "core/game_rules.h"
+#include "core/rule_params.h"
 
 namespace kel::testing {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(OsmosisTest, TheFirstCardSetsTheRankThatStartsEveryFoundation) {
             ASSERT_EQ(Cards("Dest01"), 1);
             const int base = CardRank(PileTopCard(*PileLineByName("Dest01")));
             for (int f = 0; f < 4; ++f)
-                EXPECT_EQ(GameRules[55 + f], base) << "foundation " << f + 1;
+                EXPECT_EQ(GameRules[RuleFoundationBase + f], base) << "foundation " << f + 1;
             for (int f = 2; f <= 4; ++f)
                 EXPECT_EQ(Cards(PileName(FoundationPrefix, f)), 0) << "foundation " << f;
             for (int r = 1; r <= 4; ++r) {
@@ -51,7 +52,7 @@ TEST_F(OsmosisTest, ACardGoesOnlyWhereItsRankLiesOnTheFoundationToTheLeft) {
     Start(Osmosis);
     ClearTable();
     for (int f = 0; f < 4; ++f)
-        GameRules[55 + f] = 7;
+        GameRules[RuleFoundationBase + f] = 7;
     SetPile("Mazzo", "0100");
     SetPile("Mazzo_Vis", "0441");     // 5 of spades
     SetPile("Dest01", "0071");        // 7 of hearts

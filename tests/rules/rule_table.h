@@ -13,6 +13,7 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "rules/build_rules.h"
 #include "tests/core/test_services.h"
 
@@ -80,9 +81,9 @@ inline LineList& ListOf(Pile pile) {
 // then the rule values, the pile lines and the further state.
 inline void InstallTable(const std::vector<PileText>& piles, const std::vector<RuleValue>& rules,
                          void (*prepare)() = nullptr) {
-    GameRules[374] = 4;
-    GameRules[375] = 8;
-    GameRules[376] = 4;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleTableauCount] = 8;
+    GameRules[RuleReserveCount] = 4;
     for (const RuleValue& v : rules)
         GameRules[static_cast<std::size_t>(v.param)] = static_cast<std::int16_t>(v.value);
     for (const PileText& p : piles) {

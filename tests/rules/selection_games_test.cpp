@@ -4,6 +4,7 @@
 // grid, the row games, the pairing step of the pyramid games and their free cards.
 #include "rules/selection_games.h"
 
+#include "core/rule_params.h"
 #include "core/special_codes.h"
 #include "rules/move_card.h"
 #include "rules/selection_actions.h"
@@ -43,7 +44,7 @@ protected:
 struct VerdictCase {
     const char* name;
     int code;
-    int total;                              // GameRules[41]
+    int total;                              // GameRules[RuleSelectionTotal]
     int piles;                              // tableau piles in play
     std::vector<std::pair<int, CardId>> on; // pile number and its card
     std::vector<int> presses;               // pile numbers pressed in turn
@@ -153,9 +154,9 @@ TEST_F(SelectionTest, EachRuleJudgesEveryPress) {
         SCOPED_TRACE(c.name);
         Start(504);
         ClearTable();
-        GameRules[54] = static_cast<std::int16_t>(c.code);
-        GameRules[41] = static_cast<std::int16_t>(c.total);
-        GameRules[375] = static_cast<std::int16_t>(c.piles);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.code);
+        GameRules[RuleSelectionTotal] = static_cast<std::int16_t>(c.total);
+        GameRules[RuleTableauCount] = static_cast<std::int16_t>(c.piles);
         MainGame.SpecialState1 = 1; // code 71's exchange is used up
         for (const auto& [pile, card] : c.on)
             SetPile(PileName(TableauPrefix, pile), Cell(card));
@@ -186,7 +187,7 @@ TEST_F(SelectionTest, EachRuleJudgesEveryPress) {
 TEST_F(SelectionTest, ACompleteChoiceIsDiscardedAndRefilledAsOneUndoStep) {
     Start(5); // Elevens, on three of its piles
     ClearTable();
-    GameRules[375] = 3;
+    GameRules[RuleTableauCount] = 3;
     SetPile("Fila01", Cell(C(4, Hearts)));
     SetPile("Fila02", Cell(C(9, Clubs)));
     SetPile("Fila03", Cell(C(7, Spades)));
@@ -235,7 +236,7 @@ TEST_F(SelectionTest, ThePyramidKeepsTheEmptyCellsOfItsRowsAndLosesAWasteCard) {
 TEST_F(SelectionTest, TheGroupGameDiscardsTheBottomCardsOfItsThreePiles) {
     Start(504);
     ClearTable();
-    GameRules[54] = special::PointGroups;
+    GameRules[RuleScoringScheme] = special::PointGroups;
     SetPile("Fila01", "0011 0021");
     SetPile("Fila02", "0031");
     SetPile("Fila03", "0041 0051");
@@ -263,7 +264,7 @@ TEST_F(SelectionTest, AHintOnlyShowsTheDiscard) {
 TEST_F(SelectionTest, TheRowClosesUpAndTheEndIsRefilled) {
     Start(504);
     ClearTable();
-    GameRules[375] = 7;
+    GameRules[RuleTableauCount] = 7;
     for (int p : {1, 3, 4, 6, 7})
         SetPile(PileName(TableauPrefix, p), Cell(C(p, Hearts)));
     SetPile("Mazzo", "0400 0410 0420");
@@ -279,7 +280,7 @@ TEST_F(SelectionTest, TheRowClosesUpAndTheEndIsRefilled) {
 TEST_F(SelectionTest, AClosedRowWithAnEmptyStockIsLeftAlone) {
     Start(504);
     ClearTable();
-    GameRules[375] = 7;
+    GameRules[RuleTableauCount] = 7;
     for (int p = 1; p <= 5; ++p)
         SetPile(PileName(TableauPrefix, p), Cell(C(p, Hearts)));
     const std::string before = Table();
@@ -307,9 +308,9 @@ TEST_F(SelectionTest, APressOnTheMonteCarloStockClosesTheSquareUp) {
 TEST_F(SelectionTest, RowsOfSevenTakeThePairsRightPileAndThePileBetween) {
     Start(504);
     ClearTable();
-    GameRules[54] = special::RowsOfSeven;
-    GameRules[41] = 2;
-    GameRules[375] = 21;
+    GameRules[RuleScoringScheme] = special::RowsOfSeven;
+    GameRules[RuleSelectionTotal] = 2;
+    GameRules[RuleTableauCount] = 21;
     SetPile("Fila01", "0051");
     SetPile("Fila02", "0061");
     SetPile("Fila03", "0071 0081");
@@ -367,8 +368,8 @@ TEST_F(RowGameTest, CardsWithAnotherBetweenThemDoNotGo) {
 }
 
 TEST_F(RowGameTest, RoyalMarriageTakesWhatLiesBetweenAMatchingPair) {
-    GameRules[54] = special::RoyalMarriage;
-    GameRules[41] = 2;
+    GameRules[RuleScoringScheme] = special::RoyalMarriage;
+    GameRules[RuleSelectionTotal] = 2;
     Row({C(12, Hearts), C(5, Hearts), C(9, Clubs), C(2, Spades), C(9, Hearts)});
     const int beeps = beepCount;
     PressAt(0); // the Queen of Hearts is never chosen
@@ -382,8 +383,8 @@ TEST_F(RowGameTest, RoyalMarriageTakesWhatLiesBetweenAMatchingPair) {
 }
 
 TEST_F(RowGameTest, MultiplesOfSevenGoInTheCountingGame) {
-    GameRules[54] = special::CountInTwenties;
-    GameRules[41] = 7;
+    GameRules[RuleScoringScheme] = special::CountInTwenties;
+    GameRules[RuleSelectionTotal] = 7;
     Row({C(3, Hearts), C(4, Clubs), C(6, Spades), C(8, Hearts)});
     PressAt(0);
     PressAt(1);
@@ -394,9 +395,9 @@ TEST_F(RowGameTest, MultiplesOfSevenGoInTheCountingGame) {
 }
 
 TEST_F(RowGameTest, AnAccordionCardMovesOntoItsNeighbourOrTheThirdCard) {
-    GameRules[54] = special::SecondFoundation;
-    GameRules[41] = 2;
-    GameRules[374] = 2;
+    GameRules[RuleScoringScheme] = special::SecondFoundation;
+    GameRules[RuleSelectionTotal] = 2;
+    GameRules[RuleFoundationCount] = 2;
     Row({C(4, Hearts), C(7, Clubs), C(9, Spades), C(6, Hearts), C(6, Clubs)});
     const std::string dealt = RowNow();
     const int beeps = beepCount;

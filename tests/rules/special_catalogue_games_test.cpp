@@ -7,6 +7,7 @@
 
 #include "core/game_rules.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/special_codes.h"
 #include "rules/load_game.h"
 #include "rules/timed_games.h"
@@ -28,7 +29,7 @@ TEST_F(SpecialCodesOfTheCatalogue, EveryCodeIsPlayedBySomeGame) {
     std::set<int> used;
     for (const int game : LoadedGameNumbers()) {
         ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000001")) << game;
-        used.insert(GameRules[54]);
+        used.insert(GameRules[RuleScoringScheme]);
     }
     std::vector<int> missing;
     for (int code = 1; code <= 79; ++code)

@@ -6,6 +6,7 @@
 
 #include "core/cards.h"
 #include "core/game_rules.h"
+#include "core/rule_params.h"
 #include "core/win_detection.h"
 
 namespace kel::testing {
@@ -32,9 +33,9 @@ protected:
 TEST_F(IndicatorGamesTest, InterregnumBuildsFromItsIndicatorsAndClosesWithThem) {
     const int game = 340;
     Start(game); // indicators of deal 1: Queen, 5, King, 2, 9, Ace, 6, 7
-    EXPECT_EQ(GameRules[55], 13);
-    EXPECT_EQ(GameRules[57], 1);
-    EXPECT_EQ(GameRules[60], 2);
+    EXPECT_EQ(GameRules[RuleFoundationBase], 13);
+    EXPECT_EQ(GameRules[RuleFoundationBase + 2], 1);
+    EXPECT_EQ(GameRules[RuleFoundationBase + 5], 2);
     ClearTable();
     SetPile("Appogg01", "0251"); // Queen of diamonds: the first foundation starts with a King
     SetPile("Appogg02", "0401"); // Ace of spades, over the foundation that starts with a 6

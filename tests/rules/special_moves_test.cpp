@@ -8,6 +8,7 @@
 
 #include "core/cfg_record.h"
 #include "core/game_end.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/cribbage.h"
 #include "rules/game_flow.h"
@@ -51,8 +52,8 @@ protected:
 };
 
 TEST_F(SpecialMoves, AKingOnFoundationSixBringsItsQueenToFoundationTwo) {
-    GameRules[54] = 30;
-    GameRules[374] = 8;
+    GameRules[RuleScoringScheme] = 30;
+    GameRules[RuleFoundationCount] = 8;
     SetPile("Fila01", Cell(Card(13, Hearts)));
     SetPile("Fila02", Cell(Card(3, Clubs)) + Cell(Card(12, Hearts)));
     const std::string before = Table();
@@ -65,7 +66,7 @@ TEST_F(SpecialMoves, AKingOnFoundationSixBringsItsQueenToFoundationTwo) {
 }
 
 TEST_F(SpecialMoves, TheFourthCardOfARankSendsAllFourToTheDiscard) {
-    GameRules[54] = 29;
+    GameRules[RuleScoringScheme] = 29;
     SetPile("Fila01",
             Cell(Card(2, Hearts)) + " " + Cell(Card(5, Hearts)) + " " + Cell(Card(5, Clubs)));
     SetPile("Fila02", Cell(Card(5, Diamonds)));
@@ -81,9 +82,9 @@ TEST_F(SpecialMoves, TheFourthCardOfARankSendsAllFourToTheDiscard) {
 }
 
 TEST_F(SpecialMoves, ARowOfTenThatTurnsTheCornerIsCleared) {
-    GameRules[375] = 10;
+    GameRules[RuleTableauCount] = 10;
     for (int p = 0; p < 10; ++p)
-        GameRules[215 + p] = 69;
+        GameRules[RuleTableauSuitRule + p] = 69;
     // Q, K, A, 2, ..., 7 in piles 1 to 9; the 8 completes the row.
     const int ranks[] = {12, 13, 1, 2, 3, 4, 5, 6, 7};
     for (int p = 0; p < 9; ++p)
@@ -96,9 +97,9 @@ TEST_F(SpecialMoves, ARowOfTenThatTurnsTheCornerIsCleared) {
 }
 
 TEST_F(SpecialMoves, ARowOutOfOrderStays) {
-    GameRules[375] = 10;
+    GameRules[RuleTableauCount] = 10;
     for (int p = 0; p < 10; ++p)
-        GameRules[215 + p] = 69;
+        GameRules[RuleTableauSuitRule + p] = 69;
     for (int p = 0; p < 9; ++p)
         SetPile("Fila" + std::to_string(p + 1), Cell(Card(p + 1, Hearts)));
     SetPile("Appogg01", Cell(Card(11, Clubs)));
@@ -107,8 +108,8 @@ TEST_F(SpecialMoves, ARowOutOfOrderStays) {
 }
 
 TEST_F(SpecialMoves, ThePilePerRankGameTurnsTheNextCard) {
-    GameRules[54] = 40;
-    GameRules[375] = 13;
+    GameRules[RuleScoringScheme] = 40;
+    GameRules[RuleTableauCount] = 13;
     // A king reaching pile 13 over a face-up card looks at no other pile.
     SetPile("Fila01", Cell(Card(3, Clubs), false));
     SetPile("Fila13", Cell(Card(13, Hearts)));
@@ -127,8 +128,8 @@ TEST_F(SpecialMoves, ThePilePerRankGameTurnsTheNextCard) {
 }
 
 TEST_F(SpecialMoves, TheSecondRowNeverStopsTheStockRightAfterTheDeal) {
-    GameRules[54] = 60;
-    GameRules[375] = 22;
+    GameRules[RuleScoringScheme] = 60;
+    GameRules[RuleTableauCount] = 22;
     EXPECT_TRUE(RequireSecondRowFilled());
     PushUndoState(UndoSide, false);
     PushUndoState(UndoSide, false);
@@ -136,8 +137,8 @@ TEST_F(SpecialMoves, TheSecondRowNeverStopsTheStockRightAfterTheDeal) {
 }
 
 TEST_F(SpecialMoves, ThreeSingleDealsOverAGapStopTheFourth) {
-    GameRules[54] = 60;
-    GameRules[375] = 22;
+    GameRules[RuleScoringScheme] = 60;
+    GameRules[RuleTableauCount] = 22;
     for (int p = 2; p <= 13; ++p)
         SetPile("Fila" + std::to_string(p), Cell(Card(p % 13 + 1, Clubs)));
     SetPile("Fila14", Cell(Card(2, Hearts)));
@@ -181,8 +182,8 @@ class CribbageSquare : public SpecialMoves {
 protected:
     void SetUp() override {
         SpecialMoves::SetUp();
-        GameRules[54] = 77;
-        GameRules[375] = 16;
+        GameRules[RuleScoringScheme] = 77;
+        GameRules[RuleTableauCount] = 16;
     }
     // Rows 1..4 of the grid, and a starter on the waste.
     void Grid(const int (&ranks)[16], CardId starter) {
@@ -221,8 +222,8 @@ class CribbageHands : public SpecialMoves {
 protected:
     void SetUp() override {
         SpecialMoves::SetUp();
-        GameRules[54] = 76;
-        GameRules[375] = 11;
+        GameRules[RuleScoringScheme] = 76;
+        GameRules[RuleTableauCount] = 11;
         shell.calls.clear();
     }
     void StockOf(int cards) {

@@ -8,6 +8,7 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 
 namespace kel {
@@ -30,9 +31,9 @@ class SpecialPredicates : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCoreGlobals();
-        GameRules[374] = 4;
-        GameRules[375] = 8;
-        GameRules[376] = 10;
+        GameRules[RuleFoundationCount] = 4;
+        GameRules[RuleTableauCount] = 8;
+        GameRules[RuleReserveCount] = 10;
     }
     void TearDown() override { ResetCoreGlobals(); }
 
@@ -157,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Cells, GridCellsAdjacentTable,
                                            AdjacentCase{0, 1, 0, false}));
 
 TEST_F(SpecialPredicates, WasteTargetRotationOverTwelve) {
-    GameRules[380] = 15;
+    GameRules[RuleWasteDealCount] = 15;
     Waste({Card(1, H), Card(2, H)});
     EXPECT_TRUE(IsWasteTargetPile(true, 1));
     EXPECT_FALSE(IsWasteTargetPile(true, 13));
-    GameRules[380] = 2;
+    GameRules[RuleWasteDealCount] = 2;
     EXPECT_TRUE(IsWasteTargetPile(true, 0));
 }
 
@@ -228,7 +229,7 @@ TEST_F(SpecialPredicates, ReserveSlotFreeByRows) {
 TEST_F(SpecialPredicates, Game30OnlyInItsGame) {
     Fnd(0, {Card(9, H)});
     EXPECT_FALSE(Game30BaseRule(Card(8, H), Card(9, H), 0));
-    GameRules[54] = 30;
+    GameRules[RuleScoringScheme] = 30;
     EXPECT_TRUE(Game30BaseRule(Card(8, H), Card(9, H), 0));
     EXPECT_FALSE(Game30BaseRule(Card(8, S), Card(9, H), 0));
     EXPECT_FALSE(Game30BaseRule(Card(12, H), Card(13, H), 0));
@@ -236,8 +237,8 @@ TEST_F(SpecialPredicates, Game30OnlyInItsGame) {
 }
 
 TEST_F(SpecialPredicates, Game30JackNeedsItsAceOnTop) {
-    GameRules[54] = 30;
-    GameRules[56] = 11;
+    GameRules[RuleScoringScheme] = 30;
+    GameRules[RuleFoundationBase + 1] = 11;
     EXPECT_FALSE(Game30BaseRule(Card(11, S), -1, 1));
     Tab(3, {Card(1, S), Card(4, D)});
     EXPECT_FALSE(Game30BaseRule(Card(11, S), -1, 1));
@@ -251,13 +252,13 @@ TEST_F(SpecialPredicates, Game30JackNeedsItsAceOnTop) {
 }
 
 TEST_F(SpecialPredicates, FollowLeftWithBase) {
-    GameRules[55] = 4;
+    GameRules[RuleFoundationBase] = 4;
     EXPECT_TRUE(FollowLeftFoundationRule(Card(4, H), 0, true));
     EXPECT_FALSE(FollowLeftFoundationRule(Card(5, H), 0, true));
     Fnd(0, {Card(4, H)});
-    GameRules[56] = 4;
+    GameRules[RuleFoundationBase + 1] = 4;
     EXPECT_TRUE(FollowLeftFoundationRule(Card(4, C), 1, true));
-    GameRules[56] = 5;
+    GameRules[RuleFoundationBase + 1] = 5;
     EXPECT_FALSE(FollowLeftFoundationRule(Card(5, C), 1, true)); // no 5 on the left
 }
 
@@ -291,7 +292,7 @@ protected:
 };
 
 TEST_F(GridNeighbour, FirstCardAnywhereThenNextToIt) {
-    GameRules[375] = 25;
+    GameRules[RuleTableauCount] = 25;
     EXPECT_TRUE(GridNeighbourCheck(12));
     EXPECT_EQ(MainGame.SpecialState1, 12);
 
@@ -305,7 +306,7 @@ TEST_F(GridNeighbour, FirstCardAnywhereThenNextToIt) {
 }
 
 TEST_F(GridNeighbour, SurroundedCellLeavesAnyEmptyCell) {
-    GameRules[375] = 25;
+    GameRules[RuleTableauCount] = 25;
     MainGame.SpecialState1 = 12;
     for (int cell : {7, 11, 12, 13, 17})
         Tab(cell, {Card(1, C)});
@@ -315,7 +316,7 @@ TEST_F(GridNeighbour, SurroundedCellLeavesAnyEmptyCell) {
 }
 
 TEST_F(GridNeighbour, CornerHasTwoNeighbours) {
-    GameRules[375] = 25;
+    GameRules[RuleTableauCount] = 25;
     MainGame.SpecialState1 = 4;
     Tab(4, {Card(1, C)});
     Snapshot({});
@@ -325,7 +326,7 @@ TEST_F(GridNeighbour, CornerHasTwoNeighbours) {
 }
 
 TEST_F(GridNeighbour, EmptyGridStartsAgain) {
-    GameRules[375] = 25;
+    GameRules[RuleTableauCount] = 25;
     MainGame.SpecialState1 = 7;
     EXPECT_TRUE(GridNeighbourCheck(20));
     EXPECT_EQ(MainGame.SpecialState1, 20);

@@ -6,6 +6,7 @@
 
 #include "core/cfg_record.h"
 #include "core/record_service.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/special_codes.h"
 #include "core/special_overlays.h"
@@ -65,7 +66,7 @@ TEST_F(SpecialActionTest, ATopCardOneRankAwayGoesToTheDiscardPile) {
                      std::to_string(c.discard));
         Start(501);
         ClearTable();
-        GameRules[54] = static_cast<std::int16_t>(c.code);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.code);
         if (c.discard > 0) SetPile("Mazzo_Waste", Cell(c.discard));
         SetPile("Fila01", Cell(C(5, 1)) + Cell(c.card));
         const int beeps = beepCount;
@@ -187,7 +188,7 @@ TEST_F(PyramidTest, TheStockCardPairsWithAChosenCard) {
 }
 
 TEST_F(PyramidTest, TheCoveringGameLetsACardPairWithItsOnlyCoverer) {
-    GameRules[54] = special::PyramidCovering;
+    GameRules[RuleScoringScheme] = special::PyramidCovering;
     PileLists.TableauPiles[2].replace(0, 3, "000"); // the King is gone
     EXPECT_FALSE(IsCardUncovered(C(6, 1))) << "covered by the 8, nothing chosen";
     PileLists.FoundationPiles[0] = IntToStrZero(C(8, 0), 3);
@@ -223,7 +224,7 @@ TEST_F(GapGridTest, AGapTakesTheNextCardOfItsLeftNeighboursSuit) {
 }
 
 TEST_F(GapGridTest, ACardDroppedOnAGapCellMovesThere) {
-    GameRules[54] = special::ColumnsOf30;
+    GameRules[RuleScoringScheme] = special::ColumnsOf30;
     SetPile("Fila01", Cell(C(9, 0)) + " 0000");
     SetPile("Fila02", Cell(C(3, 1)));
     const std::string before = Table();
@@ -236,7 +237,7 @@ TEST_F(GapGridTest, ACardDroppedOnAGapCellMovesThere) {
 }
 
 TEST_F(GapGridTest, TheRingOfRowsJoinsTheLastCellToTheFirst) {
-    GameRules[54] = special::SuitRowsFromAce;
+    GameRules[RuleScoringScheme] = special::SuitRowsFromAce;
     SetPile("Fila01", "0000 " + Cell(C(5, 0)));
     SetPile("Fila04", Cell(C(2, 3)) + " " + Cell(C(12, 1)));
     EXPECT_TRUE(GapAcceptsInRing(C(1, 2), 0, 1)) << "an Ace after a Queen of another suit";
@@ -251,8 +252,8 @@ TEST_F(GapGridTest, TheRingOfRowsJoinsTheLastCellToTheFirst) {
 TEST_F(SpecialActionTest, MemoryCardsMatchOnlyAsTwinsInThePairsGame) {
     Start(504);
     ClearTable();
-    GameRules[41] = 0; // not chosen, but turned up
-    GameRules[54] = special::MemoryPairs;
+    GameRules[RuleSelectionTotal] = 0; // not chosen, but turned up
+    GameRules[RuleScoringScheme] = special::MemoryPairs;
     SetPile("Fila01", Cell(C(12, 0), false));
     SetPile("Fila02", Cell(C(12, 1), false));
     SetPile("Fila03", Cell(C(12, 0) + 52, false));
@@ -326,13 +327,13 @@ protected:
         SpecialActionTest::SetUp();
         Start(504);
         ClearTable();
-        GameRules[41] = 0;
-        GameRules[54] = special::TimedGuessing;
-        GameRules[374] = 1;
-        GameRules[16] = 1;
-        GameRules[10] = 1;
-        GameRules[11] = 1;
-        GameRules[24] = 1;
+        GameRules[RuleSelectionTotal] = 0;
+        GameRules[RuleScoringScheme] = special::TimedGuessing;
+        GameRules[RuleFoundationCount] = 1;
+        GameRules[RuleDealsAllowed] = 1;
+        GameRules[RuleStockPileIndex] = 1;
+        GameRules[RuleStockImageMode] = 1;
+        GameRules[RuleCardsPerStockClick] = 1;
         SetPile("Dest01", Cell(C(4, 0)));
         SetPile("Fila01", Cell(C(5, 0), false));
         SetPile("Fila02", Cell(C(9, 2), false));
@@ -370,14 +371,14 @@ protected:
         SpecialActionTest::SetUp();
         Start(504);
         ClearTable();
-        GameRules[54] = special::ClockPiles;
-        GameRules[375] = 12;
-        GameRules[376] = 1;
-        GameRules[374] = 4;
+        GameRules[RuleScoringScheme] = special::ClockPiles;
+        GameRules[RuleTableauCount] = 12;
+        GameRules[RuleReserveCount] = 1;
+        GameRules[RuleFoundationCount] = 4;
         for (int f = 0; f < 4; ++f) {
-            GameRules[55 + f] = 1;
-            GameRules[71 + f] = 1;
-            GameRules[87 + f] = 0;
+            GameRules[RuleFoundationBase + f] = 1;
+            GameRules[RuleFoundationDirection + f] = 1;
+            GameRules[RuleFoundationSuitRule + f] = 0;
         }
         UndoLists = UndoListSet{};
     }
@@ -407,7 +408,7 @@ TEST_F(PilePerRankTest, TheChainRunsThroughThePilesUntilACardIsHome) {
 TEST_F(SpecialActionTest, AColumnIsReversedWithItsDirection) {
     Start(504);
     ClearTable();
-    GameRules[54] = special::AlternateKingRuns;
+    GameRules[RuleScoringScheme] = special::AlternateKingRuns;
     MainGame.SpecialState1 = 1111;
     MainGame.SpecialState2 = 1111;
     UndoLists = UndoListSet{};
@@ -431,7 +432,7 @@ TEST_F(SpecialActionTest, AColumnIsReversedWithItsDirection) {
 TEST_F(SpecialActionTest, ATableauCardGoesUpOnlyAtTheEndOfABlock) {
     Start(0);
     ClearTable();
-    GameRules[54] = special::CountInTwenties;
+    GameRules[RuleScoringScheme] = special::CountInTwenties;
     SetPile("Fila01", Cell(C(1, 0)));
     SetPile("Mazzo_Vis", Cell(C(9, 3)) + Cell(C(10, 3)));
     DragHeight = CardHeight;

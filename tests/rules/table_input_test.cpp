@@ -3,6 +3,7 @@
 #include "rules/table_input.h"
 
 #include "core/cfg_record.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "tests/rules/play_support.h"
 
@@ -67,10 +68,10 @@ TEST_F(TableInputTest, PressOnAFaceDownTopCardTurnsItUpExceptInGame76) {
     SetPile("Fila01", "0210"); // 8D face down
     int x = 0, y = 0;
     Point("Fila01", 0, x, y);
-    GameRules[54] = 76;
+    GameRules[RuleScoringScheme] = 76;
     ClickAt(MouseLeft, x, y);
     EXPECT_EQ(Pile("Fila01"), "0210");
-    GameRules[54] = 0;
+    GameRules[RuleScoringScheme] = 0;
     ClickAt(MouseLeft, x, y);
     EXPECT_EQ(Pile("Fila01"), "0211");
     EXPECT_EQ(MainGame.DragCard, 0);
@@ -121,7 +122,7 @@ TEST_F(TableInputTest, MiddlePressBeepsCtrlRightPressShowsACoveredCardWholeUntil
 }
 
 TEST_F(TableInputTest, ColumnReversalIsRefusedWhileTheStockHoldsCards) {
-    GameRules[214 + 3] = 149;
+    GameRules[RuleTableauDirection + 39 + 3] = 149;
     int x = 0, y = 0;
     Point("Fila03", 2, x, y);
     TableMouseDown(MouseLeft, true, x, y);
@@ -129,7 +130,7 @@ TEST_F(TableInputTest, ColumnReversalIsRefusedWhileTheStockHoldsCards) {
     EXPECT_EQ(messages.texts[0], ReverseColumnStockText);
     EXPECT_EQ(MainGame.DragCard, 0);
     // Pile 2 is outside the reversible range: an ordinary press.
-    GameRules[214 + 2] = 149;
+    GameRules[RuleTableauDirection + 39 + 2] = 149;
     Point("Fila02", 1, x, y);
     TableMouseDown(MouseLeft, true, x, y);
     EXPECT_EQ(messages.texts.size(), 1u);

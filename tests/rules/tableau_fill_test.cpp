@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_rules.h"
+#include "core/rule_params.h"
 #include "rules/move_card.h"
 #include "rules/tableau_fill.h"
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         Start(11);
-        ASSERT_EQ(GameRules[25], 1);
+        ASSERT_EQ(GameRules[RuleFillRuleCode], 1);
     }
 };
 
@@ -118,7 +119,7 @@ TEST_F(CanfieldFill, KeepsTheCodeOfTheMovesLogEntry) {
 }
 
 TEST_F(CanfieldFill, FirstMoveRuleHoldsTheFillBackUntilAMoveIsMade) {
-    GameRules[42] = 1;
+    GameRules[RuleFoundationOnlyMoves] = 1;
     ClearTable();
     SetPile("Dest01", "0401");
     SetPile("Fila01", "0411"); // 2S for the AS
@@ -351,7 +352,7 @@ TEST_P(FillRuleTest, FillsThePilesOfItsRuleFromItsSourceWithoutAnUndoStep) {
     const FillCase& c = GetParam();
     Start(11);
     ClearTable();
-    GameRules[25] = static_cast<std::int16_t>(c.code);
+    GameRules[RuleFillRuleCode] = static_cast<std::int16_t>(c.code);
     for (const auto& [index, value] : c.rules)
         GameRules[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(value);
     MainGame.FillState = 1;
@@ -385,8 +386,8 @@ protected:
         PlayTest::SetUp();
         Start(11);
         ClearTable();
-        GameRules[25] = 14;
-        GameRules[375] = 16;
+        GameRules[RuleFillRuleCode] = 14;
+        GameRules[RuleTableauCount] = 16;
         MainGame.FillState = 1;
         for (int n = 1; n <= 16; ++n)
             SetPile(PileName(TableauPrefix, n), IntToStrZero(n, 3) + "1");
