@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "render/card_images.h"
 #include "render/globals.h"
@@ -240,7 +241,7 @@ TEST_F(PilePaintingTest, LiftingTheTopCardShowsTheTableWhereItLay) {
 TEST_F(PilePaintingTest, ASquaredPileThatStillHoldsCardsNeedsNoRepair) {
     table->StartGame(Klondike);
     PaintDealtTable(TableBackBuffer);
-    GameRules[3] = 3;
+    GameRules[RuleTableauLayoutKind] = 3;
     const QImage before = TableBackBuffer.copy();
     const std::string saved = PileLists.TableauPiles[6];
     DragRect = {TableauX[6], TableauY[6], TableauX[6] + CardWidth, TableauY[6] + CardHeight};

@@ -14,6 +14,7 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "render/layout_engine.h"
 #include "render/special_layouts.h"
 #include "tests/render/layout_test_support.h"
@@ -314,11 +315,11 @@ class SpecialLayout163To215Test : public LayoutTestBase,
                                   public ::testing::WithParamInterface<LayoutCase> {
 protected:
     void LayOut(int code, const Counts& counts, int clientWidth, int windowHeight) {
-        GameRules[373] = static_cast<std::int16_t>(counts.stock);
-        GameRules[374] = static_cast<std::int16_t>(counts.foundations);
-        GameRules[375] = static_cast<std::int16_t>(counts.tableau);
-        GameRules[376] = static_cast<std::int16_t>(counts.reserves);
-        GameRules[377] = static_cast<std::int16_t>(counts.fifth);
+        GameRules[RuleStockAreaCount] = static_cast<std::int16_t>(counts.stock);
+        GameRules[RuleFoundationCount] = static_cast<std::int16_t>(counts.foundations);
+        GameRules[RuleTableauCount] = static_cast<std::int16_t>(counts.tableau);
+        GameRules[RuleReserveCount] = static_cast<std::int16_t>(counts.reserves);
+        GameRules[RuleFifthGroupCount] = static_cast<std::int16_t>(counts.fifth);
         LayoutInputs in = WindowInputs(clientWidth, windowHeight);
         in.TableauDescriptor = MakeLayoutDescriptor(0, code);
         in.StockAreaCount = counts.stock;

@@ -15,6 +15,7 @@
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "render/layout_engine.h"
 #include "render/special_layouts.h"
 #include "tests/render/layout_test_support.h"
@@ -542,11 +543,11 @@ protected:
 
     void LayOut(const std::string& tableauDescriptor, const Counts& counts, int clientWidth,
                 int windowHeight) {
-        GameRules[373] = static_cast<std::int16_t>(counts.stock);
-        GameRules[374] = static_cast<std::int16_t>(counts.foundations);
-        GameRules[375] = static_cast<std::int16_t>(counts.tableau);
-        GameRules[376] = static_cast<std::int16_t>(counts.reserves);
-        GameRules[377] = static_cast<std::int16_t>(counts.fifth);
+        GameRules[RuleStockAreaCount] = static_cast<std::int16_t>(counts.stock);
+        GameRules[RuleFoundationCount] = static_cast<std::int16_t>(counts.foundations);
+        GameRules[RuleTableauCount] = static_cast<std::int16_t>(counts.tableau);
+        GameRules[RuleReserveCount] = static_cast<std::int16_t>(counts.reserves);
+        GameRules[RuleFifthGroupCount] = static_cast<std::int16_t>(counts.fifth);
         LayoutInputs in = WindowInputs(clientWidth, windowHeight);
         in.TableauDescriptor = tableauDescriptor;
         in.StockAreaCount = counts.stock;
@@ -595,8 +596,8 @@ TEST_F(SpecialLayoutTest, EveryCodeFrom051To110HasItsArrangementExceptTheMissing
 // reserve-overlap retry and the fix-ups do not run, so a pile the code does not place
 // keeps the place a new game starts from.
 TEST_F(SpecialLayoutTest, TheOtherDescriptorsAndTheFixUpsAreNotApplied) {
-    GameRules[10] = 1;
-    GameRules[11] = 1;
+    GameRules[RuleStockPileIndex] = 1;
+    GameRules[RuleStockImageMode] = 1;
     LayoutInputs in = WindowInputs(800, 600);
     in.StockAreaDescriptor = "1004";
     in.StockAreaCount = 2;
@@ -634,8 +635,8 @@ TEST_F(SpecialLayoutTest, ARelayoutKeepsThePlacesTheCodeDoesNotWrite) {
 // The staircase of code 054 moves its first row right in steps of 3 until the stock fits
 // at its left, whatever the width; a table too narrow for any row still ends the search.
 TEST_F(SpecialLayoutTest, TheStaircaseFindsRoomForTheStockInAnyWidth) {
-    GameRules[382] = 1;
-    GameRules[383] = 2;
+    GameRules[RuleTableauDealCountA] = 1;
+    GameRules[RuleTableauDealCountA + 1] = 2;
     for (int width : {60, 200, 400, 800, 1600}) {
         SCOPED_TRACE(width);
         LayOut("0054", {2, 0, 7, 0, 1}, width, 600);
