@@ -116,38 +116,38 @@ TEST_F(GameRulesTest, RuleStringFieldsThatAreNoNumberLeaveTheirParameters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         Rules rules{};
-        rules[374] = 1;
-        rules[375] = 1;
-        rules[24] = 5;
-        rules[16] = 6;
-        rules[135] = 50;
-        rules[175] = 60;
-        rules[215] = 70;
-        rules[71] = 80;
-        rules[87] = 90;
+        rules[RuleFoundationCount] = 1;
+        rules[RuleTableauCount] = 1;
+        rules[RuleCardsPerStockClick] = 5;
+        rules[RuleDealsAllowed] = 6;
+        rules[RuleTableauEmptyRule] = 50;
+        rules[RuleTableauDirection] = 60;
+        rules[RuleTableauSuitRule] = 70;
+        rules[RuleFoundationDirection] = 80;
+        rules[RuleFoundationSuitRule] = 90;
         std::string rule = c.rule;
         std::erase(rule, '|');
         ApplyCustomRuleString(rule, rules);
-        EXPECT_EQ(rules[24], c.cards);
-        EXPECT_EQ(rules[16], c.passes);
-        EXPECT_EQ(rules[135], c.empty);
-        EXPECT_EQ(rules[175], c.tableauDir);
-        EXPECT_EQ(rules[215], c.tableauSuit);
-        EXPECT_EQ(rules[71], c.foundDir);
-        EXPECT_EQ(rules[87], c.foundSuit);
+        EXPECT_EQ(rules[RuleCardsPerStockClick], c.cards);
+        EXPECT_EQ(rules[RuleDealsAllowed], c.passes);
+        EXPECT_EQ(rules[RuleTableauEmptyRule], c.empty);
+        EXPECT_EQ(rules[RuleTableauDirection], c.tableauDir);
+        EXPECT_EQ(rules[RuleTableauSuitRule], c.tableauSuit);
+        EXPECT_EQ(rules[RuleFoundationDirection], c.foundDir);
+        EXPECT_EQ(rules[RuleFoundationSuitRule], c.foundSuit);
     }
 }
 
 TEST_F(GameRulesTest, PileCountsFromADamagedFileStayInsideTheRanges) {
     Rules rules{};
-    rules[375] = 900;
-    rules[374] = -3;
-    rules[255] = 12;
-    rules[71] = 13;
+    rules[RuleTableauCount] = 900;
+    rules[RuleFoundationCount] = -3;
+    rules[RuleTableauWrapRule] = 12;
+    rules[RuleFoundationDirection] = 13;
     ApplyCustomRuleString("0010011000000000", rules);
-    EXPECT_EQ(rules[214], 1);  // the last tableau direction
-    EXPECT_EQ(rules[255], 12); // the wrap rule after it is not reached
-    EXPECT_EQ(rules[71], 13);  // no foundation
+    EXPECT_EQ(rules[RuleTableauDirection + 39], 1); // the last tableau direction
+    EXPECT_EQ(rules[RuleTableauWrapRule], 12);      // the wrap rule after it is not reached
+    EXPECT_EQ(rules[RuleFoundationDirection], 13);  // no foundation
 }
 
 TEST_F(GameRulesTest, RefusesGamesThatCannotBeLoaded) {
@@ -222,8 +222,8 @@ TEST_F(GameRulesTest, RulePairsAreAlignedWithTheCatalogue) {
     for (size_t c = 0; c < pairs.size(); ++c) {
         SCOPED_TRACE(c);
         const int column = static_cast<int>(c);
-        EXPECT_EQ(pairs[c], IntToStrZero(RuleValue(16, column), 10) +
-                                IntToStrZero(RuleValue(378, column), 10));
+        EXPECT_EQ(pairs[c], IntToStrZero(RuleValue(RuleDealsAllowed, column), 10) +
+                                IntToStrZero(RuleValue(RuleCardCount, column), 10));
     }
     EXPECT_EQ(pairs[1], "00000000030000001378");
     ListGameRulePairs(-1, 135, pairs);

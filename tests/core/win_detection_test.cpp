@@ -46,18 +46,18 @@ const std::vector<WinCase>& WinCases() {
         {"Plain_EmptyTableWins", 0, [] {}, true},
         {"Plain_FoundationsAndDiscardNeverPreventAWin", 0,
          [] {
-             ST::Fnd(0, {C(1, Hearts)});
-             ST::Discard({C(2, Hearts)});
+             ST::Fnd(0, {Card("AH")});
+             ST::Discard({Card("2H")});
          },
          true},
-        {"Plain_StockHoldsACard", 0, [] { ST::Stock({C(1, Hearts)}); }, false},
-        {"Plain_WasteHoldsACard", 0, [] { ST::Waste({C(1, Hearts)}); }, false},
-        {"Plain_TableauHoldsACard", 0, [] { ST::Tab(6, {C(1, Hearts)}); }, false},
-        {"Plain_ReserveHoldsACard", 0, [] { ST::Res(1, {C(1, Hearts)}); }, false},
+        {"Plain_StockHoldsACard", 0, [] { ST::Stock({Card("AH")}); }, false},
+        {"Plain_WasteHoldsACard", 0, [] { ST::Waste({Card("AH")}); }, false},
+        {"Plain_TableauHoldsACard", 0, [] { ST::Tab(6, {Card("AH")}); }, false},
+        {"Plain_ReserveHoldsACard", 0, [] { ST::Res(1, {Card("AH")}); }, false},
         {"Plain_PilesBeyondTheGamesCountsIgnored", 0,
          [] {
-             ST::Tab(7, {C(1, Hearts)});
-             ST::Res(2, {C(2, Hearts)});
+             ST::Tab(7, {Card("AH")});
+             ST::Res(2, {Card("2H")});
          },
          true},
         {"Plain_GapsAreCardsInOtherGames", 0,
@@ -77,22 +77,22 @@ const std::vector<WinCase>& WinCases() {
          true},
         {"4_ACardLeftInARow", 4,
          [] {
-             ST::Tab(0, {0, C(1, Hearts), 0});
+             ST::Tab(0, {0, Card("AH"), 0});
          },
          false},
-        {"3_PlainTestForCodesWithoutAGoal", 3, [] { ST::Tab(0, {C(1, Hearts)}); }, false},
+        {"3_PlainTestForCodesWithoutAGoal", 3, [] { ST::Tab(0, {Card("AH")}); }, false},
         // 9, 59, 77: every pile holds a cell.
         {"9_EveryPileHoldsACell", 9,
          [] {
              GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {0});
-             ST::Tab(1, {C(5, Hearts)});
+             ST::Tab(1, {Card("5H")});
          },
          true},
         {"59_AnEmptyPile", 59,
          [] {
              GameRules[RuleTableauCount] = 2;
-             ST::Tab(0, {C(5, Hearts)});
+             ST::Tab(0, {Card("5H")});
          },
          false},
         {"77_NoPilesWinsAtOnce", 77, [] { GameRules[RuleTableauCount] = 0; }, true},
@@ -113,7 +113,7 @@ const std::vector<WinCase>& WinCases() {
          [] {
              GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {0});
-             ST::Tab(1, {C(9, Clubs)});
+             ST::Tab(1, {Card("9C")});
          },
          true},
         {"27_TwoCellsOnAPile", 27,
@@ -133,15 +133,15 @@ const std::vector<WinCase>& WinCases() {
         {"31_AnAceOnEveryPile", 31,
          [] {
              GameRules[RuleTableauCount] = 2;
-             ST::Tab(0, {C(1, Hearts)});
-             ST::Tab(1, {C(1, Spades) + 52});
-             ST::Waste({C(5, Hearts)});
+             ST::Tab(0, {Card("AH")});
+             ST::Tab(1, {Card("AS") + 52});
+             ST::Waste({Card("5H")});
          },
          true},
         {"31_ATwoOnAPile", 31,
          [] {
              GameRules[RuleTableauCount] = 1;
-             ST::Tab(0, {C(2, Hearts)});
+             ST::Tab(0, {Card("2H")});
          },
          false},
         {"31_NoPilesNeedOnlyTheStockEmpty", 31, [] { GameRules[RuleTableauCount] = 0; }, true},
@@ -155,32 +155,32 @@ const std::vector<WinCase>& WinCases() {
         {"32_RowFromTheTwoEndingInAGap", 32,
          [] {
              GameRules[RuleTableauCount] = 1;
-             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts), 0});
+             ST::Tab(0, {Card("2H"), Card("3H"), Card("4H"), 0});
          },
          true},
         {"32_RowWithoutItsFinalGap", 32,
          [] {
              GameRules[RuleTableauCount] = 1;
-             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts)});
+             ST::Tab(0, {Card("2H"), Card("3H"), Card("4H")});
          },
          false},
         {"32_EmptyRowFails", 32, [] { GameRules[RuleTableauCount] = 1; }, false},
         {"32_GapInsideTheRun", 32,
          [] {
              GameRules[RuleTableauCount] = 1;
-             ST::Tab(0, {C(2, Hearts), 0, 0});
+             ST::Tab(0, {Card("2H"), 0, 0});
          },
          false},
         {"32_WrongSuitInTheRun", 32,
          [] {
              GameRules[RuleTableauCount] = 1;
-             ST::Tab(0, {C(2, Hearts), C(3, Clubs), 0});
+             ST::Tab(0, {Card("2H"), Card("3C"), 0});
          },
          false},
         {"32_TwoCellsDecidedByTheGapAlone", 32,
          [] {
              GameRules[RuleTableauCount] = 1;
-             ST::Tab(0, {C(9, Clubs), 0});
+             ST::Tab(0, {Card("9C"), 0});
          },
          true},
         // 34 ... 47: the target score.
@@ -226,15 +226,15 @@ const std::vector<WinCase>& WinCases() {
         // 43: one pile of 9 down to the ace.
         {"43_AnyOnePileWins", 43,
          [] {
-             ST::Tab(0, {C(5, Hearts)});
-             ST::Tab(3, {C(9, Hearts), C(8, Clubs), C(7, Hearts), C(6, Clubs), C(5, Hearts),
-                         C(4, Clubs), C(3, Hearts), C(2, Clubs), C(1, Hearts)});
+             ST::Tab(0, {Card("5H")});
+             ST::Tab(3, {Card("9H"), Card("8C"), Card("7H"), Card("6C"), Card("5H"), Card("4C"),
+                         Card("3H"), Card("2C"), Card("AH")});
          },
          true},
         {"43_TenthCardSpoilsTheRun", 43,
          [] {
-             ST::Tab(3, {C(9, Hearts), C(8, Clubs), C(7, Hearts), C(6, Clubs), C(5, Hearts),
-                         C(4, Clubs), C(3, Hearts), C(2, Clubs), C(1, Hearts), C(1, Clubs)});
+             ST::Tab(3, {Card("9H"), Card("8C"), Card("7H"), Card("6C"), Card("5H"), Card("4C"),
+                         Card("3H"), Card("2C"), Card("AH"), Card("AC")});
          },
          false},
         // 45: exactly four piles left.
@@ -257,7 +257,7 @@ const std::vector<WinCase>& WinCases() {
         // 48: one card on pile 1, its gaps not counted, stock empty.
         {"48_OneCardAmongGaps", 48,
          [] {
-             ST::Tab(0, {0, C(1, Hearts), 0});
+             ST::Tab(0, {0, Card("AH"), 0});
          },
          true},
         {"48_TwoCards", 48,
@@ -276,7 +276,7 @@ const std::vector<WinCase>& WinCases() {
          [] {
              GameRules[RuleTableauCount] = 2;
              for (int p = 0; p < 24; ++p)
-                 ST::Tab(p, {0, 0, 0, C(1, Hearts)});
+                 ST::Tab(p, {0, 0, 0, Card("AH")});
          },
          true},
         {"63_OnePileOfThree", 63,
@@ -287,11 +287,11 @@ const std::vector<WinCase>& WinCases() {
          },
          false},
         // 52: eight cells on reserve 1, everything else empty.
-        {"52_EightOnTheFirstReserve", 52, [] { ST::Res(0, Repeat(C(4, Hearts), 8)); }, true},
-        {"52_SevenOnTheFirstReserve", 52, [] { ST::Res(0, Repeat(C(4, Hearts), 7)); }, false},
+        {"52_EightOnTheFirstReserve", 52, [] { ST::Res(0, Repeat(Card("4H"), 8)); }, true},
+        {"52_SevenOnTheFirstReserve", 52, [] { ST::Res(0, Repeat(Card("4H"), 7)); }, false},
         {"52_WasteNotEmpty", 52,
          [] {
-             ST::Res(0, Repeat(C(4, Hearts), 8));
+             ST::Res(0, Repeat(Card("4H"), 8));
              ST::Waste({1});
          },
          false},
@@ -328,8 +328,8 @@ const std::vector<WinCase>& WinCases() {
              GameRules[RuleTableauCount] = 2;
              ST::Fnd(0, Repeat(1, 10));
              ST::Fnd(1, Repeat(2, 10));
-             ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts)});
-             ST::Tab(1, {C(13, Spades), C(12, Spades), C(11, Spades)});
+             ST::Tab(0, {Card("KH"), Card("QC"), Card("JH")});
+             ST::Tab(1, {Card("KS"), Card("QS"), Card("JS")});
          },
          true},
         {"73_AFoundationOfNine", 73,
@@ -337,7 +337,7 @@ const std::vector<WinCase>& WinCases() {
              GameRules[RuleFoundationCount] = 1;
              GameRules[RuleTableauCount] = 1;
              ST::Fnd(0, Repeat(1, 9));
-             ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts)});
+             ST::Tab(0, {Card("KH"), Card("QC"), Card("JH")});
          },
          false},
         {"73_ATenOnARow", 73,
@@ -345,18 +345,18 @@ const std::vector<WinCase>& WinCases() {
              GameRules[RuleFoundationCount] = 1;
              GameRules[RuleTableauCount] = 1;
              ST::Fnd(0, Repeat(1, 10));
-             ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts), C(10, Clubs)});
+             ST::Tab(0, {Card("KH"), Card("QC"), Card("JH"), Card("10C")});
          },
          false},
         // 74: columns of four adding up to 30, gaps only above the cards.
         {"74_GapAboveTheCards", 74,
          [] {
-             SumGridColumnOne({0, C(10, Hearts), 23, 36});
+             SumGridColumnOne({0, Card("10H"), 23, 36});
          },
          true},
         {"74_GapBelowTheCards", 74,
          [] {
-             SumGridColumnOne({C(10, Hearts), 23, 36, 0});
+             SumGridColumnOne({Card("10H"), 23, 36, 0});
          },
          false},
         {"74_AllGaps", 74,
@@ -366,7 +366,7 @@ const std::vector<WinCase>& WinCases() {
          true},
         {"74_ColumnAddingUpTo31", 74,
          [] {
-             SumGridColumnOne({C(10, Hearts), 23, 36, C(1, Spades)});
+             SumGridColumnOne({Card("10H"), 23, 36, Card("AS")});
          },
          false},
         // 78: stock, waste, tableau and reserves empty.
@@ -375,10 +375,10 @@ const std::vector<WinCase>& WinCases() {
         // 79: the king-down runs complete.
         {"79_RunsComplete", 79,
          [] {
-             ST::Tab(2, {C(13, Hearts), C(12, Spades)});
+             ST::Tab(2, {Card("KH"), Card("QS")});
          },
          true},
-        {"79_FirstPileNotEmpty", 79, [] { ST::Tab(0, {C(13, Hearts)}); }, false},
+        {"79_FirstPileNotEmpty", 79, [] { ST::Tab(0, {Card("KH")}); }, false},
     };
     return cases;
 }
