@@ -6,6 +6,7 @@
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -204,7 +205,7 @@ TEST_F(DropCardTest, TableauGapsFilled) {
     GameRules[RuleTableauCount] = 16;
     ClearTable();
     for (int i = 1; i <= 16; ++i)
-        SetPile(PileName(TableauPrefix, i), CardCellText(i) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(i));
     SetPile("Mazzo", "0400");
     EXPECT_TRUE(TableauGapsFilled());
     SetPile("Fila03", "");

@@ -11,6 +11,7 @@
 #include "core/card_positions.h"
 #include "rules/legal_moves.h"
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 #include "tools/kel_table/table_moves.h"
 
 namespace kel::testing {
@@ -71,7 +72,7 @@ CardId CardHitAt(const std::string& pile, int index) {
 std::string Cells(int first, int last) {
     std::string cells;
     for (int id = first; id <= last; ++id)
-        cells += IntToStrZero(id, 3) + "1";
+        cells += Cell(id);
     return cells;
 }
 

@@ -24,8 +24,6 @@
 
 namespace kel::testing {
 
-constexpr CardId FirstJoker = 209;
-
 // The card counter and the autoplay command as the executor sees them.
 class RecordingShell : public ShellService {
 public:

@@ -394,8 +394,9 @@ private:
     }
 
     std::vector<std::string> Piles() const {
-        return table::PileNames(RuleCount(374, FoundationLineCount),
-                                RuleCount(375, TableauLineCount), RuleCount(376, ReserveLineCount));
+        return table::PileNames(RuleCount(RuleFoundationCount, FoundationLineCount),
+                                RuleCount(RuleTableauCount, TableauLineCount),
+                                RuleCount(RuleReserveCount, ReserveLineCount));
     }
 
     int Index(const std::string& pile) {

@@ -9,6 +9,7 @@
 #include "core/game_end.h"
 #include "core/state_banks.h"
 #include "core/win_detection.h"
+#include "tests/support/test_cards.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
 
@@ -94,7 +95,7 @@ TEST_F(RefusedCommandsTest, NinetyOneIsToldOnceAtItsEndNotByTheWinTest) {
     Start(552);
     ClearTable();
     for (int rank = 1; rank <= 13; ++rank)
-        SetPile(PileName(TableauPrefix, rank), IntToStrZero(rank, 3) + "1");
+        SetPile(PileName(TableauPrefix, rank), Cell(rank));
     std::ostringstream out;
     {
         table::PrintedMessagesScope printed(out);

@@ -16,15 +16,12 @@
 #include "core/rule_params.h"
 #include "rules/build_rules.h"
 #include "tests/core/test_services.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 
-enum Suit { H = 0, D = 1, C = 2, S = 3 };
-// The card of rank 1..13 and suit of deck 1..4.
-constexpr CardId Card(int rank, int suit, int deck = 1) {
-    return 52 * (deck - 1) + 13 * suit + rank;
-}
-constexpr CardId Joker1 = 209;
+// The suits in short, for the runs a row counts out.
+enum Suit { H = Hearts, D = Diamonds, C = Clubs, S = Spades };
 
 enum class Pile { Stock, Waste, Fnd, Tab, Res };
 struct PileText {

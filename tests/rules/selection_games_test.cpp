@@ -10,21 +10,10 @@
 #include "rules/selection_actions.h"
 #include "rules/sum_selection.h"
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
-
-constexpr int Hearts = 0;
-constexpr int Diamonds = 1;
-constexpr int Clubs = 2;
-constexpr int Spades = 3;
-
-CardId C(int rank, int suit) {
-    return 13 * suit + rank;
-}
-std::string Cell(CardId card) {
-    return IntToStrZero(card, 3) + "1";
-}
 
 class SelectionTest : public PlayTest {
 protected:
@@ -53,102 +42,132 @@ struct VerdictCase {
 
 TEST_F(SelectionTest, EachRuleJudgesEveryPress) {
     const VerdictCase cases[] = {
-        {"tens: 3 and 7", 1, 10, 13, {{1, C(3, 0)}, {2, C(7, 1)}}, {1, 2}, "+D"},
+        {"tens: 3 and 7", 1, 10, 13, {{1, Card("3H")}, {2, Card("7D")}}, {1, 2}, "+D"},
         {"tens: a third card with pips",
          1,
          10,
          13,
-         {{1, C(3, 0)}, {2, C(2, 1)}, {3, C(5, 2)}},
+         {{1, Card("3H")}, {2, Card("2D")}, {3, Card("5C")}},
          {1, 2, 3},
          "++x"},
         {"tens: four Queens",
          1,
          10,
          13,
-         {{1, C(12, 0)}, {2, C(12, 1)}, {3, C(12, 2)}, {4, C(12, 3)}},
+         {{1, Card("QH")}, {2, Card("QD")}, {3, Card("QC")}, {4, Card("QS")}},
          {1, 2, 3, 4},
          "+++D"},
-        {"tens: a Queen after a pip", 1, 10, 13, {{1, C(3, 0)}, {2, C(12, 1)}}, {1, 2}, "+x"},
-        {"tens: a Jack after a Queen", 1, 10, 13, {{1, C(12, 0)}, {2, C(11, 1)}}, {1, 2}, "+x"},
+        {"tens: a Queen after a pip", 1, 10, 13, {{1, Card("3H")}, {2, Card("QD")}}, {1, 2}, "+x"},
+        {"tens: a Jack after a Queen", 1, 10, 13, {{1, Card("QH")}, {2, Card("JD")}}, {1, 2}, "+x"},
         {"fifteens: 7, 5 and 3",
          1,
          15,
          16,
-         {{1, C(7, 0)}, {2, C(5, 1)}, {3, C(3, 2)}},
+         {{1, Card("7H")}, {2, Card("5D")}, {3, Card("3C")}},
          {1, 2, 3},
          "++D"},
-        {"fifteens: a pip after a 10", 1, 15, 16, {{1, C(10, 0)}, {2, C(5, 1)}}, {1, 2}, "+x"},
-        {"choice taken back", 1, 10, 13, {{1, C(3, 0)}, {2, C(8, 1)}}, {1, 1, 2}, "+-+"},
+        {"fifteens: a pip after a 10",
+         1,
+         15,
+         16,
+         {{1, Card("10H")}, {2, Card("5D")}},
+         {1, 2},
+         "+x"},
+        {"choice taken back", 1, 10, 13, {{1, Card("3H")}, {2, Card("8D")}}, {1, 1, 2}, "+-+"},
         {"elevens: Jack, Queen, King",
          17,
          11,
          9,
-         {{1, C(11, 0)}, {2, C(12, 1)}, {3, C(13, 2)}},
+         {{1, Card("JH")}, {2, Card("QD")}, {3, Card("KC")}},
          {1, 2, 3},
          "++D"},
-        {"elevens: a 5 after a Jack", 17, 11, 9, {{1, C(11, 0)}, {2, C(5, 1)}}, {1, 2}, "+x"},
-        {"elevens: Ace and 10", 17, 11, 9, {{1, C(1, 0)}, {2, C(10, 1)}}, {1, 2}, "+D"},
-        {"elevens: two Jacks", 17, 11, 9, {{1, C(11, 0)}, {2, C(11, 1)}}, {1, 2}, "+x"},
-        {"eighteens: a lone Ace", 18, 18, 12, {{1, C(1, 0)}}, {1}, "D"},
+        {"elevens: a 5 after a Jack", 17, 11, 9, {{1, Card("JH")}, {2, Card("5D")}}, {1, 2}, "+x"},
+        {"elevens: Ace and 10", 17, 11, 9, {{1, Card("AH")}, {2, Card("10D")}}, {1, 2}, "+D"},
+        {"elevens: two Jacks", 17, 11, 9, {{1, Card("JH")}, {2, Card("JD")}}, {1, 2}, "+x"},
+        {"eighteens: a lone Ace", 18, 18, 12, {{1, Card("AH")}}, {1}, "D"},
         {"eighteens: 9, 5, 4 and Queen",
          18,
          18,
          12,
-         {{1, C(9, 0)}, {2, C(5, 1)}, {3, C(4, 2)}, {4, C(12, 3)}},
+         {{1, Card("9H")}, {2, Card("5D")}, {3, Card("4C")}, {4, Card("QS")}},
          {1, 2, 3, 4},
          "+++D"},
-        {"eighteens: two courts", 18, 18, 12, {{1, C(12, 0)}, {2, C(13, 1)}}, {1, 2}, "+x"},
-        {"eighteens: two of a rank", 18, 18, 12, {{1, C(5, 0)}, {2, C(5, 1)}}, {1, 2}, "+x"},
+        {"eighteens: two courts", 18, 18, 12, {{1, Card("QH")}, {2, Card("KD")}}, {1, 2}, "+x"},
+        {"eighteens: two of a rank", 18, 18, 12, {{1, Card("5H")}, {2, Card("5D")}}, {1, 2}, "+x"},
         {"eighteens: an Ace with another card",
          18,
          18,
          12,
-         {{1, C(5, 0)}, {2, C(1, 1)}},
+         {{1, Card("5H")}, {2, Card("AD")}},
          {1, 2},
          "+x"},
-        {"nines: a lone 9", 24, 9, 12, {{1, C(9, 0)}}, {1}, "D"},
-        {"nines: 4 and 5", 24, 9, 12, {{1, C(4, 0)}, {2, C(5, 1)}}, {1, 2}, "+D"},
+        {"nines: a lone 9", 24, 9, 12, {{1, Card("9H")}}, {1}, "D"},
+        {"nines: 4 and 5", 24, 9, 12, {{1, Card("4H")}, {2, Card("5D")}}, {1, 2}, "+D"},
         {"nines: 10, Jack, Queen, King",
          24,
          9,
          12,
-         {{1, C(10, 0)}, {2, C(11, 1)}, {3, C(12, 2)}, {4, C(13, 3)}},
+         {{1, Card("10H")}, {2, Card("JD")}, {3, Card("QC")}, {4, Card("KS")}},
          {1, 2, 3, 4},
          "+++D"},
-        {"nines: two 10s", 24, 9, 12, {{1, C(10, 0)}, {2, C(10, 1)}}, {1, 2}, "+x"},
-        {"pairs of a rank", 25, 2, 9, {{1, C(7, 0)}, {2, C(7, 3)}}, {1, 2}, "+D"},
-        {"pairs: two ranks", 25, 2, 9, {{1, C(7, 0)}, {2, C(8, 3)}}, {1, 2}, "+x"},
-        {"elevens with turning: 4 and 7", 26, 11, 9, {{1, C(4, 0)}, {2, C(7, 3)}}, {1, 2}, "+D"},
-        {"two cards of thirteen", 7, 13, 9, {{1, C(6, 0)}, {2, C(7, 3)}}, {1, 2}, "+D"},
-        {"a King alone makes thirteen", 7, 13, 9, {{1, C(13, 0)}}, {1}, "D"},
-        {"no third card", 7, 13, 9, {{1, C(2, 0)}, {2, C(3, 3)}, {3, C(4, 2)}}, {1, 2, 3}, "++x"},
-        {"aces square: one row", 45, 2, 16, {{1, C(4, 0)}, {4, C(9, 0)}}, {1, 4}, "+D"},
-        {"aces square: one column", 45, 2, 16, {{2, C(4, 1)}, {14, C(9, 1)}}, {2, 14}, "+D"},
-        {"aces square: a diagonal", 45, 2, 16, {{1, C(4, 0)}, {6, C(9, 0)}}, {1, 6}, "+x"},
-        {"aces square: another suit", 45, 2, 16, {{1, C(4, 0)}, {2, C(9, 1)}}, {1, 2}, "+x"},
-        {"aces square: an Ace", 45, 2, 16, {{1, C(1, 0)}}, {1}, "x"},
-        {"monte carlo: diagonal neighbours", 8, 2, 25, {{1, C(6, 0)}, {7, C(6, 2)}}, {1, 7}, "+D"},
-        {"monte carlo: not neighbours", 8, 2, 25, {{1, C(6, 0)}, {3, C(6, 2)}}, {1, 3}, "+x"},
-        {"monte carlo: the end of a row", 8, 2, 25, {{5, C(6, 0)}, {6, C(6, 2)}}, {5, 6}, "+x"},
+        {"nines: two 10s", 24, 9, 12, {{1, Card("10H")}, {2, Card("10D")}}, {1, 2}, "+x"},
+        {"pairs of a rank", 25, 2, 9, {{1, Card("7H")}, {2, Card("7S")}}, {1, 2}, "+D"},
+        {"pairs: two ranks", 25, 2, 9, {{1, Card("7H")}, {2, Card("8S")}}, {1, 2}, "+x"},
+        {"elevens with turning: 4 and 7",
+         26,
+         11,
+         9,
+         {{1, Card("4H")}, {2, Card("7S")}},
+         {1, 2},
+         "+D"},
+        {"two cards of thirteen", 7, 13, 9, {{1, Card("6H")}, {2, Card("7S")}}, {1, 2}, "+D"},
+        {"a King alone makes thirteen", 7, 13, 9, {{1, Card("KH")}}, {1}, "D"},
+        {"no third card",
+         7,
+         13,
+         9,
+         {{1, Card("2H")}, {2, Card("3S")}, {3, Card("4C")}},
+         {1, 2, 3},
+         "++x"},
+        {"aces square: one row", 45, 2, 16, {{1, Card("4H")}, {4, Card("9H")}}, {1, 4}, "+D"},
+        {"aces square: one column", 45, 2, 16, {{2, Card("4D")}, {14, Card("9D")}}, {2, 14}, "+D"},
+        {"aces square: a diagonal", 45, 2, 16, {{1, Card("4H")}, {6, Card("9H")}}, {1, 6}, "+x"},
+        {"aces square: another suit", 45, 2, 16, {{1, Card("4H")}, {2, Card("9D")}}, {1, 2}, "+x"},
+        {"aces square: an Ace", 45, 2, 16, {{1, Card("AH")}}, {1}, "x"},
+        {"monte carlo: diagonal neighbours",
+         8,
+         2,
+         25,
+         {{1, Card("6H")}, {7, Card("6C")}},
+         {1, 7},
+         "+D"},
+        {"monte carlo: not neighbours", 8, 2, 25, {{1, Card("6H")}, {3, Card("6C")}}, {1, 3}, "+x"},
+        {"monte carlo: the end of a row",
+         8,
+         2,
+         25,
+         {{5, Card("6H")}, {6, Card("6C")}},
+         {5, 6},
+         "+x"},
         {"rows of seven: piles 3 and 5",
          47,
          2,
          21,
-         {{3, C(8, 0)}, {4, C(2, 1)}, {5, C(8, 2)}},
+         {{3, Card("8H")}, {4, Card("2D")}, {5, Card("8C")}},
          {3, 5},
          "+D"},
-        {"rows of seven: two rows", 47, 2, 21, {{6, C(8, 0)}, {8, C(8, 2)}}, {6, 8}, "+x"},
+        {"rows of seven: two rows", 47, 2, 21, {{6, Card("8H")}, {8, Card("8C")}}, {6, 8}, "+x"},
         {"rows of seven: next to each other",
          47,
          2,
          21,
-         {{3, C(8, 0)}, {4, C(8, 2)}},
+         {{3, Card("8H")}, {4, Card("8C")}},
          {3, 4},
          "+x"},
-        {"cross: a lone King", 75, 2, 21, {{1, C(13, 0)}}, {1}, "D"},
-        {"cross: 6 and 7 in a column", 75, 2, 21, {{1, C(6, 0)}, {5, C(7, 1)}}, {1, 5}, "+D"},
-        {"cross: 6 and 7 apart", 75, 2, 21, {{1, C(6, 0)}, {4, C(7, 1)}}, {1, 4}, "+x"},
-        {"fourteens: one column", 71, 2, 25, {{1, C(6, 0)}, {11, C(8, 1)}}, {1, 11}, "+D"},
+        {"cross: a lone King", 75, 2, 21, {{1, Card("KH")}}, {1}, "D"},
+        {"cross: 6 and 7 in a column", 75, 2, 21, {{1, Card("6H")}, {5, Card("7D")}}, {1, 5}, "+D"},
+        {"cross: 6 and 7 apart", 75, 2, 21, {{1, Card("6H")}, {4, Card("7D")}}, {1, 4}, "+x"},
+        {"fourteens: one column", 71, 2, 25, {{1, Card("6H")}, {11, Card("8D")}}, {1, 11}, "+D"},
     };
     for (const VerdictCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,16 +207,16 @@ TEST_F(SelectionTest, ACompleteChoiceIsDiscardedAndRefilledAsOneUndoStep) {
     Start(5); // Elevens, on three of its piles
     ClearTable();
     GameRules[RuleTableauCount] = 3;
-    SetPile("Fila01", Cell(C(4, Hearts)));
-    SetPile("Fila02", Cell(C(9, Clubs)));
-    SetPile("Fila03", Cell(C(7, Spades)));
+    SetPile("Fila01", Cell(Card("4H")));
+    SetPile("Fila02", Cell(Card("9C")));
+    SetPile("Fila03", Cell(Card("7S")));
     SetPile("Mazzo", "0200 0210 0220");
     UndoLists = UndoListSet{};
     const std::string before = Table();
     Press(3);
     Press(1);
     // Discarded in the order chosen, face up; the two places filled from the stock's top.
-    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(C(7, Spades)) + " " + Cell(C(4, Hearts)));
+    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(Card("7S")) + " " + Cell(Card("4H")));
     EXPECT_EQ(Pile("Fila01"), "0221");
     EXPECT_EQ(Pile("Fila03"), "0211");
     EXPECT_EQ(Pile("Mazzo"), "0200");
@@ -211,9 +230,9 @@ TEST_F(SelectionTest, ACompleteChoiceIsDiscardedAndRefilledAsOneUndoStep) {
 TEST_F(SelectionTest, TheDeckDiscardLeavesTheCardsFaceDown) {
     Start(504);
     ClearTable();
-    SetPile("Fila01", Cell(C(5, Hearts)));
-    SetPile("Fila02", Cell(C(5, Spades)));
-    PileLists.FoundationPiles[0] = IntToStrZero(C(5, Spades), 3) + IntToStrZero(C(5, Hearts), 3);
+    SetPile("Fila01", Cell(Card("5H")));
+    SetPile("Fila02", Cell(Card("5S")));
+    PileLists.FoundationPiles[0] = IntToStrZero(Card("5S"), 3) + IntToStrZero(Card("5H"), 3);
     EXPECT_TRUE(MoveCard(0, ActionDiscardSelectionFaceDown));
     EXPECT_EQ(Pile("Mazzo_Waste"), "0440 0050");
     EXPECT_EQ(Pile("Fila01"), "");
@@ -266,7 +285,7 @@ TEST_F(SelectionTest, TheRowClosesUpAndTheEndIsRefilled) {
     ClearTable();
     GameRules[RuleTableauCount] = 7;
     for (int p : {1, 3, 4, 6, 7})
-        SetPile(PileName(TableauPrefix, p), Cell(C(p, Hearts)));
+        SetPile(PileName(TableauPrefix, p), Cell(Card(p, Hearts)));
     SetPile("Mazzo", "0400 0410 0420");
     MoveCard(0, ActionCloseUpAndRefill);
     std::vector<std::string> piles;
@@ -282,7 +301,7 @@ TEST_F(SelectionTest, AClosedRowWithAnEmptyStockIsLeftAlone) {
     ClearTable();
     GameRules[RuleTableauCount] = 7;
     for (int p = 1; p <= 5; ++p)
-        SetPile(PileName(TableauPrefix, p), Cell(C(p, Hearts)));
+        SetPile(PileName(TableauPrefix, p), Cell(Card(p, Hearts)));
     const std::string before = Table();
     EXPECT_TRUE(MoveCard(0, ActionCloseUpAndRefill));
     EXPECT_EQ(Table(), before);
@@ -291,14 +310,14 @@ TEST_F(SelectionTest, AClosedRowWithAnEmptyStockIsLeftAlone) {
 TEST_F(SelectionTest, APressOnTheMonteCarloStockClosesTheSquareUp) {
     Start(504);
     ClearTable();
-    SetPile("Fila02", Cell(C(2, Hearts)));
-    SetPile("Fila03", Cell(C(3, Hearts)));
+    SetPile("Fila02", Cell(Card("2H")));
+    SetPile("Fila03", Cell(Card("3H")));
     SetPile("Mazzo", "0400 0410");
     int x = MainGame.GetStockPileX(0) + 1;
     int y = MainGame.GetStockPileY(0) + 1;
     table::ClickAt(MouseLeft, x, y);
-    EXPECT_EQ(Pile("Fila01"), Cell(C(2, Hearts)));
-    EXPECT_EQ(Pile("Fila02"), Cell(C(3, Hearts)));
+    EXPECT_EQ(Pile("Fila01"), Cell(Card("2H")));
+    EXPECT_EQ(Pile("Fila02"), Cell(Card("3H")));
     EXPECT_EQ(Pile("Fila03"), "0411");
     EXPECT_EQ(Pile("Fila04"), "0401");
 }
@@ -348,19 +367,19 @@ protected:
 };
 
 TEST_F(RowGameTest, TouchingCardsOfTenOrTwentyGo) {
-    Row({C(1, Hearts), C(9, Clubs), C(13, Spades), C(12, Hearts), C(3, Clubs)});
+    Row({Card("AH"), Card("9C"), Card("KS"), Card("QH"), Card("3C")});
     PressAt(0);
     PressAt(1);
     EXPECT_EQ(RowNow(),
-              Cell(C(13, Spades)) + " 0000 " + Cell(C(12, Hearts)) + " 0000 " + Cell(C(3, Clubs)));
+              Cell(Card("KS")) + " 0000 " + Cell(Card("QH")) + " 0000 " + Cell(Card("3C")));
     PressAt(0);
     PressAt(1);
-    EXPECT_EQ(RowNow(), Cell(C(3, Clubs)));
+    EXPECT_EQ(RowNow(), Cell(Card("3C")));
     EXPECT_EQ(Discarded(), 4);
 }
 
 TEST_F(RowGameTest, CardsWithAnotherBetweenThemDoNotGo) {
-    Row({C(3, Hearts), C(5, Clubs), C(7, Spades)});
+    Row({Card("3H"), Card("5C"), Card("7S")});
     PressAt(0);
     PressAt(2);
     EXPECT_EQ(Discarded(), 0);
@@ -370,25 +389,25 @@ TEST_F(RowGameTest, CardsWithAnotherBetweenThemDoNotGo) {
 TEST_F(RowGameTest, RoyalMarriageTakesWhatLiesBetweenAMatchingPair) {
     GameRules[RuleScoringScheme] = special::RoyalMarriage;
     GameRules[RuleSelectionTotal] = 2;
-    Row({C(12, Hearts), C(5, Hearts), C(9, Clubs), C(2, Spades), C(9, Hearts)});
+    Row({Card("QH"), Card("5H"), Card("9C"), Card("2S"), Card("9H")});
     const int beeps = beepCount;
     PressAt(0); // the Queen of Hearts is never chosen
     EXPECT_EQ(beepCount, beeps + 1);
     PressAt(3); // the 2 of Spades between the 9 of Clubs and the 9 of Hearts
-    EXPECT_EQ(RowNow(), Cell(C(12, Hearts)) + " 0000 " + Cell(C(5, Hearts)) + " 0000 " +
-                            Cell(C(9, Clubs)) + " 0000 " + Cell(C(9, Hearts)));
+    EXPECT_EQ(RowNow(), Cell(Card("QH")) + " 0000 " + Cell(Card("5H")) + " 0000 " +
+                            Cell(Card("9C")) + " 0000 " + Cell(Card("9H")));
     PressAt(1);
     PressAt(2); // the 5 and the 9 of Clubs between the Queen and the 9 of Hearts
-    EXPECT_EQ(RowNow(), Cell(C(12, Hearts)) + " 0000 " + Cell(C(9, Hearts)));
+    EXPECT_EQ(RowNow(), Cell(Card("QH")) + " 0000 " + Cell(Card("9H")));
 }
 
 TEST_F(RowGameTest, MultiplesOfSevenGoInTheCountingGame) {
     GameRules[RuleScoringScheme] = special::CountInTwenties;
     GameRules[RuleSelectionTotal] = 7;
-    Row({C(3, Hearts), C(4, Clubs), C(6, Spades), C(8, Hearts)});
+    Row({Card("3H"), Card("4C"), Card("6S"), Card("8H")});
     PressAt(0);
     PressAt(1);
-    EXPECT_EQ(RowNow(), Cell(C(6, Spades)) + " 0000 " + Cell(C(8, Hearts)));
+    EXPECT_EQ(RowNow(), Cell(Card("6S")) + " 0000 " + Cell(Card("8H")));
     PressAt(0);
     PressAt(1);
     EXPECT_EQ(RowNow(), "");
@@ -398,7 +417,7 @@ TEST_F(RowGameTest, AnAccordionCardMovesOntoItsNeighbourOrTheThirdCard) {
     GameRules[RuleScoringScheme] = special::SecondFoundation;
     GameRules[RuleSelectionTotal] = 2;
     GameRules[RuleFoundationCount] = 2;
-    Row({C(4, Hearts), C(7, Clubs), C(9, Spades), C(6, Hearts), C(6, Clubs)});
+    Row({Card("4H"), Card("7C"), Card("9S"), Card("6H"), Card("6C")});
     const std::string dealt = RowNow();
     const int beeps = beepCount;
     PressAt(3);
@@ -406,9 +425,9 @@ TEST_F(RowGameTest, AnAccordionCardMovesOntoItsNeighbourOrTheThirdCard) {
     EXPECT_EQ(beepCount, beeps + 1);
     EXPECT_EQ(RowNow(), dealt);
     PressAt(0); // three apart, one suit: the 6 of Hearts goes onto the 4 of Hearts
-    EXPECT_EQ(RowNow(), Cell(C(6, Hearts)) + " 0000 " + Cell(C(7, Clubs)) + " 0000 " +
-                            Cell(C(9, Spades)) + " 0000 " + Cell(C(6, Clubs)));
-    EXPECT_EQ(Pile("Dest02"), Cell(C(4, Hearts)));
+    EXPECT_EQ(RowNow(), Cell(Card("6H")) + " 0000 " + Cell(Card("7C")) + " 0000 " +
+                            Cell(Card("9S")) + " 0000 " + Cell(Card("6C")));
+    EXPECT_EQ(Pile("Dest02"), Cell(Card("4H")));
     EXPECT_EQ(UndoSteps(), 1);
 }
 

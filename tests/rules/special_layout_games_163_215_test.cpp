@@ -10,6 +10,7 @@
 
 #include "core/cards.h"
 #include "core/game_rules.h"
+#include "tests/support/test_cards.h"
 
 #include <random>
 
@@ -63,7 +64,7 @@ TEST_F(SpecialLayoutGames163To215Test, NapoleonsShoulderTurnsTheStockOntoItsWast
     SetPile("Appogg01", "0051");
     SetPile("Fila02", "0311");
     for (int i = 3; i <= 12; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(39 + i, 3) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(39 + i));
     table::DragCardTo("Fila02", -1, "Appogg01");
     EXPECT_EQ(Pile("Appogg01"), "0051") << "nothing is put on the waste pile";
     table::DragCardTo("Fila02", -1, "Fila01");
@@ -92,7 +93,7 @@ TEST_F(SpecialLayoutGames163To215Test, LaNivernaiseDealsFoursAndGathersThePiles)
     SetPile("Mazzo", "0050 0060 0070 0080 0090");
     SetPile("Fila01", "0011");
     for (int i = 2; i <= 6; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(19 + i, 3) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(19 + i));
     table::DragCardTo("Fila01", -1, "Dest01");
     EXPECT_EQ(Pile("Dest01"), "0011");
     EXPECT_EQ(Pile("Fila01"), "0091 0081 0071 0061");
@@ -119,7 +120,7 @@ TEST_F(SpecialLayoutGames163To215Test, MountOlympusBuildsByTwosAndFillsFromTheSt
     SetPile("Fila01", "0051 0031"); // 5 and 3 of hearts
     SetPile("Fila02", "0041");      // 4 of hearts
     for (int i = 3; i <= 9; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(39 + i, 3) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(39 + i));
     table::DragCardTo("Fila02", -1, "Dest01");
     EXPECT_EQ(Pile("Fila02"), "0041") << "a 4 is refused on the Ace";
     table::DragCardTo("Fila01", -1, "Dest01");
@@ -204,7 +205,7 @@ TEST_F(SpecialLayoutGames163To215Test, TheSquareBuildsEitherWayInSuitAndFillsSpa
     SetPile("Fila05", "0131");    // King of hearts
     SetPile("Fila06", "0321");    // 6 of clubs
     for (int i = 7; i <= 16; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(36 + i, 3) + "1"); // spades
+        SetPile(PileName(TableauPrefix, i), Cell(36 + i)); // spades
 
     table::DragCardTo("Fila02", -1, "Fila01");
     EXPECT_EQ(Pile("Fila01"), "0051 0061");
@@ -341,7 +342,7 @@ TEST_F(SpecialLayoutGames163To215Test, TwentyFillsSpacesFromTheStockThenFromTheP
     SetPile("Fila02", "0021");     // 2 of hearts
     SetPile("Fila04", "0041");     // 4 of hearts
     for (int i = 5; i <= 20; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(26 + i, 3) + "1"); // clubs, spades
+        SetPile(PileName(TableauPrefix, i), Cell(26 + i)); // clubs, spades
     table::DragCardTo("Fila01", -1, "Fila03");
     EXPECT_EQ(Pile("Fila01"), "0031") << "no move into a space while the stock lasts";
     EXPECT_EQ(Pile("Fila03"), "0111") << "the space is filled from the stock";

@@ -8,6 +8,7 @@
 #include "core/game_rules.h"
 #include "core/rule_params.h"
 #include "core/win_detection.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -21,7 +22,7 @@ protected:
     static std::string Run(int first, int count) {
         std::string cells;
         for (int id = first; id < first + count; ++id)
-            cells += (cells.empty() ? "" : " ") + IntToStrZero(id, 3) + "1";
+            cells += (cells.empty() ? "" : " ") + Cell(id);
         return cells;
     }
 };

@@ -14,6 +14,7 @@
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
 #include "rules/drop_card.h"
+#include "tests/support/test_cards.h"
 
 #include <random>
 #include <vector>
@@ -237,7 +238,7 @@ TEST_F(SpecialLayoutGamesTest, BritishConstitutionFillsSpacesFromTheRowBelow) {
     SetPile("Dest01", "0011 0021 0031 0041 0051 0061 0071 0081 0091 0101"); // A..10 of hearts
     SetPile("Fila01", "0111");                                              // J of hearts
     for (int i = 2; i <= 32; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(140 + i, 3) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(140 + i));
     SetPile("Fila02", "0491"); // 10 of spades
     SetPile("Fila10", "0231"); // 10 of diamonds
     SetPile("Fila11", "0221"); // 9 of diamonds, fits on the 10 of spades
@@ -270,7 +271,7 @@ TEST_F(SpecialLayoutGamesTest, BritishConstitutionFillsSpacesFromTheRowBelow) {
         std::string line;
         const int base = (f - 1) % 4 * 13 + (f > 4 ? 52 : 0);
         for (int rank = 1; rank <= (f == 8 ? 10 : 11); ++rank)
-            line += IntToStrZero(base + rank, 3) + "1";
+            line += Cell(base + rank);
         SetPile(PileName(FoundationPrefix, f), line);
     }
     SetPile("Fila05", "1021"); // J of spades, second deck
@@ -292,7 +293,7 @@ TEST_F(SpecialLayoutGamesTest, HeadsAndTailsFillSpacesFromThePackets) {
 
     ClearTable();
     for (int i : {5, 6, 7, 8, 19, 20, 21, 22, 23, 24})
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(70 + i, 3) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(70 + i));
     SetPile("Fila01", "0011");      // Ace of hearts
     SetPile("Fila02", "0141");      // Ace of diamonds
     SetPile("Fila03", "0661");      // Ace of diamonds, second deck
@@ -345,7 +346,7 @@ TEST_F(SpecialLayoutGamesTest, HeadsAndTailsFillSpacesFromThePackets) {
         std::string line;
         const int base = (f - 1) % 4 * 13 + (f > 4 ? 52 : 0);
         for (int k = 0; k < (f == 4 ? 12 : 13); ++k)
-            line += IntToStrZero(base + (f <= 4 ? 1 + k : 13 - k), 3) + "1";
+            line += Cell(base + (f <= 4 ? 1 + k : 13 - k));
         SetPile(PileName(FoundationPrefix, f), line);
     }
     SetPile("Fila20", "0521"); // King of spades

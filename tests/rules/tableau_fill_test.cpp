@@ -2,6 +2,7 @@
 // through the table input, every fill rule on small positions, the undo that takes a
 // move and its fill back together, and the top-card test of the same module.
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 #include <algorithm>
 #include <utility>
@@ -390,7 +391,7 @@ protected:
         GameRules[RuleTableauCount] = 16;
         MainGame.FillState = 1;
         for (int n = 1; n <= 16; ++n)
-            SetPile(PileName(TableauPrefix, n), IntToStrZero(n, 3) + "1");
+            SetPile(PileName(TableauPrefix, n), Cell(n));
         SetPile("Fila02", "");
     }
 };

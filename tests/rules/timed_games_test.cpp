@@ -11,15 +11,12 @@
 #include "core/special_codes.h"
 #include "rules/selection_actions.h"
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 #include <QDateTime>
 
 namespace kel::testing {
 namespace {
-
-std::string Cell(CardId card, bool up = true) {
-    return IntToStrZero(card, 3) + (up ? "1" : "0");
-}
 
 class TimedGameTest : public PlayTest {
 protected:
