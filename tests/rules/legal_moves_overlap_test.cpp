@@ -42,7 +42,7 @@ protected:
     static std::set<std::string> FoundPositions() {
         const table::View before = table::Look();
         std::set<std::string> found;
-        for (const Move& move : LegalMoves()) {
+        for (const auto& move : LegalMoves()) {
             const table::KeptTable kept = table::KeptTable::Now();
             const int pile = FindCardPile(move.card);
             EXPECT_TRUE(ApplyMove(move).moved) << move.Text();
