@@ -217,7 +217,7 @@ TEST_F(GameRulesTest, ReadGameRuleRowsOfAnyGame) {
 
 TEST_F(GameRulesTest, RulePairsAreAlignedWithTheCatalogue) {
     LineList pairs{"stale"};
-    ListGameRulePairs(16, 378, pairs);
+    ListGameRulePairs(RuleDealsAllowed, RuleCardCount, pairs);
     ASSERT_EQ(pairs.size(), MainGame.GameList.size());
     for (size_t c = 0; c < pairs.size(); ++c) {
         SCOPED_TRACE(c);
@@ -226,7 +226,7 @@ TEST_F(GameRulesTest, RulePairsAreAlignedWithTheCatalogue) {
                                 IntToStrZero(RuleValue(RuleCardCount, column), 10));
     }
     EXPECT_EQ(pairs[1], "00000000030000001378");
-    ListGameRulePairs(-1, 135, pairs);
+    ListGameRulePairs(-1, RuleTableauEmptyRule, pairs);
     EXPECT_EQ(pairs[1], "-000000099-000000001");
 }
 
