@@ -446,9 +446,9 @@ TEST_F(DealCardsTest, FoundationStartModes) {
     Deal(DealStartingWithRank(13));
     EXPECT_EQ(CardRank(PileCellCard(PileLists.FoundationPiles[4], 0)), 13);
     EXPECT_EQ(GameRules[RuleFoundationBase + 4], 13);
-    for (int p = 55; p <= 58; ++p)
+    for (int p = RuleFoundationBase; p <= RuleFoundationBase + 3; ++p)
         EXPECT_EQ(GameRules[p], 1);
-    for (int p = 60; p <= 63; ++p)
+    for (int p = RuleFoundationBase + 5; p <= RuleFoundationBase + 8; ++p)
         EXPECT_EQ(GameRules[p], 12);
 
     GameRules.fill(0);
@@ -469,7 +469,7 @@ TEST_F(DealCardsTest, FoundationStartModes) {
     GameRules[RuleTableauEmptyRule] = 91;
     GameRules[RuleTableauEmptyRule + 1] = 5;
     Deal(DealStartingWithRank(7));
-    for (int p = 55; p <= 70; ++p)
+    for (int p = RuleFoundationBase; p <= RuleFoundationBase + 15; ++p)
         EXPECT_EQ(GameRules[p], 7);
     EXPECT_EQ(GameRules[RuleTableauEmptyRule], 6); // the rank below the first foundation's base
     EXPECT_EQ(GameRules[RuleTableauEmptyRule + 1], 5);
