@@ -376,7 +376,7 @@ TEST_F(NamedActionsTest, FaceDownReservesAreDealtOnlyWhilePassesRemain) {
 TEST_F(NamedActionsTest, ReserveRoundsShrinkWithThePass) {
     GameRules[RuleReserveCount] = 4;
     GameRules[RuleRedealKind] = 18;
-    for (int r = 347; r < 351; ++r)
+    for (int r = RuleReserveStockDeal; r < RuleReserveStockDeal + 4; ++r)
         GameRules[r] = 1;
     struct Case {
         int pass;

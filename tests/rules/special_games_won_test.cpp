@@ -43,7 +43,7 @@ struct Place {
 };
 
 int Piles() {
-    return std::clamp(static_cast<int>(GameRules[RuleTableauCount]), 0, TableauLineCount);
+    return RuleCount(RuleTableauCount, TableauLineCount);
 }
 const std::string& Line(int pile) {
     return PileLists.TableauPiles[static_cast<std::size_t>(pile)];

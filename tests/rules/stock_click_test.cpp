@@ -99,7 +99,7 @@ TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
         {"row and face-down reserves",
          [](StockClickTest& t) {
              GameRules[RuleTableauStockDeal] = 1;
-             for (int i = 296; i < 303; ++i)
+             for (int i = RuleTableauStockDeal + 1; i < RuleTableauStockDeal + 8; ++i)
                  GameRules[i] = 1;
              GameRules[RuleReserveStockDeal] = 5;
              GameRules[RuleReserveStockDeal + 1] = 5;
@@ -120,14 +120,14 @@ TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
          [](StockClickTest& t) {
              GameRules[RuleTableauStockDeal] = 10;
              GameRules[RuleTableauCount] = 16;
-             for (int i = 303; i < 311; ++i)
+             for (int i = RuleTableauStockDeal + 8; i < RuleTableauStockDeal + 16; ++i)
                  GameRules[i] = 1;
              SetStateCounter(RankCallCounter, 1);
              t.StockLine() = FaceDownRun(1, 20);
          }},
         {"one card to every pile",
          [](StockClickTest& t) {
-             for (int i = 295; i < 303; ++i)
+             for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
                  GameRules[i] = 11;
              t.StockLine() = FaceDownRun(1, 20);
          }},
@@ -138,9 +138,9 @@ TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
          }},
         {"last cards to piles and reserves",
          [](StockClickTest& t) {
-             for (int i = 295; i < 303; ++i)
+             for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
                  GameRules[i] = 14;
-             for (int i = 347; i < 351; ++i)
+             for (int i = RuleReserveStockDeal; i < RuleReserveStockDeal + 4; ++i)
                  GameRules[i] = 2;
              t.StockLine() = FaceDownRun(1, 7);
          }},
@@ -148,7 +148,7 @@ TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
          [](StockClickTest& t) {
              GameRules[RuleStockImageMode] = 1;
              GameRules[RuleTableauStockDeal] = 15;
-             for (int i = 296; i < 303; ++i)
+             for (int i = RuleTableauStockDeal + 1; i < RuleTableauStockDeal + 8; ++i)
                  GameRules[i] = 1;
              t.StockLine() = FaceDownRun(1, 20);
          }},
@@ -200,7 +200,7 @@ TEST_F(StockClickTest, TopUpFillsEveryPileToThreeAndTurnsTheWasteWhenTheStockRun
 TEST_F(StockClickTest, EachClickDealsTheNextGroupOfEightPiles) {
     GameRules[RuleTableauStockDeal] = 10;
     GameRules[RuleTableauCount] = 16;
-    for (int i = 296; i < 311; ++i)
+    for (int i = RuleTableauStockDeal + 1; i < RuleTableauStockDeal + 16; ++i)
         GameRules[i] = 3;
     StockLine() = FaceDownRun(1, 20);
     for (int group = 0; group < 2; ++group) {
@@ -318,9 +318,9 @@ TEST_F(StockClickTest, AlternatingReservesTakeThreeCardsPerClickAndUndoLowersThe
 }
 
 TEST_F(StockClickTest, LastStockCardsGoOneToAPileThenToTheFourReserves) {
-    for (int i = 295; i < 303; ++i)
+    for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
         GameRules[i] = 14;
-    for (int i = 347; i < 351; ++i)
+    for (int i = RuleReserveStockDeal; i < RuleReserveStockDeal + 4; ++i)
         GameRules[i] = 2; // a reserve code with no stock-click kind of its own
     StockLine() = FaceDownRun(1, 7);
     StockClick();
@@ -335,7 +335,7 @@ TEST_F(StockClickTest, LastStockCardsGoOneToAPileThenToTheFourReserves) {
 
 TEST_F(StockClickTest, MoreStockCardsThanPilesDealARow) {
     GameRules[RuleTableauStockDeal] = 14;
-    for (int i = 295; i < 303; ++i)
+    for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
         GameRules[i] = 14;
     StockLine() = FaceDownRun(1, 9);
     StockClick();
@@ -347,7 +347,7 @@ TEST_F(StockClickTest, MoreStockCardsThanPilesDealARow) {
 TEST_F(StockClickTest, ThreeRowsAreDealtBeforeTheStockTurnsToTheWaste) {
     GameRules[RuleStockImageMode] = 1;
     GameRules[RuleTableauStockDeal] = 15;
-    for (int i = 296; i < 303; ++i)
+    for (int i = RuleTableauStockDeal + 1; i < RuleTableauStockDeal + 8; ++i)
         GameRules[i] = 1;
     StockLine() = FaceDownRun(1, 40);
     for (int click = 0; click < 3; ++click)
