@@ -72,8 +72,8 @@ TEST_F(PreviewPlacementsTest, EveryCatalogueGameHasAPreviewInsideThePicture) {
         // an empty row or its one starting card; a game of one foundation over the stock
         // and the waste (Seesaw) shows those three; every other table shows more.
         int dealtToTableau = 0;
-        for (int i = 0; i < std::clamp<int>(GameRules[RuleTableauCount], 0, 40); ++i)
-            dealtToTableau += GameRules[static_cast<std::size_t>(382 + i)];
+        for (int i = 0; i < RuleCount(RuleTableauCount, 40); ++i)
+            dealtToTableau += GameRules[static_cast<std::size_t>(RuleTableauDealCountA + i)];
         std::size_t fewest = dealtToTableau <= 1 && GameRules[RuleTableauLayoutKind] == 8 ? 2u : 4u;
         if (GameRules[RuleTableauCount] == 0 && GameRules[RuleReserveCount] == 0 &&
             GameRules[RuleFoundationCount] == 1)
