@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kel {
 namespace {
@@ -49,6 +50,27 @@ TEST(TestCardsTest, AMistypedNameThrows) {
     EXPECT_THROW(Card("AH", 0), std::invalid_argument);
     EXPECT_THROW(Card("AH", 5), std::invalid_argument);
     EXPECT_THROW(Card("Joker", 2), std::invalid_argument);
+}
+
+TEST(TestCardsTest, PileCellsWriteAPileAsTheSnapshotsDo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"AH", "0011"},
+        {"9H 10C", "0091 0361"},
+        {"[QS] 10C", "0510 0361"},
+        {"--", "0000"},
+        {"AH -- [2D]", "0011 0000 0150"},
+        {"KS/2 [AH/4]", "1041 1570"},
+        {"Joker [Joker4]", "2091 2120"},
+    };
+    for (const auto& [names, cells] : cases)
+        EXPECT_EQ(PileCells(names), cells) << '"' << names << '"';
+}
+
+TEST(TestCardsTest, AMistypedPileThrows) {
+    for (const char* names : {"AX", "9H  10C", " 9H", "9H ", "[QS", "QS]", "[]", "[--]", "KS/1",
+                              "KS/5", "KS/", "KS/22", "Joker/2", "9H,10C", "-"})
+        EXPECT_THROW(PileCells(names), std::invalid_argument) << '"' << names << '"';
 }
 
 } // namespace

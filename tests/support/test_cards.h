@@ -71,4 +71,40 @@ inline std::string Cell(std::string_view name, bool faceUp = true) {
     return Cell(Card(name), faceUp);
 }
 
+// A pile's cells from the names of its cards, bottom first and blank-separated, as the
+// table's snapshots write a pile: PileCells("9H [QS] KS/2 --") gives "0091 0510 1041 0000".
+// "[QS]" is a card face down, "KS/2" the card of deck 2 (up to 4), "--" the empty cell.
+// A bad name throws like Card, and so does a stray blank, so a typo never shifts a pile.
+inline std::string PileCells(std::string_view names) {
+    std::string text;
+    const auto bad = [names]() {
+        throw std::invalid_argument("not a pile of card names: \"" + std::string(names) + "\"");
+    };
+    while (!names.empty()) {
+        const std::size_t end = names.find(' ');
+        std::string_view name = names.substr(0, end);
+        names = end == std::string_view::npos ? std::string_view() : names.substr(end + 1);
+        if (name.empty() || (end != std::string_view::npos && names.empty())) bad();
+        if (!text.empty()) text += ' ';
+        if (name == "--") {
+            text += Cell(0, false);
+            continue;
+        }
+        bool faceUp = true;
+        if (name.front() == '[') {
+            if (name.size() < 3 || name.back() != ']') bad();
+            name = name.substr(1, name.size() - 2);
+            faceUp = false;
+        }
+        int deck = 1;
+        if (const std::size_t slash = name.find('/'); slash != std::string_view::npos) {
+            if (slash + 2 != name.size() || name[slash + 1] < '2' || name[slash + 1] > '4') bad();
+            deck = name[slash + 1] - '0';
+            name = name.substr(0, slash);
+        }
+        text += Cell(Card(name, deck), faceUp);
+    }
+    return text;
+}
+
 } // namespace kel
