@@ -9,6 +9,7 @@
 #include "core/state_banks.h"
 #include "rules/auto_moves.h"
 #include "rules/table_input.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(AutoMoves, DoubleClickOnAnAceSendsItToAFoundationAsOneUndoStep) {
     autoplayShell.on = false;
     const std::string before = Table();
     DoubleClickOn("Fila07", 6); // deal 1: the ace of hearts on pile 7
-    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
     EXPECT_EQ(table::HeadlessPileCards("Fila07"), 6);
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(MainGame.DragCard, 0);
@@ -107,7 +108,7 @@ TEST_F(AutoMoves, DoubleClickWithOnlyTableausOnBuildsTheAceOnATableauPile) {
     autoplayShell.on = false;
     DoubleClickOn("Fila07", 6); // the ace of hearts goes onto the two of spades
     EXPECT_EQ(Pile("Dest01"), "");
-    EXPECT_EQ(Pile("Fila02"), "0020 0411 0011");
+    EXPECT_EQ(Pile("Fila02"), PileCells("[2H] 2S AH"));
     EXPECT_EQ(UndoSteps(), 1);
 }
 
@@ -129,8 +130,8 @@ protected:
         AutoMoves::SetUp();
         autoplayShell.on = false;
         ClearTable();
-        SetPile("Fila01", "0091");      // 9H
-        SetPile("Fila02", "0471 0201"); // 8S, 7D
+        SetPile("Fila01", PileCells("9H"));
+        SetPile("Fila02", PileCells("8S 7D"));
     }
 };
 
@@ -167,13 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AutoMoves, RightClickPrefersAFoundationToATableauPile) {
     autoplayShell.on = false;
     ClearTable();
-    SetPile("Fila01", "0021"); // 2H
-    SetPile("Fila02", "0011"); // AH
+    SetPile("Fila01", PileCells("2H"));
+    SetPile("Fila02", PileCells("AH"));
     SetCfg(CfgRightClickToFoundations, "Y");
     SetCfg(CfgRightClickToTableaus, "Y");
     RightClickOn("Fila02", 0);
-    EXPECT_EQ(Pile("Dest01"), "0011");
-    EXPECT_EQ(Pile("Fila01"), "0021");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("2H"));
 }
 
 // Gate keeps its posts in columns of reserves of which only the lowest card plays: a right
@@ -185,15 +186,15 @@ TEST_F(AutoMoves, RightClickLeavesAPostCardThatIsNotFree) {
     SetCfg(CfgRightClickToFoundations, "Y");
     SetCfg(CfgRightClickToTableaus, "Y");
     ClearTable();
-    SetPile("Fila01", "0391");   // KC
-    SetPile("Appogg04", "0121"); // QH, above the lowest card of its post
-    SetPile("Appogg05", "0051"); // 5H, the lowest card
+    SetPile("Fila01", PileCells("KC"));
+    SetPile("Appogg04", PileCells("QH")); // above the lowest card of its post
+    SetPile("Appogg05", PileCells("5H")); // the lowest card
     RightClickOn("Appogg04", 0);
-    EXPECT_EQ(Pile("Fila01"), "0391");
+    EXPECT_EQ(Pile("Fila01"), PileCells("KC"));
     EXPECT_EQ(UndoSteps(), 0);
     SetPile("Appogg05", "");
     RightClickOn("Appogg04", 0);
-    EXPECT_EQ(Pile("Fila01"), "0391 0121");
+    EXPECT_EQ(Pile("Fila01"), PileCells("KC QH"));
     EXPECT_EQ(Pile("Appogg04"), "");
 }
 
@@ -204,18 +205,18 @@ protected:
     void SetUp() override {
         AutoMoves::SetUp();
         ClearTable();
-        SetPile("Fila01", "0021 0011"); // 2H under AH
-        SetPile("Fila02", "0401");      // AS
-        SetPile("Fila03", "0031");      // 3H
-        SetPile("Fila04", "0411");      // 2S
-        SetPile("Fila05", "0051");      // 5H: stays
+        SetPile("Fila01", PileCells("2H AH"));
+        SetPile("Fila02", PileCells("AS"));
+        SetPile("Fila03", PileCells("3H"));
+        SetPile("Fila04", PileCells("2S"));
+        SetPile("Fila05", PileCells("5H")); // stays
     }
 };
 
 TEST_F(AutoPlay, PlaysEveryPlayableCardWithOneUndoStepEach) {
     EXPECT_TRUE(AutoPlayToFoundations(false));
     EXPECT_EQ(Pile("Dest01") + "|" + Pile("Dest02"), "0011 0021 0031|0401 0411");
-    EXPECT_EQ(Pile("Fila05"), "0051");
+    EXPECT_EQ(Pile("Fila05"), PileCells("5H"));
     for (const char* pile : {"Fila01", "Fila02", "Fila03", "Fila04"})
         EXPECT_EQ(Pile(pile), "") << pile;
     EXPECT_EQ(UndoSteps(), 5);
@@ -283,19 +284,19 @@ TEST_F(AutoPlay, AsksFirstWhenToldAndCancelPlaysNothing) {
 TEST_F(AutoPlay, TurnsFaceDownTopsUpWithoutUndoStepsOfTheirOwn) {
     SetCfg(CfgAutomaticFaceUp, "Y");
     GameRules[RuleAutoFaceUpMode] = 1;
-    SetPile("Fila06", "0060 0040"); // 6H under 4H, both face down
+    SetPile("Fila06", PileCells("[6H] [4H]"));
     EXPECT_TRUE(AutoPlayToFoundations(false));
-    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031 0041 0051 0061");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H 4H 5H 6H"));
     EXPECT_EQ(UndoSteps(), 8); // the eight cards; the two turns add none
 }
 
 TEST_F(AutoPlay, LeavesFaceDownTopsWhenAutomaticTurningIsOff) {
     SetCfg(CfgAutomaticFaceUp, "N");
     GameRules[RuleAutoFaceUpMode] = 1;
-    SetPile("Fila06", "0040"); // a face-down 4H
+    SetPile("Fila06", PileCells("[4H]")); // a face-down 4H
     EXPECT_TRUE(AutoPlayToFoundations(false));
-    EXPECT_EQ(Pile("Fila06"), "0040");
-    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031");
+    EXPECT_EQ(Pile("Fila06"), PileCells("[4H]"));
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H"));
 }
 
 TEST_F(AutoPlay, LeavesEmptyFoundationsBasedByRule92Alone) {
@@ -308,11 +309,11 @@ TEST_F(AutoPlay, LeavesEmptyFoundationsBasedByRule92Alone) {
 
 TEST_F(AutoPlay, FoundationChoiceOneNeverStartsAFoundation) {
     GameRules[RuleAutoMoveFoundationMode] = 1;
-    SetPile("Dest01", "0011"); // hearts started; the spades are not
-    SetPile("Fila01", "0021");
+    SetPile("Dest01", PileCells("AH")); // hearts started; the spades are not
+    SetPile("Fila01", PileCells("2H"));
     EXPECT_TRUE(AutoPlayToFoundations(false));
-    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031");
-    EXPECT_EQ(Pile("Fila02"), "0401");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H"));
+    EXPECT_EQ(Pile("Fila02"), PileCells("AS"));
 }
 
 } // namespace

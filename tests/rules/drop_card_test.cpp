@@ -39,7 +39,7 @@ TEST_F(DropCardTest, LargerOverlapComesFirst) {
 
 TEST_F(DropCardTest, EqualOverlapsRankReserveFoundationTableauThenHigherIndexAndKeepFour) {
     GameRules[RuleReserveCount] = 1; // one reserve for this test
-    ClearTable();       // empty piles: every top-card place is the pile's own place
+    ClearTable();                    // empty piles: every top-card place is the pile's own place
     MainGame.SetReserveX(0, 500);
     MainGame.SetReserveY(0, 500);
     MainGame.SetFoundationX(0, 500);
@@ -70,7 +70,7 @@ TEST_F(DropCardTest, FoundationsRefuseRunsAndCountTheirLimit) {
     EXPECT_FALSE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 1));
     DragHeight = CardHeight;
     GameRules[RuleFoundationMax] = 1;
-    SetPile("Dest01", "0011");
+    SetPile("Dest01", PileCells("AH"));
     EXPECT_FALSE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 2));
     GameRules[RuleFoundationMax] = 13;
     EXPECT_TRUE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 2));
@@ -79,9 +79,9 @@ TEST_F(DropCardTest, FoundationsRefuseRunsAndCountTheirLimit) {
 TEST_F(DropCardTest, TableauRefusesFaceDownTopFullPileAndTheRunsOwnPile) {
     ClearTable();
     DragHeight = CardHeight;
-    SetPile("Fila01", "0100"); // 10H face down
+    SetPile("Fila01", PileCells("[10H]"));
     EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
-    SetPile("Fila01", "0101");
+    SetPile("Fila01", PileCells("10H"));
     EXPECT_TRUE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
     GameRules[RuleTableauMax] = 1;
     EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
@@ -130,9 +130,9 @@ TEST_F(DropCardTest, ACardPutBackOnItsOwnReserveIsNoMove) {
     // The stock's second card is the King of Clubs.
     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
-    ASSERT_EQ(Pile("Mazzo_Vis"), "0691 0651");
+    ASSERT_EQ(Pile("Mazzo_Vis"), PileCells("4D/2 KH/2"));
     DragCardTo("Mazzo_Vis", 1, "Appogg01");
-    ASSERT_EQ(Pile("Appogg01"), "0651");
+    ASSERT_EQ(Pile("Appogg01"), PileCells("KH/2"));
     const std::size_t steps = UndoLists[0].size();
     const std::string before = Table();
     DragCardTo("Appogg01", 0, "Appogg01");
@@ -140,16 +140,16 @@ TEST_F(DropCardTest, ACardPutBackOnItsOwnReserveIsNoMove) {
     EXPECT_EQ(UndoLists[0].size(), steps); // no step that would undo nothing
     UndoRedo(UndoSide);
     EXPECT_EQ(Pile("Appogg01"), "");
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0691 0651");
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("4D/2 KH/2"));
 }
 
 TEST_F(DropCardTest, StockEmptyBuildingRuleWarnsButLetsAFoundationTakeTheCard) {
     GameRules[RuleTableauSuitRule] = 129;
     ClearTable();
-    SetPile("Mazzo", "0400");
-    SetPile("Fila01", "0481"); // 9S
-    SetPile("Fila02", "0101"); // 10H
-    SetPile("Fila03", "0011"); // AH
+    SetPile("Mazzo", PileCells("[AS]"));
+    SetPile("Fila01", PileCells("9S"));
+    SetPile("Fila02", PileCells("10H"));
+    SetPile("Fila03", PileCells("AH"));
     const std::string before = Table();
     DragCardTo("Fila01", 0, "Fila02");
     EXPECT_EQ(Table(), before);
@@ -161,13 +161,13 @@ TEST_F(DropCardTest, StockEmptyBuildingRuleWarnsButLetsAFoundationTakeTheCard) {
     TableauX[4] = static_cast<std::int16_t>(MainGame.GetFoundationX(0) + 40);
     TableauY[4] = static_cast<std::int16_t>(MainGame.GetFoundationY(0));
     DragCardTo("Fila03", 0, "Dest01", -10, 0);
-    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
     EXPECT_TRUE(messages.texts.empty());
 
     // With the stock empty the tableau builds again.
     SetPile("Mazzo", "");
     DragCardTo("Fila01", 0, "Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0101 0481");
+    EXPECT_EQ(Pile("Fila02"), PileCells("10H 9S"));
 }
 
 TEST_F(DropCardTest, ADragCountsAsThePlayersMoveAnAutoplayMoveDoesNot) {
@@ -182,9 +182,9 @@ TEST_F(DropCardTest, ADragCountsAsThePlayersMoveAnAutoplayMoveDoesNot) {
     EXPECT_EQ(MainGame.PlayerHasMoved, -1);
     DragCardTo("Fila04", 0, "Fila05"); // KH on KS: refused, still not moved
     EXPECT_EQ(MainGame.PlayerHasMoved, -1);
-    SetPile("Fila01", "0021"); // 2H (dealt in the stock face down, moved here for the test)
+    SetPile("Fila01", PileCells("2H")); // (dealt in the stock face down, moved here for the test)
     DragCardTo("Fila01", 0, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011 0021");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H"));
     EXPECT_EQ(MainGame.PlayerHasMoved, 1);
 }
 
@@ -198,7 +198,7 @@ TEST_F(DropCardTest, GivenTargetIsTheOnlyCandidate) {
     EXPECT_FALSE(DropCard(drop)); // the point lies on foundation 2, not 1
     drop.target = PileAddress::Foundation(1);
     EXPECT_TRUE(DropCard(drop));
-    EXPECT_EQ(Pile("Dest02"), "0011");
+    EXPECT_EQ(Pile("Dest02"), PileCells("AH"));
 }
 
 TEST_F(DropCardTest, TableauGapsFilled) {
@@ -206,7 +206,7 @@ TEST_F(DropCardTest, TableauGapsFilled) {
     ClearTable();
     for (int i = 1; i <= 16; ++i)
         SetPile(PileName(TableauPrefix, i), Cell(i));
-    SetPile("Mazzo", "0400");
+    SetPile("Mazzo", PileCells("[AS]"));
     EXPECT_TRUE(TableauGapsFilled());
     SetPile("Fila03", "");
     EXPECT_FALSE(TableauGapsFilled());
@@ -236,20 +236,20 @@ TEST_F(DropCardTest, AnimatedRunsLandWhole) {
     SetPainterService(&flying);
     SetCfg(CfgCardsAnimate, "Y");
     ClearTable();
-    SetPile("Fila01", "0481 0211"); // 9S 8D
-    SetPile("Fila02", "0020 0101"); // 2H face down, 10H
+    SetPile("Fila01", PileCells("9S 8D"));
+    SetPile("Fila02", PileCells("[2H] 10H"));
     DragCardTo("Fila01", 0, "Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0020 0101 0481 0211");
+    EXPECT_EQ(Pile("Fila02"), PileCells("[2H] 10H 9S 8D"));
 
     // The same run moved by a right click.
     SetCfg(CfgRightClickToTableaus, "Y");
-    SetPile("Fila03", "0231"); // 10D
+    SetPile("Fila03", PileCells("10D"));
     int x = 0;
     int y = 0;
     table::PointOnCard("Fila02", 2, x, y);
     table::ClickAt(MouseRight, x, y);
-    EXPECT_EQ(Pile("Fila02"), "0020 0101");
-    EXPECT_EQ(Pile("Fila03"), "0231 0481 0211");
+    EXPECT_EQ(Pile("Fila02"), PileCells("[2H] 10H"));
+    EXPECT_EQ(Pile("Fila03"), PileCells("10D 9S 8D"));
     EXPECT_EQ(flying.flights, 2);
     SetPainterService(&painter);
 }

@@ -179,7 +179,7 @@ TEST_F(SelectionTest, EachRuleJudgesEveryPress) {
         MainGame.SpecialState1 = 1; // code 71's exchange is used up
         for (const auto& [pile, card] : c.on)
             SetPile(PileName(TableauPrefix, pile), Cell(card));
-        SetPile("Mazzo", "1050 1060 1070 1080"); // cards of another deck
+        SetPile("Mazzo", PileCells("[AH/3] [2H/3] [3H/3] [4H/3]")); // cards of another deck
         std::string got;
         for (int pile : c.presses) {
             const int beeps = beepCount;
@@ -210,16 +210,16 @@ TEST_F(SelectionTest, ACompleteChoiceIsDiscardedAndRefilledAsOneUndoStep) {
     SetPile("Fila01", Cell(Card("4H")));
     SetPile("Fila02", Cell(Card("9C")));
     SetPile("Fila03", Cell(Card("7S")));
-    SetPile("Mazzo", "0200 0210 0220");
+    SetPile("Mazzo", PileCells("[7D] [8D] [9D]"));
     UndoLists = UndoListSet{};
     const std::string before = Table();
     Press(3);
     Press(1);
     // Discarded in the order chosen, face up; the two places filled from the stock's top.
     EXPECT_EQ(Pile("Mazzo_Waste"), Cell(Card("7S")) + " " + Cell(Card("4H")));
-    EXPECT_EQ(Pile("Fila01"), "0221");
-    EXPECT_EQ(Pile("Fila03"), "0211");
-    EXPECT_EQ(Pile("Mazzo"), "0200");
+    EXPECT_EQ(Pile("Fila01"), PileCells("9D"));
+    EXPECT_EQ(Pile("Fila03"), PileCells("8D"));
+    EXPECT_EQ(Pile("Mazzo"), PileCells("[7D]"));
     EXPECT_EQ(Selection(), "");
     EXPECT_EQ(MainGame.PlayerHasMoved, 1);
     EXPECT_EQ(UndoSteps(), 1);
@@ -234,7 +234,7 @@ TEST_F(SelectionTest, TheDeckDiscardLeavesTheCardsFaceDown) {
     SetPile("Fila02", Cell(Card("5S")));
     PileLists.FoundationPiles[0] = IntToStrZero(Card("5S"), 3) + IntToStrZero(Card("5H"), 3);
     EXPECT_TRUE(MoveCard(0, ActionDiscardSelectionFaceDown));
-    EXPECT_EQ(Pile("Mazzo_Waste"), "0440 0050");
+    EXPECT_EQ(Pile("Mazzo_Waste"), PileCells("[5S] [5H]"));
     EXPECT_EQ(Pile("Fila01"), "");
     EXPECT_EQ(Pile("Fila02"), "");
 }
@@ -242,34 +242,34 @@ TEST_F(SelectionTest, TheDeckDiscardLeavesTheCardsFaceDown) {
 TEST_F(SelectionTest, ThePyramidKeepsTheEmptyCellsOfItsRowsAndLosesAWasteCard) {
     Start(500);
     ClearTable();
-    SetPile("Fila01", "0011");
-    SetPile("Fila02", "0021 0031");
-    SetPile("Mazzo_Vis", "0101 0111");
+    SetPile("Fila01", PileCells("AH"));
+    SetPile("Fila02", PileCells("2H 3H"));
+    SetPile("Mazzo_Vis", PileCells("10H JH"));
     PileLists.FoundationPiles[0] = "003011";
     MoveCard(0, ActionDiscardSelection);
-    EXPECT_EQ(Pile("Fila02"), "0021 0000");
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0101");
-    EXPECT_EQ(Pile("Mazzo_Waste"), "0031 0111");
+    EXPECT_EQ(Pile("Fila02"), PileCells("2H --"));
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("10H"));
+    EXPECT_EQ(Pile("Mazzo_Waste"), PileCells("3H JH"));
 }
 
 TEST_F(SelectionTest, TheGroupGameDiscardsTheBottomCardsOfItsThreePiles) {
     Start(504);
     ClearTable();
     GameRules[RuleScoringScheme] = special::PointGroups;
-    SetPile("Fila01", "0011 0021");
-    SetPile("Fila02", "0031");
-    SetPile("Fila03", "0041 0051");
+    SetPile("Fila01", PileCells("AH 2H"));
+    SetPile("Fila02", PileCells("3H"));
+    SetPile("Fila03", PileCells("4H 5H"));
     PileLists.FoundationPiles[0] = "021";
     MoveCard(0, ActionDiscardSelection);
-    EXPECT_EQ(Pile("Mazzo_Waste"), "0011 0031 0041");
-    EXPECT_EQ(Pile("Fila01"), "0021");
-    EXPECT_EQ(Pile("Fila03"), "0051");
+    EXPECT_EQ(Pile("Mazzo_Waste"), PileCells("AH 3H 4H"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("2H"));
+    EXPECT_EQ(Pile("Fila03"), PileCells("5H"));
 }
 
 TEST_F(SelectionTest, AHintOnlyShowsTheDiscard) {
     Start(504);
     ClearTable();
-    SetPile("Fila01", "0011");
+    SetPile("Fila01", PileCells("AH"));
     PileLists.FoundationPiles[0] = "001";
     MainGame.TutorState = 1;
     const std::string before = Table();
@@ -286,14 +286,14 @@ TEST_F(SelectionTest, TheRowClosesUpAndTheEndIsRefilled) {
     GameRules[RuleTableauCount] = 7;
     for (int p : {1, 3, 4, 6, 7})
         SetPile(PileName(TableauPrefix, p), Cell(Card(p, Hearts)));
-    SetPile("Mazzo", "0400 0410 0420");
+    SetPile("Mazzo", PileCells("[AS] [2S] [3S]"));
     MoveCard(0, ActionCloseUpAndRefill);
     std::vector<std::string> piles;
     for (int p = 1; p <= 7; ++p)
         piles.push_back(Pile(PileName(TableauPrefix, p)));
     EXPECT_EQ(piles, (std::vector<std::string>{Cell(1), Cell(3), Cell(4), Cell(6), Cell(7), "0421",
                                                "0411"}));
-    EXPECT_EQ(Pile("Mazzo"), "0400");
+    EXPECT_EQ(Pile("Mazzo"), PileCells("[AS]"));
 }
 
 TEST_F(SelectionTest, AClosedRowWithAnEmptyStockIsLeftAlone) {
@@ -312,14 +312,14 @@ TEST_F(SelectionTest, APressOnTheMonteCarloStockClosesTheSquareUp) {
     ClearTable();
     SetPile("Fila02", Cell(Card("2H")));
     SetPile("Fila03", Cell(Card("3H")));
-    SetPile("Mazzo", "0400 0410");
+    SetPile("Mazzo", PileCells("[AS] [2S]"));
     int x = MainGame.GetStockPileX(0) + 1;
     int y = MainGame.GetStockPileY(0) + 1;
     table::ClickAt(MouseLeft, x, y);
     EXPECT_EQ(Pile("Fila01"), Cell(Card("2H")));
     EXPECT_EQ(Pile("Fila02"), Cell(Card("3H")));
-    EXPECT_EQ(Pile("Fila03"), "0411");
-    EXPECT_EQ(Pile("Fila04"), "0401");
+    EXPECT_EQ(Pile("Fila03"), PileCells("2S"));
+    EXPECT_EQ(Pile("Fila04"), PileCells("AS"));
 }
 
 // ---- the rows of seven ----
@@ -330,18 +330,18 @@ TEST_F(SelectionTest, RowsOfSevenTakeThePairsRightPileAndThePileBetween) {
     GameRules[RuleScoringScheme] = special::RowsOfSeven;
     GameRules[RuleSelectionTotal] = 2;
     GameRules[RuleTableauCount] = 21;
-    SetPile("Fila01", "0051");
-    SetPile("Fila02", "0061");
-    SetPile("Fila03", "0071 0081");
-    SetPile("Fila04", "0091");
-    SetPile("Fila05", "0101 0211");
-    SetPile("Fila06", "0111");
+    SetPile("Fila01", PileCells("5H"));
+    SetPile("Fila02", PileCells("6H"));
+    SetPile("Fila03", PileCells("7H 8H"));
+    SetPile("Fila04", PileCells("9H"));
+    SetPile("Fila05", PileCells("10H 8D"));
+    SetPile("Fila06", PileCells("JH"));
     Press(3); // the 8 of Hearts on pile 3
     Press(5); // the 8 of Diamonds on pile 5
-    EXPECT_EQ(Pile("Mazzo_Waste"), "0211 0101 0091");
+    EXPECT_EQ(Pile("Mazzo_Waste"), PileCells("8D 10H 9H"));
     // The row closes up: piles 1, 2, 3 and 6 are left, in their order.
-    EXPECT_EQ(Pile("Fila03"), "0071 0081");
-    EXPECT_EQ(Pile("Fila04"), "0111");
+    EXPECT_EQ(Pile("Fila03"), PileCells("7H 8H"));
+    EXPECT_EQ(Pile("Fila04"), PileCells("JH"));
     EXPECT_EQ(Pile("Fila05"), "");
     EXPECT_EQ(Selection(), "");
 }

@@ -228,7 +228,7 @@ TEST_F(GapGridTest, ACardDroppedOnAGapCellMovesThere) {
     EXPECT_FALSE(MoveCardIntoGap(Card("3D"), 0, 1, 0)) << "a cell that holds a card";
     EXPECT_TRUE(MoveCardIntoGap(Card("3D"), 0, 2, 0));
     EXPECT_EQ(Pile("Fila01"), Cell(Card("9H")) + " " + Cell(Card("3D")));
-    EXPECT_EQ(Pile("Fila02"), "0000");
+    EXPECT_EQ(Pile("Fila02"), PileCells("--"));
 }
 
 TEST_F(GapGridTest, TheRingOfRowsJoinsTheLastCellToTheFirst) {
@@ -259,8 +259,8 @@ TEST_F(SpecialActionTest, MemoryCardsMatchOnlyAsTwinsInThePairsGame) {
     Press("Fila01");
     Press("Fila03"); // the Queen of Hearts of both decks
     EXPECT_EQ(Pile("Mazzo_Waste"), Cell(Card("QH")) + " " + Cell(Card("QH") + 52));
-    EXPECT_EQ(Pile("Fila01"), "0000");
-    EXPECT_EQ(Pile("Fila03"), "0000");
+    EXPECT_EQ(Pile("Fila01"), PileCells("--"));
+    EXPECT_EQ(Pile("Fila03"), PileCells("--"));
     EXPECT_EQ(Pile("Fila02"), Cell(Card("QD"), false));
 }
 
@@ -342,15 +342,15 @@ TEST_F(GuessingTest, ARightGuessGoesToTheFoundation) {
 }
 
 TEST_F(GuessingTest, AWrongGuessTurnsTheCardsDownAndTheStockTwiceAsOneStep) {
-    SetPile("Mazzo", "0300 0310 0320");
+    SetPile("Mazzo", PileCells("[4C] [5C] [6C]"));
     Press("Fila02");
     EXPECT_EQ(Pile("Fila02"), Cell(Card("9C"), false));
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0321 0311");
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("6C 5C"));
     EXPECT_EQ(UndoSteps(), 1) << "the turn of the card and both stock turns together";
     UndoRedo(UndoSide);
     EXPECT_EQ(Pile("Fila02"), Cell(Card("9C"), false));
     EXPECT_EQ(Pile("Mazzo_Vis"), "");
-    EXPECT_EQ(Pile("Mazzo"), "0300 0310 0320");
+    EXPECT_EQ(Pile("Mazzo"), PileCells("[4C] [5C] [6C]"));
 }
 
 TEST_F(GuessingTest, AWrongGuessWithTheStockSpentEndsTheGame) {
@@ -380,10 +380,10 @@ protected:
 };
 
 TEST_F(PilePerRankTest, AKingGoesToTheReserveAndEndsTheChain) {
-    SetPile("Mazzo", "0020 0130");
+    SetPile("Mazzo", PileCells("[2H] [KH]"));
     SpecialRedealTableau();
-    EXPECT_EQ(Pile("Appogg01"), "0131");
-    EXPECT_EQ(Pile("Mazzo"), "0020");
+    EXPECT_EQ(Pile("Appogg01"), PileCells("KH"));
+    EXPECT_EQ(Pile("Mazzo"), PileCells("[2H]"));
     EXPECT_EQ(UndoSteps(), 1);
 }
 
