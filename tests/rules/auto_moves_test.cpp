@@ -119,9 +119,9 @@ struct RightClickCase {
     const char* toFoundations;
     const char* toTableaus;
     int index; // the card of pile 2 clicked
-    const char* pile1;
-    const char* pile2;
-    const char* foundation1;
+    std::string pile1;
+    std::string pile2;
+    std::string foundation1;
 };
 
 class AutoMovesRightClick : public AutoMoves, public ::testing::WithParamInterface<RightClickCase> {
@@ -157,12 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AutoMovesRightClick,
     ::testing::Values(
         // 8S and 7D go onto 9H as a run.
-        RightClickCase{"RunToTableau", "N", "Y", 0, "0091 0471 0201", "", ""},
+        RightClickCase{"RunToTableau", "N", "Y", 0, PileCells("9H 8S 7D"), "", ""},
         // A run is never offered to a foundation, even with the foundations on.
-        RightClickCase{"RunNeverToFoundation", "Y", "Y", 0, "0091 0471 0201", "", ""},
+        RightClickCase{"RunNeverToFoundation", "Y", "Y", 0, PileCells("9H 8S 7D"), "", ""},
         // 7D has no pile to go to.
-        RightClickCase{"TopCardNowhere", "Y", "Y", 1, "0091", "0471 0201", ""},
-        RightClickCase{"TableausOff", "Y", "N", 0, "0091", "0471 0201", ""}),
+        RightClickCase{"TopCardNowhere", "Y", "Y", 1, PileCells("9H"), PileCells("8S 7D"), ""},
+        RightClickCase{"TableausOff", "Y", "N", 0, PileCells("9H"), PileCells("8S 7D"), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoMoves, RightClickPrefersAFoundationToATableauPile) {

@@ -95,7 +95,7 @@ TEST_F(DropCardTest, TableauRefusesFaceDownTopFullPileAndTheRunsOwnPile) {
 
 struct ReserveCase {
     int rule;
-    const char* reserve;
+    std::string reserve;
     int card;
     bool run;
     bool accepted;
@@ -104,15 +104,24 @@ struct ReserveCase {
 TEST_F(DropCardTest, ReserveRules) {
     GameRules[RuleReserveCount] = 1;
     const ReserveCase cases[] = {
-        {4, "", 1, false, false},       {12, "0051", 9, true, true},
-        {88, "", 11, false, true},      {88, "", 12, false, false},
-        {88, "", 11, true, false},      {90, "0011", 13, false, false},
-        {9, "", 12, false, true},       {9, "", 10, false, false},
-        {107, "", 1, false, true},      {107, "", 2, false, false},
-        {107, "0271", 2, false, true},  {107, "0011", 2, false, false},
-        {145, "", 7, true, true},       {145, "0071", 8, false, true},
-        {145, "0071", 9, false, false}, {145, "0071", 21, false, false},
-        {0, "", 5, false, true},        {0, "0011", 5, false, false},
+        {4, "", 1, false, false},
+        {12, PileCells("5H"), 9, true, true},
+        {88, "", 11, false, true},
+        {88, "", 12, false, false},
+        {88, "", 11, true, false},
+        {90, PileCells("AH"), 13, false, false},
+        {9, "", 12, false, true},
+        {9, "", 10, false, false},
+        {107, "", 1, false, true},
+        {107, "", 2, false, false},
+        {107, PileCells("AC"), 2, false, true},
+        {107, PileCells("AH"), 2, false, false},
+        {145, "", 7, true, true},
+        {145, PileCells("7H"), 8, false, true},
+        {145, PileCells("7H"), 9, false, false},
+        {145, PileCells("7H"), 21, false, false},
+        {0, "", 5, false, true},
+        {0, PileCells("AH"), 5, false, false},
         {0, "", 5, true, false},
     };
     for (const ReserveCase& c : cases) {

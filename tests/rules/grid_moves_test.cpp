@@ -68,7 +68,8 @@ TEST_F(GapClosingTest, TheLastPileFillsTheFirstGap) {
     SetPile("Fila03", PileCells("3H"));
     SetPile("Fila04", PileCells("4H"));
     FillGapsFromLastPile();
-    EXPECT_EQ(FirstPiles(4), (std::vector<std::string>{"0011", "0041", "0031", ""}));
+    EXPECT_EQ(FirstPiles(4),
+              (std::vector<std::string>{PileCells("AH"), PileCells("4H"), PileCells("3H"), ""}));
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_TRUE(messages.texts.empty());
 }
@@ -78,7 +79,8 @@ TEST_F(GapClosingTest, GapsFillUntilNoneLiesBeforeTheLastCard) {
     SetPile("Fila05", PileCells("5H"));
     SetPile("Fila06", PileCells("6H"));
     FillGapsFromLastPile();
-    EXPECT_EQ(FirstPiles(6), (std::vector<std::string>{"0061", "0021", "0051", "", "", ""}));
+    EXPECT_EQ(FirstPiles(6), (std::vector<std::string>{PileCells("6H"), PileCells("2H"),
+                                                       PileCells("5H"), "", "", ""}));
     EXPECT_EQ(UndoSteps(), 1) << "one step for all the moves";
 }
 
@@ -101,7 +103,8 @@ TEST_F(GapClosingTest, ClosingUpKeepsTheOrder) {
     SetPile("Fila07", PileCells("7H"));
     CloseTableauGaps();
     EXPECT_EQ(FirstPiles(7),
-              (std::vector<std::string>{"0011", "0031", "0041", "0071", "", "", ""}));
+              (std::vector<std::string>{PileCells("AH"), PileCells("3H"), PileCells("4H"),
+                                        PileCells("7H"), "", "", ""}));
     EXPECT_EQ(UndoSteps(), 0) << "the closing up belongs to the step before it";
     const std::string closed = Table();
     CloseTableauGaps();

@@ -81,7 +81,7 @@ TEST_F(LegalMovesOverlapTest, ACardCoveredAtItsOwnPlaceIsReachedWhereThePressFin
     // pile's fan, topped by an Ace, reaches under the third pile's cards, where a press
     // finds the Ace.
     SetPile("Fila01", Cells(2, 13) + Cells(15, 22));
-    SetPile("Fila02", Cells(23, 26) + Cells(28, 33) + "0011");
+    SetPile("Fila02", Cells(23, 26) + Cells(28, 33) + Cell("AH"));
     SetPile("Fila03", Cells(34, 38));
     ASSERT_EQ(CardHitAt("Fila02", 10), 22) << "the first fan must cover the Ace";
     ASSERT_EQ(CardHitAt("Fila03", 3), 1) << "a press on the third pile must find the Ace";

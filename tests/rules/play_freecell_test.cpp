@@ -18,9 +18,9 @@ protected:
         ClearTable();
         SetPile("Fila01", PileCells("9S 8D 7C 6D"));
         SetPile("Fila02", PileCells("10H"));
-        const char* singles[] = {"0271", "0281", "0291", "0301", "0311", "0321"};
+        const char* singles[] = {"AC", "2C", "3C", "4C", "5C", "6C"};
         for (int i = 0; i < 6; ++i)
-            SetPile(PileName(TableauPrefix, i + 3), singles[i]);
+            SetPile(PileName(TableauPrefix, i + 3), Cell(singles[i]));
         SetPile("Appogg01", PileCells("5H"));
         SetPile("Appogg02", PileCells("6H"));
         SetPile("Appogg03", PileCells("7H"));

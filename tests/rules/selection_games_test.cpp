@@ -291,8 +291,8 @@ TEST_F(SelectionTest, TheRowClosesUpAndTheEndIsRefilled) {
     std::vector<std::string> piles;
     for (int p = 1; p <= 7; ++p)
         piles.push_back(Pile(PileName(TableauPrefix, p)));
-    EXPECT_EQ(piles, (std::vector<std::string>{Cell(1), Cell(3), Cell(4), Cell(6), Cell(7), "0421",
-                                               "0411"}));
+    EXPECT_EQ(piles, (std::vector<std::string>{Cell(1), Cell(3), Cell(4), Cell(6), Cell(7),
+                                               Cell("3S"), Cell("2S")}));
     EXPECT_EQ(Pile("Mazzo"), PileCells("[AS]"));
 }
 

@@ -246,7 +246,7 @@ TEST_F(SpecialLayoutGamesTest, BritishConstitutionFillsSpacesFromTheRowBelow) {
     table::DragCardTo("Fila10", -1, "Dest01");
     EXPECT_EQ(Pile("Fila10"), PileCells("10D")) << "only the top row plays to the foundations";
     table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01").substr(50), "0111");
+    EXPECT_EQ(Pile("Dest01").substr(50), PileCells("JH"));
     EXPECT_EQ(Pile("Fila01"), "");
 
     table::DragCardTo("Fila11", -1, "Fila02");

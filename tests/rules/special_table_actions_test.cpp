@@ -153,7 +153,7 @@ TEST_F(PyramidTest, AKingAloneIsDiscardedAsOneUndoStep) {
     const std::string before = Table();
     Press("Fila03", 0);
     EXPECT_EQ(Pile("Mazzo_Waste"), Cell(Card("KS")));
-    EXPECT_EQ(Pile("Fila03"), "0000 " + Cell(Card("8H")) + " " + Cell(Card("2D")));
+    EXPECT_EQ(Pile("Fila03"), PileCells("-- 8H 2D"));
     EXPECT_EQ(UndoSteps(), 1);
     UndoRedo(UndoSide);
     EXPECT_EQ(Table(), before);
@@ -205,10 +205,10 @@ protected:
 };
 
 TEST_F(GapGridTest, AGapTakesTheNextCardOfItsLeftNeighboursSuit) {
-    SetPile("Fila01", "0000 " + Cell(Card("3C")) + " 0000");
+    SetPile("Fila01", PileCells("-- 3C --"));
     SetPile("Fila02", Cell(Card("2C")) + " " + Cell(Card("4C")) + " " + Cell(Card("5D")));
     Press("Fila02", 1, MouseRight); // the 4 of Clubs: after the 3 of Clubs
-    EXPECT_EQ(Pile("Fila01"), "0000 " + Cell(Card("3C")) + " " + Cell(Card("4C")));
+    EXPECT_EQ(Pile("Fila01"), PileCells("-- 3C 4C"));
     EXPECT_EQ(Pile("Fila02"), Cell(Card("2C")) + " 0000 " + Cell(Card("5D")));
     EXPECT_EQ(UndoSteps(), 1);
     Press("Fila02", 0, MouseRight); // the 2 of Clubs: a gap at the start of a row
@@ -233,7 +233,7 @@ TEST_F(GapGridTest, ACardDroppedOnAGapCellMovesThere) {
 
 TEST_F(GapGridTest, TheRingOfRowsJoinsTheLastCellToTheFirst) {
     GameRules[RuleScoringScheme] = special::SuitRowsFromAce;
-    SetPile("Fila01", "0000 " + Cell(Card("5H")));
+    SetPile("Fila01", PileCells("-- 5H"));
     SetPile("Fila04", Cell(Card("2S")) + " " + Cell(Card("QD")));
     EXPECT_TRUE(GapAcceptsInRing(Card("AC"), 0, 1)) << "an Ace after a Queen of another suit";
     EXPECT_TRUE(GapAcceptsInRing(Card("KD"), 0, 1)) << "the Queen of Diamonds before it";

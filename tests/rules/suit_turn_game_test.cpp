@@ -29,7 +29,7 @@ protected:
         PlayTest::SetUp();
         Start(Following);
         ClearTable();
-        SetPile("Mazzo", "0400"); // a card left in the stock: the game goes on
+        SetPile("Mazzo", PileCells("[AS]")); // a card left in the stock: the game goes on
     }
     // Turns the card up on the waste and drags it to the pile: whether it was taken.
     static bool PlayFromWaste(CardId card, const std::string& to) {
