@@ -22,6 +22,7 @@
 #include "core/undo_redo.h"
 #include "tests/core/score_table.h"
 #include "tests/core/test_services.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -379,10 +380,10 @@ TEST_F(ScoringTest, PointGroupsAreReadFromTheDiscardHistory) {
         UndoLists[0].push_back(discard);
     };
     step("");
-    step("00710081");         // 7 and 8: 15, worth 5
-    step("00710081");         // unchanged: no group
-    step("007100810011");     // an ace: 1
-    step("0071008100110101"); // a ten: 0
+    step(Cell("7H") + Cell("8H"));                            // 7 and 8: 15, worth 5
+    step(Cell("7H") + Cell("8H"));                            // unchanged: no group
+    step(Cell("7H") + Cell("8H") + Cell("AH"));               // an ace: 1
+    step(Cell("7H") + Cell("8H") + Cell("AH") + Cell("10H")); // a ten: 0
     Discard({Card("7H"), Card("8H"), Card("AH"), Card("10H"), Card("9H"), Card("9D")});
     UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore),

@@ -2,6 +2,7 @@
 // parameters of the case, the caller's argument set, and the verdict.
 #include "core/rule_params.h"
 #include "tests/rules/rule_table.h"
+#include "tests/support/test_cards.h"
 
 #include <utility>
 
@@ -54,7 +55,7 @@ template <int N, int... Keep> void FillTab() {
 template <int... Held> void GridSnapshot() {
     LineList& undo = UndoLists[2];
     undo.assign(40, std::string());
-    ((undo[static_cast<std::size_t>(Held)] = "0011"), ...);
+    ((undo[static_cast<std::size_t>(Held)] = Cell("AH")), ...);
 }
 void GridSnapshotAfter12() {
     GridSnapshot<>();

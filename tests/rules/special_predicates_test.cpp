@@ -284,7 +284,7 @@ protected:
     static void Snapshot(std::initializer_list<int> held) {
         UndoLists[2].assign(40, std::string());
         for (int k : held)
-            UndoLists[2][static_cast<std::size_t>(k)] = "0011";
+            UndoLists[2][static_cast<std::size_t>(k)] = Cell("AH");
     }
 };
 
