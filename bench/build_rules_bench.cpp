@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/wait_service.h"
 #include "rules/build_rules.h"
 #include "rules/drop_card.h"
@@ -41,9 +42,9 @@ std::vector<CardId> MovableCards() {
         if (c > 0 && !IsCardFaceDown(c)) cards.push_back(c);
     };
     top(PileLists.StockAreaPiles[1]);
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         top(PileLists.TableauPiles[std::size_t(i)]);
-    for (int i = 0; i < GameRules[376]; ++i)
+    for (int i = 0; i < GameRules[RuleReserveCount]; ++i)
         top(PileLists.ReservePiles[std::size_t(i)]);
     return cards;
 }
@@ -51,16 +52,19 @@ std::vector<CardId> MovableCards() {
 // The checks of one position, with the arguments of the drop road.
 void CollectChecks(std::vector<Check>& checks) {
     for (const CardId card : MovableCards()) {
-        for (int i = 0; i < GameRules[375]; ++i) {
+        for (int i = 0; i < GameRules[RuleTableauCount]; ++i) {
             const CardId top = PileTopCard(PileLists.TableauPiles[std::size_t(i)]);
-            checks.push_back({top > 0 ? top : -1, card, GameRules[135 + i], GameRules[55],
-                              GameRules[175 + i], GameRules[215 + i], i, false,
-                              GameRules[255 + i] > 0});
+            checks.push_back({top > 0 ? top : -1, card, GameRules[RuleTableauEmptyRule + i],
+                              GameRules[RuleFoundationBase], GameRules[RuleTableauDirection + i],
+                              GameRules[RuleTableauSuitRule + i], i, false,
+                              GameRules[RuleTableauWrapRule + i] > 0});
         }
-        for (int f = 0; f < GameRules[374]; ++f) {
+        for (int f = 0; f < GameRules[RuleFoundationCount]; ++f) {
             const CardId top = PileTopCard(PileLists.FoundationPiles[std::size_t(f)]);
-            checks.push_back({top > 0 ? top : -1, card, GameRules[55 + f], GameRules[55 + f],
-                              GameRules[71 + f], GameRules[87 + f], f, true, true});
+            checks.push_back({top > 0 ? top : -1, card, GameRules[RuleFoundationBase + f],
+                              GameRules[RuleFoundationBase + f],
+                              GameRules[RuleFoundationDirection + f],
+                              GameRules[RuleFoundationSuitRule + f], f, true, true});
         }
     }
 }
@@ -93,7 +97,7 @@ void BM_RuleChecks(benchmark::State& state) {
                 CollectChecks(game.checks);
                 std::vector<std::pair<CardId, PileAddress>> moves;
                 for (const CardId card : MovableCards())
-                    for (int i = 0; i < GameRules[375]; ++i)
+                    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
                         if (CanDropOnPile(card, PileAddress::Tableau(i)))
                             moves.emplace_back(card, PileAddress::Tableau(i));
                 if (!moves.empty() && random() % 3 != 0) {

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "core/wait_service.h"
 #include "rules/move_card.h"
@@ -25,8 +26,8 @@ std::string Line(std::initializer_list<int> cards) {
 
 void SetUpTable() {
     kel::ResetCoreGlobals();
-    kel::GameRules[374] = 4;
-    kel::GameRules[375] = 7;
+    kel::GameRules[kel::RuleFoundationCount] = 4;
+    kel::GameRules[kel::RuleTableauCount] = 7;
     kel::CardWidth = 71;
     kel::CardHeight = 96;
     kel::DragHeight = kel::CardHeight;

@@ -16,6 +16,7 @@
 #include "core/private_profile.h"
 #include "core/random_service.h"
 #include "core/record_service.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "customize/customize_dialog.h"
@@ -358,8 +359,8 @@ TEST_F(ProgramWiringTest, ACustomGameIsMadePlayedRecordedSummarisedAndDeleted) {
     EXPECT_EQ(GetCfg(CfgGameNumber), "8000");
     EXPECT_EQ(GetCfg(CfgGameName), name);
     EXPECT_EQ(GetStateFlag(GameInProgress), 1);
-    EXPECT_EQ(GameRules[24], 3);
-    EXPECT_EQ(GameRules[16], -1);
+    EXPECT_EQ(GameRules[RuleCardsPerStockClick], 3);
+    EXPECT_EQ(GameRules[RuleDealsAllowed], -1);
     StockClick();
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[1]), 3);
     QTreeWidgetItem* node = FindNodeById(chooser->trvGameGroups, 8000);

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/wait_service.h"
 #include "tests/core/standin_table.h"
 #include "tests/core/test_painter.h"
@@ -79,14 +80,14 @@ TEST_F(CardLifting_, LiftingByLayoutKindRemovesOrBlanks) {
     };
     for (const Case& c : cases) {
         SetUp();
-        GameRules[3] = static_cast<std::int16_t>(c.tableauKind);
+        GameRules[RuleTableauLayoutKind] = static_cast<std::int16_t>(c.tableauKind);
         LiftCardFromPile(c.card, true);
         EXPECT_EQ(*PileLineByName(c.pile), c.lineAfter) << c.tableauKind << " " << c.card;
     }
 }
 
 TEST_F(CardLifting_, RowsOfKind4RepaintTheWholeTable) {
-    GameRules[3] = 4;
+    GameRules[RuleTableauLayoutKind] = 4;
     LiftCardFromPile(3, true);
     EXPECT_EQ(painted(), (Calls{"BlitBackground BackBuffer", "PaintTable BackBuffer 0",
                                 "RedrawSelectedCards BackBuffer 0"}));
@@ -201,7 +202,7 @@ TEST_F(CardLifting_, AFoundationCardIsSetOnItsDepthPlace) {
 }
 
 TEST_F(CardLifting_, AStackedReserveShowsTheTableAtItsCorners) {
-    GameRules[5] = 3;
+    GameRules[RuleReserveLayoutKind] = 3;
     DrawCardOnItsPile(21);
     EXPECT_EQ(painted(),
               (Calls{"DrawDraggedCards 943 10 1 1", "RestoreBackgroundRect 943 10 1014 106"}));
@@ -215,12 +216,12 @@ TEST_F(CardLifting_, ACardOnNoPileDrawsNothing) {
 }
 
 TEST_F(CardLifting_, FannedRowCardsAreErasedFromTheBackBuffer) {
-    GameRules[3] = 9;
+    GameRules[RuleTableauLayoutKind] = 9;
     MainGame.ScrollOffset = 30;
     EXPECT_TRUE(EraseFannedRowCard(3)); // Fila01's third card at x 156, y 116 unscrolled
     EXPECT_FALSE(EraseFannedRowCard(99));
     EXPECT_EQ(painted(), (Calls{"CopyBackgroundToBackBuffer 156 116 227 212"}));
-    GameRules[3] = 1;
+    GameRules[RuleTableauLayoutKind] = 1;
     EXPECT_FALSE(EraseFannedRowCard(3));
 }
 

@@ -1,5 +1,5 @@
-// Piles written as card lists for the table tests (scores, wins and moves): a card by rank
-// and suit, a pile line with the face flag of each card, and setters for the pile lines.
+// Piles written as card lists for the table tests (scores, wins and moves): a pile line
+// with the face flag of each card, and setters for the pile lines.
 #pragma once
 
 #include <string>
@@ -9,15 +9,9 @@
 #include "core/globals.h"
 #include "core/pile_lists.h"
 #include "core/util1.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
-
-enum PileSuit { Hearts = 0, Diamonds = 1, Clubs = 2, Spades = 3 };
-
-// The card of rank 1..13 and suit in the first deck.
-constexpr CardId C(int rank, int suit) {
-    return suit * 13 + rank;
-}
 
 // A pile written as its cards, bottom first; a negative id is that card face down, 0 the
 // empty cell "000".

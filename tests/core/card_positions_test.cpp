@@ -11,6 +11,7 @@
 #include "core/main_game.h"
 #include "core/pile_jitter.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/standin_layout.h"
 #include "tests/core/standin_table.h"
 #include "tests/core/test_painter.h"
@@ -73,11 +74,11 @@ TEST_F(CardPositions_, StandInLayoutKeepsEveryPlaceApartAndOnTheTable) {
     for (const Counts c : {Counts{2, 4, 7, 0, 1}, Counts{1, 8, 10, 4, 1}, Counts{0, 4, 8, 4, 1},
                            Counts{3, 16, 13, 12, 1}, Counts{2, 4, 6, 2, 2}}) {
         ResetCoreGlobals();
-        GameRules[373] = static_cast<std::int16_t>(c.stock);
-        GameRules[374] = static_cast<std::int16_t>(c.foundations);
-        GameRules[375] = static_cast<std::int16_t>(c.tableau);
-        GameRules[376] = static_cast<std::int16_t>(c.reserves);
-        GameRules[3] = static_cast<std::int16_t>(c.tableauKind);
+        GameRules[RuleStockAreaCount] = static_cast<std::int16_t>(c.stock);
+        GameRules[RuleFoundationCount] = static_cast<std::int16_t>(c.foundations);
+        GameRules[RuleTableauCount] = static_cast<std::int16_t>(c.tableau);
+        GameRules[RuleReserveCount] = static_cast<std::int16_t>(c.reserves);
+        GameRules[RuleTableauLayoutKind] = static_cast<std::int16_t>(c.tableauKind);
         ApplyStandInLayout();
         std::vector<std::pair<int, int>> places;
         for (int i = 0; i < c.stock; ++i)
@@ -155,12 +156,12 @@ TEST_F(CardPositions_, WasteOverATableauPileWins) {
 }
 
 TEST_F(CardPositions_, StackedTableauGivesItsTopCard) {
-    GameRules[3] = 3;
+    GameRules[RuleTableauLayoutKind] = 3;
     EXPECT_EQ(HitAt(40, 120, false), (Hit{"Fila01", 4, 10, 116, 81, 212}));
 }
 
 TEST_F(CardPositions_, RowsOfKind4LetTheLaterPileWin) {
-    GameRules[3] = 4;
+    GameRules[RuleTableauLayoutKind] = 4;
     TableauX[1] = 50; // Fila02 overlaps the row of Fila01 (cards at 10 and 85)
     EXPECT_EQ(HitAt(60, 150, false), (Hit{"Fila02", 5, 50, 116, 121, 212}));
     EXPECT_EQ(HitAt(130, 150, false), (Hit{"Fila01", 2, 85, 116, 156, 212}));
@@ -170,7 +171,8 @@ TEST_F(CardPositions_, RowsOfKind4LetTheLaterPileWin) {
 }
 
 TEST_F(CardPositions_, FansToTheRightAndLeft) {
-    GameRules[3] = 2; // Fila01 cards at x 10, 15, 20, 35 (two face down, then face up)
+    GameRules[RuleTableauLayoutKind] =
+        2; // Fila01 cards at x 10, 15, 20, 35 (two face down, then face up)
     const struct {
         int x;
         Hit expected;
@@ -184,14 +186,15 @@ TEST_F(CardPositions_, FansToTheRightAndLeft) {
     for (const auto& c : right)
         EXPECT_EQ(HitAt(c.x, 120, false), c.expected) << "x " << c.x;
 
-    GameRules[3] = 10; // the same cards fanned to the left: 10, 5, 0, -15
+    GameRules[RuleTableauLayoutKind] = 10; // the same cards fanned to the left: 10, 5, 0, -15
     EXPECT_EQ(CardLeftInPile("Fila01", 0, 0, false), -15);
     EXPECT_EQ(HitAt(-10, 120, false), (Hit{"Fila01", 4, -15, 116, 56, 212}));
     EXPECT_EQ(HitAt(70, 120, false), Hit{}); // covered cards cannot be touched
 }
 
 TEST_F(CardPositions_, FannedRowsOfKind9) {
-    GameRules[3] = 9; // Fila01's cards at x 10, 83, 156, 229; the free place at 302
+    GameRules[RuleTableauLayoutKind] =
+        9; // Fila01's cards at x 10, 83, 156, 229; the free place at 302
     EXPECT_EQ(HitAt(90, 120, false), (Hit{"Fila01", 2, 83, 116, 154, 212}));
     EXPECT_EQ(HitAt(305, 120, false), Hit{});
     EXPECT_EQ(HitAt(305, 120, true), (Hit{"Fila01", 0, 302, 116, 373, 212}));
@@ -228,7 +231,7 @@ TEST_F(CardPositions_, CardPlacesInVerticalPiles) {
 }
 
 TEST_F(CardPositions_, Kind7PutsEveryCardButTheBottomOneStepLower) {
-    GameRules[3] = 7;
+    GameRules[RuleTableauLayoutKind] = 7;
     EXPECT_EQ(CardTopInPile("Fila02", 1, 0, false), 116); // one card: the pile's place
     EXPECT_EQ(CardTopInPile("Fila02", 1, 0, true), 136);
     EXPECT_EQ(CardTopInPile("Fila01", 0, 0, false), 136);
@@ -243,7 +246,7 @@ TEST_F(CardPositions_, Kind7PutsEveryCardButTheBottomOneStepLower) {
 // place the position routines give a card must be where a press finds that card, or the
 // table input (and the demo, which presses where a card lies) lifts the card below it.
 TEST_F(CardPositions_, Kind5CardPlacesAgreeWithTheHitTest) {
-    GameRules[3] = 5;
+    GameRules[RuleTableauLayoutKind] = 5;
     MainGame.WasteStepX = 3;
     const CardId pile[] = {1, 2, 3, 4}; // Fila01, bottom first
     for (int k = 0; k < 4; ++k) {
@@ -261,11 +264,11 @@ TEST_F(CardPositions_, Kind5CardPlacesAgreeWithTheHitTest) {
 }
 
 TEST_F(CardPositions_, MixedTableauKindsByPile) {
-    GameRules[6] = 1;
+    GameRules[RuleRowLayoutFlag] = 1;
     const std::pair<int, int> kinds[] = {{0, 2}, {6, 2}, {7, 10}, {11, 10}, {12, -1}, {-1, -1}};
     for (const auto& [pile, kind] : kinds)
         EXPECT_EQ(TableauPileLayoutKind(pile), kind) << "pile " << pile;
-    GameRules[6] = 0;
+    GameRules[RuleRowLayoutFlag] = 0;
     EXPECT_EQ(TableauPileLayoutKind(0), -1);
 }
 
@@ -281,10 +284,10 @@ TEST_F(CardPositions_, IrregularPilesShiftTheCardsOfKind1) {
 }
 
 TEST_F(CardPositions_, AFirstCardOfTheWrongRankIsCoveredInGames49And63) {
-    GameRules[54] = 49;
-    GameRules[136] = 5; // Fila02 wants a five and holds one
+    GameRules[RuleScoringScheme] = 49;
+    GameRules[RuleTableauEmptyRule + 1] = 5; // Fila02 wants a five and holds one
     EXPECT_EQ(CardTopInPile("Fila02", 1, 0, true), 136);
-    GameRules[136] = 6;
+    GameRules[RuleTableauEmptyRule + 1] = 6;
     EXPECT_EQ(CardTopInPile("Fila02", 1, 0, true), 116);
 }
 

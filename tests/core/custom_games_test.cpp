@@ -6,6 +6,7 @@
 #include "core/game_rules.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "core/util1.h"
 #include "test_files.h"
 
@@ -91,28 +92,29 @@ TEST_F(CustomGamesTest, WizardStringGivesTheRulesItShows) {
     // codes, on the first [375] tableau piles and [374] foundations only.
     std::array<std::int16_t, 504> rules{};
     rules.fill(55);
-    rules[374] = 4;
-    rules[375] = 7;
+    rules[RuleFoundationCount] = 4;
+    rules[RuleTableauCount] = 7;
     ApplyCustomRuleString(BuildCustomRuleString({3, -1, 1, 1, 1, 0, 4}), rules);
-    EXPECT_EQ(rules[24], 3);
-    EXPECT_EQ(rules[16], -1);
-    EXPECT_EQ(rules[135], 91);
-    EXPECT_EQ(rules[141], 91);
-    EXPECT_EQ(rules[142], 55);
-    EXPECT_EQ(rules[175], 0); // down
-    EXPECT_EQ(rules[215], 3); // alternate colours
-    EXPECT_EQ(rules[71], 1);  // up
-    EXPECT_EQ(rules[87], 21); // any suit but its own
-    EXPECT_EQ(rules[91], 55);
+    EXPECT_EQ(rules[RuleCardsPerStockClick], 3);
+    EXPECT_EQ(rules[RuleDealsAllowed], -1);
+    EXPECT_EQ(rules[RuleTableauEmptyRule], 91);
+    EXPECT_EQ(rules[RuleTableauEmptyRule + 6], 91);
+    EXPECT_EQ(rules[RuleTableauEmptyRule + 7], 55);
+    EXPECT_EQ(rules[RuleTableauDirection], 0);    // down
+    EXPECT_EQ(rules[RuleTableauSuitRule], 3);     // alternate colours
+    EXPECT_EQ(rules[RuleFoundationDirection], 1); // up
+    EXPECT_EQ(rules[RuleFoundationSuitRule], 21); // any suit but its own
+    EXPECT_EQ(rules[RuleFoundationSuitRule + 4], 55);
 
     // Groups left alone keep the base game's rules, and a redeal count of 1 is one deal.
     rules.fill(55);
-    rules[374] = 4;
-    rules[375] = 7;
+    rules[RuleFoundationCount] = 4;
+    rules[RuleTableauCount] = 7;
     ApplyCustomRuleString(BuildCustomRuleString(CustomRuleCodes{}), rules);
-    EXPECT_EQ(rules[24], 1);
-    EXPECT_EQ(rules[16], 1);
-    for (int p : {135, 175, 215, 71, 87})
+    EXPECT_EQ(rules[RuleCardsPerStockClick], 1);
+    EXPECT_EQ(rules[RuleDealsAllowed], 1);
+    for (int p : {RuleTableauEmptyRule, RuleTableauDirection, RuleTableauSuitRule,
+                  RuleFoundationDirection, RuleFoundationSuitRule})
         EXPECT_EQ(rules[static_cast<std::size_t>(p)], 55) << p;
 }
 
@@ -245,14 +247,17 @@ class RuleFlagsTest : public CustomGamesTest {
 protected:
     using Values = std::map<int, int>;
     static Values Offering() {
-        Values v = {{10, 1}, {11, 1}, {373, 2}, {374, 4}};
-        for (int p = 175; p < 180; ++p)
+        Values v = {{RuleStockPileIndex, 1},
+                    {RuleStockImageMode, 1},
+                    {RuleStockAreaCount, 2},
+                    {RuleFoundationCount, 4}};
+        for (int p = RuleTableauDirection; p < RuleTableauDirection + 5; ++p)
             v[p] = 0;
-        for (int p = 215; p < 220; ++p)
+        for (int p = RuleTableauSuitRule; p < RuleTableauSuitRule + 5; ++p)
             v[p] = 3;
-        for (int p = 71; p < 76; ++p)
+        for (int p = RuleFoundationDirection; p < RuleFoundationDirection + 5; ++p)
             v[p] = 1;
-        for (int p = 490; p <= 496; ++p)
+        for (int p = gamesdat::kFirstWizardSwitchLine; p <= gamesdat::kLastWizardSwitchLine; ++p)
             v[p] = 2;
         return v;
     }
@@ -291,24 +296,66 @@ TEST_F(RuleFlagsTest, SwitchesTestsAndFurtherConditions) {
     };
     const std::vector<Case> cases = {
         {"every group", {}, "1111111"},
-        {"stock deals to the tableau", {{295, 1}}, "0011111"},
-        {"no stock area", {{373, 0}}, "0011111"},
-        {"switches never", {{490, 0}, {492, 0}, {496, 0}}, "0101110"},
-        {"switches always beat the tests", {{295, 1}, {490, 1}, {491, 1}}, "1111111"},
-        {"a selection game", {{41, 5}}, "1100010"},
-        {"its spaces switched on", {{41, 5}, {492, 1}}, "1110010"},
-        {"tableau pile 3 builds up", {{177, 1}}, "1110111"},
-        {"always, but the piles differ", {{494, 1}, {218, 2}}, "1111011"},
-        {"a suit rule the wizard lacks",
-         {{215, 7}, {216, 7}, {217, 7}, {218, 7}, {219, 7}},
+        {"stock deals to the tableau", {{RuleTableauStockDeal, 1}}, "0011111"},
+        {"no stock area", {{RuleStockAreaCount, 0}}, "0011111"},
+        {"switches never",
+         {{gamesdat::kFirstWizardSwitchLine, 0},
+          {gamesdat::kFirstWizardSwitchLine + 2, 0},
+          {gamesdat::kFirstWizardSwitchLine + 6, 0}},
+         "0101110"},
+        {"switches always beat the tests",
+         {{RuleTableauStockDeal, 1},
+          {gamesdat::kFirstWizardSwitchLine, 1},
+          {gamesdat::kFirstWizardSwitchLine + 1, 1}},
+         "1111111"},
+        {"a selection game", {{RuleSelectionTotal, 5}}, "1100010"},
+        {"its spaces switched on",
+         {{RuleSelectionTotal, 5}, {gamesdat::kFirstWizardSwitchLine + 2, 1}},
+         "1110010"},
+        {"tableau pile 3 builds up", {{RuleTableauDirection + 2, 1}}, "1110111"},
+        {"always, but the piles differ",
+         {{gamesdat::kFirstWizardSwitchLine + 4, 1}, {RuleTableauSuitRule + 3, 2}},
          "1111011"},
-        {"tableau rule 4", {{215, 4}, {216, 4}, {217, 4}, {218, 4}, {219, 4}}, "1100011"},
-        {"foundation rule 4", {{87, 4}, {88, 4}, {89, 4}, {90, 4}, {91, 4}}, "1111100"},
-        {"any suit but its own", {{87, 21}, {88, 21}, {89, 21}, {90, 21}, {91, 21}}, "1111111"},
-        {"four foundations, a fifth that differs", {{75, 0}}, "1111111"},
-        {"eight foundations, the fifth differs", {{374, 8}, {75, 0}}, "1111101"},
-        {"eight foundations, the fifth suit differs", {{374, 8}, {91, 2}}, "1111110"},
-        {"no foundations, switched on", {{374, 0}, {495, 1}, {496, 1}}, "1111100"},
+        {"a suit rule the wizard lacks",
+         {{RuleTableauSuitRule, 7},
+          {RuleTableauSuitRule + 1, 7},
+          {RuleTableauSuitRule + 2, 7},
+          {RuleTableauSuitRule + 3, 7},
+          {RuleTableauSuitRule + 4, 7}},
+         "1111011"},
+        {"tableau rule 4",
+         {{RuleTableauSuitRule, 4},
+          {RuleTableauSuitRule + 1, 4},
+          {RuleTableauSuitRule + 2, 4},
+          {RuleTableauSuitRule + 3, 4},
+          {RuleTableauSuitRule + 4, 4}},
+         "1100011"},
+        {"foundation rule 4",
+         {{RuleFoundationSuitRule, 4},
+          {RuleFoundationSuitRule + 1, 4},
+          {RuleFoundationSuitRule + 2, 4},
+          {RuleFoundationSuitRule + 3, 4},
+          {RuleFoundationSuitRule + 4, 4}},
+         "1111100"},
+        {"any suit but its own",
+         {{RuleFoundationSuitRule, 21},
+          {RuleFoundationSuitRule + 1, 21},
+          {RuleFoundationSuitRule + 2, 21},
+          {RuleFoundationSuitRule + 3, 21},
+          {RuleFoundationSuitRule + 4, 21}},
+         "1111111"},
+        {"four foundations, a fifth that differs", {{RuleFoundationDirection + 4, 0}}, "1111111"},
+        {"eight foundations, the fifth differs",
+         {{RuleFoundationCount, 8}, {RuleFoundationDirection + 4, 0}},
+         "1111101"},
+        {"eight foundations, the fifth suit differs",
+         {{RuleFoundationCount, 8}, {RuleFoundationSuitRule + 4, 2}},
+         "1111110"},
+        {"no foundations, switched on",
+         {{RuleFoundationCount, 0},
+          {gamesdat::kFirstWizardSwitchLine + 5, 1},
+          {gamesdat::kFirstWizardSwitchLine + 6, 1}},
+         "1111100"},
     };
     std::vector<Values> games;
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "core/pile_jitter.h"
 #include "core/pile_lists.h"
 #include "core/random_service.h"
+#include "core/rule_params.h"
 #include "core/special_deal_steps.h"
 #include "tests/core/deal_games.h"
 
@@ -116,10 +117,10 @@ protected:
     }
 
     static void SetTableau(int piles, std::vector<int> totals, std::vector<int> ups) {
-        GameRules[375] = static_cast<std::int16_t>(piles);
+        GameRules[RuleTableauCount] = static_cast<std::int16_t>(piles);
         for (size_t i = 0; i < totals.size(); ++i) {
-            GameRules[382 + i] = static_cast<std::int16_t>(totals[i]);
-            GameRules[422 + i] = static_cast<std::int16_t>(ups[i]);
+            GameRules[RuleTableauDealCountA + i] = static_cast<std::int16_t>(totals[i]);
+            GameRules[RuleTableauDealCountB + i] = static_cast<std::int16_t>(ups[i]);
         }
     }
 
@@ -157,7 +158,7 @@ TEST_F(DealCardsTest, KlondikeLikeDealsStockFirstThenPilesWithTopCardsUp) {
 
 TEST_F(DealCardsTest, StockDealtFaceUpWhenTheGameSaysSo) {
     SetUpKlondikeLike();
-    GameRules[7] = 0;
+    GameRules[RuleStockFaceDown] = 0;
     Deal("0000000000000");
     for (int card : Cells(PileLists.StockAreaPiles[0]))
         EXPECT_TRUE(FaceUp(card));
@@ -221,15 +222,15 @@ TEST_F(DealCardsTest, EveryDeckSizeDealtWholeWithJokers) {
     for (int cards : {52, 104, 156, 208}) {
         GameRules.fill(0);
         saved = false;
-        GameRules[378] = static_cast<std::int16_t>(cards);
-        GameRules[46] = 1;
-        GameRules[381] = 2;
-        GameRules[375] = 10;
+        GameRules[RuleCardCount] = static_cast<std::int16_t>(cards);
+        GameRules[RuleJokersInDeck] = 1;
+        GameRules[RuleJokerCount] = 2;
+        GameRules[RuleTableauCount] = 10;
         for (int i = 0; i < 10; ++i) {
-            GameRules[382 + i] = static_cast<std::int16_t>(cards / 20);
-            GameRules[422 + i] = 1;
+            GameRules[RuleTableauDealCountA + i] = static_cast<std::int16_t>(cards / 20);
+            GameRules[RuleTableauDealCountB + i] = 1;
         }
-        GameRules[379] = static_cast<std::int16_t>(cards + 2 - 10 * (cards / 20));
+        GameRules[RuleStockDealCount] = static_cast<std::int16_t>(cards + 2 - 10 * (cards / 20));
         for (int k = 0; k < 50; ++k) {
             const std::string number = SomeDealNumber(gen);
             Deal(number);
@@ -242,8 +243,8 @@ TEST_F(DealCardsTest, EveryDeckSizeDealtWholeWithJokers) {
 
 TEST_F(DealCardsTest, NamedRankGoesToItsPileBeforeTheStock) {
     SetUpKlondikeLike();
-    GameRules[382] = 1001;
-    GameRules[422] = 1;
+    GameRules[RuleTableauDealCountA] = 1001;
+    GameRules[RuleTableauDealCountB] = 1;
     const std::string number = "0000000000000";
     const DeckList order = Order(number);
     Deal(number);
@@ -259,9 +260,9 @@ TEST_F(DealCardsTest, NamedRankGoesToItsPileBeforeTheStock) {
 }
 
 TEST_F(DealCardsTest, JokerCodesDealTheirJokerFaceUp) {
-    GameRules[378] = 52;
-    GameRules[46] = 1;
-    GameRules[381] = 2;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleJokersInDeck] = 1;
+    GameRules[RuleJokerCount] = 2;
     SetTableau(2, {1502, 1503}, {0, 0});
     Deal("5555555555555");
     EXPECT_EQ(Cells(PileLists.TableauPiles[0]), std::vector<int>{210});
@@ -299,10 +300,10 @@ TEST_F(DealCardsTest, FoundationStarterCodes) {
     for (const Case& c : cases) {
         GameRules.fill(0);
         PileLists = PileListSet{};
-        GameRules[378] = 52;
-        GameRules[374] = 8;
-        GameRules[103 + c.foundation] = static_cast<std::int16_t>(c.code);
-        GameRules[55 + c.foundation] = 77;
+        GameRules[RuleCardCount] = 52;
+        GameRules[RuleFoundationCount] = 8;
+        GameRules[RuleFoundationDealMoves + c.foundation] = static_cast<std::int16_t>(c.code);
+        GameRules[RuleFoundationBase + c.foundation] = 77;
         // Find a deal whose first card is 52.
         std::string number;
         std::mt19937_64 gen(6);
@@ -318,38 +319,38 @@ TEST_F(DealCardsTest, FoundationStarterCodes) {
             Cells(PileLists.FoundationPiles[static_cast<size_t>(c.foundation)]);
         if (c.expected < 0) {
             EXPECT_TRUE(line.empty()) << c.code;
-            EXPECT_EQ(GameRules[55 + c.foundation], 77) << c.code;
+            EXPECT_EQ(GameRules[RuleFoundationBase + c.foundation], 77) << c.code;
         } else {
             EXPECT_EQ(line, std::vector<int>{c.expected}) << c.code << " on " << c.foundation;
-            EXPECT_EQ(GameRules[55 + c.foundation], CardRank(c.expected)) << c.code;
+            EXPECT_EQ(GameRules[RuleFoundationBase + c.foundation], CardRank(c.expected)) << c.code;
         }
     }
 }
 
 TEST_F(DealCardsTest, StarterCodesByRankTakeTheFirstCardOfThatRank) {
-    GameRules[378] = 52;
-    GameRules[374] = 3;
-    GameRules[103] = 51;
-    GameRules[104] = 62;
-    GameRules[105] = 63;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 3;
+    GameRules[RuleFoundationDealMoves] = 51;
+    GameRules[RuleFoundationDealMoves + 1] = 62;
+    GameRules[RuleFoundationDealMoves + 2] = 63;
     const std::string number = "5050505050505";
     DeckList order = Order(number);
     Deal(number);
     for (int f = 0; f < 3; ++f) {
-        const int rank = GameRules[103 + f] - 50;
+        const int rank = GameRules[RuleFoundationDealMoves + f] - 50;
         const int first = *std::find_if(order.begin(), order.end(),
                                         [rank](int c) { return CardRank(c) == rank; });
         EXPECT_EQ(Cells(PileLists.FoundationPiles[static_cast<size_t>(f)]),
                   std::vector<int>{first});
-        EXPECT_EQ(GameRules[55 + f], rank);
+        EXPECT_EQ(GameRules[RuleFoundationBase + f], rank);
     }
 }
 
 TEST_F(DealCardsTest, StarterCode91NeverStartsWithAnEmptyCell) {
-    GameRules[378] = 52;
-    GameRules[374] = 4;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 4;
     for (int f = 0; f < 4; ++f)
-        GameRules[103 + f] = 91;
+        GameRules[RuleFoundationDealMoves + f] = 91;
     std::mt19937_64 gen(7);
     DeckList deck;
     std::string number;
@@ -363,15 +364,15 @@ TEST_F(DealCardsTest, StarterCode91NeverStartsWithAnEmptyCell) {
     for (int f = 0; f < 4; ++f) {
         EXPECT_EQ(Cells(PileLists.FoundationPiles[static_cast<size_t>(f)]),
                   std::vector<int>{expected[static_cast<size_t>(f)]});
-        EXPECT_EQ(GameRules[55 + f], 13);
+        EXPECT_EQ(GameRules[RuleFoundationBase + f], 13);
     }
 }
 
 TEST_F(DealCardsTest, StarterCodes21And22TakeCardsOfNewSuitsAndRanks) {
-    GameRules[378] = 52;
-    GameRules[374] = 4;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 4;
     for (int f = 0; f < 4; ++f)
-        GameRules[103 + f] = 21;
+        GameRules[RuleFoundationDealMoves + f] = 21;
     Deal("3141592653589");
     std::vector<int> suits;
     for (int f = 0; f < 4; ++f)
@@ -381,7 +382,7 @@ TEST_F(DealCardsTest, StarterCodes21And22TakeCardsOfNewSuitsAndRanks) {
     EXPECT_EQ(suits, (std::vector<int>{0, 1, 2, 3}));
 
     for (int f = 0; f < 4; ++f)
-        GameRules[103 + f] = 22;
+        GameRules[RuleFoundationDealMoves + f] = 22;
     saved = false;
     Deal("2718281828459");
     std::vector<int> ranks;
@@ -395,15 +396,15 @@ TEST_F(DealCardsTest, StarterCodes21And22TakeCardsOfNewSuitsAndRanks) {
 }
 
 TEST_F(DealCardsTest, Starter97OpensTwosToNines) {
-    GameRules[378] = 104;
-    GameRules[374] = 8;
-    GameRules[103] = 97;
+    GameRules[RuleCardCount] = 104;
+    GameRules[RuleFoundationCount] = 8;
+    GameRules[RuleFoundationDealMoves] = 97;
     Deal("1111111111111");
     for (int f = 0; f < 8; ++f) {
         const std::vector<int> line = Cells(PileLists.FoundationPiles[static_cast<size_t>(f)]);
         ASSERT_EQ(line.size(), 1u);
         EXPECT_EQ(CardRank(line[0]), f + 2);
-        EXPECT_EQ(GameRules[55 + f], f + 2);
+        EXPECT_EQ(GameRules[RuleFoundationBase + f], f + 2);
     }
 }
 
@@ -427,82 +428,84 @@ TEST_F(DealCardsTest, FoundationStartModeSixCountsDown) {
     for (const Case& c : {Case{5, {5, 4, 3, 2}}, Case{1, {1, 13, 12, 11}}}) {
         GameRules.fill(0);
         saved = false;
-        GameRules[378] = 52;
-        GameRules[374] = 4;
-        GameRules[1] = 6;
+        GameRules[RuleCardCount] = 52;
+        GameRules[RuleFoundationCount] = 4;
+        GameRules[RuleFoundationStartMode] = 6;
         Deal(DealStartingWithRank(c.firstRank));
         for (int f = 0; f < 4; ++f)
-            EXPECT_EQ(GameRules[55 + f], c.bases[static_cast<size_t>(f)]) << c.firstRank;
+            EXPECT_EQ(GameRules[RuleFoundationBase + f], c.bases[static_cast<size_t>(f)])
+                << c.firstRank;
         EXPECT_EQ(CardRank(PileCellCard(PileLists.FoundationPiles[0], 0)), c.firstRank);
     }
 }
 
 TEST_F(DealCardsTest, FoundationStartModes) {
-    GameRules[378] = 52;
-    GameRules[374] = 8;
-    GameRules[1] = 8;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 8;
+    GameRules[RuleFoundationStartMode] = 8;
     Deal(DealStartingWithRank(13));
     EXPECT_EQ(CardRank(PileCellCard(PileLists.FoundationPiles[4], 0)), 13);
-    EXPECT_EQ(GameRules[59], 13);
-    for (int p = 55; p <= 58; ++p)
+    EXPECT_EQ(GameRules[RuleFoundationBase + 4], 13);
+    for (int p = RuleFoundationBase; p <= RuleFoundationBase + 3; ++p)
         EXPECT_EQ(GameRules[p], 1);
-    for (int p = 60; p <= 63; ++p)
+    for (int p = RuleFoundationBase + 5; p <= RuleFoundationBase + 8; ++p)
         EXPECT_EQ(GameRules[p], 12);
 
     GameRules.fill(0);
     saved = false;
-    GameRules[378] = 52;
-    GameRules[374] = 4;
-    GameRules[1] = 4;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleFoundationStartMode] = 4;
     Deal(DealStartingWithRank(13));
-    EXPECT_EQ(GameRules[55], 0); // left as it was
-    EXPECT_EQ(GameRules[56], 13);
-    EXPECT_EQ(GameRules[59], 1);
+    EXPECT_EQ(GameRules[RuleFoundationBase], 0); // left as it was
+    EXPECT_EQ(GameRules[RuleFoundationBase + 1], 13);
+    EXPECT_EQ(GameRules[RuleFoundationBase + 4], 1);
 
     GameRules.fill(0);
     saved = false;
-    GameRules[378] = 52;
-    GameRules[374] = 4;
-    GameRules[1] = 1;
-    GameRules[135] = 91;
-    GameRules[136] = 5;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleFoundationStartMode] = 1;
+    GameRules[RuleTableauEmptyRule] = 91;
+    GameRules[RuleTableauEmptyRule + 1] = 5;
     Deal(DealStartingWithRank(7));
-    for (int p = 55; p <= 70; ++p)
+    for (int p = RuleFoundationBase; p <= RuleFoundationBase + 15; ++p)
         EXPECT_EQ(GameRules[p], 7);
-    EXPECT_EQ(GameRules[135], 6); // the rank below the first foundation's base
-    EXPECT_EQ(GameRules[136], 5);
+    EXPECT_EQ(GameRules[RuleTableauEmptyRule], 6); // the rank below the first foundation's base
+    EXPECT_EQ(GameRules[RuleTableauEmptyRule + 1], 5);
 }
 
 TEST_F(DealCardsTest, FoundationStartModeTwoAndThree) {
-    GameRules[378] = 52;
-    GameRules[374] = 4;
-    GameRules[1] = 2;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleFoundationStartMode] = 2;
     Deal("8080808080808");
     const int rank = CardRank(PileCellCard(PileLists.FoundationPiles[0], 0));
     for (int f = 0; f < 4; ++f) {
         EXPECT_EQ(PileCellCount(PileLists.FoundationPiles[static_cast<size_t>(f)]), 1);
-        EXPECT_EQ(GameRules[55 + f], rank);
+        EXPECT_EQ(GameRules[RuleFoundationBase + f], rank);
     }
 
     GameRules.fill(0);
     saved = false;
-    GameRules[378] = 52;
-    GameRules[374] = 2;
-    GameRules[376] = 2;
-    GameRules[463] = 1;
-    GameRules[464] = 3;
-    GameRules[1] = 3;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 2;
+    GameRules[RuleReserveCount] = 2;
+    GameRules[RuleReserveDealCount] = 1;
+    GameRules[RuleReserveDealCount + 1] = 3;
+    GameRules[RuleFoundationStartMode] = 3;
     Deal("8080808080808");
     for (int f = 0; f < 2; ++f) {
         const int first = PileCellCard(PileLists.ReservePiles[static_cast<size_t>(f)], 0);
-        EXPECT_EQ(GameRules[55 + f], CardRank(first) == 13 ? 1 : CardRank(first) + 1);
+        EXPECT_EQ(GameRules[RuleFoundationBase + f],
+                  CardRank(first) == 13 ? 1 : CardRank(first) + 1);
     }
 }
 
 TEST_F(DealCardsTest, FoundationStartModeFiveGathersOneRank) {
-    GameRules[378] = 104;
-    GameRules[374] = 8;
-    GameRules[1] = 5;
+    GameRules[RuleCardCount] = 104;
+    GameRules[RuleFoundationCount] = 8;
+    GameRules[RuleFoundationStartMode] = 5;
     Deal("1212121212121");
     const int rank = CardRank(PileCellCard(PileLists.FoundationPiles[0], 0));
     for (int f = 0; f < 8; ++f) {
@@ -510,7 +513,7 @@ TEST_F(DealCardsTest, FoundationStartModeFiveGathersOneRank) {
         ASSERT_EQ(line.size(), 1u) << f;
         EXPECT_EQ(CardRank(line[0]), rank);
     }
-    EXPECT_EQ(GameRules[70], rank);
+    EXPECT_EQ(GameRules[RuleFoundationBase + 15], rank);
 }
 
 TEST_F(DealCardsTest, FoundationStartModeSevenPlacesByRankAndKeepsTheSuit) {
@@ -523,10 +526,10 @@ TEST_F(DealCardsTest, FoundationStartModeSevenPlacesByRankAndKeepsTheSuit) {
                           Case{12, false, 10}, Case{13, false, 11}}) {
         GameRules.fill(0);
         saved = false;
-        GameRules[378] = 52;
-        GameRules[374] = 12;
-        GameRules[375] = 1;
-        GameRules[1] = 7;
+        GameRules[RuleCardCount] = 52;
+        GameRules[RuleFoundationCount] = 12;
+        GameRules[RuleTableauCount] = 1;
+        GameRules[RuleFoundationStartMode] = 7;
         const std::string number = DealStartingWithRank(c.rank);
         const int card = Order(number).front();
         Deal(number);
@@ -539,22 +542,22 @@ TEST_F(DealCardsTest, FoundationStartModeSevenPlacesByRankAndKeepsTheSuit) {
 }
 
 TEST_F(DealCardsTest, SpecialGame50DoublesTheBases) {
-    GameRules[378] = 52;
-    GameRules[374] = 4;
-    GameRules[54] = 50;
-    GameRules[103] = 103; // three of hearts
-    GameRules[104] = 107; // seven of hearts
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleScoringScheme] = 50;
+    GameRules[RuleFoundationDealMoves] = 103;     // three of hearts
+    GameRules[RuleFoundationDealMoves + 1] = 107; // seven of hearts
     Deal("0000000000000");
-    EXPECT_EQ(GameRules[57], 6);
-    EXPECT_EQ(GameRules[58], 1); // 14 - 13
+    EXPECT_EQ(GameRules[RuleFoundationBase + 2], 6);
+    EXPECT_EQ(GameRules[RuleFoundationBase + 3], 1); // 14 - 13
 }
 
 TEST_F(DealCardsTest, WasteLineCardAndExtraFoundationCard) {
-    GameRules[378] = 52;
-    GameRules[374] = 1;
-    GameRules[359] = 145; // card 45
-    GameRules[13] = 1;
-    GameRules[379] = 10;
+    GameRules[RuleCardCount] = 52;
+    GameRules[RuleFoundationCount] = 1;
+    GameRules[RuleWasteLineCard] = 145; // card 45
+    GameRules[RuleExtraFoundationCard] = 1;
+    GameRules[RuleStockDealCount] = 10;
     const std::string number = "6666666666666";
     DeckList order = Order(number);
     Deal(number);
@@ -568,8 +571,8 @@ TEST_F(DealCardsTest, WasteLineCardAndExtraFoundationCard) {
 TEST_F(DealCardsTest, DealTimeFoundationMovesPlayWhatTheRulesAllow) {
     SetUpKlondikeLike();
     for (int f = 0; f < 4; ++f) {
-        GameRules[103 + f] = 93;
-        GameRules[55 + f] = 1;
+        GameRules[RuleFoundationDealMoves + f] = 93;
+        GameRules[RuleFoundationBase + f] = 1;
     }
     std::mt19937_64 gen(9);
     int played = 0;
@@ -599,10 +602,10 @@ TEST_F(DealCardsTest, DealTimeMovesScanRowByRowOrPileByPile) {
     for (int order : {0, 1}) {
         GameRules.fill(0);
         PileLists = PileListSet{};
-        GameRules[374] = 2;
-        GameRules[375] = 2;
-        GameRules[103] = 93;
-        GameRules[26] = static_cast<std::int16_t>(order);
+        GameRules[RuleFoundationCount] = 2;
+        GameRules[RuleTableauCount] = 2;
+        GameRules[RuleFoundationDealMoves] = 93;
+        GameRules[RuleDealOrder] = static_cast<std::int16_t>(order);
         PileLists.FoundationPiles[0] = "001";
         PileLists.FoundationPiles[1] = "014";
         PileLists.TableauPiles[0] = "002003";
@@ -614,7 +617,7 @@ TEST_F(DealCardsTest, DealTimeMovesScanRowByRowOrPileByPile) {
         EXPECT_TRUE(PileLists.TableauPiles[1].empty());
     }
     // Code 94 plays a pile only to the foundation of its own number.
-    GameRules[103] = 94;
+    GameRules[RuleFoundationDealMoves] = 94;
     PileLists.FoundationPiles[0] = "001";
     PileLists.FoundationPiles[1] = "014";
     PileLists.TableauPiles[0] = "015";
@@ -625,7 +628,7 @@ TEST_F(DealCardsTest, DealTimeMovesScanRowByRowOrPileByPile) {
 }
 
 TEST_F(DealCardsTest, GroupPlaysUseThePileAsGroup) {
-    GameRules[374] = 8;
+    GameRules[RuleFoundationCount] = 8;
     rules.AcceptAll = true;
     struct Case {
         int group;
@@ -647,9 +650,9 @@ TEST_F(DealCardsTest, GroupPlaysUseThePileAsGroup) {
 }
 
 TEST_F(DealCardsTest, PlayToFoundationTakesTheCardFromItsPile) {
-    GameRules[374] = 2;
-    GameRules[375] = 1;
-    GameRules[56] = 1;
+    GameRules[RuleFoundationCount] = 2;
+    GameRules[RuleTableauCount] = 1;
+    GameRules[RuleFoundationBase + 1] = 1;
     PileLists.TableauPiles[0] = "005014020";
     SetCfg(CfgScore, "10");
     EXPECT_TRUE(PlayToFoundation(14, -1));
@@ -657,7 +660,7 @@ TEST_F(DealCardsTest, PlayToFoundationTakesTheCardFromItsPile) {
     EXPECT_EQ(PileLists.FoundationPiles[1], "014");
     EXPECT_EQ(GetCfg(CfgScore), "15");
     SetCfg(CfgScoringSystem, "02");
-    GameRules[55] = 5;
+    GameRules[RuleFoundationBase] = 5;
     EXPECT_TRUE(PlayToFoundation(5, 0));
     EXPECT_EQ(GetCfg(CfgScore), "15");
 }
@@ -680,7 +683,7 @@ TEST_F(DealCardsTest, PutCardInEmptyCell) {
 }
 
 TEST_F(DealCardsTest, ReplaceBottomKings) {
-    GameRules[7] = 1;                             // the stock lies face down
+    GameRules[RuleStockFaceDown] = 1;             // the stock lies face down
     PileLists.StockAreaPiles[0] = "026004039008"; // K, 4, K, 8 from the bottom
     PileLists.TableauPiles[0] = "013";
     PileLists.TableauPiles[1] = "007";
@@ -697,14 +700,14 @@ TEST_F(DealCardsTest, ReplaceBottomKings) {
     // dealt face up.
     EXPECT_FALSE(FaceUp(13));
     EXPECT_FALSE(FaceUp(52));
-    GameRules[7] = 0;
+    GameRules[RuleStockFaceDown] = 0;
     PileLists.StockAreaPiles[0] = "005";
     PileLists.TableauPiles[3] = "039";
     ReplaceBottomKings(PileLists.TableauPiles);
     EXPECT_EQ(PileLists.TableauPiles[3], "005");
     EXPECT_EQ(PileLists.StockAreaPiles[0], "039");
     EXPECT_TRUE(FaceUp(39));
-    GameRules[7] = 1;
+    GameRules[RuleStockFaceDown] = 1;
 
     // The stock's top card is turned down before the new bottom card is taken.
     PileLists.StockAreaPiles[0] = "004026039";
@@ -723,7 +726,7 @@ TEST_F(DealCardsTest, ReplaceBottomKings) {
 }
 
 TEST_F(DealCardsTest, MoveKingsToPileBottom) {
-    GameRules[375] = 3;
+    GameRules[RuleTableauCount] = 3;
     PileLists.TableauPiles[0] = "001013002026003"; // a, K1, b, K2, c
     PileLists.TableauPiles[1] = "013005";
     PileLists.TableauPiles[3] = "005013"; // beyond the game's piles
@@ -735,7 +738,7 @@ TEST_F(DealCardsTest, MoveKingsToPileBottom) {
     GameRules.fill(0);
     saved = false;
     SetUpKlondikeLike();
-    GameRules[33] = 1;
+    GameRules[RuleKingsToPileBottom] = 1;
     Deal("4444444444444");
     for (int i = 0; i < 7; ++i) {
         const std::vector<int> pile = Cells(PileLists.TableauPiles[static_cast<size_t>(i)]);
@@ -751,8 +754,8 @@ TEST_F(DealCardsTest, MoveKingsToPileBottom) {
 }
 
 TEST_F(DealCardsTest, MaxCounts) {
-    GameRules[375] = 2;
-    GameRules[376] = 1;
+    GameRules[RuleTableauCount] = 2;
+    GameRules[RuleReserveCount] = 1;
     PileLists.TableauPiles[0] = "001002";
     PileLists.TableauPiles[1] = "003000004";
     PileLists.TableauPiles[2] = "005006007008"; // not in the game
@@ -767,15 +770,15 @@ TEST_F(DealCardsTest, MaxCounts) {
 class DealKindTest : public DealCardsTest {
 protected:
     void Kind(int kind, int piles, std::vector<int> totals, std::vector<int> ups, int cards = 52) {
-        GameRules[378] = static_cast<std::int16_t>(cards);
-        GameRules[36] = static_cast<std::int16_t>(kind);
+        GameRules[RuleCardCount] = static_cast<std::int16_t>(cards);
+        GameRules[RuleDealKind] = static_cast<std::int16_t>(kind);
         SetTableau(piles, std::move(totals), std::move(ups));
     }
 };
 
 TEST_F(DealKindTest, Kind1ExchangesBottomKings) {
     Kind(1, 8, std::vector<int>(8, 1), std::vector<int>(8, 1));
-    GameRules[379] = 44;
+    GameRules[RuleStockDealCount] = 44;
     std::mt19937_64 gen(11);
     for (int k = 0; k < 100; ++k) {
         const std::string number = SomeDealNumber(gen);
@@ -826,8 +829,8 @@ TEST_F(DealKindTest, Kind3GivesEveryPileDistinctRanks) {
 // there in most deals.
 TEST_F(DealKindTest, Kind3KeepsRanksDistinctInEveryPileOfNestorsShape) {
     Kind(3, 8, std::vector<int>(8, 6), std::vector<int>(8, 6));
-    GameRules[379] = 4;
-    GameRules[7] = 1;
+    GameRules[RuleStockDealCount] = 4;
+    GameRules[RuleStockFaceDown] = 1;
     std::mt19937_64 gen(13);
     int fullLayouts = 0;
     for (int k = 0; k < 200; ++k) {
@@ -871,9 +874,9 @@ TEST_F(DealKindTest, Kind3LeavesACellEmptyThatNoCardFits) {
 }
 
 TEST_F(DealKindTest, Kind5And6SortTheRestByRank) {
-    GameRules[374] = 4;
+    GameRules[RuleFoundationCount] = 4;
     for (int f = 0; f < 4; ++f)
-        GameRules[103 + f] = 93;
+        GameRules[RuleFoundationDealMoves + f] = 93;
     Kind(5, 12, {}, {});
     Deal("1357913579135");
     ExpectWholeDeckOnTable(52, 0, "k5");
@@ -893,7 +896,7 @@ TEST_F(DealKindTest, Kind5And6SortTheRestByRank) {
 
 TEST_F(DealKindTest, Kind7TriesEachBottomCardOnItsFoundation) {
     Kind(7, 4, {1, 1, 1, 1}, {1, 1, 1, 1});
-    GameRules[374] = 4;
+    GameRules[RuleFoundationCount] = 4;
     rules.AcceptAll = true;
     Deal("2222222222222");
     for (int i = 0; i < 4; ++i) {
@@ -930,7 +933,7 @@ TEST_F(DealKindTest, Kinds8And15And21BlankCells) {
     GameRules.fill(0);
     saved = false;
     Kind(21, 4, {10, 10, 10, 10}, {10, 10, 10, 10});
-    GameRules[374] = 4;
+    GameRules[RuleFoundationCount] = 4;
     Deal("3030303030303");
     EXPECT_EQ(PileLists.FoundationPiles[0], "014027040001");
     EXPECT_EQ(PileLists.FoundationPiles[3], "026039052013");
@@ -1012,7 +1015,7 @@ TEST_F(DealKindTest, Kind12KeepsItsListedCards) {
         GameRules.fill(0);
         saved = false;
         Kind(12, c.piles, {}, {}, 104);
-        GameRules[379] = 104;
+        GameRules[RuleStockDealCount] = 104;
         Deal("1111111111111");
         EXPECT_EQ(TableCards().size(), c.cards) << c.piles;
         EXPECT_EQ(TableCards().count(1), 1u);
@@ -1021,15 +1024,15 @@ TEST_F(DealKindTest, Kind12KeepsItsListedCards) {
 
 TEST_F(DealKindTest, Kind13And16And22) {
     Kind(16, 0, {}, {});
-    GameRules[379] = 52;
+    GameRules[RuleStockDealCount] = 52;
     Deal("1212121212121");
     EXPECT_EQ(TableCards().size(), 44u);
 
     GameRules.fill(0);
     saved = false;
     Kind(13, 0, {}, {});
-    GameRules[374] = 4;
-    GameRules[379] = 10;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleStockDealCount] = 10;
     const DeckList order = Order("1212121212121");
     Deal("1212121212121");
     for (int f = 0; f < 4; ++f)
@@ -1052,7 +1055,7 @@ TEST_F(DealKindTest, Kind13And16And22) {
 
 TEST_F(DealKindTest, Kind17DealsByCounting) {
     Kind(17, 12, {}, {});
-    GameRules[376] = 1;
+    GameRules[RuleReserveCount] = 1;
     std::mt19937_64 gen(17);
     for (int k = 0; k < 50; ++k) {
         const std::string number = SomeDealNumber(gen);
@@ -1135,7 +1138,7 @@ TEST_F(DealKindTest, Kind19DealsTenCardsAndUsesTheTargetDigits) {
 
 TEST_F(DealKindTest, Kind20SendsKingsToEmptyFoundations) {
     Kind(20, 4, {13, 13, 13, 13}, {13, 13, 13, 13});
-    GameRules[374] = 8;
+    GameRules[RuleFoundationCount] = 8;
     Deal("2468024680246");
     ExpectWholeDeckOnTable(52, 0, "k20");
     for (int i = 0; i < 4; ++i)
@@ -1147,8 +1150,8 @@ TEST_F(DealKindTest, Kind20SendsKingsToEmptyFoundations) {
 
 TEST_F(DealKindTest, SpecialGames11And22) {
     Kind(0, 1, {5}, {5});
-    GameRules[54] = 22;
-    GameRules[379] = 10;
+    GameRules[RuleScoringScheme] = 22;
+    GameRules[RuleStockDealCount] = 10;
     Deal("1231231231231");
     ExpectNoCardTwice("g22");
     EXPECT_EQ(PileCellCard(PileLists.StockAreaPiles[0], 0), 13);
@@ -1158,11 +1161,11 @@ TEST_F(DealKindTest, SpecialGames11And22) {
     GameRules.fill(0);
     saved = false;
     Kind(0, 0, {}, {});
-    GameRules[54] = 11;
-    GameRules[374] = 5;
-    GameRules[376] = 1;
-    GameRules[463] = 13;
-    GameRules[380] = 30;
+    GameRules[RuleScoringScheme] = 11;
+    GameRules[RuleFoundationCount] = 5;
+    GameRules[RuleReserveCount] = 1;
+    GameRules[RuleReserveDealCount] = 13;
+    GameRules[RuleWasteDealCount] = 30;
     Deal("1231231231231");
     ExpectNoCardTwice("g11");
     for (int card : Cells(PileLists.ReservePiles[0])) {
@@ -1174,11 +1177,11 @@ TEST_F(DealKindTest, SpecialGames11And22) {
 
 TEST_F(DealKindTest, Starter96ReplacesPlayedAces) {
     Kind(0, 8, std::vector<int>(8, 3), std::vector<int>(8, 3));
-    GameRules[374] = 4;
-    GameRules[103] = 96;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleFoundationDealMoves] = 96;
     for (int f = 0; f < 4; ++f)
-        GameRules[55 + f] = 1;
-    GameRules[379] = 28;
+        GameRules[RuleFoundationBase + f] = 1;
+    GameRules[RuleStockDealCount] = 28;
     std::mt19937_64 gen(96);
     for (int k = 0; k < 50; ++k) {
         const std::string number = SomeDealNumber(gen);
@@ -1195,7 +1198,7 @@ TEST_F(DealKindTest, Starter96ReplacesPlayedAces) {
 
 TEST_F(DealKindTest, TableauLayoutKind8SpacesOutTheFirstPile) {
     Kind(0, 1, {3}, {3});
-    GameRules[3] = 8;
+    GameRules[RuleTableauLayoutKind] = 8;
     const DeckList order = Order("0000000000000");
     Deal("0000000000000");
     EXPECT_EQ(Cells(PileLists.TableauPiles[0]),

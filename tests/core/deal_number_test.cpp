@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/message_service.h"
 #include "core/random_service.h"
+#include "core/rule_params.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ void ExpectWholeDeck(const DeckList& deck, int cards, int jokers, const std::str
 
 TEST_F(DealNumberTest, DealZeroGivesTheKnownOrder) {
     SetCfg(CfgDealNumber, "0000000000000");
-    GameRules[378] = 52;
+    GameRules[RuleCardCount] = 52;
     DeckList deck;
     fnGameNumberCardsArray(deck);
     const std::vector<int> first{2,  43, 4,  20, 27, 45, 29, 6,  31, 36,
@@ -120,9 +121,9 @@ TEST_F(DealNumberTest, JokersKeepTheirCellsAndTheCardsStillFitAround) {
 }
 
 TEST_F(DealNumberTest, TwoDecksWithTwoJokers) {
-    GameRules[378] = 104;
-    GameRules[46] = 1;
-    GameRules[381] = 2;
+    GameRules[RuleCardCount] = 104;
+    GameRules[RuleJokersInDeck] = 1;
+    GameRules[RuleJokerCount] = 2;
     SetCfg(CfgDealNumber, "0000000000000");
     DeckList deck;
     fnGameNumberCardsArray(deck);

@@ -5,6 +5,7 @@
 #include "core/custom_games.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,10 @@ TEST_F(GameRulesTest, ReadsTheFormatAsWrittenByHand) {
     EXPECT_EQ(ReadGameRuleRows(1, {1, 2, 3}), (std::vector<int>{-12, 0, 32767}));
     SelectGame(1);
     ASSERT_TRUE(LoadGameRules());
-    EXPECT_EQ(GameRules[1], -12);
-    EXPECT_EQ(GameRules[3], 32767);
-    EXPECT_EQ(GameRules[4], 0);
-    EXPECT_EQ(GameRules[503], kUntouched); // beyond the matrix
+    EXPECT_EQ(GameRules[RuleFoundationStartMode], -12);
+    EXPECT_EQ(GameRules[RuleTableauLayoutKind], 32767);
+    EXPECT_EQ(GameRules[RuleFoundationLayoutKind], 0);
+    EXPECT_EQ(GameRules.back(), kUntouched); // beyond the matrix
 }
 
 TEST_F(GameRulesTest, CustomRuleStringSetsExactlyTheListedParameters) {
@@ -81,8 +82,9 @@ TEST_F(GameRulesTest, CustomRuleStringSetsExactlyTheListedParameters) {
         expected[87 + i] = 0; // "000" stands
     }
     EXPECT_EQ(GameRules, expected);
-    EXPECT_EQ(GameRules[135 + 7], 1142); // the eighth tableau pile keeps Klondike's value
-    EXPECT_EQ(GameRules[71 + 4], 1075);
+    EXPECT_EQ(GameRules[RuleTableauEmptyRule + 7],
+              1142); // the eighth tableau pile keeps Klondike's value
+    EXPECT_EQ(GameRules[RuleFoundationDirection + 4], 1075);
     EXPECT_EQ(TableauEmptyRuleBackup[0], 91);
 }
 
@@ -114,38 +116,38 @@ TEST_F(GameRulesTest, RuleStringFieldsThatAreNoNumberLeaveTheirParameters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         Rules rules{};
-        rules[374] = 1;
-        rules[375] = 1;
-        rules[24] = 5;
-        rules[16] = 6;
-        rules[135] = 50;
-        rules[175] = 60;
-        rules[215] = 70;
-        rules[71] = 80;
-        rules[87] = 90;
+        rules[RuleFoundationCount] = 1;
+        rules[RuleTableauCount] = 1;
+        rules[RuleCardsPerStockClick] = 5;
+        rules[RuleDealsAllowed] = 6;
+        rules[RuleTableauEmptyRule] = 50;
+        rules[RuleTableauDirection] = 60;
+        rules[RuleTableauSuitRule] = 70;
+        rules[RuleFoundationDirection] = 80;
+        rules[RuleFoundationSuitRule] = 90;
         std::string rule = c.rule;
         std::erase(rule, '|');
         ApplyCustomRuleString(rule, rules);
-        EXPECT_EQ(rules[24], c.cards);
-        EXPECT_EQ(rules[16], c.passes);
-        EXPECT_EQ(rules[135], c.empty);
-        EXPECT_EQ(rules[175], c.tableauDir);
-        EXPECT_EQ(rules[215], c.tableauSuit);
-        EXPECT_EQ(rules[71], c.foundDir);
-        EXPECT_EQ(rules[87], c.foundSuit);
+        EXPECT_EQ(rules[RuleCardsPerStockClick], c.cards);
+        EXPECT_EQ(rules[RuleDealsAllowed], c.passes);
+        EXPECT_EQ(rules[RuleTableauEmptyRule], c.empty);
+        EXPECT_EQ(rules[RuleTableauDirection], c.tableauDir);
+        EXPECT_EQ(rules[RuleTableauSuitRule], c.tableauSuit);
+        EXPECT_EQ(rules[RuleFoundationDirection], c.foundDir);
+        EXPECT_EQ(rules[RuleFoundationSuitRule], c.foundSuit);
     }
 }
 
 TEST_F(GameRulesTest, PileCountsFromADamagedFileStayInsideTheRanges) {
     Rules rules{};
-    rules[375] = 900;
-    rules[374] = -3;
-    rules[255] = 12;
-    rules[71] = 13;
+    rules[RuleTableauCount] = 900;
+    rules[RuleFoundationCount] = -3;
+    rules[RuleTableauWrapRule] = 12;
+    rules[RuleFoundationDirection] = 13;
     ApplyCustomRuleString("0010011000000000", rules);
-    EXPECT_EQ(rules[214], 1);  // the last tableau direction
-    EXPECT_EQ(rules[255], 12); // the wrap rule after it is not reached
-    EXPECT_EQ(rules[71], 13);  // no foundation
+    EXPECT_EQ(rules[RuleTableauDirection + 39], 1); // the last tableau direction
+    EXPECT_EQ(rules[RuleTableauWrapRule], 12);      // the wrap rule after it is not reached
+    EXPECT_EQ(rules[RuleFoundationDirection], 13);  // no foundation
 }
 
 TEST_F(GameRulesTest, RefusesGamesThatCannotBeLoaded) {
@@ -183,7 +185,7 @@ TEST_F(GameRulesTest, RefusesAGameWhoseValueIsDamaged) {
     EXPECT_FALSE(LoadGameRules());
     ASSERT_EQ(messages.Texts.size(), 1u);
     EXPECT_EQ(messages.Texts[0], "Error in file GAMES.DAT: rule line \"0040\" of game 5.");
-    EXPECT_EQ(GameRules[1], kUntouched);
+    EXPECT_EQ(GameRules[RuleFoundationStartMode], kUntouched);
     // The single-value readers show nothing and read the damaged value as 0.
     EXPECT_EQ(ReadGameRuleRows(5, {39, 40}), (std::vector<int>{5039, 0}));
 }
@@ -191,17 +193,17 @@ TEST_F(GameRulesTest, RefusesAGameWhoseValueIsDamaged) {
 TEST_F(GameRulesTest, BackupPutsTheDealRewrittenRulesBack) {
     SelectGame(0);
     ASSERT_TRUE(LoadGameRules());
-    GameRules[135] = 1;
-    GameRules[174] = 2;
-    GameRules[55] = 3;
-    GameRules[70] = 4;
-    GameRules[71] = 5; // not part of the backup
+    GameRules[RuleTableauEmptyRule] = 1;
+    GameRules[RuleTableauEmptyRule + 39] = 2;
+    GameRules[RuleFoundationBase] = 3;
+    GameRules[RuleFoundationBase + 15] = 4;
+    GameRules[RuleFoundationDirection] = 5; // not part of the backup
     BackupPileRules(true);
-    EXPECT_EQ(GameRules[135], 135);
-    EXPECT_EQ(GameRules[174], 174);
-    EXPECT_EQ(GameRules[55], 55);
-    EXPECT_EQ(GameRules[70], 70);
-    EXPECT_EQ(GameRules[71], 5);
+    EXPECT_EQ(GameRules[RuleTableauEmptyRule], 135);
+    EXPECT_EQ(GameRules[RuleTableauEmptyRule + 39], 174);
+    EXPECT_EQ(GameRules[RuleFoundationBase], 55);
+    EXPECT_EQ(GameRules[RuleFoundationBase + 15], 70);
+    EXPECT_EQ(GameRules[RuleFoundationDirection], 5);
 }
 
 TEST_F(GameRulesTest, ReadGameRuleRowsOfAnyGame) {
@@ -215,16 +217,16 @@ TEST_F(GameRulesTest, ReadGameRuleRowsOfAnyGame) {
 
 TEST_F(GameRulesTest, RulePairsAreAlignedWithTheCatalogue) {
     LineList pairs{"stale"};
-    ListGameRulePairs(16, 378, pairs);
+    ListGameRulePairs(RuleDealsAllowed, RuleCardCount, pairs);
     ASSERT_EQ(pairs.size(), MainGame.GameList.size());
     for (size_t c = 0; c < pairs.size(); ++c) {
         SCOPED_TRACE(c);
         const int column = static_cast<int>(c);
-        EXPECT_EQ(pairs[c], IntToStrZero(RuleValue(16, column), 10) +
-                                IntToStrZero(RuleValue(378, column), 10));
+        EXPECT_EQ(pairs[c], IntToStrZero(RuleValue(RuleDealsAllowed, column), 10) +
+                                IntToStrZero(RuleValue(RuleCardCount, column), 10));
     }
     EXPECT_EQ(pairs[1], "00000000030000001378");
-    ListGameRulePairs(-1, 135, pairs);
+    ListGameRulePairs(-1, RuleTableauEmptyRule, pairs);
     EXPECT_EQ(pairs[1], "-000000099-000000001");
 }
 
@@ -236,7 +238,7 @@ TEST_F(GameRulesTest, TutorCommandsFollowTheGame) {
     };
     const Case cases[] = {{true, 1, true}, {true, 0, false}, {true, 2, false}, {false, 1, false}};
     for (const Case& c : cases) {
-        GameRules[47] = static_cast<std::int16_t>(c.tutor);
+        GameRules[RuleTutorAllowed] = static_cast<std::int16_t>(c.tutor);
         EnableGameMenus(c.enabled);
         ASSERT_FALSE(shell.Commands.empty());
         EXPECT_EQ(shell.Commands.back(), std::make_pair(c.enabled, c.tutorEnabled));

@@ -2,6 +2,7 @@
 
 #include "catalogue_test_support.h"
 #include "core/globals.h"
+#include "core/rule_params.h"
 #include "core/util1.h"
 
 #include <QFile>
@@ -307,7 +308,7 @@ TEST_F(MainGameCatalogue, TopCardOfPileByName) {
 }
 
 TEST_F(MainGameCatalogue, TableauTopCardOnlyAmongTheGamesPiles) {
-    GameRules[375] = 2;
+    GameRules[RuleTableauCount] = 2;
     PileLists.TableauPiles[0] = "007008";
     PileLists.TableauPiles[1] = "";
     PileLists.TableauPiles[2] = "009";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/rule_params.h"
 
 namespace kel {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(PileAccess, NamedPilesAreTheirLines) {
 // A count the rules allow may still exceed a list that holds fewer lines: the piles past
 // the list's end read as empty piles.
 TEST_F(PileAccess, CountAboveTheListSizeReadsEmptyPiles) {
-    GameRules[375] = 40;
+    GameRules[RuleTableauCount] = 40;
     PileLists.TableauPiles = {"001", "002"};
     std::string seen;
     for (int i = 0; i < TableauPilesInPlay(); ++i)
@@ -118,7 +119,7 @@ TEST_F(PileAccess, CountAboveTheListSizeReadsEmptyPiles) {
     EXPECT_EQ(seen, "001002");
 
     PileLists.ReservePiles.clear();
-    GameRules[376] = 12;
+    GameRules[RuleReserveCount] = 12;
     for (int i = 0; i < ReservePilesInPlay(); ++i)
         EXPECT_TRUE(ReservePile(i).empty());
 }

@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/painter_service.h"
+#include "core/rule_params.h"
 #include "core/wait_service.h"
 
 namespace kel {
@@ -30,9 +31,9 @@ protected:
     void SetUp() override {
         SetWaitService(&waits); // the turn-down pauses pass instantly
         ResetCoreGlobals();
-        GameRules[375] = 7;
-        GameRules[376] = 2;
-        GameRules[374] = 4;
+        GameRules[RuleTableauCount] = 7;
+        GameRules[RuleReserveCount] = 2;
+        GameRules[RuleFoundationCount] = 4;
     }
     void TearDown() override {
         SetPainterService(nullptr);
@@ -208,8 +209,8 @@ TEST_F(PileLists_, LocateCardSearchesTheWasteFirst) {
 }
 
 TEST_F(PileLists_, FindCardPileCodes) {
-    GameRules[375] = 40;
-    GameRules[376] = 12;
+    GameRules[RuleTableauCount] = 40;
+    GameRules[RuleReserveCount] = 12;
     StockArea(0) = "001";
     StockArea(1) = "002";
     StockArea(2) = "003";
@@ -246,8 +247,8 @@ TEST_F(PileLists_, FindCardPileCodes) {
         EXPECT_EQ(index, c.index);
     }
     // Only the piles the game uses are searched.
-    GameRules[375] = 39;
-    GameRules[376] = 11;
+    GameRules[RuleTableauCount] = 39;
+    GameRules[RuleReserveCount] = 11;
     EXPECT_EQ(FindCardPile(7), PileCodeNone);
     EXPECT_EQ(FindCardPile(9), PileCodeNone);
 }
@@ -257,8 +258,8 @@ TEST_F(PileLists_, CountsOutsideTheListsReadNothingBeyond) {
     Reserve(11) = "009";
     for (const std::int16_t count : {std::int16_t{500}, std::int16_t{-3}}) {
         SCOPED_TRACE(count);
-        GameRules[375] = count;
-        GameRules[376] = count;
+        GameRules[RuleTableauCount] = count;
+        GameRules[RuleReserveCount] = count;
         const bool inRange = count > 0;
         EXPECT_EQ(FindCardPile(7), inRange ? 40 : PileCodeNone);
         EXPECT_EQ(FindCardPile(9), inRange ? -32 : PileCodeNone);
@@ -377,7 +378,7 @@ TEST_F(PileLists_, SetPileFaceFlags) {
 TEST_F(PileLists_, TurnTableauCardsDown) {
     RecordingPainter painter;
     SetPainterService(&painter);
-    GameRules[375] = 2;
+    GameRules[RuleTableauCount] = 2;
     TableauX[0] = 10;
     TableauY[0] = 300;
     TableauX[1] = 110;
@@ -407,7 +408,7 @@ TEST_F(PileLists_, TurnTableauCardsDown) {
 
     // Fanned rows place each card at its cell of the row.
     painter.backs.clear();
-    GameRules[3] = 9;
+    GameRules[RuleTableauLayoutKind] = 9;
     BuildMasterCardList();
     TurnTableauCardsDown();
     ASSERT_EQ(painter.backs.size(), 8u);

@@ -137,15 +137,18 @@ TEST(RuleParamsTest, SharedNumbersMatchTheCatalogueTable) {
 }
 
 TEST(RuleParamsTest, ReaderGivesZeroOutsideTheArray) {
+    // The array's own ends: the slot below the first parameter and the last slot.
+    const int first = RuleFoundationStartMode - 1;
+    const int last = static_cast<int>(GameRules.size()) - 1;
     GameRules.fill(0);
-    GameRules[0] = 7;
+    GameRules.front() = 7;
     GameRules[RuleTableauCount] = 10;
-    GameRules[503] = -3;
-    EXPECT_EQ(Rule(0), 7);
+    GameRules.back() = -3;
+    EXPECT_EQ(Rule(first), 7);
     EXPECT_EQ(Rule(RuleTableauCount), 10);
-    EXPECT_EQ(Rule(503), -3);
-    EXPECT_EQ(Rule(-1), 0);
-    EXPECT_EQ(Rule(504), 0);
+    EXPECT_EQ(Rule(last), -3);
+    EXPECT_EQ(Rule(first - 1), 0);
+    EXPECT_EQ(Rule(last + 1), 0);
     GameRules.fill(0);
 }
 

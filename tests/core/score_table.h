@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "tests/core/card_piles.h"
@@ -58,10 +59,10 @@ protected:
     // A fresh table and fresh recordings, for each row of a table of cases.
     void ResetTable() {
         ResetCoreGlobals();
-        GameRules[374] = 4;
-        GameRules[375] = 7;
-        GameRules[376] = 2;
-        GameRules[378] = 52;
+        GameRules[RuleFoundationCount] = 4;
+        GameRules[RuleTableauCount] = 7;
+        GameRules[RuleReserveCount] = 2;
+        GameRules[RuleCardCount] = 52;
         SetCfg(CfgScoringSystem, "01");
         shell = ScoreShell{};
         painter = ScorePainter{};

@@ -16,11 +16,13 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "tests/core/score_table.h"
 #include "tests/core/test_services.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -44,84 +46,84 @@ const std::vector<SchemeCase>& SchemeCases() {
         {"Standard_EmptyTableIsMinusTheDeck", 0, [] {}, -52},
         {"Standard_FoundationsAndDiscardFiveEach", 0,
          [] {
-             ST::Fnd(0, {C(1, Hearts), C(2, Hearts), C(3, Hearts)});
-             ST::Fnd(1, {C(1, Spades)});
-             ST::Discard({C(9, Clubs), C(4, Clubs)});
-             ST::Tab(0, {C(5, Hearts)});
-             ST::Res(0, {C(6, Hearts)});
+             ST::Fnd(0, {Card("AH"), Card("2H"), Card("3H")});
+             ST::Fnd(1, {Card("AS")});
+             ST::Discard({Card("9C"), Card("4C")});
+             ST::Tab(0, {Card("5H")});
+             ST::Res(0, {Card("6H")});
          },
          -22},
         {"Standard_OnlyTheGamesFoundationsCount", 0,
          [] {
-             GameRules[374] = 2;
-             ST::Fnd(2, {C(1, Clubs)});
+             GameRules[RuleFoundationCount] = 2;
+             ST::Fnd(2, {Card("AC")});
          },
          -52},
         {"Standard_StrippedDeckOfTwoDecks", 0,
          [] {
-             GameRules[49] = 1;
-             GameRules[378] = 104;
+             GameRules[RuleStrippedDeck] = 1;
+             GameRules[RuleCardCount] = 104;
          },
          -64},
-        {"Standard_StrippedDeckOfOneDeck", 0, [] { GameRules[49] = 1; }, -32},
-        {"Standard_StrippedOfKingsToo", 0, [] { GameRules[49] = 2; }, -28},
-        {"Standard_OtherStripCodeStartsAtZero", 0, [] { GameRules[49] = 3; }, 0},
+        {"Standard_StrippedDeckOfOneDeck", 0, [] { GameRules[RuleStrippedDeck] = 1; }, -32},
+        {"Standard_StrippedOfKingsToo", 0, [] { GameRules[RuleStrippedDeck] = 2; }, -28},
+        {"Standard_OtherStripCodeStartsAtZero", 0, [] { GameRules[RuleStrippedDeck] = 3; }, 0},
         {"Standard_BonusUnitsAndJokers", 0,
          [] {
-             GameRules[48] = 3;
-             GameRules[381] = 1;
+             GameRules[RuleScoreBonusUnits] = 3;
+             GameRules[RuleJokerCount] = 1;
          },
          -42},
         {"Standard_OtherScoringSystemScoresZero", 0,
          [] {
              SetCfg(CfgScoringSystem, "02");
-             ST::Fnd(0, {C(1, Hearts)});
+             ST::Fnd(0, {Card("AH")});
          },
          0},
-        {"Standard_NegativeCode", -1, [] { ST::Fnd(0, {C(1, Hearts)}); }, -47},
-        {"Standard_CodeWithoutScheme", 5, [] { ST::Discard({C(1, Hearts)}); }, -47},
+        {"Standard_NegativeCode", -1, [] { ST::Fnd(0, {Card("AH")}); }, -47},
+        {"Standard_CodeWithoutScheme", 5, [] { ST::Discard({Card("AH")}); }, -47},
         // 32: rows up in suit from the 2, the last cell never looked at.
         {"32_RowsFromTheTwo", 32,
          [] {
-             GameRules[48] = 1;
-             GameRules[375] = 2;
-             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts), 0});
-             ST::Tab(1, {C(3, Hearts), C(4, Hearts), 0});
+             GameRules[RuleScoreBonusUnits] = 1;
+             GameRules[RuleTableauCount] = 2;
+             ST::Tab(0, {Card("2H"), Card("3H"), Card("4H"), 0});
+             ST::Tab(1, {Card("3H"), Card("4H"), 0});
          },
          -32},
         {"32_LastCellNotCountedEvenWhenItContinues", 32,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts)});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("2H"), Card("3H"), Card("4H")});
          },
          -42},
         {"32_RunStopsAtTheFirstWrongCard", 32,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Spades), C(5, Spades), 0});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("2H"), Card("3H"), Card("4S"), Card("5S"), 0});
          },
          -42},
         // 34: pile i starting with card i or i + 13.
         {"34_PilesInOrderUntilTheFirstOther", 34,
          [] {
-             GameRules[375] = 4;
-             ST::Tab(0, {C(1, Hearts)});
-             ST::Tab(1, {C(2, Diamonds)});
-             ST::Tab(2, {C(3, Hearts), C(9, Clubs)});
-             ST::Tab(3, {C(10, Hearts)});
+             GameRules[RuleTableauCount] = 4;
+             ST::Tab(0, {Card("AH")});
+             ST::Tab(1, {Card("2D")});
+             ST::Tab(2, {Card("3H"), Card("9C")});
+             ST::Tab(3, {Card("10H")});
          },
          -22},
         {"34_EmptyFirstPileIsMinusTheDeck", 34,
          [] {
-             GameRules[375] = 3;
-             ST::Tab(1, {C(2, Hearts)});
+             GameRules[RuleTableauCount] = 3;
+             ST::Tab(1, {Card("2H")});
          },
          -52},
         {"34_StopsAtAnEmptyPile", 34,
          [] {
-             GameRules[375] = 3;
-             ST::Tab(0, {C(1, Hearts)});
-             ST::Tab(2, {C(3, Hearts)});
+             GameRules[RuleTableauCount] = 3;
+             ST::Tab(0, {Card("AH")});
+             ST::Tab(2, {Card("3H")});
          },
          -42},
         {"35_TenPerDiscardedCard", 35,
@@ -143,39 +145,39 @@ const std::vector<SchemeCase>& SchemeCases() {
              ST::Discard({1, 14, 2, 15});
          },
          -40},
-        {"38_TwinsMatched", 38, [] { GameRules[378] = 104; }, -104},
+        {"38_TwinsMatched", 38, [] { GameRules[RuleCardCount] = 104; }, -104},
         // 40: face-up cards of rank i on pile i.
         {"40_FaceUpCardsOfThePilesRank", 40,
          [] {
-             GameRules[375] = 13;
-             ST::Tab(0, {C(1, Hearts), -C(1, Spades), C(2, Clubs)});
-             ST::Tab(1, {C(2, Hearts), C(3, Hearts)});
-             ST::Tab(12, {C(13, Hearts)});
+             GameRules[RuleTableauCount] = 13;
+             ST::Tab(0, {Card("AH"), -Card("AS"), Card("2C")});
+             ST::Tab(1, {Card("2H"), Card("3H")});
+             ST::Tab(12, {Card("KH")});
          },
          -37},
         // 41: empty foundations after the first.
-        {"41_EmptyFoundationsAfterTheFirst", 41, [] { ST::Fnd(2, {C(1, Hearts)}); }, -12},
+        {"41_EmptyFoundationsAfterTheFirst", 41, [] { ST::Fnd(2, {Card("AH")}); }, -12},
         // 42: the expected rank climbs whatever the card was.
         {"42_AWrongCardDoesNotResetTheCount", 42,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(5, Hearts), C(6, Clubs), C(9, Hearts), C(8, Spades)});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("5H"), Card("6C"), Card("9H"), Card("8S")});
          },
          -37},
         {"42_KingWrapsToAce", 42,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(13, Hearts), C(1, Clubs)});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("KH"), Card("AC")});
          },
          -42},
         // 43: runs 9 down to the ace, exactly nine cards.
         {"43_NineDownRunScores225", 43,
          [] {
-             GameRules[375] = 2;
-             ST::Tab(0, {C(9, Hearts), C(8, Hearts), C(7, Hearts), C(6, Hearts), C(5, Hearts),
-                         C(4, Hearts), C(3, Hearts), C(2, Hearts), C(1, Hearts)});
-             ST::Tab(1, {C(9, Clubs), C(8, Clubs), C(7, Clubs), C(6, Clubs), C(5, Clubs),
-                         C(4, Clubs), C(3, Clubs), C(2, Clubs), C(1, Clubs), C(13, Clubs)});
+             GameRules[RuleTableauCount] = 2;
+             ST::Tab(0, {Card("9H"), Card("8H"), Card("7H"), Card("6H"), Card("5H"), Card("4H"),
+                         Card("3H"), Card("2H"), Card("AH")});
+             ST::Tab(1, {Card("9C"), Card("8C"), Card("7C"), Card("6C"), Card("5C"), Card("4C"),
+                         Card("3C"), Card("2C"), Card("AC"), Card("KC")});
          },
          173},
         {"44_NoSequenceOf91", 44, [] {}, -52},
@@ -183,33 +185,33 @@ const std::vector<SchemeCase>& SchemeCases() {
         // 47: the whole deck once every tableau pile is empty.
         {"47_EmptyTableauScoresFourDecks", 47,
          [] {
-             GameRules[375] = 3;
+             GameRules[RuleTableauCount] = 3;
              ST::Discard({1, 2});
          },
          208},
         {"47_OtherwiseFivePerDiscardedCard", 47,
          [] {
-             GameRules[375] = 3;
-             ST::Tab(2, {C(1, Hearts)});
+             GameRules[RuleTableauCount] = 3;
+             ST::Tab(2, {Card("AH")});
              ST::Discard({1, 2, 3});
          },
          -37},
         {"48_SecondFoundationOnly", 48,
          [] {
-             GameRules[48] = 2;
+             GameRules[RuleScoreBonusUnits] = 2;
              ST::Fnd(0, {1, 2});
              ST::Fnd(1, {3, 4, 5});
          },
          -27},
         {"70_DiscardWithBonus", 70,
          [] {
-             GameRules[48] = 1;
+             GameRules[RuleScoreBonusUnits] = 1;
              ST::Discard({1, 2});
          },
          -37},
         {"49_FirstTwentyFourPilesAlways", 49,
          [] {
-             GameRules[375] = 30;
+             GameRules[RuleTableauCount] = 30;
              ST::Tab(0, {1, 2});
              ST::Tab(23, {3, 4});
              ST::Tab(24, {5, 6, 7, 8, 9});
@@ -217,13 +219,13 @@ const std::vector<SchemeCase>& SchemeCases() {
          -32},
         {"63_FirstTwentyFourPilesAlways", 63,
          [] {
-             GameRules[375] = 4;
+             GameRules[RuleTableauCount] = 4;
              ST::Tab(20, {1, 2});
          },
          -42},
         {"55_TableauCellsCountWithTheirGaps", 55,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {1, 0, 2});
          },
          -37},
@@ -254,31 +256,31 @@ const std::vector<SchemeCase>& SchemeCases() {
         // before.
         {"73_CourtRowsAndFoundations", 73,
          [] {
-             GameRules[374] = 1;
-             GameRules[375] = 3;
+             GameRules[RuleFoundationCount] = 1;
+             GameRules[RuleTableauCount] = 3;
              ST::Fnd(0, {1, 2});
-             ST::Tab(0, {C(13, Hearts), C(12, Hearts), C(11, Hearts)});
-             ST::Tab(1, {C(13, Spades), C(11, Spades), C(12, Spades)});
-             ST::Tab(2, {-C(13, Diamonds), C(12, Diamonds)});
+             ST::Tab(0, {Card("KH"), Card("QH"), Card("JH")});
+             ST::Tab(1, {Card("KS"), Card("JS"), Card("QS")});
+             ST::Tab(2, {-Card("KD"), Card("QD")});
          },
          -22},
-        {"74_ZeroBeforeTheTableIsPainted", 74, [] { ST::Tab(0, {C(10, Hearts)}); }, 0},
+        {"74_ZeroBeforeTheTableIsPainted", 74, [] { ST::Tab(0, {Card("10H")}); }, 0},
         {"74_ColumnsOfFourAddingUpTo30", 74,
          [] {
              MainGame.TablePainted = 1;
-             ST::Tab(0, {C(10, Hearts), 0, C(10, Hearts)});
-             ST::Tab(1, {C(10, Clubs), C(1, Clubs), C(10, Clubs)});
-             ST::Tab(2, {C(5, Hearts), C(1, Hearts), C(10, Spades)});
-             ST::Tab(3, {C(5, Clubs), C(1, Spades), C(1, Diamonds)});
+             ST::Tab(0, {Card("10H"), 0, Card("10H")});
+             ST::Tab(1, {Card("10C"), Card("AC"), Card("10C")});
+             ST::Tab(2, {Card("5H"), Card("AH"), Card("10S")});
+             ST::Tab(3, {Card("5C"), Card("AS"), Card("AD")});
          },
          -12},
         {"77_CribbageSquareScoresZero", 77, [] { ST::Fnd(0, {1}); }, 0},
         // 79: king-down runs in alternate colours from pile 3 on.
         {"79_KingDownRunsUntilTheFirstFault", 79,
          [] {
-             GameRules[375] = 4;
-             ST::Tab(2, {C(13, Hearts), C(12, Spades), C(11, Hearts)});
-             ST::Tab(3, {C(13, Spades), C(12, Clubs), C(11, Hearts)});
+             GameRules[RuleTableauCount] = 4;
+             ST::Tab(2, {Card("KH"), Card("QS"), Card("JH")});
+             ST::Tab(3, {Card("KS"), Card("QC"), Card("JH")});
          },
          -32},
     };
@@ -289,7 +291,7 @@ TEST_F(ScoringTest, EverySchemeScoresItsTable) {
     for (const SchemeCase& c : SchemeCases()) {
         SCOPED_TRACE(c.name);
         ResetTable();
-        GameRules[54] = static_cast<std::int16_t>(c.scheme);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.scheme);
         c.table();
         UpdateScore();
         EXPECT_EQ(GetCfg(CfgScore), std::to_string(c.score));
@@ -311,16 +313,16 @@ TEST_F(ScoringTest, PokerSquaresScoreTheirGridWithoutTheStandardFormula) {
     for (const int scheme : {9, 59}) {
         SCOPED_TRACE(scheme);
         ResetTable();
-        GameRules[54] = static_cast<std::int16_t>(scheme);
-        GameRules[375] = 25;
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(scheme);
+        GameRules[RuleTableauCount] = 25;
         SetCfg(CfgScore, "35");
         Fnd(0, {1});
         // A row of one pair: the grid's 2 points, not the foundation's standard score.
-        Tab(0, {C(3, Hearts)});
-        Tab(1, {C(3, Clubs)});
-        Tab(2, {C(5, Hearts)});
-        Tab(3, {C(9, Hearts)});
-        Tab(4, {C(12, Spades)});
+        Tab(0, {Card("3H")});
+        Tab(1, {Card("3C")});
+        Tab(2, {Card("5H")});
+        Tab(3, {Card("9H")});
+        Tab(4, {Card("QS")});
         UpdateScore();
         EXPECT_EQ(GetCfg(CfgScore), "2");
         EXPECT_EQ(shell.scoreTexts, std::vector<std::string>{"2"});
@@ -332,15 +334,15 @@ TEST_F(ScoringTest, PokerSquaresScoreTheirGridWithoutTheStandardFormula) {
 // the cards of earlier hands no longer tell them, so a recount (after any move, an undo,
 // a loaded game) keeps the score as it stands, where the cribbage square has none yet.
 TEST_F(ScoringTest, CribbageHandsKeepTheirPointsAcrossARecount) {
-    GameRules[54] = 76;
+    GameRules[RuleScoringScheme] = 76;
     SetCfg(CfgScore, "37");
     // Before the first show (no starter turned, no hand played) the score is 0.
-    Tab(4, {C(5, Hearts)});
+    Tab(4, {Card("5H")});
     UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore), "0");
     // With a starter on the table, or hands played, the score stands.
     SetCfg(CfgScore, "37");
-    Tab(10, {C(11, Clubs)});
+    Tab(10, {Card("JC")});
     UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore), "37");
     Tab(10, {});
@@ -350,14 +352,14 @@ TEST_F(ScoringTest, CribbageHandsKeepTheirPointsAcrossARecount) {
     EXPECT_EQ(shell.scoreTexts, (std::vector<std::string>{"0", "37", "37"}));
 
     ResetTable();
-    GameRules[54] = 77;
+    GameRules[RuleScoringScheme] = 77;
     SetCfg(CfgScore, "37");
     UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore), "0");
 }
 
 TEST_F(ScoringTest, SumGridDrawsItsColumnSumsOnlyOnAPaintedTable) {
-    GameRules[54] = 74;
+    GameRules[RuleScoringScheme] = 74;
     UpdateScore();
     EXPECT_EQ(painter.sumOverlays, 0);
     MainGame.TablePainted = 1;
@@ -369,7 +371,7 @@ TEST_F(ScoringTest, SumGridDrawsItsColumnSumsOnlyOnAPaintedTable) {
 // ---- Scheme 64: groups on the discard pile ----
 
 TEST_F(ScoringTest, PointGroupsAreReadFromTheDiscardHistory) {
-    GameRules[54] = 64;
+    GameRules[RuleScoringScheme] = 64;
     // The discard line of three stored steps (every third line of the stock-area
     // history), then the live line with two cards more.
     const auto step = [](const std::string& discard) {
@@ -378,25 +380,24 @@ TEST_F(ScoringTest, PointGroupsAreReadFromTheDiscardHistory) {
         UndoLists[0].push_back(discard);
     };
     step("");
-    step("00710081");         // 7 and 8: 15, worth 5
-    step("00710081");         // unchanged: no group
-    step("007100810011");     // an ace: 1
-    step("0071008100110101"); // a ten: 0
-    Discard(
-        {C(7, Hearts), C(8, Hearts), C(1, Hearts), C(10, Hearts), C(9, Hearts), C(9, Diamonds)});
+    step(Cell("7H") + Cell("8H"));                            // 7 and 8: 15, worth 5
+    step(Cell("7H") + Cell("8H"));                            // unchanged: no group
+    step(Cell("7H") + Cell("8H") + Cell("AH"));               // an ace: 1
+    step(Cell("7H") + Cell("8H") + Cell("AH") + Cell("10H")); // a ten: 0
+    Discard({Card("7H"), Card("8H"), Card("AH"), Card("10H"), Card("9H"), Card("9D")});
     UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore),
               std::to_string(-52 + 5 + 1 + 0 + 8)); // 9 + 9 = 18: 8
 }
 
 TEST_F(ScoringTest, PointGroupsWithoutNewCardsAddNothingMore) {
-    GameRules[54] = 64;
+    GameRules[RuleScoringScheme] = 64;
     UndoLists[0] = {"", "", "00710081"};
-    Discard({C(7, Hearts), C(8, Hearts)});
+    Discard({Card("7H"), Card("8H")});
     UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore), "-47");
     // A line that lost cards since the newest step gives no group of its own.
-    Discard({C(7, Hearts)});
+    Discard({Card("7H")});
     UpdateScore();
     EXPECT_EQ(GetCfg(CfgScore), "-47");
 }
@@ -436,37 +437,37 @@ TEST_F(ScoringTest, KingDownRunsCompleteTheGame) {
     const Case cases[] = {
         {"RunsInAlternateColours",
          [] {
-             Tab(2, {C(13, Hearts), C(12, Spades), C(11, Diamonds)});
+             Tab(2, {Card("KH"), Card("QS"), Card("JD")});
          },
          true, -37},
         {"FirstPileNotEmpty",
          [] {
-             Tab(0, {C(5, Hearts)});
-             Tab(2, {C(13, Hearts)});
+             Tab(0, {Card("5H")});
+             Tab(2, {Card("KH")});
          },
          false, -47},
-        {"StockNotEmpty", [] { Stock({C(5, Hearts)}); }, false, -52},
+        {"StockNotEmpty", [] { Stock({Card("5H")}); }, false, -52},
         {"SameColourTwice",
          [] {
-             Tab(3, {C(13, Hearts), C(12, Diamonds)});
+             Tab(3, {Card("KH"), Card("QD")});
          },
          false, -47},
-        {"RunNotStartingWithAKing", [] { Tab(2, {C(12, Hearts)}); }, false, -52},
+        {"RunNotStartingWithAKing", [] { Tab(2, {Card("QH")}); }, false, -52},
         {"MoreThanThirteenCards",
          [] {
              Cards run;
              for (int rank = 13; rank >= 1; --rank)
-                 run.push_back(C(rank, rank % 2 == 0 ? Hearts : Spades));
-             run.push_back(C(1, Hearts));
+                 run.push_back(Card(rank, rank % 2 == 0 ? Hearts : Spades));
+             run.push_back(Card("AH"));
              Tab(2, run);
          },
          false, -52 + 13 * 5},
-        {"OnlyTwoPilesNeedTheirOwnEmptiness", [] { GameRules[375] = 2; }, true, -52},
+        {"OnlyTwoPilesNeedTheirOwnEmptiness", [] { GameRules[RuleTableauCount] = 2; }, true, -52},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetTable();
-        GameRules[375] = 4;
+        GameRules[RuleTableauCount] = 4;
         c.table();
         int score = 0;
         EXPECT_EQ(AlternateKingRunsScore(score), c.complete);
@@ -494,11 +495,11 @@ TEST_F(ScoringTest, FourthKingOnItsPileLosesTheGame) {
         ResetTable();
         RecordingMessageService messages;
         SetMessageService(&messages);
-        GameRules[54] = 40;
-        GameRules[375] = 13;
-        GameRules[52] = static_cast<std::int16_t>(c.fullScore);
+        GameRules[RuleScoringScheme] = 40;
+        GameRules[RuleTableauCount] = 13;
+        GameRules[RuleFullScore] = static_cast<std::int16_t>(c.fullScore);
         SetStateFlag(GameInProgress, c.inProgress ? 1 : 0);
-        Tab(12, {C(13, Hearts), C(13, Diamonds), C(13, Clubs), C(13, Spades)});
+        Tab(12, {Card("KH"), Card("KD"), Card("KC"), Card("KS")});
         UpdateScore();
         EXPECT_EQ(GetCfg(CfgScore), "-32");
         EXPECT_EQ(messages.Texts(), c.lost ? std::vector<std::string>{"The game is lost."}
@@ -516,10 +517,10 @@ TEST_F(ScoringTest, FourthKingOnItsPileLosesTheGame) {
 TEST_F(ScoringTest, ThreeKingsOrAFaceDownKingDoNotEndTheGame) {
     RecordingMessageService messages;
     SetMessageService(&messages);
-    GameRules[54] = 40;
-    GameRules[375] = 13;
+    GameRules[RuleScoringScheme] = 40;
+    GameRules[RuleTableauCount] = 13;
     SetStateFlag(GameInProgress, 1);
-    Tab(12, {C(13, Hearts), C(13, Diamonds), -C(13, Clubs), C(13, Spades)});
+    Tab(12, {Card("KH"), Card("KD"), -Card("KC"), Card("KS")});
     UpdateScore();
     EXPECT_TRUE(messages.boxes.empty());
     SetMessageService(nullptr);
@@ -552,7 +553,7 @@ TEST_F(ScoringTest, DealPointsAddFiveAPointUnderTheStandardSystem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetTable();
-        GameRules[54] = static_cast<std::int16_t>(c.scheme);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.scheme);
         SetCfg(CfgScoringSystem, c.system);
         SetCfg(CfgScore, c.before);
         AddScorePoints(c.points);
@@ -567,7 +568,7 @@ TEST_F(ScoringTest, DealPointsAddFiveAPointUnderTheStandardSystem) {
 TEST_F(ScoringTest, UndoGivesTheScoreOfThePositionBack) {
     SetCfg(CfgUndoPolicy, UndoPolicyUnlimited);
     SetStateFlag(GameInProgress, 1);
-    Tab(0, {C(1, Hearts)});
+    Tab(0, {Card("AH")});
     UpdateScore();
     ASSERT_EQ(GetCfg(CfgScore), "-52");
 
@@ -575,7 +576,7 @@ TEST_F(ScoringTest, UndoGivesTheScoreOfThePositionBack) {
     // score follows.
     PushUndoState(UndoSide, true);
     Tab(0, {});
-    Fnd(0, {C(1, Hearts)});
+    Fnd(0, {Card("AH")});
     UpdateScore();
     ASSERT_EQ(GetCfg(CfgScore), "-47");
 

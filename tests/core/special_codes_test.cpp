@@ -6,15 +6,16 @@
 #include <cstdint>
 
 #include "core/globals.h"
+#include "core/rule_params.h"
 
 namespace kel::testing {
 namespace {
 
 class SpecialCodesTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = GameRules[54]; }
-    void TearDown() override { GameRules[54] = saved_; }
-    static void Play(int code) { GameRules[54] = static_cast<std::int16_t>(code); }
+    void SetUp() override { saved_ = GameRules[RuleScoringScheme]; }
+    void TearDown() override { GameRules[RuleScoringScheme] = saved_; }
+    static void Play(int code) { GameRules[RuleScoringScheme] = static_cast<std::int16_t>(code); }
 
 private:
     std::int16_t saved_ = 0;

@@ -17,6 +17,7 @@
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
 #include "core/poker_square.h"
+#include "core/rule_params.h"
 #include "core/special_overlays.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
@@ -39,61 +40,49 @@ struct HandCase {
 TEST(PokerHandTest, EveryHandOfTheTable) {
     const HandCase cases[] = {
         {"RoyalFlush",
-         {C(1, Spades), C(13, Spades), C(12, Spades), C(11, Spades), C(10, Spades)},
+         {Card("AS"), Card("KS"), Card("QS"), Card("JS"), Card("10S")},
          100,
          "Royal Flush"},
         {"StraightFlush",
-         {C(5, Clubs), C(6, Clubs), C(7, Clubs), C(8, Clubs), C(9, Clubs)},
+         {Card("5C"), Card("6C"), Card("7C"), Card("8C"), Card("9C")},
          75,
          "Straight Flush"},
         {"WrappingRunInOneSuit",
-         {C(1, Hearts), C(2, Hearts), C(3, Hearts), C(4, Hearts), C(13, Hearts)},
+         {Card("AH"), Card("2H"), Card("3H"), Card("4H"), Card("KH")},
          75,
          "Straight Flush"},
         {"QueenKingAceTwoThreeInSuit",
-         {C(12, Hearts), C(13, Hearts), C(1, Hearts), C(2, Hearts), C(3, Hearts)},
+         {Card("QH"), Card("KH"), Card("AH"), Card("2H"), Card("3H")},
          75,
          "Straight Flush"},
         {"WrappingRunInMixedSuitsIsNothing",
-         {C(1, Hearts), C(2, Clubs), C(3, Hearts), C(4, Spades), C(13, Hearts)},
+         {Card("AH"), Card("2C"), Card("3H"), Card("4S"), Card("KH")},
          0,
          ""},
-        {"Flush",
-         {C(2, Diamonds), C(5, Diamonds), C(9, Diamonds), C(11, Diamonds), C(13, Diamonds)},
-         20,
-         "Flush"},
+        {"Flush", {Card("2D"), Card("5D"), Card("9D"), Card("JD"), Card("KD")}, 20, "Flush"},
         {"AceHighStraight",
-         {C(10, Hearts), C(11, Clubs), C(12, Hearts), C(13, Spades), C(1, Hearts)},
+         {Card("10H"), Card("JC"), Card("QH"), Card("KS"), Card("AH")},
          15,
          "Straight"},
         {"AceLowStraight",
-         {C(1, Hearts), C(2, Clubs), C(3, Hearts), C(4, Spades), C(5, Hearts)},
+         {Card("AH"), Card("2C"), Card("3H"), Card("4S"), Card("5H")},
          15,
          "Straight"},
         {"FourOfAKind",
-         {C(7, Hearts), C(7, Clubs), C(7, Spades), C(7, Diamonds), C(2, Hearts)},
+         {Card("7H"), Card("7C"), Card("7S"), Card("7D"), Card("2H")},
          50,
          "Four of a Kind"},
         {"FullHouse",
-         {C(3, Hearts), C(3, Clubs), C(3, Spades), C(9, Diamonds), C(9, Hearts)},
+         {Card("3H"), Card("3C"), Card("3S"), Card("9D"), Card("9H")},
          25,
          "Full House"},
         {"ThreeOfAKind",
-         {C(3, Hearts), C(3, Clubs), C(3, Spades), C(9, Diamonds), C(10, Hearts)},
+         {Card("3H"), Card("3C"), Card("3S"), Card("9D"), Card("10H")},
          10,
          "Three of a Kind"},
-        {"TwoPair",
-         {C(3, Hearts), C(3, Clubs), C(9, Spades), C(9, Diamonds), C(10, Hearts)},
-         5,
-         "Two Pair"},
-        {"OnePair",
-         {C(3, Hearts), C(3, Clubs), C(8, Spades), C(9, Diamonds), C(10, Hearts)},
-         2,
-         "One Pair"},
-        {"Nothing",
-         {C(2, Hearts), C(4, Clubs), C(8, Spades), C(9, Diamonds), C(10, Hearts)},
-         0,
-         ""},
+        {"TwoPair", {Card("3H"), Card("3C"), Card("9S"), Card("9D"), Card("10H")}, 5, "Two Pair"},
+        {"OnePair", {Card("3H"), Card("3C"), Card("8S"), Card("9D"), Card("10H")}, 2, "One Pair"},
+        {"Nothing", {Card("2H"), Card("4C"), Card("8S"), Card("9D"), Card("10H")}, 0, ""},
     };
     for (const HandCase& c : cases) {
         std::string name = "?";
@@ -121,8 +110,8 @@ protected:
         ScoreTableTest::SetUp();
         SetPainterService(&panel);
         SetWaitService(&waits);
-        GameRules[54] = 9;
-        GameRules[375] = 25;
+        GameRules[RuleScoringScheme] = 9;
+        GameRules[RuleTableauCount] = 25;
         for (int p = 0; p < 25; ++p) {
             TableauX[p] = static_cast<std::int16_t>(100 * (p % 5));
             TableauY[p] = static_cast<std::int16_t>(100 * (p / 5));
@@ -149,11 +138,10 @@ TEST_F(PokerSquareTest, RowsAndColumnsAddUpToTheHandComputedTotal) {
     // Rows: royal flush (100), four 2s (50), full house 5s/6s (25), three 8s (10),
     // nothing. Columns, by hand: A♠ 2♥ 5♥ 8♥ 3♣: nothing; K♠ 2♦ 5♦ 8♦ 4♣: nothing;
     // Q♠ 2♣ 5♣ 8♣ 7♦: nothing; J♠ 2♠ 6♥ 9♥ 9♣: one pair (2); 10♠ 3♥ 6♦ J♥ Q♥: nothing.
-    Grid({C(1, Spades), C(13, Spades),  C(12, Spades),  C(11, Spades), C(10, Spades),
-          C(2, Hearts), C(2, Diamonds), C(2, Clubs),    C(2, Spades),  C(3, Hearts),
-          C(5, Hearts), C(5, Diamonds), C(5, Clubs),    C(6, Hearts),  C(6, Diamonds),
-          C(8, Hearts), C(8, Diamonds), C(8, Clubs),    C(9, Hearts),  C(11, Hearts),
-          C(3, Clubs),  C(4, Clubs),    C(7, Diamonds), C(9, Clubs),   C(12, Hearts)});
+    Grid({Card("AS"), Card("KS"), Card("QS"), Card("JS"), Card("10S"), Card("2H"), Card("2D"),
+          Card("2C"), Card("2S"), Card("3H"), Card("5H"), Card("5D"),  Card("5C"), Card("6H"),
+          Card("6D"), Card("8H"), Card("8D"), Card("8C"), Card("9H"),  Card("JH"), Card("3C"),
+          Card("4C"), Card("7D"), Card("9C"), Card("QH")});
     ScorePokerSquare(std::nullopt, -1);
     EXPECT_EQ(GetCfg(CfgScore), "187");
     EXPECT_EQ(shell.scoreTexts.back(), "187");
@@ -166,17 +154,17 @@ TEST_F(PokerSquareTest, TheCardThatCompletesARowAndAColumnShowsBothRowFirst) {
     // Row 1 and column 1 both complete with the ace of hearts in the corner: a flush in
     // the row (20) and a pair of aces in the column (2).
     std::array<CardId, 25> cards{};
-    cards[0] = C(1, Hearts);
-    cards[1] = C(3, Hearts);
-    cards[2] = C(7, Hearts);
-    cards[3] = C(9, Hearts);
-    cards[4] = C(12, Hearts);
-    cards[5] = C(1, Clubs);
-    cards[10] = C(4, Spades);
-    cards[15] = C(8, Diamonds);
-    cards[20] = C(10, Clubs);
+    cards[0] = Card("AH");
+    cards[1] = Card("3H");
+    cards[2] = Card("7H");
+    cards[3] = Card("9H");
+    cards[4] = Card("QH");
+    cards[5] = Card("AC");
+    cards[10] = Card("4S");
+    cards[15] = Card("8D");
+    cards[20] = Card("10C");
     Grid(cards);
-    ScorePokerSquare(std::nullopt, C(1, Hearts));
+    ScorePokerSquare(std::nullopt, Card("AH"));
     ASSERT_EQ(panel.lines.size(), 3u);
     EXPECT_EQ(panel.lines[0], "Flush|20 points|Total: 20 points");
     EXPECT_EQ(panel.lines[1], "One Pair|2 points|Total: 22 points");
@@ -189,31 +177,31 @@ TEST_F(PokerSquareTest, TheCardThatCompletesARowAndAColumnShowsBothRowFirst) {
 
 TEST_F(PokerSquareTest, AnIncompleteGridScoresNothing) {
     std::array<CardId, 25> cards{};
-    cards[0] = C(1, Hearts);
-    cards[1] = C(1, Clubs);
+    cards[0] = Card("AH");
+    cards[1] = Card("AC");
     Grid(cards);
-    ScorePokerSquare(std::nullopt, C(1, Clubs));
+    ScorePokerSquare(std::nullopt, Card("AC"));
     EXPECT_EQ(panel.lines, std::vector<std::string>{" | |Total: 0 points"});
     EXPECT_EQ(shell.scoreTexts.back(), "0");
 }
 
 TEST_F(PokerSquareTest, FoundationHintsOfTheSteppedFoundations) {
-    GameRules[54] = 10;
-    GameRules[34] = 13;
-    Fnd(0, {C(1, Hearts)});              // next: 1 + 1 = 2
-    Fnd(1, {C(2, Hearts), C(4, Clubs)}); // 4 + 2 = 6
-    Fnd(3, {C(12, Spades)});             // 12 + 4 = 16: 3
+    GameRules[RuleScoringScheme] = 10;
+    GameRules[RuleFoundationMax] = 13;
+    Fnd(0, {Card("AH")});             // next: 1 + 1 = 2
+    Fnd(1, {Card("2H"), Card("4C")}); // 4 + 2 = 6
+    Fnd(3, {Card("QS")});             // 12 + 4 = 16: 3
     EXPECT_EQ(FoundationHintText(0), "2");
     EXPECT_EQ(FoundationHintText(1), "6");
     EXPECT_EQ(FoundationHintText(2), "");
     EXPECT_EQ(FoundationHintText(3), "3");
-    GameRules[54] = 50;
-    GameRules[374] = 8;
-    Fnd(4, {C(13, Hearts)});
-    Fnd(0, {C(13, Clubs)});
+    GameRules[RuleScoringScheme] = 50;
+    GameRules[RuleFoundationCount] = 8;
+    Fnd(4, {Card("KH")});
+    Fnd(0, {Card("KC")});
     EXPECT_EQ(FoundationHintText(4), ""); // two kings: 26 gives 0, no letter
     Fnd(5, {});
-    Fnd(1, {C(6, Clubs)});
+    Fnd(1, {Card("6C")});
     EXPECT_EQ(FoundationHintText(5), "Q"); // empty: twice its partner's 6
 }
 
@@ -231,8 +219,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
     const CribCase cases[] = {
         {"FiveFiveFiveJackWithTheFive",
          true,
-         {C(5, Hearts), C(5, Clubs), C(5, Diamonds), C(11, Spades)},
-         C(5, Spades),
+         {Card("5H"), Card("5C"), Card("5D"), Card("JS")},
+         Card("5S"),
          16,
          12,
          0,
@@ -240,8 +228,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          1},
         {"DoubleRunOfFour",
          true,
-         {C(3, Hearts), C(4, Clubs), C(4, Diamonds), C(5, Spades)},
-         C(6, Hearts),
+         {Card("3H"), Card("4C"), Card("4D"), Card("5S")},
+         Card("6H"),
          4,
          2,
          8,
@@ -249,8 +237,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          0},
         {"DoubleRunOfThree",
          true,
-         {C(3, Hearts), C(4, Clubs), C(4, Diamonds), C(5, Spades)},
-         C(9, Hearts),
+         {Card("3H"), Card("4C"), Card("4D"), Card("5S")},
+         Card("9H"),
          0,
          2,
          6,
@@ -258,8 +246,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          0},
         {"RunOfFiveAlone",
          true,
-         {C(1, Hearts), C(2, Clubs), C(3, Diamonds), C(4, Spades)},
-         C(5, Hearts),
+         {Card("AH"), Card("2C"), Card("3D"), Card("4S")},
+         Card("5H"),
          2,
          0,
          5,
@@ -267,8 +255,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          0},
         {"HandFlushOfFour",
          true,
-         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
-         C(13, Clubs),
+         {Card("2H"), Card("4H"), Card("6H"), Card("8H")},
+         Card("KC"),
          0,
          0,
          0,
@@ -276,8 +264,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          0},
         {"HandFlushOfFive",
          true,
-         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
-         C(13, Hearts),
+         {Card("2H"), Card("4H"), Card("6H"), Card("8H")},
+         Card("KH"),
          0,
          0,
          0,
@@ -285,8 +273,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          0},
         {"CribFlushOfFourDoesNotCount",
          false,
-         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
-         C(13, Clubs),
+         {Card("2H"), Card("4H"), Card("6H"), Card("8H")},
+         Card("KC"),
          0,
          0,
          0,
@@ -294,8 +282,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          0},
         {"CribFlushOfFive",
          false,
-         {C(2, Hearts), C(4, Hearts), C(6, Hearts), C(8, Hearts)},
-         C(12, Hearts),
+         {Card("2H"), Card("4H"), Card("6H"), Card("8H")},
+         Card("QH"),
          0,
          0,
          0,
@@ -303,8 +291,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          0},
         {"HeelsInAHand",
          true,
-         {C(2, Hearts), C(4, Clubs), C(6, Hearts), C(9, Spades)},
-         C(11, Diamonds),
+         {Card("2H"), Card("4C"), Card("6H"), Card("9S")},
+         Card("JD"),
          4,
          0,
          0,
@@ -312,8 +300,8 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          2},
         {"NoHeelsInACrib",
          false,
-         {C(2, Hearts), C(4, Clubs), C(6, Hearts), C(9, Spades)},
-         C(11, Diamonds),
+         {Card("2H"), Card("4C"), Card("6H"), Card("9S")},
+         Card("JD"),
          4,
          0,
          0,
@@ -321,7 +309,7 @@ TEST(CribbageHandTest, TheCategoriesOfAHand) {
          0},
         {"NoStarterNoNobs",
          true,
-         {C(11, Hearts), C(4, Clubs), C(6, Hearts), C(8, Spades)},
+         {Card("JH"), Card("4C"), Card("6H"), Card("8S")},
          -1,
          0,
          0,
@@ -346,7 +334,7 @@ protected:
     void SetUp() override {
         ScoreTableTest::SetUp();
         SetWaitService(&waits);
-        GameRules[375] = 10;
+        GameRules[RuleTableauCount] = 10;
     }
     void TearDown() override {
         SetWaitService(nullptr);
@@ -356,17 +344,17 @@ protected:
 };
 
 TEST_F(MemoryGamesTest, TheAscendingRunStartsAtTheAceAndABreakTurnsTheCardsDown) {
-    Tab(0, {C(2, Hearts)});
-    EXPECT_EQ(UpdateAscendingRun(CardCellText(C(2, Hearts))), 0);
+    Tab(0, {Card("2H")});
+    EXPECT_EQ(UpdateAscendingRun(CardCellText(Card("2H"))), 0);
     EXPECT_TRUE(PileLists.ReservePiles[0].empty());
     EXPECT_EQ(MainGame.TurnDownCount, 1);
-    EXPECT_TRUE(IsCardFaceDown(C(2, Hearts)));
-    EXPECT_EQ(UpdateAscendingRun(CardCellText(C(1, Clubs))), 1);
-    EXPECT_EQ(UpdateAscendingRun(CardCellText(C(2, Spades))), 2);
+    EXPECT_TRUE(IsCardFaceDown(Card("2H")));
+    EXPECT_EQ(UpdateAscendingRun(CardCellText(Card("AC"))), 1);
+    EXPECT_EQ(UpdateAscendingRun(CardCellText(Card("2S"))), 2);
     EXPECT_EQ(UpdateAscendingRun(""), 2);
     EXPECT_EQ(MainGame.TurnDownCount, 1);
     // A card out of turn ends the run: it starts again from nothing.
-    EXPECT_EQ(UpdateAscendingRun(CardCellText(C(4, Spades))), 2);
+    EXPECT_EQ(UpdateAscendingRun(CardCellText(Card("4S"))), 2);
     EXPECT_TRUE(PileLists.ReservePiles[0].empty());
     EXPECT_EQ(UpdateAscendingRun(""), 0);
     EXPECT_EQ(MainGame.TurnDownCount, 2);
@@ -374,8 +362,8 @@ TEST_F(MemoryGamesTest, TheAscendingRunStartsAtTheAceAndABreakTurnsTheCardsDown)
 
 TEST_F(MemoryGamesTest, TwinsCountOnlyWithEveryPileFilled) {
     for (int i = 0; i < 10; ++i) {
-        Fnd(i, {C(i + 1, Hearts)});
-        Tab(i, {i < 3 ? C(i + 1, Hearts) + 52 : C(i + 1, Clubs)});
+        Fnd(i, {Card(i + 1, Hearts)});
+        Tab(i, {i < 3 ? Card(i + 1, Hearts) + 52 : Card(i + 1, Clubs)});
     }
     EXPECT_EQ(CountMatchedPairs(false), 3);
     PileLists.TableauPiles[9].clear();
@@ -384,11 +372,11 @@ TEST_F(MemoryGamesTest, TwinsCountOnlyWithEveryPileFilled) {
 
 TEST_F(MemoryGamesTest, TheEndBoxFiguresOfEachGame) {
     MemoryEndFigures f;
-    GameRules[54] = 1;
+    GameRules[RuleScoringScheme] = 1;
     EXPECT_FALSE(MemoryGameEndFigures(true, f));
-    GameRules[54] = 37;
-    GameRules[375] = 4;
-    GameRules[53] = 40;
+    GameRules[RuleScoringScheme] = 37;
+    GameRules[RuleTableauCount] = 4;
+    GameRules[RuleTargetScore] = 40;
     Discard({1, 14, 2, 15});
     MainGame.TurnDownCount = 3;
     SetCfg(CfgScore, "-38");
@@ -402,7 +390,7 @@ TEST_F(MemoryGamesTest, TheEndBoxFiguresOfEachGame) {
     EXPECT_EQ(f.scoreToWin, "40)");
     EXPECT_EQ(f.gridCaption, "Grid: 6 x 4");
     EXPECT_EQ(f.startScore, "-52");
-    GameRules[54] = 39;
+    GameRules[RuleScoringScheme] = 39;
     ASSERT_TRUE(MemoryGameEndFigures(true, f));
     EXPECT_EQ(f.page, MemoryEndPage::Concentration);
     EXPECT_EQ(f.totMatches, "14");
@@ -427,86 +415,85 @@ TEST_F(AdditionGamesTest, TargetTotalsOfThreeDealNumbers) {
 }
 
 TEST_F(AdditionGamesTest, Code58IsWonWhenTheFiveFoundationsMakeTheTarget) {
-    GameRules[54] = 58;
-    GameRules[374] = 5;
+    GameRules[RuleScoringScheme] = 58;
+    GameRules[RuleFoundationCount] = 5;
     SetCfg(CfgDealNumber, "1234567890123"); // target 28
-    Fnd(0, {C(10, Hearts)});
-    Fnd(1, {C(9, Clubs)});
-    Fnd(2, {C(5, Hearts)});
-    Fnd(3, {C(3, Spades)});
+    Fnd(0, {Card("10H")});
+    Fnd(1, {Card("9C")});
+    Fnd(2, {Card("5H")});
+    Fnd(3, {Card("3S")});
     int score = 0;
-    Fnd(4, {C(2, Hearts)});
+    Fnd(4, {Card("2H")});
     EXPECT_FALSE(IsFoundationTotalReached(score)); // 29
     EXPECT_EQ(score, -52);
-    Fnd(4, {C(1, Hearts)});
+    Fnd(4, {Card("AH")});
     EXPECT_TRUE(IsFoundationTotalReached(score));
     EXPECT_EQ(score, 23);
     EXPECT_TRUE(IsGameWon());
 }
 
 TEST_F(AdditionGamesTest, Code57ComparesTheGroupsInOrder) {
-    GameRules[54] = 57;
-    GameRules[375] = 16;
+    GameRules[RuleScoringScheme] = 57;
+    GameRules[RuleTableauCount] = 16;
     MainGame.SpecialState1 = 10;
     MainGame.SpecialState2 = 20;
     MainGame.TargetSum1 = 30;
     MainGame.TargetSum2 = 40;
     const int ranks[16] = {1, 2, 3, 4, 5, 5, 5, 5, 13, 13, 2, 2, 10, 10, 10, 10};
     for (int p = 0; p < 16; ++p)
-        Tab(p, {C(ranks[p], p % 4)});
+        Tab(p, {Card(ranks[p], p % 4)});
     int score = 0;
     EXPECT_TRUE(AreTableauGroupTotalsReached(score));
     EXPECT_EQ(score, 48);
     EXPECT_TRUE(IsGameWon());
-    Tab(15, {C(9, Spades)});
+    Tab(15, {Card("9S")});
     EXPECT_FALSE(AreTableauGroupTotalsReached(score));
     EXPECT_EQ(score, -52);
 }
 
 TEST_F(AdditionGamesTest, Code44AddsTheTopsUpToTheFirstEmptyPile) {
-    GameRules[54] = 44;
-    GameRules[375] = 9;
+    GameRules[RuleScoringScheme] = 44;
+    GameRules[RuleTableauCount] = 9;
     // Seven kings exactly: 7 x 13 = 91.
     for (int p = 0; p < 7; ++p)
-        Tab(p, {C(2, p % 4), C(13, p % 4)});
+        Tab(p, {Card(2, p % 4), Card(13, p % 4)});
     EXPECT_TRUE(TableauTopRanksTotal91());
     InstalledMessages messages;
     EXPECT_TRUE(IsGameWon());
-    Tab(8, {C(5, Hearts)}); // after the empty pile 8: not counted
+    Tab(8, {Card("5H")}); // after the empty pile 8: not counted
     EXPECT_TRUE(TableauTopRanksTotal91());
-    Tab(7, {C(1, Hearts)});
+    Tab(7, {Card("AH")});
     EXPECT_FALSE(TableauTopRanksTotal91());
 }
 
 TEST_F(AdditionGamesTest, Code46ScoresTheSuitRunsOfTheRows) {
-    GameRules[54] = 46;
-    GameRules[375] = 4;
-    Tab(0, {C(1, Hearts), C(2, Hearts), C(3, Hearts)});
+    GameRules[RuleScoringScheme] = 46;
+    GameRules[RuleTableauCount] = 4;
+    Tab(0, {Card("AH"), Card("2H"), Card("3H")});
     EXPECT_EQ(SuitRunScore(), -32 + 10 + 5);
-    Tab(1, {C(2, Clubs), C(3, Clubs)}); // no ace: nothing
+    Tab(1, {Card("2C"), Card("3C")}); // no ace: nothing
     EXPECT_EQ(SuitRunScore(), -17);
     // A run may not go on past the queen.
-    Tab(2, {C(1, Spades), C(2, Spades), C(3, Spades), C(4, Spades), C(5, Spades), C(6, Spades),
-            C(7, Spades), C(8, Spades), C(9, Spades), C(10, Spades), C(11, Spades), C(12, Spades),
-            C(13, Spades)});
+    Tab(2, {Card("AS"), Card("2S"), Card("3S"), Card("4S"), Card("5S"), Card("6S"), Card("7S"),
+            Card("8S"), Card("9S"), Card("10S"), Card("JS"), Card("QS"), Card("KS")});
     EXPECT_EQ(SuitRunScore(), -17 + 10 + 10 * 5);
     // Four rows of A..Q in suit score 4 x 60 - 32 = 208.
     for (int row = 0; row < 4; ++row) {
         Cards cards;
         for (int rank = 1; rank <= 12; ++rank)
-            cards.push_back(C(rank, row));
+            cards.push_back(Card(rank, row));
         cards.push_back(0);
         Tab(row, cards);
     }
     EXPECT_EQ(SuitRunScore(), 208);
-    GameRules[53] = 208;
+    GameRules[RuleTargetScore] = 208;
     EXPECT_TRUE(IsGameWon());
 }
 
 TEST_F(AdditionGamesTest, Code46RunsGoOnFromTheLastRowIntoTheFirst) {
-    GameRules[54] = 46;
-    GameRules[375] = 4;
-    GameRules[53] = 208;
+    GameRules[RuleScoringScheme] = 46;
+    GameRules[RuleTableauCount] = 4;
+    GameRules[RuleTargetScore] = 208;
     // Four rows of A..Q in suit, turned round the ring by `shift` cells: the run that
     // crosses from the end of the last row to the start of the first still counts whole,
     // wherever it is split, between its ace and its 2 included.
@@ -514,7 +501,7 @@ TEST_F(AdditionGamesTest, Code46RunsGoOnFromTheLastRowIntoTheFirst) {
         Cards ring;
         for (int suit = 0; suit < 4; ++suit) {
             for (int rank = 1; rank <= 12; ++rank)
-                ring.push_back(C(rank, suit));
+                ring.push_back(Card(rank, suit));
             ring.push_back(0);
         }
         std::rotate(ring.begin(), ring.end() - shift, ring.end());
@@ -524,13 +511,13 @@ TEST_F(AdditionGamesTest, Code46RunsGoOnFromTheLastRowIntoTheFirst) {
         EXPECT_TRUE(IsGameWon()) << "turned by " << shift;
     }
     // A gap inside a run breaks it, on the ring as in a row.
-    Tab(0, {C(2, Hearts), 0, C(3, Hearts)});
+    Tab(0, {Card("2H"), 0, Card("3H")});
     EXPECT_LT(SuitRunScore(), 208);
     EXPECT_FALSE(IsGameWon());
 }
 
 TEST_F(AdditionGamesTest, FilledSlotsLeaveTheGapsOut) {
-    Tab(0, {C(1, Hearts), 0, C(2, Hearts), 0});
+    Tab(0, {Card("AH"), 0, Card("2H"), 0});
     EXPECT_EQ(CountFilledSlots(0), 2);
     EXPECT_EQ(CountFilledSlots(-1), 0);
 }
@@ -550,14 +537,14 @@ protected:
     void SetUp() override {
         ScoreTableTest::SetUp();
         SetPainterService(&jokers);
-        GameRules[374] = 2;
+        GameRules[RuleFoundationCount] = 2;
         MainGame.SelectedSuit = -1;
     }
     JokerPainter jokers;
 };
 
 TEST_F(JokerLabelsTest, AJokerOnAKingStandsForTheAceAndIsDrawnOnce) {
-    Fnd(0, {C(12, Clubs), C(13, Clubs), FirstJokerId});
+    Fnd(0, {Card("QC"), Card("KC"), FirstJokerId});
     DrawPileLabels();
     ASSERT_EQ(jokers.boxes.size(), 2u);
     EXPECT_EQ(jokers.boxes[0], (std::array<int, 3>{1, -1, 14})); // the other box erased

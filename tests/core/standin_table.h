@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/standin_layout.h"
 
 namespace kel::testing {
@@ -40,13 +41,13 @@ inline void PutCards(const std::string& pile, std::initializer_list<TableCard> c
 inline void SetUpStandInTable() {
     ResetCoreGlobals();
     SetCfg(CfgIrregularPiles, "N");
-    GameRules[373] = 2;
-    GameRules[374] = 4;
-    GameRules[375] = 7;
-    GameRules[376] = 2;
-    GameRules[3] = 1;
-    GameRules[4] = 3;
-    GameRules[5] = 1;
+    GameRules[RuleStockAreaCount] = 2;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleTableauCount] = 7;
+    GameRules[RuleReserveCount] = 2;
+    GameRules[RuleTableauLayoutKind] = 1;
+    GameRules[RuleFoundationLayoutKind] = 3;
+    GameRules[RuleReserveLayoutKind] = 1;
     ApplyStandInLayout();
     MainGame.FaceUpStepY = 20;
     MainGame.FaceDownStepY = 6;

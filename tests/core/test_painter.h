@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 
 namespace kel::testing {
@@ -97,10 +98,10 @@ public:
     }
 
     // Kind 9: card n of pile p at FannedCardX(n, p) on the pile's scrolled y. Kind 8: the
-    // first tableau line in places of GameRules[45] per row, running back on odd rows; each
-    // "000" entry ends a place.
+    // first tableau line in places of GameRules[RuleFannedRowMode] per row, running back on odd
+    // rows; each "000" entry ends a place.
     void FannedRowCardAt(int& x, int& y, int& card, int position, int row) override {
-        const int kind = GameRules[3];
+        const int kind = GameRules[RuleTableauLayoutKind];
         if (kind == 9) {
             const std::string& line = TableauLine(row);
             y = TableauY[static_cast<std::size_t>(row)] - MainGame.ScrollOffset;
@@ -121,7 +122,7 @@ public:
         }
     }
     bool FindCardInFannedRow(int row, int card, int& x, int& y) override {
-        const int kind = GameRules[3];
+        const int kind = GameRules[RuleTableauLayoutKind];
         if (kind == 9) {
             const int cell = FindCell(TableauLine(row), card);
             x = cell < 0 ? -1 : FannedCardX(cell, row);
@@ -158,7 +159,7 @@ private:
         return -1;
     }
     static void PlaceOfKind8(int place, int& x, int& y) {
-        const int perRow = std::max(1, static_cast<int>(GameRules[45]));
+        const int perRow = std::max(1, static_cast<int>(GameRules[RuleFannedRowMode]));
         const int width = CardWidth + MainGame.RowStepX;
         const int r = place / perRow;
         int x0 = (place % perRow) * width;

@@ -6,6 +6,7 @@
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
 #include "core/resource_library.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/snapshot.h"
 #include "core/state_banks.h"
@@ -201,8 +202,8 @@ TEST_F(UndoRedoTest, SelectionGamesStoreTheFirstFoundationEmpty) {
                           {67, 0, true}, {5, 0, false}, {0, 13, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scheme * 100 + c.selectionTotal);
-        GameRules[54] = static_cast<std::int16_t>(c.scheme);
-        GameRules[41] = static_cast<std::int16_t>(c.selectionTotal);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.scheme);
+        GameRules[RuleSelectionTotal] = static_cast<std::int16_t>(c.selectionTotal);
         LineList snapshot;
         SnapshotPiles(snapshot);
         EXPECT_EQ(snapshot[3].empty(), c.empty);
@@ -584,7 +585,7 @@ TEST_F(UndoRedoTest, ARedealThatRefilledTheStockCountsOncePerDirection) {
 }
 
 TEST_F(UndoRedoTest, SelectionGamesLeaveTheSelectionLineEmptyAfterUndo) {
-    GameRules[54] = 67;
+    GameRules[RuleScoringScheme] = 67;
     PushUndoState(UndoSide, false);
     AppendCardToPileLine(PileLists.FoundationPiles, 0, 2, "1");
     EditCardInPileLine(PileLists.TableauPiles, 1, 7, 1);

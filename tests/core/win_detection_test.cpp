@@ -10,6 +10,7 @@
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "tests/core/score_table.h"
 
 namespace kel::testing {
@@ -45,18 +46,18 @@ const std::vector<WinCase>& WinCases() {
         {"Plain_EmptyTableWins", 0, [] {}, true},
         {"Plain_FoundationsAndDiscardNeverPreventAWin", 0,
          [] {
-             ST::Fnd(0, {C(1, Hearts)});
-             ST::Discard({C(2, Hearts)});
+             ST::Fnd(0, {Card("AH")});
+             ST::Discard({Card("2H")});
          },
          true},
-        {"Plain_StockHoldsACard", 0, [] { ST::Stock({C(1, Hearts)}); }, false},
-        {"Plain_WasteHoldsACard", 0, [] { ST::Waste({C(1, Hearts)}); }, false},
-        {"Plain_TableauHoldsACard", 0, [] { ST::Tab(6, {C(1, Hearts)}); }, false},
-        {"Plain_ReserveHoldsACard", 0, [] { ST::Res(1, {C(1, Hearts)}); }, false},
+        {"Plain_StockHoldsACard", 0, [] { ST::Stock({Card("AH")}); }, false},
+        {"Plain_WasteHoldsACard", 0, [] { ST::Waste({Card("AH")}); }, false},
+        {"Plain_TableauHoldsACard", 0, [] { ST::Tab(6, {Card("AH")}); }, false},
+        {"Plain_ReserveHoldsACard", 0, [] { ST::Res(1, {Card("AH")}); }, false},
         {"Plain_PilesBeyondTheGamesCountsIgnored", 0,
          [] {
-             ST::Tab(7, {C(1, Hearts)});
-             ST::Res(2, {C(2, Hearts)});
+             ST::Tab(7, {Card("AH")});
+             ST::Res(2, {Card("2H")});
          },
          true},
         {"Plain_GapsAreCardsInOtherGames", 0,
@@ -76,25 +77,25 @@ const std::vector<WinCase>& WinCases() {
          true},
         {"4_ACardLeftInARow", 4,
          [] {
-             ST::Tab(0, {0, C(1, Hearts), 0});
+             ST::Tab(0, {0, Card("AH"), 0});
          },
          false},
-        {"3_PlainTestForCodesWithoutAGoal", 3, [] { ST::Tab(0, {C(1, Hearts)}); }, false},
+        {"3_PlainTestForCodesWithoutAGoal", 3, [] { ST::Tab(0, {Card("AH")}); }, false},
         // 9, 59, 77: every pile holds a cell.
         {"9_EveryPileHoldsACell", 9,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {0});
-             ST::Tab(1, {C(5, Hearts)});
+             ST::Tab(1, {Card("5H")});
          },
          true},
         {"59_AnEmptyPile", 59,
          [] {
-             GameRules[375] = 2;
-             ST::Tab(0, {C(5, Hearts)});
+             GameRules[RuleTableauCount] = 2;
+             ST::Tab(0, {Card("5H")});
          },
          false},
-        {"77_NoPilesWinsAtOnce", 77, [] { GameRules[375] = 0; }, true},
+        {"77_NoPilesWinsAtOnce", 77, [] { GameRules[RuleTableauCount] = 0; }, true},
         // 21, 22, 70: stock empty, pile 1 down to four cells.
         {"21_FourCellsOnPileOne", 21,
          [] {
@@ -110,101 +111,101 @@ const std::vector<WinCase>& WinCases() {
         // 27: one cell on every pile, stock and waste empty.
         {"27_OneCellEachAGapCounting", 27,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, {0});
-             ST::Tab(1, {C(9, Clubs)});
+             ST::Tab(1, {Card("9C")});
          },
          true},
         {"27_TwoCellsOnAPile", 27,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {1, 2});
          },
          false},
         {"27_WasteNotEmpty", 27,
          [] {
-             GameRules[375] = 0;
+             GameRules[RuleTableauCount] = 0;
              ST::Waste({1});
          },
          false},
-        {"27_NoPilesNeedOnlyStockAndWasteEmpty", 27, [] { GameRules[375] = 0; }, true},
+        {"27_NoPilesNeedOnlyStockAndWasteEmpty", 27, [] { GameRules[RuleTableauCount] = 0; }, true},
         // 31: an ace alone on every pile, stock empty.
         {"31_AnAceOnEveryPile", 31,
          [] {
-             GameRules[375] = 2;
-             ST::Tab(0, {C(1, Hearts)});
-             ST::Tab(1, {C(1, Spades) + 52});
-             ST::Waste({C(5, Hearts)});
+             GameRules[RuleTableauCount] = 2;
+             ST::Tab(0, {Card("AH")});
+             ST::Tab(1, {Card("AS") + 52});
+             ST::Waste({Card("5H")});
          },
          true},
         {"31_ATwoOnAPile", 31,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(2, Hearts)});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("2H")});
          },
          false},
-        {"31_NoPilesNeedOnlyTheStockEmpty", 31, [] { GameRules[375] = 0; }, true},
+        {"31_NoPilesNeedOnlyTheStockEmpty", 31, [] { GameRules[RuleTableauCount] = 0; }, true},
         // 32: rows built up in suit from the 2, each ending in a gap.
         {"32_SingleGapRow", 32,
          [] {
-             GameRules[375] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Tab(0, {0});
          },
          true},
         {"32_RowFromTheTwoEndingInAGap", 32,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts), 0});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("2H"), Card("3H"), Card("4H"), 0});
          },
          true},
         {"32_RowWithoutItsFinalGap", 32,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(2, Hearts), C(3, Hearts), C(4, Hearts)});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("2H"), Card("3H"), Card("4H")});
          },
          false},
-        {"32_EmptyRowFails", 32, [] { GameRules[375] = 1; }, false},
+        {"32_EmptyRowFails", 32, [] { GameRules[RuleTableauCount] = 1; }, false},
         {"32_GapInsideTheRun", 32,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(2, Hearts), 0, 0});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("2H"), 0, 0});
          },
          false},
         {"32_WrongSuitInTheRun", 32,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(2, Hearts), C(3, Clubs), 0});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("2H"), Card("3C"), 0});
          },
          false},
         {"32_TwoCellsDecidedByTheGapAlone", 32,
          [] {
-             GameRules[375] = 1;
-             ST::Tab(0, {C(9, Clubs), 0});
+             GameRules[RuleTableauCount] = 1;
+             ST::Tab(0, {Card("9C"), 0});
          },
          true},
         // 34 ... 47: the target score.
         {"34_TargetReached", 34,
          [] {
-             GameRules[53] = 100;
+             GameRules[RuleTargetScore] = 100;
              SetCfg(CfgScore, "100");
              ST::Tab(0, {1});
          },
          true},
         {"35_TargetNotReached", 35,
          [] {
-             GameRules[53] = 100;
+             GameRules[RuleTargetScore] = 100;
              SetCfg(CfgScore, "95");
          },
          false},
         {"37_NegativeTarget", 37,
          [] {
-             GameRules[53] = -10;
+             GameRules[RuleTargetScore] = -10;
              SetCfg(CfgScore, "-4");
          },
          true},
         {"47_TargetOverAnEmptyTable", 47,
          [] {
-             GameRules[53] = 200;
+             GameRules[RuleTargetScore] = 200;
              SetCfg(CfgScore, "-52");
          },
          false},
@@ -218,22 +219,22 @@ const std::vector<WinCase>& WinCases() {
         {"41_SecondFoundationHoldsACard", 41, [] { ST::Fnd(1, {1}); }, false},
         {"41_OneFoundationWinsAtOnce", 41,
          [] {
-             GameRules[374] = 1;
+             GameRules[RuleFoundationCount] = 1;
              ST::Fnd(1, {1});
          },
          true},
         // 43: one pile of 9 down to the ace.
         {"43_AnyOnePileWins", 43,
          [] {
-             ST::Tab(0, {C(5, Hearts)});
-             ST::Tab(3, {C(9, Hearts), C(8, Clubs), C(7, Hearts), C(6, Clubs), C(5, Hearts),
-                         C(4, Clubs), C(3, Hearts), C(2, Clubs), C(1, Hearts)});
+             ST::Tab(0, {Card("5H")});
+             ST::Tab(3, {Card("9H"), Card("8C"), Card("7H"), Card("6C"), Card("5H"), Card("4C"),
+                         Card("3H"), Card("2C"), Card("AH")});
          },
          true},
         {"43_TenthCardSpoilsTheRun", 43,
          [] {
-             ST::Tab(3, {C(9, Hearts), C(8, Clubs), C(7, Hearts), C(6, Clubs), C(5, Hearts),
-                         C(4, Clubs), C(3, Hearts), C(2, Clubs), C(1, Hearts), C(1, Clubs)});
+             ST::Tab(3, {Card("9H"), Card("8C"), Card("7H"), Card("6C"), Card("5H"), Card("4C"),
+                         Card("3H"), Card("2C"), Card("AH"), Card("AC")});
          },
          false},
         // 45: exactly four piles left.
@@ -251,12 +252,12 @@ const std::vector<WinCase>& WinCases() {
          false},
         // 46: the score of the suit runs against the target; an empty grid scores
         // -32.
-        {"46_TargetAtTheEmptyGridsScore", 46, [] { GameRules[53] = -32; }, true},
-        {"46_TargetAbove", 46, [] { GameRules[53] = 0; }, false},
+        {"46_TargetAtTheEmptyGridsScore", 46, [] { GameRules[RuleTargetScore] = -32; }, true},
+        {"46_TargetAbove", 46, [] { GameRules[RuleTargetScore] = 0; }, false},
         // 48: one card on pile 1, its gaps not counted, stock empty.
         {"48_OneCardAmongGaps", 48,
          [] {
-             ST::Tab(0, {0, C(1, Hearts), 0});
+             ST::Tab(0, {0, Card("AH"), 0});
          },
          true},
         {"48_TwoCards", 48,
@@ -273,9 +274,9 @@ const std::vector<WinCase>& WinCases() {
         // 49, 63: piles 1 to 24, whatever the count, hold four cells each.
         {"49_TwentyFourPilesOfFour", 49,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              for (int p = 0; p < 24; ++p)
-                 ST::Tab(p, {0, 0, 0, C(1, Hearts)});
+                 ST::Tab(p, {0, 0, 0, Card("AH")});
          },
          true},
         {"63_OnePileOfThree", 63,
@@ -286,11 +287,11 @@ const std::vector<WinCase>& WinCases() {
          },
          false},
         // 52: eight cells on reserve 1, everything else empty.
-        {"52_EightOnTheFirstReserve", 52, [] { ST::Res(0, Repeat(C(4, Hearts), 8)); }, true},
-        {"52_SevenOnTheFirstReserve", 52, [] { ST::Res(0, Repeat(C(4, Hearts), 7)); }, false},
+        {"52_EightOnTheFirstReserve", 52, [] { ST::Res(0, Repeat(Card("4H"), 8)); }, true},
+        {"52_SevenOnTheFirstReserve", 52, [] { ST::Res(0, Repeat(Card("4H"), 7)); }, false},
         {"52_WasteNotEmpty", 52,
          [] {
-             ST::Res(0, Repeat(C(4, Hearts), 8));
+             ST::Res(0, Repeat(Card("4H"), 8));
              ST::Waste({1});
          },
          false},
@@ -308,14 +309,14 @@ const std::vector<WinCase>& WinCases() {
         // 72: five cells on every pile.
         {"72_FiveOnEveryPile", 72,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, Repeat(1, 5));
              ST::Tab(1, Repeat(0, 5));
          },
          true},
         {"72_SixOnAPile", 72,
          [] {
-             GameRules[375] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Tab(0, Repeat(1, 5));
              ST::Tab(1, Repeat(1, 6));
          },
@@ -323,39 +324,39 @@ const std::vector<WinCase>& WinCases() {
         // 73: ten cells on every foundation, king, queen, jack on every pile.
         {"73_CourtRowsComplete", 73,
          [] {
-             GameRules[374] = 2;
-             GameRules[375] = 2;
+             GameRules[RuleFoundationCount] = 2;
+             GameRules[RuleTableauCount] = 2;
              ST::Fnd(0, Repeat(1, 10));
              ST::Fnd(1, Repeat(2, 10));
-             ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts)});
-             ST::Tab(1, {C(13, Spades), C(12, Spades), C(11, Spades)});
+             ST::Tab(0, {Card("KH"), Card("QC"), Card("JH")});
+             ST::Tab(1, {Card("KS"), Card("QS"), Card("JS")});
          },
          true},
         {"73_AFoundationOfNine", 73,
          [] {
-             GameRules[374] = 1;
-             GameRules[375] = 1;
+             GameRules[RuleFoundationCount] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Fnd(0, Repeat(1, 9));
-             ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts)});
+             ST::Tab(0, {Card("KH"), Card("QC"), Card("JH")});
          },
          false},
         {"73_ATenOnARow", 73,
          [] {
-             GameRules[374] = 1;
-             GameRules[375] = 1;
+             GameRules[RuleFoundationCount] = 1;
+             GameRules[RuleTableauCount] = 1;
              ST::Fnd(0, Repeat(1, 10));
-             ST::Tab(0, {C(13, Hearts), C(12, Clubs), C(11, Hearts), C(10, Clubs)});
+             ST::Tab(0, {Card("KH"), Card("QC"), Card("JH"), Card("10C")});
          },
          false},
         // 74: columns of four adding up to 30, gaps only above the cards.
         {"74_GapAboveTheCards", 74,
          [] {
-             SumGridColumnOne({0, C(10, Hearts), 23, 36});
+             SumGridColumnOne({0, Card("10H"), 23, 36});
          },
          true},
         {"74_GapBelowTheCards", 74,
          [] {
-             SumGridColumnOne({C(10, Hearts), 23, 36, 0});
+             SumGridColumnOne({Card("10H"), 23, 36, 0});
          },
          false},
         {"74_AllGaps", 74,
@@ -365,7 +366,7 @@ const std::vector<WinCase>& WinCases() {
          true},
         {"74_ColumnAddingUpTo31", 74,
          [] {
-             SumGridColumnOne({C(10, Hearts), 23, 36, C(1, Spades)});
+             SumGridColumnOne({Card("10H"), 23, 36, Card("AS")});
          },
          false},
         // 78: stock, waste, tableau and reserves empty.
@@ -374,10 +375,10 @@ const std::vector<WinCase>& WinCases() {
         // 79: the king-down runs complete.
         {"79_RunsComplete", 79,
          [] {
-             ST::Tab(2, {C(13, Hearts), C(12, Spades)});
+             ST::Tab(2, {Card("KH"), Card("QS")});
          },
          true},
-        {"79_FirstPileNotEmpty", 79, [] { ST::Tab(0, {C(13, Hearts)}); }, false},
+        {"79_FirstPileNotEmpty", 79, [] { ST::Tab(0, {Card("KH")}); }, false},
     };
     return cases;
 }
@@ -388,7 +389,7 @@ TEST_F(WinDetectionTest, EveryCodeJudgesItsTable) {
     for (const WinCase& c : WinCases()) {
         SCOPED_TRACE(c.name);
         ResetTable();
-        GameRules[54] = static_cast<std::int16_t>(c.scheme);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.scheme);
         c.table();
         EXPECT_EQ(IsGameWon(), c.won);
     }
@@ -397,7 +398,7 @@ TEST_F(WinDetectionTest, EveryCodeJudgesItsTable) {
 TEST_F(WinDetectionTest, PlainTestIgnoresTheSpecialGoal) {
     // A code-55 table whose stock is spent wins by its own goal, not by the plain
     // test.
-    GameRules[54] = 55;
+    GameRules[RuleScoringScheme] = 55;
     Tab(0, {1});
     EXPECT_TRUE(IsGameWon());
     EXPECT_FALSE(IsPlainGameWon());

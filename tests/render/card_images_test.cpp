@@ -3,6 +3,7 @@
 #include "card_art_test_support.h"
 #include "core/globals.h"
 #include "core/resource_library.h"
+#include "core/rule_params.h"
 #include "render/globals.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST_F(CardImagesTest, FacesFollowTheSuitImageVariant) {
     };
     const Case cases[] = {{0, "HDCS"}, {1, "SSSS"}, {2, "HHSS"}, {7, "HDCS"}};
     for (const Case& c : cases) {
-        GameRules[50] = static_cast<std::int16_t>(c.variant);
+        GameRules[RuleSuitImageVariant] = static_cast<std::int16_t>(c.variant);
         LoadCardImages(true);
         for (int suit = 0; suit < 4; ++suit)
             for (int cell = 0; cell < 13; ++cell) {

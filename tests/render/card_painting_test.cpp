@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "paint_test_support.h"
 #include "render/card_corners.h"
 #include "render/globals.h"
@@ -131,8 +132,8 @@ TEST_F(CardPaintingTest, CornerSourcesByPileKindAndLayout) {
     struct Case {
         const char* name;
         int pileKind;
-        int tableauKind; // GameRules[3]
-        int rowFlag;     // GameRules[6]
+        int tableauKind; // GameRules[RuleTableauLayoutKind]
+        int rowFlag;     // GameRules[RuleRowLayoutFlag]
         int pileIndex;
         bool onDepthEdge;
         std::array<Source, 4> corners; // top-left, top-right, bottom-left, bottom-right
@@ -171,8 +172,8 @@ TEST_F(CardPaintingTest, CornerSourcesByPileKindAndLayout) {
         SCOPED_TRACE(c.name);
         Window() = Pattern(300, 300, 33);
         shell.scroll = 7; // the back buffer is read at table coordinates
-        GameRules[3] = static_cast<std::int16_t>(c.tableauKind);
-        GameRules[6] = static_cast<std::int16_t>(c.rowFlag);
+        GameRules[RuleTableauLayoutKind] = static_cast<std::int16_t>(c.tableauKind);
+        GameRules[RuleRowLayoutFlag] = static_cast<std::int16_t>(c.rowFlag);
         const QImage before = Window();
         const QImage face = CardBitmaps[5];
         DrawCardFace(6, 40, 50, c.pileKind, c.pileIndex, Window(), c.onDepthEdge);
@@ -210,7 +211,7 @@ TEST_F(CardPaintingTest, AnEmptySlotPaintsNothing) {
     for (int keepsSelection : {0, 1}) {
         SCOPED_TRACE(keepsSelection);
         recording.painter.calls.clear();
-        GameRules[41] = static_cast<std::int16_t>(keepsSelection);
+        GameRules[RuleSelectionTotal] = static_cast<std::int16_t>(keepsSelection);
         const QImage before = Window();
         DrawCardFace(0, 40, 50, PileKindFoundation, 2, Window(), false);
         EXPECT_EQ(Window(), before);
@@ -284,7 +285,7 @@ TEST_F(CardPaintingTest, RestoringATableauBaseRepairsTheCornersThePileShows) {
         SCOPED_TRACE(c.name);
         shell.scroll = 12;
         MainGame.ScrollOffset = 12;
-        GameRules[3] = static_cast<std::int16_t>(c.tableauKind);
+        GameRules[RuleTableauLayoutKind] = static_cast<std::int16_t>(c.tableauKind);
         TableauX[2] = 50;
         TableauY[2] = 80;
         PileLists.TableauPiles[2] = c.line;

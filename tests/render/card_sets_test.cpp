@@ -1,6 +1,7 @@
 #include "render/card_sets.h"
 
 #include "card_art_test_support.h"
+#include "core/rule_params.h"
 #include "core/util1.h"
 
 #include <QFileInfo>
@@ -154,7 +155,7 @@ TEST_F(CardSetsTest, ACustomisedSetFollowsTheSuitImageVariant) {
     };
     const Case cases[] = {{0, "HDCS"}, {1, "SSSS"}, {2, "HHSS"}};
     for (const Case& c : cases) {
-        GameRules[50] = static_cast<std::int16_t>(c.variant);
+        GameRules[RuleSuitImageVariant] = static_cast<std::int16_t>(c.variant);
         EXPECT_TRUE(LoadCustomCardSet("", true));
         for (int suit = 0; suit < 4; ++suit)
             for (int cell = 0; cell < 13; ++cell) {

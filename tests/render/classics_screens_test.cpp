@@ -3,6 +3,7 @@
 // folder (classics-small-NNN-name.png, classics-large-NNN-name.png) for a person to look
 // at. Every pile the game has is shown inside the table, no two pile places overlap and
 // every dealt card lies inside the window.
+#include "core/rule_params.h"
 #include "paint_test_support.h"
 #include "special_layout_screens_support.h"
 
@@ -37,9 +38,11 @@ TEST(ClassicsScreensTest, EveryClassicGameIsShownWholeOnTheCommonScreens) {
             const std::vector<ShownPilePlace> piles = ShownGamePiles();
             // A row of thirteen piles of the small cards runs 20 pixels past an 800-pixel
             // table, as Baker's Dozen's does (see the layout catalogue test).
-            const int width = GameRules[375] >= 13 && (GameRules[366] == 1 || GameRules[366] == 14)
-                                   ? std::max(screen.width, 820)
-                                   : screen.width;
+            const int width =
+                GameRules[RuleTableauCount] >= 13 && (GameRules[RuleTableauLayoutCode] == 1 ||
+                                                      GameRules[RuleTableauLayoutCode] == 14)
+                    ? std::max(screen.width, 820)
+                    : screen.width;
             for (const ShownPilePlace& pile : piles) {
                 EXPECT_GE(pile.x, 0) << ShownPileLabel(pile);
                 EXPECT_GE(pile.y, 0) << ShownPileLabel(pile);
@@ -50,10 +53,10 @@ TEST(ClassicsScreensTest, EveryClassicGameIsShownWholeOnTheCommonScreens) {
                 for (std::size_t b = a + 1; b < piles.size(); ++b) {
                     const ShownPilePlace& p = piles[a];
                     const ShownPilePlace& q = piles[b];
-                    const bool overlap =
-                        p.x < q.x + CardWidth && q.x < p.x + CardWidth && p.y < q.y + CardHeight &&
-                        q.y < p.y + CardHeight &&
-                        !PilesOverlapOnPurpose(GameRules[366], p.group, p.index, q.group, q.index);
+                    const bool overlap = p.x < q.x + CardWidth && q.x < p.x + CardWidth &&
+                                         p.y < q.y + CardHeight && q.y < p.y + CardHeight &&
+                                         !PilesOverlapOnPurpose(GameRules[RuleTableauLayoutCode],
+                                                                p.group, p.index, q.group, q.index);
                     EXPECT_FALSE(overlap) << ShownPileLabel(p) << " overlaps " << ShownPileLabel(q);
                 }
             for (const PaintedCard& card : PaintDealtTable(TableBackBuffer)) {

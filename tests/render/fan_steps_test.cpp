@@ -6,6 +6,7 @@
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "render/fan_steps.h"
 
 namespace kel {
@@ -14,10 +15,10 @@ namespace {
 struct FanCase {
     const char* name;
     const char* size;
-    int tableauKind;    // GameRules[3]
-    int foundationKind; // GameRules[4]
-    int reserveKind;    // GameRules[5]
-    int rowFlag;        // GameRules[6]
+    int tableauKind;    // GameRules[RuleTableauLayoutKind]
+    int foundationKind; // GameRules[RuleFoundationLayoutKind]
+    int reserveKind;    // GameRules[RuleReserveLayoutKind]
+    int rowFlag;        // GameRules[RuleRowLayoutFlag]
     int faceUpY;
     int faceDownY;
     int faceUpX;
@@ -54,10 +55,10 @@ protected:
 TEST_P(FanStepsTest, StepsBySizeAndKind) {
     const FanCase& c = GetParam();
     SetCfg(CfgCardSize, c.size);
-    GameRules[3] = static_cast<std::int16_t>(c.tableauKind);
-    GameRules[4] = static_cast<std::int16_t>(c.foundationKind);
-    GameRules[5] = static_cast<std::int16_t>(c.reserveKind);
-    GameRules[6] = static_cast<std::int16_t>(c.rowFlag);
+    GameRules[RuleTableauLayoutKind] = static_cast<std::int16_t>(c.tableauKind);
+    GameRules[RuleFoundationLayoutKind] = static_cast<std::int16_t>(c.foundationKind);
+    GameRules[RuleReserveLayoutKind] = static_cast<std::int16_t>(c.reserveKind);
+    GameRules[RuleRowLayoutFlag] = static_cast<std::int16_t>(c.rowFlag);
     MainGame.FaceUpStepY = 99;
     MainGame.FaceDownStepX = 99;
     MainGame.Kind6StepX = -1;

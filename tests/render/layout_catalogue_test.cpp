@@ -9,6 +9,7 @@
 #include "../core/test_services.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "render/globals.h"
 #include "render/layout_engine.h"
 #include "render/table_scroll.h"
@@ -118,11 +119,11 @@ std::vector<Pile> ShownPiles() {
     std::vector<Pile> piles;
     for (int i = 0; i < 3; ++i)
         piles.push_back({PileGroup::StockArea, i});
-    for (int i = 0; i < GameRules[374]; ++i)
+    for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
         piles.push_back({PileGroup::Foundation, i});
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         piles.push_back({PileGroup::Tableau, i});
-    for (int i = 0; i < GameRules[376]; ++i)
+    for (int i = 0; i < GameRules[RuleReserveCount]; ++i)
         piles.push_back({PileGroup::Reserve, i});
     std::erase_if(piles, [](const Pile& p) { return LaidX(p.group, p.index) <= PileNotShown; });
     return piles;
@@ -177,8 +178,8 @@ protected:
                 const bool overlap = ax < bx + CardWidth && bx < ax + CardWidth &&
                                      ay < by + CardHeight && by < ay + CardHeight;
                 if (overlap &&
-                    !PilesOverlapOnPurpose(GameRules[366], piles[a].group, piles[a].index,
-                                           piles[b].group, piles[b].index))
+                    !PilesOverlapOnPurpose(GameRules[RuleTableauLayoutCode], piles[a].group,
+                                           piles[a].index, piles[b].group, piles[b].index))
                     faults.push_back(piles[a].Name() + " at " + std::to_string(ax) + "," +
                                      std::to_string(ay) + " covers " + piles[b].Name() + " at " +
                                      std::to_string(bx) + "," + std::to_string(by));

@@ -10,6 +10,7 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "render/layout_codes.h"
 #include "render/layout_engine.h"
 #include "render/special_layouts.h"
@@ -48,9 +49,9 @@ struct LayoutCase {
     Group tableau;
     Group reserves;
     Group fifth;
-    int stockPileIndex; // GameRules[10]
-    int stockImageMode; // GameRules[11]
-    int tableauRows;    // GameRules[368]
+    int stockPileIndex; // GameRules[RuleStockPileIndex]
+    int stockImageMode; // GameRules[RuleStockImageMode]
+    int tableauRows;    // GameRules[RuleTableauLayoutRows]
     std::vector<Place> expected;
     int screenWidth = 1280;
     int screenHeight = 1024;
@@ -162,13 +163,13 @@ TEST_P(LayoutCodesTest, PlacesThePilesByTheirCodes) {
     const LayoutCase& c = GetParam();
     shell.screenWidth = c.screenWidth;
     shell.screenHeight = c.screenHeight;
-    GameRules[10] = static_cast<std::int16_t>(c.stockPileIndex);
-    GameRules[11] = static_cast<std::int16_t>(c.stockImageMode);
-    GameRules[368] = static_cast<std::int16_t>(c.tableauRows);
-    GameRules[373] = static_cast<std::int16_t>(c.stock.count);
-    GameRules[374] = static_cast<std::int16_t>(c.foundations.count);
-    GameRules[375] = static_cast<std::int16_t>(c.tableau.count);
-    GameRules[376] = static_cast<std::int16_t>(c.reserves.count);
+    GameRules[RuleStockPileIndex] = static_cast<std::int16_t>(c.stockPileIndex);
+    GameRules[RuleStockImageMode] = static_cast<std::int16_t>(c.stockImageMode);
+    GameRules[RuleTableauLayoutRows] = static_cast<std::int16_t>(c.tableauRows);
+    GameRules[RuleStockAreaCount] = static_cast<std::int16_t>(c.stock.count);
+    GameRules[RuleFoundationCount] = static_cast<std::int16_t>(c.foundations.count);
+    GameRules[RuleTableauCount] = static_cast<std::int16_t>(c.tableau.count);
+    GameRules[RuleReserveCount] = static_cast<std::int16_t>(c.reserves.count);
     LayoutInputs in = WindowInputs(c.clientWidth, c.windowHeight);
     in.StockAreaDescriptor = c.stock.descriptor;
     in.StockAreaCount = c.stock.count;
@@ -294,8 +295,8 @@ TEST_F(LayoutEngineTest, ShadowWidensTheLeftMarginOnlyWithAStockArea) {
 TEST_F(LayoutEngineTest, HomeCopiesFollowTheScrollPosition) {
     shell.scroll = 40;
     MainGame.ScrollOffset = 7;
-    GameRules[10] = 1;
-    GameRules[11] = 1;
+    GameRules[RuleStockPileIndex] = 1;
+    GameRules[RuleStockImageMode] = 1;
     LayoutInputs in = WindowInputs(800, 600);
     in.StockAreaDescriptor = "1004";
     in.StockAreaCount = 2;
@@ -317,7 +318,7 @@ TEST_F(LayoutEngineTest, HomeCopiesFollowTheScrollPosition) {
 }
 
 TEST_F(LayoutEngineTest, AWasteWithoutARowTakesTheStockRow) {
-    GameRules[10] = 1;
+    GameRules[RuleStockPileIndex] = 1;
     LayoutInputs in = WindowInputs(800, 600);
     in.StockAreaDescriptor = "1004";
     in.StockAreaCount = 2;
@@ -347,17 +348,17 @@ TEST_F(LayoutEngineTest, ComputePilePositionsGathersTheWindowAndTheRules) {
     shell.windowHeight = 600;
     shell.clientHeight = 560;
     shell.statusBarTop = 535;
-    GameRules[10] = 1;
-    GameRules[11] = 1;
-    GameRules[362] = 4;
-    GameRules[363] = 1;
-    GameRules[364] = 7;
-    GameRules[365] = 1;
-    GameRules[366] = 1;
-    GameRules[367] = 2;
-    GameRules[373] = 2;
-    GameRules[374] = 4;
-    GameRules[375] = 7;
+    GameRules[RuleStockPileIndex] = 1;
+    GameRules[RuleStockImageMode] = 1;
+    GameRules[RuleStockAreaLayoutCode] = 4;
+    GameRules[RuleStockAreaLayoutDigit] = 1;
+    GameRules[RuleFoundationLayoutCode] = 7;
+    GameRules[RuleFoundationLayoutDigit] = 1;
+    GameRules[RuleTableauLayoutCode] = 1;
+    GameRules[RuleTableauLayoutDigit] = 2;
+    GameRules[RuleStockAreaCount] = 2;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleTableauCount] = 7;
     ComputePilePositions();
     EXPECT_EQ(LaidX(T, 0), 90);
     EXPECT_EQ(LaidY(T, 0), 161);
@@ -380,7 +381,7 @@ bool PlacesOverlap(PileGroup a, int i, PileGroup b, int j) {
 // second row instead (the scroll bar reaches what then lies below); a tall window keeps
 // them centred.
 TEST_F(LayoutEngineTest, CentredRowsOfPilesKeepBelowTheFirstRowsPiles) {
-    GameRules[368] = 3;
+    GameRules[RuleTableauLayoutRows] = 3;
     for (const char* tableau : {"0010", "1018"}) {
         SCOPED_TRACE(tableau);
         for (const auto& [width, height, low] :
@@ -462,8 +463,8 @@ TEST_F(LayoutEngineTest, ATableStartingOutOfReachMovesIntoIt) {
     // A special arrangement reaching above the tool bar of a low window (its first row at
     // y -10) moves down below it, the rows keeping their spacing.
     ResetPilePlaces();
-    GameRules[375] = 25;
-    GameRules[377] = 1;
+    GameRules[RuleTableauCount] = 25;
+    GameRules[RuleFifthGroupCount] = 1;
     LayoutInputs grid = WindowInputs(800, 499);
     grid.TableauDescriptor = "0125";
     grid.TableauCount = 25;

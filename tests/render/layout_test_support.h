@@ -9,6 +9,7 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "render/layout_engine.h"
 
@@ -72,7 +73,8 @@ inline bool PilesOverlapOnPurpose(int code, PileGroup groupA, int indexA, PileGr
 // line keeping the cards chosen so far, each of them still shown, marked, on its own pile
 // (the Double Tribute test plays every such game to show that nothing else lands there).
 inline bool FoundationLeftOffOnPurpose(int index) {
-    return GameRules[366] == 133 && index == 0 && GameRules[41] != 0 && GameRules[103] == 0;
+    return GameRules[RuleTableauLayoutCode] == 133 && index == 0 &&
+           GameRules[RuleSelectionTotal] != 0 && GameRules[RuleFoundationDealMoves] == 0;
 }
 
 // The places a new game starts from: every pile hidden, each group by its own value.

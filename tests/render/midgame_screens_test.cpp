@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/snapshot.h"
 #include "core/wait_service.h"
 #include "render/card_set_choice.h"
@@ -38,18 +39,18 @@ std::string TableText() {
 // The piles a card can be dragged from, with the index of their top card.
 std::vector<std::string> SourcePiles() {
     std::vector<std::string> piles{std::string(WastePileName)};
-    for (int i = 0; i < GameRules[376]; ++i)
+    for (int i = 0; i < GameRules[RuleReserveCount]; ++i)
         piles.push_back(PileName(ReservePrefix, i + 1));
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         piles.push_back(PileName(TableauPrefix, i + 1));
     return piles;
 }
 
 std::vector<std::string> TargetPiles() {
     std::vector<std::string> piles;
-    for (int i = 0; i < GameRules[374]; ++i)
+    for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
         piles.push_back(PileName(FoundationPrefix, i + 1));
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         piles.push_back(PileName(TableauPrefix, i + 1));
     return piles;
 }
@@ -76,7 +77,7 @@ bool PlayOneStep() {
             if (TableText() != before) return true;
         }
     }
-    if (GameRules[379] <= 0) return false;
+    if (GameRules[RuleStockDealCount] <= 0) return false;
     int x = 0;
     int y = 0;
     table::PointOnCard(std::string(StockPileName), -1, x, y);

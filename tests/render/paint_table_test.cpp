@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "render/card_images.h"
@@ -137,7 +138,7 @@ TEST_F(PaintTableTest, TheAnimatedDealFliesEveryCardInTheGamesOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         table->StartGame(Klondike);
-        GameRules[26] = static_cast<std::int16_t>(c.order);
+        GameRules[RuleDealOrder] = static_cast<std::int16_t>(c.order);
         SetCfg(CfgSoundsEnabled, "Y");
         SetCfg(CfgSoundShuffle, "Y");
         InstalledSounds sounds;
@@ -317,7 +318,7 @@ TEST_F(PaintTableTest, TheDealSourceIsTheFirstPileThatIsThere) {
         table->StartGame(Klondike);
         PileLists.StockAreaPiles[0] = c.stockEmpty ? "" : stockArea[0];
         PileLists.StockAreaPiles[1] = c.wasteEmpty ? "" : "001";
-        GameRules[54] = static_cast<std::int16_t>(c.specialCode);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.specialCode);
         if (!c.stockShown) {
             for (int j = 0; j < 3; ++j)
                 MainGame.SetStockPileX(j, -10000);
@@ -362,9 +363,9 @@ TEST_F(PaintTableTest, TheFirstOverlayWhoseGameItIsIsDrawn) {
     table->StartGame(Klondike);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        GameRules[54] = static_cast<std::int16_t>(c.code);
-        GameRules[87] = static_cast<std::int16_t>(c.suitRule);
-        GameRules[366] = static_cast<std::int16_t>(c.tableauCode);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.code);
+        GameRules[RuleFoundationSuitRule] = static_cast<std::int16_t>(c.suitRule);
+        GameRules[RuleTableauLayoutCode] = static_cast<std::int16_t>(c.tableauCode);
         EXPECT_EQ(CurrentRepaintOverlay(), c.overlay);
     }
 }
@@ -375,9 +376,9 @@ TEST_F(PaintTableTest, TheRepaintDrawsTheChosenOverlayOnTheWindow) {
     EnsureGuiApplication();
     table->StartGame(Klondike);
     const auto paintWith = [](int code, int suitRule, int tableauCode) {
-        GameRules[54] = static_cast<std::int16_t>(code);
-        GameRules[87] = static_cast<std::int16_t>(suitRule);
-        GameRules[366] = static_cast<std::int16_t>(tableauCode);
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(code);
+        GameRules[RuleFoundationSuitRule] = static_cast<std::int16_t>(suitRule);
+        GameRules[RuleTableauLayoutCode] = static_cast<std::int16_t>(tableauCode);
         MainGame.SelectedSuit = 5;
         PileLists.TableauPiles[0] = "001";
         PileLists.TableauPiles[1] = "002";
@@ -438,7 +439,7 @@ TEST_F(PaintTableTest, TheCribbagePanelsAreShownOnlyInCribbage) {
     shell.screenHeight = 600;
     SetShellService(&shell);
     PaintTable(TableBackBuffer, false);
-    GameRules[54] = 76;
+    GameRules[RuleScoringScheme] = 76;
     PaintTable(TableBackBuffer, false);
     SetShellService(&table->shell);
     const int gap = TableauX[1] - TableauX[0] - CardWidth;

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "render/addition_captions.h"
 #include "render/row_tableaus.h"
 #include "render/table_surfaces.h"
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(RowTableauTest, KindNineLaysEachPileInARow) {
-    GameRules[3] = 9;
+    GameRules[RuleTableauLayoutKind] = 9;
     TableauX[1] = 100;
     TableauY[1] = 250;
     MainGame.ScrollOffset = 50;
@@ -54,8 +55,8 @@ TEST_F(RowTableauTest, KindNineLaysEachPileInARow) {
 }
 
 TEST_F(RowTableauTest, KindEightRunsItsPlacesToAndFro) {
-    GameRules[3] = 8;
-    GameRules[45] = 4;
+    GameRules[RuleTableauLayoutKind] = 8;
+    GameRules[RuleFannedRowMode] = 4;
     TableauX[0] = 10;
     TableauY[0] = 20;
     const int cell = 71 + 12;
@@ -100,17 +101,17 @@ TEST_F(RowTableauTest, KindEightRunsItsPlacesToAndFro) {
 }
 
 TEST_F(RowTableauTest, KindEightWithoutACountFillsTheScreenWidth) {
-    GameRules[3] = 8;
-    GameRules[45] = -1;
+    GameRules[RuleTableauLayoutKind] = 8;
+    GameRules[RuleFannedRowMode] = -1;
     shell.screenWidth = 800;
     EXPECT_EQ(SerpentinePlacesPerRow(), 800 / 83);
     // A game definition that gives no room still has one place per row.
-    GameRules[45] = 0;
+    GameRules[RuleFannedRowMode] = 0;
     EXPECT_EQ(SerpentinePlacesPerRow(), 1);
 }
 
 TEST_F(RowTableauTest, OtherKindsAreNotRows) {
-    GameRules[3] = 1;
+    GameRules[RuleTableauLayoutKind] = 1;
     int x = 7;
     int y = 8;
     int card = 9;
@@ -132,7 +133,7 @@ protected:
         TableBackBuffer.fill(qRgb(0, 100, 0));
         SetMainTableWindow(&window);
         window.Canvas().fill(qRgb(0, 100, 0));
-        GameRules[3] = 9;
+        GameRules[RuleTableauLayoutKind] = 9;
         for (int r = 0; r < 4; ++r) {
             TableauX[r] = 20;
             TableauY[r] = static_cast<std::int16_t>(20 + r * 110);

@@ -8,6 +8,7 @@
 #include "core/cards.h"
 #include "core/pile_lists.h"
 #include "core/preferences.h"
+#include "core/rule_params.h"
 #include "drag_test_support.h"
 #include "render/card_corners.h"
 #include "render/card_painting.h"
@@ -31,8 +32,8 @@ protected:
             x = -10000;
         for (auto& x : TableauX)
             x = -10000;
-        GameRules[3] = 1;
-        GameRules[375] = 2;
+        GameRules[RuleTableauLayoutKind] = 1;
+        GameRules[RuleTableauCount] = 2;
         MainGame.FaceUpStepY = 10;
         TableauX[0] = 40;
         TableauY[0] = 50;
@@ -131,15 +132,15 @@ TEST_F(SelectionsTest, SelectionGamesRedrawTheirCardsInverted) {
     RedrawSelectedCards(Window(), true);
     EXPECT_EQ(Window(), before);
 
-    GameRules[54] = 3;
+    GameRules[RuleScoringScheme] = 3;
     RedrawSelectedCards(Window(), true);
     EXPECT_EQ(Px(Window(), 45, 55), Inverse(CardBitmaps[4].pixel(5, 5)));
     EXPECT_EQ(Px(Window(), 65, 85), Inverse(CardBitmaps[8].pixel(15, 25)));
     EXPECT_EQ(Px(Window(), 40, 50), Px(TableBackground, 40, 50));
 
     // The same through the rule parameter that keeps a selection.
-    GameRules[54] = 0;
-    GameRules[41] = 1;
+    GameRules[RuleScoringScheme] = 0;
+    GameRules[RuleSelectionTotal] = 1;
     BareTable();
     PaintPiles();
     RedrawSelectedCards(Window(), true);
@@ -149,7 +150,7 @@ TEST_F(SelectionsTest, SelectionGamesRedrawTheirCardsInverted) {
 TEST_F(SelectionsTest, SpecialGame67PaintsTheFirstSelectedCardLast) {
     BareTable();
     PaintPiles();
-    GameRules[54] = 67;
+    GameRules[RuleScoringScheme] = 67;
     PileLists.FoundationPiles[0] = "005009";
     RedrawSelectedCards(Window(), true);
     // Where the two overlap, the first selected card (5) lies on top, inverted.
@@ -249,16 +250,16 @@ TEST_F(FoundationMarkTest, HatchesLeaveTheCardVisibleBetweenTheirLines) {
 
 TEST_F(FoundationMarkTest, AFoundationIsCompleteAtExactlyItsCount) {
     struct Case {
-        int own;   // GameRules[119 + i]
+        int own;   // GameRules[RuleFoundationCompleteCount + i]
         int cards; // on the foundation
         bool complete;
     };
-    // GameRules[34] = 13.
+    // GameRules[RuleFoundationMax] = 13.
     const Case cases[] = {{-1, 13, true}, {-1, 12, false}, {-1, 14, false}, {8, 8, true},
                           {8, 13, false}, {0, 13, true},   {0, 0, false},   {-1, 0, false}};
-    GameRules[34] = 13;
+    GameRules[RuleFoundationMax] = 13;
     for (const Case& c : cases) {
-        GameRules[120] = static_cast<std::int16_t>(c.own);
+        GameRules[RuleFoundationCompleteCount + 1] = static_cast<std::int16_t>(c.own);
         PileLists.FoundationPiles[1].clear();
         for (int k = 0; k < c.cards; ++k)
             PileLists.FoundationPiles[1] += "014";
@@ -269,10 +270,10 @@ TEST_F(FoundationMarkTest, AFoundationIsCompleteAtExactlyItsCount) {
 }
 
 TEST_F(FoundationMarkTest, HighlightsFollowThePreferences) {
-    GameRules[374] = 2;
-    GameRules[34] = 13;
-    GameRules[119] = -1;
-    GameRules[120] = -1;
+    GameRules[RuleFoundationCount] = 2;
+    GameRules[RuleFoundationMax] = 13;
+    GameRules[RuleFoundationCompleteCount] = -1;
+    GameRules[RuleFoundationCompleteCount + 1] = -1;
     MainGame.FoundationX[0] = 100;
     MainGame.FoundationY[0] = 150;
     MainGame.FoundationX[1] = 200;

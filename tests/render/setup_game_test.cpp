@@ -11,11 +11,12 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/preferences.h"
+#include "core/rule_params.h"
 #include "core/special_codes.h"
+#include "layout_test_support.h"
 #include "render/card_corners.h"
 #include "render/globals.h"
 #include "rules/completed_runs.h"
-#include "layout_test_support.h"
 #include "table_paint_support.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +118,9 @@ protected:
 TEST_F(SetupGameTest, KlondikeIsSetUpForPlay) {
     GameRules.fill(77);
     SetupFor(Klondike);
-    EXPECT_EQ(GameRules[375], 7);
-    EXPECT_EQ(GameRules[374], 4);
-    EXPECT_EQ(GameRules[503], 77); // only 0 to 502 belong to the game
+    EXPECT_EQ(GameRules[RuleTableauCount], 7);
+    EXPECT_EQ(GameRules[RuleFoundationCount], 4);
+    EXPECT_EQ(GameRules.back(), 77); // only 0 to 502 belong to the game
     EXPECT_EQ(MainGame.PokerPanelX, -1);
     EXPECT_EQ(CardWidth, 71);
     EXPECT_EQ(CardHeight, 96);
@@ -156,14 +157,17 @@ TEST_F(SetupGameTest, EveryCatalogueGamePlacesItsPiles) {
         SCOPED_TRACE("game " + std::to_string(number));
         SetupFor(number);
         // Some games play from the stock to the foundations alone.
-        ASSERT_GT(GameRules[374] + GameRules[375] + GameRules[376], 0);
+        ASSERT_GT(GameRules[RuleFoundationCount] + GameRules[RuleTableauCount] +
+                      GameRules[RuleReserveCount],
+                  0);
         auto shown = [](int x, int y) { return x > -10000 && y > -10000; };
-        for (int i = 0; i < GameRules[375]; ++i)
+        for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
             EXPECT_TRUE(shown(TableauX[i], TableauY[i])) << "tableau " << i;
         // The pyramid's staircase always places its seven rows; a smaller pyramid leaves
         // the lower ones empty and unpainted.
-        const int placed = GameRules[RuleTableauLayoutCode] == 54 ? std::max<int>(GameRules[375], 7)
-                                                                  : GameRules[375];
+        const int placed = GameRules[RuleTableauLayoutCode] == 54
+                               ? std::max<int>(GameRules[RuleTableauCount], 7)
+                               : GameRules[RuleTableauCount];
         for (int i = placed; i < 40; ++i)
             EXPECT_FALSE(shown(TableauX[i], TableauY[i])) << "tableau " << i;
         // Foundations that take only completed runs may stay off the table when the
@@ -172,20 +176,21 @@ TEST_F(SetupGameTest, EveryCatalogueGamePlacesItsPiles) {
         // went there, so the status bar shows each run gone. The cards left in play all
         // lie on shown piles (the random-play test of the game that does so).
         const bool discardShown = shown(MainGame.StockPileX[2], MainGame.StockPileY[2]);
-        const bool discardScored = (GameRules[373] >= 3 || GameRules[377] > 0) &&
-                                   CurrentSpecialGame().score == ScoreKind::TensPerDiscard;
-        bool runsToDiscard = GameRules[374] > 0 && (discardShown || discardScored);
-        for (int i = 0; i < GameRules[374]; ++i)
-            runsToDiscard = runsToDiscard && IsCompletedRunRule(GameRules[55 + i]);
+        const bool discardScored =
+            (GameRules[RuleStockAreaCount] >= 3 || GameRules[RuleFifthGroupCount] > 0) &&
+            CurrentSpecialGame().score == ScoreKind::TensPerDiscard;
+        bool runsToDiscard = GameRules[RuleFoundationCount] > 0 && (discardShown || discardScored);
+        for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
+            runsToDiscard = runsToDiscard && IsCompletedRunRule(GameRules[RuleFoundationBase + i]);
         const bool foundationsOff =
             runsToDiscard && !shown(MainGame.FoundationX[0], MainGame.FoundationY[0]);
-        for (int i = 0; i < GameRules[374]; ++i)
+        for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
             EXPECT_EQ(shown(MainGame.FoundationX[i], MainGame.FoundationY[i]),
                       !foundationsOff && !FoundationLeftOffOnPurpose(i))
                 << "foundation " << i;
-        for (int i = 0; i < GameRules[376]; ++i)
+        for (int i = 0; i < GameRules[RuleReserveCount]; ++i)
             EXPECT_TRUE(shown(MainGame.ReserveX[i], MainGame.ReserveY[i])) << "reserve " << i;
-        for (int i = GameRules[376]; i < 12; ++i)
+        for (int i = GameRules[RuleReserveCount]; i < 12; ++i)
             EXPECT_FALSE(shown(MainGame.ReserveX[i], MainGame.ReserveY[i])) << "reserve " << i;
         EXPECT_TRUE(messages.service.boxes.empty());
     }
@@ -292,7 +297,7 @@ TEST_F(SetupGameTest, OtherSuitPicturesReloadTheCards) {
     EXPECT_EQ(CardBitmaps[0].size(), QSize(3, 3));
     MainGame.LoadedSuitVariant = 2;
     SetupFor(Klondike);
-    EXPECT_EQ(MainGame.LoadedSuitVariant, GameRules[50]);
+    EXPECT_EQ(MainGame.LoadedSuitVariant, GameRules[RuleSuitImageVariant]);
     EXPECT_EQ(CardBitmaps[0].size(), QSize(71, 96));
 }
 

@@ -14,6 +14,7 @@
 #include "core/game_rules.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "core/special_codes.h"
 #include "render/globals.h"
 #include "render/layout_engine.h"
@@ -53,10 +54,10 @@ inline std::string ShownPileLabel(const ShownPilePlace& pile) {
 // foundations nor the discard pile: the score tells each run gone, and no card that is
 // still played lies there. Its table then places none of them.
 inline bool RunsLeaveUnseenForAScoredDiscard() {
-    if (GameRules[374] == 0 || GameRules[377] == 0) return false;
+    if (GameRules[RuleFoundationCount] == 0 || GameRules[RuleFifthGroupCount] == 0) return false;
     if (CurrentSpecialGame().score != ScoreKind::TensPerDiscard) return false;
-    for (int i = 0; i < GameRules[374]; ++i)
-        if (!IsCompletedRunRule(GameRules[55 + i]) ||
+    for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
+        if (!IsCompletedRunRule(GameRules[RuleFoundationBase + i]) ||
             LaidX(PileGroup::Foundation, i) > PileNotShown)
             return false;
     return LaidX(PileGroup::StockArea, 2) <= PileNotShown;
@@ -73,14 +74,14 @@ inline std::vector<ShownPilePlace> ShownGamePiles() {
         piles.push_back({group, i, LaidX(group, i), LaidY(group, i)});
     };
     const bool runsUnseen = RunsLeaveUnseenForAScoredDiscard();
-    for (int i = 0; i < GameRules[373] && i < 2; ++i)
+    for (int i = 0; i < GameRules[RuleStockAreaCount] && i < 2; ++i)
         if (LaidX(PileGroup::StockArea, i) > PileNotShown) add(PileGroup::StockArea, i);
-    if (GameRules[377] > 0 && !runsUnseen) add(PileGroup::StockArea, 2);
-    for (int i = 0; i < GameRules[374] && !runsUnseen; ++i)
+    if (GameRules[RuleFifthGroupCount] > 0 && !runsUnseen) add(PileGroup::StockArea, 2);
+    for (int i = 0; i < GameRules[RuleFoundationCount] && !runsUnseen; ++i)
         if (!FoundationLeftOffOnPurpose(i)) add(PileGroup::Foundation, i);
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         add(PileGroup::Tableau, i);
-    for (int i = 0; i < GameRules[376]; ++i)
+    for (int i = 0; i < GameRules[RuleReserveCount]; ++i)
         add(PileGroup::Reserve, i);
     return piles;
 }
@@ -95,7 +96,7 @@ inline std::vector<std::pair<int, bool>> GamesOfSpecialCodes(int first, int last
         SetCfg(CfgGameNumber, IntToStrZero(number, 4));
         GameRules.fill(0);
         LoadGameRules();
-        const int code = GameRules[366];
+        const int code = GameRules[RuleTableauLayoutCode];
         if (code >= first && code <= last) games.emplace_back(number, line[8] == '1');
     }
     return games;
@@ -133,10 +134,10 @@ inline int ShootSpecialLayoutGames(int first, int last) {
                 for (std::size_t b = a + 1; b < piles.size(); ++b) {
                     const ShownPilePlace& p = piles[a];
                     const ShownPilePlace& q = piles[b];
-                    const bool overlap =
-                        p.x < q.x + CardWidth && q.x < p.x + CardWidth && p.y < q.y + CardHeight &&
-                        q.y < p.y + CardHeight &&
-                        !PilesOverlapOnPurpose(GameRules[366], p.group, p.index, q.group, q.index);
+                    const bool overlap = p.x < q.x + CardWidth && q.x < p.x + CardWidth &&
+                                         p.y < q.y + CardHeight && q.y < p.y + CardHeight &&
+                                         !PilesOverlapOnPurpose(GameRules[RuleTableauLayoutCode],
+                                                                p.group, p.index, q.group, q.index);
                     EXPECT_FALSE(overlap) << ShownPileLabel(p) << " overlaps " << ShownPileLabel(q);
                 }
             for (const PaintedCard& card : PaintDealtTable(TableBackBuffer)) {

@@ -14,6 +14,7 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "render/layout_engine.h"
 #include "render/special_layouts.h"
 #include "tests/render/layout_test_support.h"
@@ -227,9 +228,9 @@ const std::vector<LayoutCase> kCases = {
      {{S, 0, 8, 174}, {F, 0, 24, 48}, {F, 4, 340, 48}, {F, 7, 577, 48}, {T, 0, 103, 174}, {T, 6, 103, 300}, {T, 11, 498, 300}, {R, 0, 593, 174}}},
     {"Code165SmallWindowOnALargeScreen", 165, 800, 499, 1024, {1, 8, 6, 0, 0}, {},
      {{S, 0, 160, 55}, {F, 0, 249, 55}, {F, 4, 249, 177}, {F, 7, 480, 177}, {T, 0, 172, 286}, {T, 3, 403, 286}, {T, 5, 557, 286}}},
-    {"Code179ThreeTableauPilesAndAWaste", 179, 800, 600, 1024, {2, 4, 3, 0, 0}, {{11, 1}},
+    {"Code179ThreeTableauPilesAndAWaste", 179, 800, 600, 1024, {2, 4, 3, 0, 0}, {{RuleStockImageMode, 1}},
      {{S, 0, 508, 173}, {S, 1, 508, 295}, {F, 0, 138, 75}, {F, 2, 138, 287}, {F, 3, 138, 393}, {T, 0, 427, 295}, {T, 1, 508, 295}, {T, 2, 589, 295}}},
-    {"Code179WithoutTableauOrWaste", 179, 800, 600, 1024, {1, 4, 0, 0, 0}, {{11, 0}},
+    {"Code179WithoutTableauOrWaste", 179, 800, 600, 1024, {1, 4, 0, 0, 0}, {{RuleStockImageMode, 0}},
      {{S, 1, -10000, -10000}, {T, 0, -10002, -10002}, {S, 0, 513, 173}, {F, 0, 214, 75}, {F, 2, 214, 287}, {F, 3, 214, 393}}},
     {"Code183WideTable", 183, 1002, 765, 1024, {1, 0, 3, 0, 1}, {},
      {{S, 0, 254, 285}, {S, 2, 674, 285}, {T, 0, 360, 285}, {T, 1, 441, 285}, {T, 2, 532, 285}}},
@@ -275,9 +276,9 @@ const std::vector<LayoutCase> kCases = {
      {{S, 0, 258, 342}, {S, 2, 764, 110}, {T, 0, 258, 45}, {T, 5, 338, 176}, {T, 10, 107, 110}}},
     {"Code207TenPilesStockAndWaste", 207, 1002, 765, 1024, {2, 8, 10, 0, 0}, {},
      {{S, 0, 108, 50}, {S, 1, 198, 50}, {F, 0, 281, 50}, {F, 4, 581, 50}, {F, 7, 806, 50}, {T, 0, 127, 152}, {T, 5, 512, 152}, {T, 9, 820, 152}}},
-    {"Code207EightPilesStockAlone", 207, 1024, 768, 1024, {1, 8, 8, 0, 0}, {{10, 1}},
+    {"Code207EightPilesStockAlone", 207, 1024, 768, 1024, {1, 8, 8, 0, 0}, {{RuleStockPileIndex, 1}},
      {{S, 0, 156, 50}, {F, 0, 251, 50}, {F, 4, 551, 50}, {F, 7, 776, 50}, {T, 0, 213, 154}, {T, 4, 529, 154}, {T, 7, 766, 154}}},
-    {"Code207WasteOnTheStock", 207, 1024, 768, 1024, {1, 8, 8, 0, 0}, {{10, 0}},
+    {"Code207WasteOnTheStock", 207, 1024, 768, 1024, {1, 8, 8, 0, 0}, {{RuleStockPileIndex, 0}},
      {{S, 0, 156, 50}, {S, 1, 156, 50}, {F, 0, 251, 50}, {F, 4, 551, 50}, {F, 7, 776, 50}, {T, 0, 213, 154}, {T, 4, 529, 154}, {T, 7, 766, 154}}},
     {"Code207SmallScreen", 207, 630, 460, 480, {2, 8, 10, 0, 0}, {},
      {{S, 0, 12, 50}, {S, 1, 98, 50}, {F, 0, 173, 50}, {F, 4, 465, 50}, {F, 7, 684, 50}, {T, 0, 10, 149}, {T, 5, 380, 149}, {T, 9, 676, 149}}},
@@ -314,11 +315,11 @@ class SpecialLayout163To215Test : public LayoutTestBase,
                                   public ::testing::WithParamInterface<LayoutCase> {
 protected:
     void LayOut(int code, const Counts& counts, int clientWidth, int windowHeight) {
-        GameRules[373] = static_cast<std::int16_t>(counts.stock);
-        GameRules[374] = static_cast<std::int16_t>(counts.foundations);
-        GameRules[375] = static_cast<std::int16_t>(counts.tableau);
-        GameRules[376] = static_cast<std::int16_t>(counts.reserves);
-        GameRules[377] = static_cast<std::int16_t>(counts.fifth);
+        GameRules[RuleStockAreaCount] = static_cast<std::int16_t>(counts.stock);
+        GameRules[RuleFoundationCount] = static_cast<std::int16_t>(counts.foundations);
+        GameRules[RuleTableauCount] = static_cast<std::int16_t>(counts.tableau);
+        GameRules[RuleReserveCount] = static_cast<std::int16_t>(counts.reserves);
+        GameRules[RuleFifthGroupCount] = static_cast<std::int16_t>(counts.fifth);
         LayoutInputs in = WindowInputs(clientWidth, windowHeight);
         in.TableauDescriptor = MakeLayoutDescriptor(0, code);
         in.StockAreaCount = counts.stock;

@@ -15,6 +15,7 @@
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "render/layout_engine.h"
 #include "render/special_layouts.h"
 #include "tests/render/layout_test_support.h"
@@ -70,21 +71,21 @@ const std::vector<SpecialCase> kCases = {
      {{S, 0, 116, 103}, {S, 1, 116, 234}, {F, 0, 264, 110}, {F, 2, 264, 358}, {F, 3, 462, 358}, {T, 0, 363, 103}, {T, 4, 363, 365}, {T, 7, -10000, kAnyY}}},
     {"Cross052SmallWindow", 52, 800, 499, 1024, {2, 4, 5, 0, 0}, {},
      {{S, 0, 141, 63}, {S, 1, 141, 184}, {F, 0, 269, 70}, {F, 2, 269, 298}, {F, 3, 447, 298}, {T, 0, 358, 63}, {T, 4, 358, 305}, {T, 7, -10000, kAnyY}}},
-    {"Rows053", 53, 800, 600, 1024, {0, 0, 12, 0, 1}, {{368, 3}},
+    {"Rows053", 53, 800, 600, 1024, {0, 0, 12, 0, 1}, {{RuleTableauLayoutRows, 3}},
      {{S, 2, 15, 401}, {T, 0, 15, 68}, {T, 6, 369, 174}, {T, 11, 546, 280}}},
-    {"Rows053OneRow", 53, 800, 600, 1024, {0, 0, 4, 0, 1}, {{368, 1}},
+    {"Rows053OneRow", 53, 800, 600, 1024, {0, 0, 4, 0, 1}, {{RuleTableauLayoutRows, 1}},
      {{S, 2, 15, 401}, {T, 0, 15, 68}, {T, 2, 369, 68}, {T, 3, 546, 68}}},
-    {"Rows053RowsBeyondTheNamedOnes", 53, 800, 600, 1024, {0, 0, 15, 0, 1}, {{368, 5}},
+    {"Rows053RowsBeyondTheNamedOnes", 53, 800, 600, 1024, {0, 0, 15, 0, 1}, {{RuleTableauLayoutRows, 5}},
      {{S, 2, 15, 401}, {T, 0, 15, 68}, {T, 7, 231, 280}, {T, 14, 447, 401}}},
-    {"Rows053WithoutARowCount", 53, 800, 600, 1024, {0, 0, 4, 0, 1}, {{368, 0}},
+    {"Rows053WithoutARowCount", 53, 800, 600, 1024, {0, 0, 4, 0, 1}, {{RuleTableauLayoutRows, 0}},
      {{S, 2, 15, 401}, {T, 0, 15, 68}, {T, 2, 369, 68}, {T, 3, 546, 68}}},
-    {"Rows053SmallScreen", 53, 630, 460, 480, {0, 0, 12, 0, 1}, {{368, 3}},
+    {"Rows053SmallScreen", 53, 630, 460, 480, {0, 0, 12, 0, 1}, {{RuleTableauLayoutRows, 3}},
      {{S, 2, 539, 270}, {T, 0, 15, 58}, {T, 6, 277, 164}, {T, 11, 408, 270}}},
-    {"Staircase054DownLeft", 54, 800, 600, 1024, {2, 0, 7, 0, 1}, {{382, 1}, {383, 2}},
+    {"Staircase054DownLeft", 54, 800, 600, 1024, {2, 0, 7, 0, 1}, {{RuleTableauDealCountA, 1}, {RuleTableauDealCountA + 1, 2}},
      {{S, 0, 32, 70}, {S, 1, 32, 191}, {S, 2, 694, 70}, {T, 0, 363, 70}, {T, 3, 249, 226}, {T, 6, 135, 382}}},
-    {"Staircase054DownRight", 54, 800, 600, 1024, {2, 0, 7, 0, 1}, {{382, 7}, {383, 6}},
+    {"Staircase054DownRight", 54, 800, 600, 1024, {2, 0, 7, 0, 1}, {{RuleTableauDealCountA, 7}, {RuleTableauDealCountA + 1, 6}},
      {{S, 0, 30, 70}, {S, 1, 30, 191}, {S, 2, 690, 70}, {T, 0, 132, 70}, {T, 3, 246, 226}, {T, 6, 360, 382}}},
-    {"Staircase054SmallScreen", 54, 630, 460, 480, {2, 0, 7, 0, 1}, {{382, 1}, {383, 2}},
+    {"Staircase054SmallScreen", 54, 630, 460, 480, {2, 0, 7, 0, 1}, {{RuleTableauDealCountA, 1}, {RuleTableauDealCountA + 1, 2}},
      {{S, 0, 21, 60}, {S, 1, 21, 181}, {S, 2, 561, 60}, {T, 0, 291, 60}, {T, 3, 177, 180}, {T, 6, 63, 300}}},
     {"Columns055", 55, 800, 600, 1024, {2, 4, 4, 0, 0}, {},
      {{S, 0, 510, 169}, {S, 1, 510, 285}, {F, 0, 215, 68}, {F, 2, 215, 280}, {F, 3, 215, 386}, {T, 0, 65, 68}, {T, 2, 65, 280}, {T, 3, 65, 386}}},
@@ -94,7 +95,7 @@ const std::vector<SpecialCase> kCases = {
      {{S, 0, 83, 236}, {S, 1, 83, 372}, {F, 0, 38, 75}, {F, 4, 402, 75}, {F, 7, 675, 75}, {T, 0, 220, 236}, {T, 6, 220, 372}, {T, 11, 675, 372}}},
     {"Rows056FourFoundationsTwoReserves", 56, 1024, 768, 1024, {2, 4, 12, 2, 0}, {},
      {{S, 0, 210, 236}, {S, 1, 210, 372}, {F, 0, 494, 75}, {F, 2, 676, 75}, {F, 3, 767, 75}, {T, 0, 347, 236}, {T, 6, 347, 372}, {T, 11, 767, 372}, {R, 0, 494, 372}, {R, 1, 585, 372}}},
-    {"Rows056WasteOnly", 56, 800, 600, 1024, {1, 8, 12, 0, 0}, {{10, 0}, {11, 1}},
+    {"Rows056WasteOnly", 56, 800, 600, 1024, {1, 8, 12, 0, 0}, {{RuleStockPileIndex, 0}, {RuleStockImageMode, 1}},
      {{S, 0, -10000, -10000}, {S, 1, 83, 236}, {F, 0, 38, 75}, {F, 4, 402, 75}, {F, 7, 675, 75}, {T, 0, 220, 236}, {T, 6, 220, 372}, {T, 11, 675, 372}}},
     {"Rows056SmallScreen", 56, 630, 460, 480, {2, 8, 12, 0, 0}, {},
      {{S, 0, 45, 186}, {S, 1, 45, 302}, {F, 0, 8, 55}, {F, 4, 308, 55}, {F, 7, 533, 55}, {T, 0, 158, 186}, {T, 6, 158, 302}, {T, 11, 533, 302}}},
@@ -172,19 +173,19 @@ const std::vector<SpecialCase> kCases = {
      {{S, 2, 72, 393}, {T, 0, 72, 75}, {T, 6, 558, 75}, {T, 11, 477, 287}}},
     {"Rows077SmallScreen", 77, 630, 460, 480, {0, 0, 12, 0, 1}, {},
      {{S, 2, 16, 350}, {T, 0, 16, 32}, {T, 6, 460, 32}, {T, 11, 386, 244}}},
-    {"Fans078", 78, 800, 600, 1024, {0, 4, 18, 0, 0}, {{378, 52}},
+    {"Fans078", 78, 800, 600, 1024, {0, 4, 18, 0, 0}, {{RuleCardCount, 52}},
      {{F, 0, 171, 40}, {F, 2, 483, 40}, {F, 3, 639, 40}, {T, 0, 15, 139}, {T, 9, 639, 238}, {T, 17, 327, 436}}},
-    {"Fans078EightFoundations", 78, 1024, 768, 1024, {2, 8, 15, 0, 0}, {{378, 104}},
+    {"Fans078EightFoundations", 78, 1024, 768, 1024, {2, 8, 15, 0, 0}, {{RuleCardCount, 104}},
      {{S, 0, 121, 120}, {S, 1, 207, 120}, {F, 0, 289, 120}, {F, 4, 593, 120}, {F, 7, 821, 120}, {T, 0, 121, 219}, {T, 7, 433, 318}, {T, 14, 745, 417}}},
-    {"Fans078SmallScreen", 78, 630, 460, 480, {1, 4, 16, 0, 0}, {{378, 52}},
+    {"Fans078SmallScreen", 78, 630, 460, 480, {1, 4, 16, 0, 0}, {{RuleCardCount, 52}},
      {{S, 0, 15, 40}, {F, 0, 171, 40}, {F, 2, 483, 40}, {F, 3, 639, 40}, {T, 0, 15, 137}, {T, 8, 483, 234}, {T, 15, 15, 428}}},
     {"Grid079", 79, 800, 600, 1024, {2, 0, 9, 0, 1}, {},
      {{S, 0, 156, 146}, {S, 1, 156, 262}, {S, 2, 600, 214}, {T, 0, 287, 108}, {T, 4, 378, 214}, {T, 8, 469, 320}}},
     {"Rows080", 80, 800, 600, 1024, {2, 8, 0, 0, 0}, {},
      {{S, 0, 186, 65}, {S, 1, 186, 191}, {F, 0, 297, 191}, {F, 4, 297, 65}, {F, 7, 540, 65}}},
-    {"Grid081Stock", 81, 800, 600, 1024, {1, 8, 20, 0, 0}, {{10, 1}},
+    {"Grid081Stock", 81, 800, 600, 1024, {1, 8, 20, 0, 0}, {{RuleStockPileIndex, 1}},
      {{S, 0, 62, 234}, {F, 0, 593, 75}, {F, 4, 669, 75}, {F, 7, 669, 393}, {T, 0, 173, 75}, {T, 10, 173, 287}, {T, 19, 477, 393}}},
-    {"Grid081Waste", 81, 800, 600, 1024, {1, 8, 20, 0, 0}, {{10, 0}},
+    {"Grid081Waste", 81, 800, 600, 1024, {1, 8, 20, 0, 0}, {{RuleStockPileIndex, 0}},
      {{S, 1, 62, 234}, {F, 0, 593, 75}, {F, 4, 669, 75}, {F, 7, 669, 393}, {T, 0, 173, 75}, {T, 10, 173, 287}, {T, 19, 477, 393}}},
     {"Rows082Thirteen", 82, 800, 600, 1024, {2, 8, 13, 0, 0}, {},
      {{S, 0, 15, 40}, {S, 1, 15, 157}, {F, 0, 637, 40}, {F, 4, 713, 40}, {F, 7, 713, 427}, {T, 0, 95, 40}, {T, 6, 551, 40}, {T, 12, 475, 346}}},
@@ -542,11 +543,11 @@ protected:
 
     void LayOut(const std::string& tableauDescriptor, const Counts& counts, int clientWidth,
                 int windowHeight) {
-        GameRules[373] = static_cast<std::int16_t>(counts.stock);
-        GameRules[374] = static_cast<std::int16_t>(counts.foundations);
-        GameRules[375] = static_cast<std::int16_t>(counts.tableau);
-        GameRules[376] = static_cast<std::int16_t>(counts.reserves);
-        GameRules[377] = static_cast<std::int16_t>(counts.fifth);
+        GameRules[RuleStockAreaCount] = static_cast<std::int16_t>(counts.stock);
+        GameRules[RuleFoundationCount] = static_cast<std::int16_t>(counts.foundations);
+        GameRules[RuleTableauCount] = static_cast<std::int16_t>(counts.tableau);
+        GameRules[RuleReserveCount] = static_cast<std::int16_t>(counts.reserves);
+        GameRules[RuleFifthGroupCount] = static_cast<std::int16_t>(counts.fifth);
         LayoutInputs in = WindowInputs(clientWidth, windowHeight);
         in.TableauDescriptor = tableauDescriptor;
         in.StockAreaCount = counts.stock;
@@ -595,8 +596,8 @@ TEST_F(SpecialLayoutTest, EveryCodeFrom051To110HasItsArrangementExceptTheMissing
 // reserve-overlap retry and the fix-ups do not run, so a pile the code does not place
 // keeps the place a new game starts from.
 TEST_F(SpecialLayoutTest, TheOtherDescriptorsAndTheFixUpsAreNotApplied) {
-    GameRules[10] = 1;
-    GameRules[11] = 1;
+    GameRules[RuleStockPileIndex] = 1;
+    GameRules[RuleStockImageMode] = 1;
     LayoutInputs in = WindowInputs(800, 600);
     in.StockAreaDescriptor = "1004";
     in.StockAreaCount = 2;
@@ -634,8 +635,8 @@ TEST_F(SpecialLayoutTest, ARelayoutKeepsThePlacesTheCodeDoesNotWrite) {
 // The staircase of code 054 moves its first row right in steps of 3 until the stock fits
 // at its left, whatever the width; a table too narrow for any row still ends the search.
 TEST_F(SpecialLayoutTest, TheStaircaseFindsRoomForTheStockInAnyWidth) {
-    GameRules[382] = 1;
-    GameRules[383] = 2;
+    GameRules[RuleTableauDealCountA] = 1;
+    GameRules[RuleTableauDealCountA + 1] = 2;
     for (int width : {60, 200, 400, 800, 1600}) {
         SCOPED_TRACE(width);
         LayOut("0054", {2, 0, 7, 0, 1}, width, 600);

@@ -12,6 +12,7 @@
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/resource_library.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
@@ -93,11 +94,11 @@ inline std::vector<PaintedCard> PaintDealtTable(QImage& canvas) {
     listPile(std::string(StockPileName), 0, PileKindStock, false);
     listPile(std::string(WastePileName), 1, PileKindWaste, false);
     listPile(std::string(DiscardPileName), 2, PileKindDiscard, false);
-    for (int i = 0; i < GameRules[374]; ++i)
+    for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
         listPile(PileName(FoundationPrefix, i + 1), i, PileKindFoundation, false);
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         listPile(PileName(TableauPrefix, i + 1), i, PileKindTableau, true);
-    for (int i = 0; i < GameRules[376]; ++i)
+    for (int i = 0; i < GameRules[RuleReserveCount]; ++i)
         listPile(PileName(ReservePrefix, i + 1), i, PileKindReserve, true);
     return painted;
 }

@@ -12,6 +12,7 @@
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "render/globals.h"
 #include "render/table_surfaces.h"
@@ -123,7 +124,7 @@ protected:
         CardWidth = 71;
         CardHeight = 96;
         SetCfg(CfgVertScrollBar, "Y");
-        GameRules[3] = 1;
+        GameRules[RuleTableauLayoutKind] = 1;
     }
     void TearDown() override {
         SetPainterService(nullptr);
@@ -195,7 +196,7 @@ TEST_F(TableScrollTest, EveryGameScrollsWhenTheOptionAllowsIt) {
         shell.visible = false;
         shell.max = TableScrollResetMax;
         SetCfg(CfgVertScrollBar, c.option);
-        GameRules[3] = static_cast<std::int16_t>(c.tableauKind);
+        GameRules[RuleTableauLayoutKind] = static_cast<std::int16_t>(c.tableauKind);
         MainGame.TableBottom = 2000;
         UpdateTableScrollBar();
         EXPECT_EQ(shell.visible, c.shown);
@@ -386,7 +387,7 @@ protected:
     CardId LowestTopCard(int& x, int& y) const {
         CardId lowest = 0;
         y = -1;
-        for (int i = 0; i < GameRules[375]; ++i) {
+        for (int i = 0; i < GameRules[RuleTableauCount]; ++i) {
             const std::string name = PileName(TableauPrefix, i + 1);
             const CardId top = PileTopCard(PileLists.TableauPiles[static_cast<std::size_t>(i)]);
             const int cy = CardTopInPile(name, i, 0, false);

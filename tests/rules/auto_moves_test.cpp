@@ -5,9 +5,11 @@
 
 #include "core/cfg_record.h"
 #include "core/game_rules.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/auto_moves.h"
 #include "rules/table_input.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -79,7 +81,7 @@ TEST_F(AutoMoves, DoubleClickOnAnAceSendsItToAFoundationAsOneUndoStep) {
     autoplayShell.on = false;
     const std::string before = Table();
     DoubleClickOn("Fila07", 6); // deal 1: the ace of hearts on pile 7
-    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
     EXPECT_EQ(table::HeadlessPileCards("Fila07"), 6);
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(MainGame.DragCard, 0);
@@ -92,7 +94,7 @@ TEST_F(AutoMoves, DoubleClickOnAnAceSendsItToAFoundationAsOneUndoStep) {
 TEST_F(AutoMoves, DoubleClickOnACardThatMayNotMoveStillSwallowsTheSecondPress) {
     SetCfg(CfgDoubleClickToFoundations, "Y");
     autoplayShell.on = false;
-    GameRules[14] = 0; // no tableau card moves automatically
+    GameRules[RuleSequenceMoveLimit] = 0; // no tableau card moves automatically
     const std::string before = Table();
     DoubleClickOn("Fila07", 6);
     EXPECT_EQ(Table(), before);
@@ -106,7 +108,7 @@ TEST_F(AutoMoves, DoubleClickWithOnlyTableausOnBuildsTheAceOnATableauPile) {
     autoplayShell.on = false;
     DoubleClickOn("Fila07", 6); // the ace of hearts goes onto the two of spades
     EXPECT_EQ(Pile("Dest01"), "");
-    EXPECT_EQ(Pile("Fila02"), "0020 0411 0011");
+    EXPECT_EQ(Pile("Fila02"), PileCells("[2H] 2S AH"));
     EXPECT_EQ(UndoSteps(), 1);
 }
 
@@ -117,9 +119,9 @@ struct RightClickCase {
     const char* toFoundations;
     const char* toTableaus;
     int index; // the card of pile 2 clicked
-    const char* pile1;
-    const char* pile2;
-    const char* foundation1;
+    std::string pile1;
+    std::string pile2;
+    std::string foundation1;
 };
 
 class AutoMovesRightClick : public AutoMoves, public ::testing::WithParamInterface<RightClickCase> {
@@ -128,8 +130,8 @@ protected:
         AutoMoves::SetUp();
         autoplayShell.on = false;
         ClearTable();
-        SetPile("Fila01", "0091");      // 9H
-        SetPile("Fila02", "0471 0201"); // 8S, 7D
+        SetPile("Fila01", PileCells("9H"));
+        SetPile("Fila02", PileCells("8S 7D"));
     }
 };
 
@@ -155,24 +157,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AutoMovesRightClick,
     ::testing::Values(
         // 8S and 7D go onto 9H as a run.
-        RightClickCase{"RunToTableau", "N", "Y", 0, "0091 0471 0201", "", ""},
+        RightClickCase{"RunToTableau", "N", "Y", 0, PileCells("9H 8S 7D"), "", ""},
         // A run is never offered to a foundation, even with the foundations on.
-        RightClickCase{"RunNeverToFoundation", "Y", "Y", 0, "0091 0471 0201", "", ""},
+        RightClickCase{"RunNeverToFoundation", "Y", "Y", 0, PileCells("9H 8S 7D"), "", ""},
         // 7D has no pile to go to.
-        RightClickCase{"TopCardNowhere", "Y", "Y", 1, "0091", "0471 0201", ""},
-        RightClickCase{"TableausOff", "Y", "N", 0, "0091", "0471 0201", ""}),
+        RightClickCase{"TopCardNowhere", "Y", "Y", 1, PileCells("9H"), PileCells("8S 7D"), ""},
+        RightClickCase{"TableausOff", "Y", "N", 0, PileCells("9H"), PileCells("8S 7D"), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoMoves, RightClickPrefersAFoundationToATableauPile) {
     autoplayShell.on = false;
     ClearTable();
-    SetPile("Fila01", "0021"); // 2H
-    SetPile("Fila02", "0011"); // AH
+    SetPile("Fila01", PileCells("2H"));
+    SetPile("Fila02", PileCells("AH"));
     SetCfg(CfgRightClickToFoundations, "Y");
     SetCfg(CfgRightClickToTableaus, "Y");
     RightClickOn("Fila02", 0);
-    EXPECT_EQ(Pile("Dest01"), "0011");
-    EXPECT_EQ(Pile("Fila01"), "0021");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("2H"));
 }
 
 // Gate keeps its posts in columns of reserves of which only the lowest card plays: a right
@@ -184,15 +186,15 @@ TEST_F(AutoMoves, RightClickLeavesAPostCardThatIsNotFree) {
     SetCfg(CfgRightClickToFoundations, "Y");
     SetCfg(CfgRightClickToTableaus, "Y");
     ClearTable();
-    SetPile("Fila01", "0391");   // KC
-    SetPile("Appogg04", "0121"); // QH, above the lowest card of its post
-    SetPile("Appogg05", "0051"); // 5H, the lowest card
+    SetPile("Fila01", PileCells("KC"));
+    SetPile("Appogg04", PileCells("QH")); // above the lowest card of its post
+    SetPile("Appogg05", PileCells("5H")); // the lowest card
     RightClickOn("Appogg04", 0);
-    EXPECT_EQ(Pile("Fila01"), "0391");
+    EXPECT_EQ(Pile("Fila01"), PileCells("KC"));
     EXPECT_EQ(UndoSteps(), 0);
     SetPile("Appogg05", "");
     RightClickOn("Appogg04", 0);
-    EXPECT_EQ(Pile("Fila01"), "0391 0121");
+    EXPECT_EQ(Pile("Fila01"), PileCells("KC QH"));
     EXPECT_EQ(Pile("Appogg04"), "");
 }
 
@@ -203,18 +205,18 @@ protected:
     void SetUp() override {
         AutoMoves::SetUp();
         ClearTable();
-        SetPile("Fila01", "0021 0011"); // 2H under AH
-        SetPile("Fila02", "0401");      // AS
-        SetPile("Fila03", "0031");      // 3H
-        SetPile("Fila04", "0411");      // 2S
-        SetPile("Fila05", "0051");      // 5H: stays
+        SetPile("Fila01", PileCells("2H AH"));
+        SetPile("Fila02", PileCells("AS"));
+        SetPile("Fila03", PileCells("3H"));
+        SetPile("Fila04", PileCells("2S"));
+        SetPile("Fila05", PileCells("5H")); // stays
     }
 };
 
 TEST_F(AutoPlay, PlaysEveryPlayableCardWithOneUndoStepEach) {
     EXPECT_TRUE(AutoPlayToFoundations(false));
     EXPECT_EQ(Pile("Dest01") + "|" + Pile("Dest02"), "0011 0021 0031|0401 0411");
-    EXPECT_EQ(Pile("Fila05"), "0051");
+    EXPECT_EQ(Pile("Fila05"), PileCells("5H"));
     for (const char* pile : {"Fila01", "Fila02", "Fila03", "Fila04"})
         EXPECT_EQ(Pile(pile), "") << pile;
     EXPECT_EQ(UndoSteps(), 5);
@@ -281,37 +283,37 @@ TEST_F(AutoPlay, AsksFirstWhenToldAndCancelPlaysNothing) {
 
 TEST_F(AutoPlay, TurnsFaceDownTopsUpWithoutUndoStepsOfTheirOwn) {
     SetCfg(CfgAutomaticFaceUp, "Y");
-    GameRules[44] = 1;
-    SetPile("Fila06", "0060 0040"); // 6H under 4H, both face down
+    GameRules[RuleAutoFaceUpMode] = 1;
+    SetPile("Fila06", PileCells("[6H] [4H]"));
     EXPECT_TRUE(AutoPlayToFoundations(false));
-    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031 0041 0051 0061");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H 4H 5H 6H"));
     EXPECT_EQ(UndoSteps(), 8); // the eight cards; the two turns add none
 }
 
 TEST_F(AutoPlay, LeavesFaceDownTopsWhenAutomaticTurningIsOff) {
     SetCfg(CfgAutomaticFaceUp, "N");
-    GameRules[44] = 1;
-    SetPile("Fila06", "0040"); // a face-down 4H
+    GameRules[RuleAutoFaceUpMode] = 1;
+    SetPile("Fila06", PileCells("[4H]")); // a face-down 4H
     EXPECT_TRUE(AutoPlayToFoundations(false));
-    EXPECT_EQ(Pile("Fila06"), "0040");
-    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031");
+    EXPECT_EQ(Pile("Fila06"), PileCells("[4H]"));
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H"));
 }
 
 TEST_F(AutoPlay, LeavesEmptyFoundationsBasedByRule92Alone) {
-    for (int i = 0; i < GameRules[374]; ++i)
-        GameRules[55 + i] = 92;
+    for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
+        GameRules[RuleFoundationBase + i] = 92;
     const std::string before = Table();
     EXPECT_FALSE(AutoPlayToFoundations(false));
     EXPECT_EQ(Table(), before);
 }
 
 TEST_F(AutoPlay, FoundationChoiceOneNeverStartsAFoundation) {
-    GameRules[22] = 1;
-    SetPile("Dest01", "0011"); // hearts started; the spades are not
-    SetPile("Fila01", "0021");
+    GameRules[RuleAutoMoveFoundationMode] = 1;
+    SetPile("Dest01", PileCells("AH")); // hearts started; the spades are not
+    SetPile("Fila01", PileCells("2H"));
     EXPECT_TRUE(AutoPlayToFoundations(false));
-    EXPECT_EQ(Pile("Dest01"), "0011 0021 0031");
-    EXPECT_EQ(Pile("Fila02"), "0401");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H"));
+    EXPECT_EQ(Pile("Fila02"), PileCells("AS"));
 }
 
 // A reserve whose card a press may not pick up (a post card above the free end of its
@@ -329,21 +331,21 @@ class AutoPlayPosts : public AutoMoves, public ::testing::WithParamInterface<Pos
 TEST_P(AutoPlayPosts, LeaveACardThatIsNotFreeUntilItsRowFreesIt) {
     constexpr int GateGame = 307;
     Start(GateGame);
-    GameRules[15] = GetParam().pickUp;
+    GameRules[RuleReservePickUp] = GetParam().pickUp;
     for (int i = 0; i < 4; ++i)
-        GameRules[87 + i] = 0; // in suit
+        GameRules[RuleFoundationSuitRule + i] = 0; // in suit
     ClearTable();
-    SetPile("Appogg04", "0011");         // AH
-    SetPile(GetParam().blocker, "0121"); // QH, in the way
+    SetPile("Appogg04", PileCells("AH"));
+    SetPile(GetParam().blocker, PileCells("QH")); // in the way
     const int steps = UndoSteps();
     EXPECT_FALSE(AutoPlayToFoundations(false));
-    EXPECT_EQ(Pile("Appogg04"), "0011");
+    EXPECT_EQ(Pile("Appogg04"), PileCells("AH"));
     EXPECT_EQ(UndoSteps(), steps);
 
     SetPile(GetParam().blocker, "");
     EXPECT_TRUE(AutoPlayToFoundations(false));
     EXPECT_EQ(Pile("Appogg04"), "");
-    EXPECT_EQ(Pile("Dest01") + Pile("Dest02") + Pile("Dest03") + Pile("Dest04"), "0011");
+    EXPECT_EQ(Pile("Dest01") + Pile("Dest02") + Pile("Dest03") + Pile("Dest04"), PileCells("AH"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutoPlayPosts,

@@ -19,6 +19,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
 #include "rules/drop_card.h"
@@ -85,10 +86,6 @@ private:
         int dragHeight = 0;
     };
 
-    static int Count(int rule, int most) {
-        return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-    }
-
     static const std::string& LineOf(const std::string& pile) { return *PileLineByName(pile); }
 
     // A free single card: the top of a pile, face up.
@@ -112,9 +109,9 @@ private:
     }
 
     std::vector<Move> Moves() const {
-        const int foundations = Count(374, FoundationLineCount);
-        const int tableaus = Count(375, TableauLineCount);
-        const int reserves = Count(376, ReserveLineCount);
+        const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
+        const int tableaus = RuleCount(RuleTableauCount, TableauLineCount);
+        const int reserves = RuleCount(RuleReserveCount, ReserveLineCount);
         std::vector<std::string> tableau;
         std::vector<std::string> reserve;
         for (int i = 1; i <= tableaus; ++i)

@@ -51,25 +51,25 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
             ASSERT_EQ(count, 1) << "card " << card;
             ASSERT_GE(card, 1);
             if (!IsJoker(card)) {
-                ASSERT_LE(card, GameRules[378]) << "card " << card;
+                ASSERT_LE(card, GameRules[RuleCardCount]) << "card " << card;
             }
         }
 
         // The stock lies as the game says.
         const std::string& stock = PileLists.StockAreaPiles[0];
         for (int i = 0; i < PileCellCount(stock); ++i)
-            ASSERT_EQ(IsCardFaceDown(PileCellCard(stock, i)), GameRules[7] == 1);
+            ASSERT_EQ(IsCardFaceDown(PileCellCard(stock, i)), GameRules[RuleStockFaceDown] == 1);
 
         // Each tableau pile shows its top cards face up, the rest face down, or every
         // other card face up (pattern -1 from the bottom card, -2 from the second). The
         // deal kinds that spread the rest of the deck over piles headed by Kings (2) or
         // Queens (4), or sort it into piles by rank (5, 6), lay every card face up; so do
         // the kinds that deal the tableau themselves (17, 18, 19, 22).
-        const int kind = GameRules[36];
+        const int kind = GameRules[RuleDealKind];
         // The deal kind that keeps ranks apart leaves no pile holding two cards of a rank
         // (a Nestor pile with a rank twice can never be cleared).
         if (kind == 3)
-            for (int p = 0; p < GameRules[375]; ++p) {
+            for (int p = 0; p < GameRules[RuleTableauCount]; ++p) {
                 const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
                 std::map<int, int> ranks;
                 for (int i = 0; i < PileCellCount(line); ++i)
@@ -80,16 +80,16 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
             }
         const bool spreadsRest = kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 17 ||
                                  kind == 18 || kind == 19 || kind == 22;
-        for (int p = 0; p < GameRules[375]; ++p) {
+        for (int p = 0; p < GameRules[RuleTableauCount]; ++p) {
             const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(p)];
             // The marriage game lays its Queen of Hearts face up at the start of the row, and
             // the foundation start that leads by the first card's suit lays that card on the
             // first pile when it is a Jack.
-            const bool marriageQueen = GameRules[54] == 22 && p == 0;
-            const bool leadingJack = GameRules[1] == 7 && p == 0;
+            const bool marriageQueen = GameRules[RuleScoringScheme] == 22 && p == 0;
+            const bool leadingJack = GameRules[RuleFoundationStartMode] == 7 && p == 0;
             const int up = spreadsRest                    ? 208
                            : marriageQueen || leadingJack ? 1
-                                                          : GameRules[422 + p];
+                                                          : GameRules[RuleTableauDealCountB + p];
             if (up < -2) continue; // the bottom-card pattern of the redealing games
             const int n = PileCellCount(line);
             if (up < 0) {
@@ -103,7 +103,7 @@ TEST_P(CatalogueGameDealTest, DealsTheWholeDeckOnceWithItsFaces) {
             // In the game with a pile per rank, a King the deal turns up on the Kings' pile
             // goes under it at once, face up, and the next card is turned.
             int kingsUnder = 0;
-            if (GameRules[54] == special::PilePerRank && p == 12)
+            if (GameRules[RuleScoringScheme] == special::PilePerRank && p == 12)
                 while (kingsUnder < n && CardRank(PileCellCard(line, kingsUnder)) == 13 &&
                        !IsCardFaceDown(PileCellCard(line, kingsUnder)))
                     ++kingsUnder;
@@ -128,7 +128,7 @@ TEST_F(CatalogueDealTest, GamesWithoutAStockHaveNoStockPlaceOnTheTable) {
     ASSERT_FALSE(games.empty());
     for (const int game : games) {
         ASSERT_TRUE(table::SetUpHeadlessGame(game, DealNumber(1)));
-        if (GameRules[373] != 0) continue;
+        if (GameRules[RuleStockAreaCount] != 0) continue;
         SCOPED_TRACE("game " + std::to_string(game));
         const int places = GameRules[RuleFifthGroupCount] != 0 ? 2 : 3;
         for (int i = 0; i < places; ++i)

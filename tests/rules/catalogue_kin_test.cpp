@@ -9,6 +9,7 @@
 #include "tests/support/pristine_state.h"
 
 #include "core/cards.h"
+#include "core/rule_params.h"
 #include "rules/game_flow.h"
 
 namespace kel::testing {
@@ -1095,7 +1096,7 @@ protected:
     // The deal's shape, and the rank of the first foundation's card.
     static Shape DealtShape(int& baseRank) {
         Shape shape;
-        for (int i = 0; i < GameRules[375]; ++i) {
+        for (int i = 0; i < GameRules[RuleTableauCount]; ++i) {
             const std::string& line = PileLists.TableauPiles[static_cast<std::size_t>(i)];
             int up = 0;
             for (int c = 0; c < PileCellCount(line); ++c)
@@ -1104,10 +1105,10 @@ protected:
             shape.faceUp.push_back(up);
         }
         shape.stock = PileCellCount(PileLists.StockAreaPiles[0]);
-        for (int r = 0; r < GameRules[376]; ++r)
+        for (int r = 0; r < GameRules[RuleReserveCount]; ++r)
             shape.reserves.push_back(
                 PileCellCount(PileLists.ReservePiles[static_cast<std::size_t>(r)]));
-        for (int f = 0; f < GameRules[374]; ++f)
+        for (int f = 0; f < GameRules[RuleFoundationCount]; ++f)
             shape.foundationCards +=
                 PileCellCount(PileLists.FoundationPiles[static_cast<std::size_t>(f)]);
         const CardId first = PileCellCard(PileLists.FoundationPiles[0], 0);

@@ -4,7 +4,9 @@
 #include "tests/rules/play_support.h"
 #include "tests/rules/win_solver.h"
 #include "tests/support/pristine_state.h"
+#include "tests/support/test_cards.h"
 
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/completed_runs.h"
 #include "rules/game_flow.h"
@@ -15,19 +17,6 @@ namespace {
 
 using table::DragCardTo;
 using table::HeadlessPileCards;
-
-constexpr int Hearts = 0;
-constexpr int Diamonds = 1;
-constexpr int Clubs = 2;
-constexpr int Spades = 3;
-
-CardId Card(int rank, int suit) {
-    return 13 * suit + rank;
-}
-
-std::string Cell(CardId id, bool faceUp = true) {
-    return IntToStrZero(id, 3) + (faceUp ? "1" : "0");
-}
 
 // Snapshot cells from the King down to the Two, suit of each rank chosen by suitOf.
 template <typename SuitOf> std::string KingDownToTwo(SuitOf suitOf) {
@@ -55,10 +44,10 @@ protected:
 
 TEST_F(CatalogueRules, BristolBuildsItsFoundationsRegardlessOfSuit) {
     StartEmpty(16);
-    SetPile("Dest01", Cell(Card(1, Hearts)));
-    SetPile("Fila01", Cell(Card(2, Clubs)));
+    SetPile("Dest01", Cell(Card("AH")));
+    SetPile("Fila01", Cell(Card("2C")));
     DragCardTo("Fila01", 0, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), Cell(Card(1, Hearts)) + " " + Cell(Card(2, Clubs)));
+    EXPECT_EQ(Pile("Dest01"), Cell(Card("AH")) + " " + Cell(Card("2C")));
 }
 
 struct RunCase {
@@ -86,54 +75,52 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, CompletedRunsOfTheCatalogue,
     ::testing::Values(
         // Spider One Suit: suits never matter.
-        RunCase{"OneSuitAnySuits", 67, KingDownToTwo([](int r) { return r % 4; }),
-                Card(1, Diamonds), true},
+        RunCase{"OneSuitAnySuits", 67, KingDownToTwo([](int r) { return r % 4; }), Card("AD"),
+                true},
         // Spider Two Suits: a run of one colour is a suit.
         RunCase{"TwoSuitsBlackRun", 68, KingDownToTwo([](int r) { return r % 2 ? Clubs : Spades; }),
-                Card(1, Clubs), true},
+                Card("AC"), true},
         RunCase{"TwoSuitsMixedColours", 68,
-                KingDownToTwo([](int r) { return r == 7 ? Hearts : Spades; }), Card(1, Spades),
-                false},
+                KingDownToTwo([](int r) { return r == 7 ? Hearts : Spades; }), Card("AS"), false},
         // Trillium: the runs alternate in colour.
         RunCase{"TrilliumAlternating", 162,
-                KingDownToTwo([](int r) { return r % 2 ? Spades : Hearts; }), Card(1, Clubs), true},
-        RunCase{"TrilliumOneColour", 162, KingDownToTwo([](int) { return Spades; }),
-                Card(1, Spades), false},
+                KingDownToTwo([](int r) { return r % 2 ? Spades : Hearts; }), Card("AC"), true},
+        RunCase{"TrilliumOneColour", 162, KingDownToTwo([](int) { return Spades; }), Card("AS"),
+                false},
         // Black Widow moves mixed runs but still removes only whole suits.
-        RunCase{"BlackWidowMixed", 77, KingDownToTwo([](int r) { return r % 4; }),
-                Card(1, Diamonds), false}),
+        RunCase{"BlackWidowMixed", 77, KingDownToTwo([](int r) { return r % 4; }), Card("AD"),
+                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueRules, ChessboardFoundationsTakeTheRankOfTheFirstCardPlayed) {
     StartEmpty(57);
-    SetPile("Fila01", Cell(Card(7, Hearts)));
-    SetPile("Fila02", Cell(Card(8, Clubs)));
-    SetPile("Fila03", Cell(Card(7, Spades)));
+    SetPile("Fila01", Cell(Card("7H")));
+    SetPile("Fila02", Cell(Card("8C")));
+    SetPile("Fila03", Cell(Card("7S")));
     DragCardTo("Fila01", 0, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), Cell(Card(7, Hearts)));
+    EXPECT_EQ(Pile("Dest01"), Cell(Card("7H")));
     DragCardTo("Fila02", 0, "Dest02");
     EXPECT_EQ(Pile("Dest02"), "");
     DragCardTo("Fila03", 0, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), Cell(Card(7, Spades)));
+    EXPECT_EQ(Pile("Dest02"), Cell(Card("7S")));
 }
 
 TEST_F(CatalogueRules, MarthaFillsASpaceWithASingleCardOnly) {
     StartEmpty(118);
-    SetPile("Fila01", Cell(Card(9, Spades)) + " " + Cell(Card(8, Hearts)));
-    SetPile("Fila02", Cell(Card(10, Hearts)));
-    SetPile("Fila03", Cell(Card(5, Clubs)));
+    SetPile("Fila01", Cell(Card("9S")) + " " + Cell(Card("8H")));
+    SetPile("Fila02", Cell(Card("10H")));
+    SetPile("Fila03", Cell(Card("5C")));
     DragCardTo("Fila01", 0, "Fila04"); // a run of two into a space
     EXPECT_EQ(Pile("Fila04"), "");
     DragCardTo("Fila01", 0, "Fila02"); // the same run onto a card
-    EXPECT_EQ(Pile("Fila02"),
-              Cell(Card(10, Hearts)) + " " + Cell(Card(9, Spades)) + " " + Cell(Card(8, Hearts)));
+    EXPECT_EQ(Pile("Fila02"), Cell(Card("10H")) + " " + Cell(Card("9S")) + " " + Cell(Card("8H")));
     DragCardTo("Fila03", 0, "Fila04"); // one card into a space
-    EXPECT_EQ(Pile("Fila04"), Cell(Card(5, Clubs)));
+    EXPECT_EQ(Pile("Fila04"), Cell(Card("5C")));
 }
 
 TEST_F(CatalogueRules, BatsfordKeepsUpToThreeKingsInItsReserve) {
     StartEmpty(37);
-    SetPile("Fila01", Cell(Card(12, Hearts)));
+    SetPile("Fila01", Cell(Card("QH")));
     DragCardTo("Fila01", 0, "Appogg01");
     EXPECT_EQ(Pile("Appogg01"), "");
     for (int suit = 0; suit < 4; ++suit) {
@@ -141,48 +128,49 @@ TEST_F(CatalogueRules, BatsfordKeepsUpToThreeKingsInItsReserve) {
         DragCardTo("Fila02", 0, "Appogg01");
     }
     EXPECT_EQ(HeadlessPileCards("Appogg01"), 3);
-    EXPECT_EQ(Pile("Fila02"), Cell(Card(13, Spades)));
+    EXPECT_EQ(Pile("Fila02"), Cell(Card("KS")));
     DragCardTo("Appogg01", 2, "Fila03"); // the top King back to an empty pile
-    EXPECT_EQ(Pile("Fila03"), Cell(Card(13, Clubs)));
+    EXPECT_EQ(Pile("Fila03"), Cell(Card("KC")));
 }
 
 TEST_F(CatalogueRules, PrecedenceStartsEachFoundationAfterTheOneBefore) {
     StartEmpty(146);
-    SetPile("Mazzo", Cell(Card(10, Hearts), false)); // the game is not over yet
-    SetPile("Dest01", Cell(Card(13, Hearts)));
-    SetPile("Mazzo_Vis", Cell(Card(12, Clubs)) + " " + Cell(Card(11, Spades)));
+    SetPile("Mazzo", Cell(Card("10H"), false)); // the game is not over yet
+    SetPile("Dest01", Cell(Card("KH")));
+    SetPile("Mazzo_Vis", Cell(Card("QC")) + " " + Cell(Card("JS")));
     DragCardTo("Mazzo_Vis", 1, "Dest03"); // a Jack before any Queen
     EXPECT_EQ(Pile("Dest03"), "");
     DragCardTo("Mazzo_Vis", 1, "Dest01"); // and Jacks build down on the King's foundation only
-    EXPECT_EQ(Pile("Dest01"), Cell(Card(13, Hearts)));
-    SetPile("Mazzo_Vis", Cell(Card(11, Spades)) + " " + Cell(Card(12, Clubs)));
+    EXPECT_EQ(Pile("Dest01"), Cell(Card("KH")));
+    SetPile("Mazzo_Vis", Cell(Card("JS")) + " " + Cell(Card("QC")));
     DragCardTo("Mazzo_Vis", 1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), Cell(Card(12, Clubs)));
+    EXPECT_EQ(Pile("Dest02"), Cell(Card("QC")));
     DragCardTo("Mazzo_Vis", 0, "Dest03");
-    EXPECT_EQ(Pile("Dest03"), Cell(Card(11, Spades)));
+    EXPECT_EQ(Pile("Dest03"), Cell(Card("JS")));
 }
 
 TEST_F(CatalogueRules, BetsyRossBuildsByOnesTwosThreesAndFours) {
     StartEmpty(145);
-    SetPile("Mazzo", Cell(Card(10, Hearts), false)); // the game is not over yet
+    SetPile("Mazzo", Cell(Card("10H"), false)); // the game is not over yet
     for (int f = 0; f < 4; ++f)
         SetPile(PileName(FoundationPrefix, f + 1), Cell(Card(f + 1, Hearts)));
-    SetPile("Dest05", Cell(Card(2, Clubs)));
-    SetPile("Dest06", Cell(Card(4, Clubs)));
-    SetPile("Dest07", Cell(Card(6, Clubs)));
-    SetPile("Dest08", Cell(Card(8, Clubs)));
+    SetPile("Dest05", Cell(Card("2C")));
+    SetPile("Dest06", Cell(Card("4C")));
+    SetPile("Dest07", Cell(Card("6C")));
+    SetPile("Dest08", Cell(Card("8C")));
     struct Play {
         CardId card;
         const char* to;
         bool taken;
     };
-    const Play plays[] = {
-        {Card(5, Spades), "Dest01", false}, // the first row holds its card
-        {Card(5, Spades), "Dest06", false}, // 4 by twos: a 6 next
-        {Card(6, Spades), "Dest06", true},  {Card(3, Diamonds), "Dest05", true},
-        {Card(9, Spades), "Dest07", true},  {Card(12, Spades), "Dest08", true},
-        {Card(3, Spades), "Dest08", true}, // Queen + 4 turns the corner to 3
-    };
+    const Play plays[] =
+        {
+            {Card("5S"), "Dest01", false}, // the first row holds its card
+            {Card("5S"), "Dest06", false}, // 4 by twos: a 6 next
+            {Card("6S"), "Dest06", true},  {Card("3D"), "Dest05", true},
+            {Card("9S"), "Dest07", true},  {Card("QS"), "Dest08", true},
+            {Card("3S"), "Dest08", true}, // Queen + 4 turns the corner to 3
+        };
     for (const Play& p : plays) {
         SCOPED_TRACE(p.to);
         SetPile("Mazzo_Vis", Cell(p.card));
@@ -194,27 +182,27 @@ TEST_F(CatalogueRules, BetsyRossBuildsByOnesTwosThreesAndFours) {
 TEST_F(CatalogueRules, AgnesSorelBuildsNothingOnTheBaseRankAndAKingOnAnAce) {
     StartEmpty(38);
     for (int f = 0; f < 4; ++f)
-        GameRules[55 + f] = 5; // Fives are the base
-    SetPile("Fila01", Cell(Card(5, Hearts)));
-    SetPile("Fila02", Cell(Card(4, Diamonds)));
-    SetPile("Fila03", Cell(Card(1, Spades)));
-    SetPile("Fila04", Cell(Card(13, Clubs)));
+        GameRules[RuleFoundationBase + f] = 5; // Fives are the base
+    SetPile("Fila01", Cell(Card("5H")));
+    SetPile("Fila02", Cell(Card("4D")));
+    SetPile("Fila03", Cell(Card("AS")));
+    SetPile("Fila04", Cell(Card("KC")));
     DragCardTo("Fila02", 0, "Fila01");
     EXPECT_EQ(HeadlessPileCards("Fila01"), 1);
     DragCardTo("Fila04", 0, "Fila03");
-    EXPECT_EQ(Pile("Fila03"), Cell(Card(1, Spades)) + " " + Cell(Card(13, Clubs)));
+    EXPECT_EQ(Pile("Fila03"), Cell(Card("AS")) + " " + Cell(Card("KC")));
 }
 
 TEST_F(CatalogueRules, TheDrawOfLaBelleLucieComesAfterTheLastRedeal) {
     StartEmpty(222);
-    SetPile("Fila01", Cell(Card(5, Hearts)) + " " + Cell(Card(9, Clubs)));
+    SetPile("Fila01", Cell(Card("5H")) + " " + Cell(Card("9C")));
     DragCardTo("Fila01", 0, "Fila01");
     EXPECT_EQ(messages.texts,
               (std::vector<std::string>{"The Draw is allowed after the last Redeal."}));
     messages.texts.clear();
     MainGame.DealPass = 3;
     DragCardTo("Fila01", 0, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), Cell(Card(9, Clubs)) + " " + Cell(Card(5, Hearts)));
+    EXPECT_EQ(Pile("Fila01"), Cell(Card("9C")) + " " + Cell(Card("5H")));
     DragCardTo("Fila01", 0, "Fila01");
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Only one Draw is permitted."}));
 }

@@ -5,6 +5,7 @@
 #include "tests/rules/play_support.h"
 #include "tests/rules/win_solver.h"
 #include "tests/support/pristine_state.h"
+#include "tests/support/test_cards.h"
 
 #include "core/cards.h"
 #include "rules/game_flow.h"
@@ -15,23 +16,10 @@ namespace {
 using table::DragCardTo;
 using table::HeadlessPileCards;
 
-constexpr int Hearts = 0;
-constexpr int Diamonds = 1;
-constexpr int Clubs = 2;
-constexpr int Spades = 3;
-
 constexpr int LittleSpider = 419;
 constexpr int BigBen = 304;
 constexpr int Canfield = 11;
 constexpr int Osmosis = 164;
-
-CardId Card(int rank, int suit) {
-    return 13 * suit + rank;
-}
-
-std::string Cell(CardId id, bool faceUp = true) {
-    return IntToStrZero(id, 3) + (faceUp ? "1" : "0");
-}
 
 class ClassicsRules : public PlayTest {
 protected:
@@ -61,7 +49,7 @@ class LittleSpiderStarts : public ClassicsRules, public ::testing::WithParamInte
 TEST_P(LittleSpiderStarts, TakeAnAceOrAKingOfTheRightColourOnAnyFoundation) {
     const StartCase& c = GetParam();
     StartEmpty(LittleSpider);
-    SetPile("Mazzo", Cell(Card(9, Hearts), false)); // the first phase
+    SetPile("Mazzo", Cell(Card("9H"), false)); // the first phase
     for (const auto& [pile, card] : c.started)
         SetPile(pile, Cell(card));
     SetPile("Fila01", Cell(c.card));
@@ -72,50 +60,49 @@ TEST_P(LittleSpiderStarts, TakeAnAceOrAKingOfTheRightColourOnAnyFoundation) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LittleSpiderStarts,
     ::testing::Values(
-        StartCase{"AKingOnTheThirdFoundation", {}, Card(13, Spades), true},
-        StartCase{"AnAceOnTheThirdFoundation", {}, Card(1, Hearts), true},
-        StartCase{"NoOtherRank", {}, Card(7, Hearts), false},
-        StartCase{"TheSecondAceOfTheColour", {{"Dest01", Card(1, Hearts)}}, Card(1, Diamonds),
-                  true},
-        StartCase{"NoAceOfTheOtherColour", {{"Dest01", Card(1, Hearts)}}, Card(1, Clubs), false},
-        StartCase{"KingsTakeTheOtherColour", {{"Dest01", Card(1, Hearts)}}, Card(13, Diamonds),
-                  false},
+        StartCase{"AKingOnTheThirdFoundation", {}, Card("KS"), true},
+        StartCase{"AnAceOnTheThirdFoundation", {}, Card("AH"), true},
+        StartCase{"NoOtherRank", {}, Card("7H"), false},
+        StartCase{"TheSecondAceOfTheColour", {{"Dest01", Card("AH")}}, Card("AD"), true},
+        StartCase{"NoAceOfTheOtherColour", {{"Dest01", Card("AH")}}, Card("AC"), false},
+        StartCase{"KingsTakeTheOtherColour", {{"Dest01", Card("AH")}}, Card("KD"), false},
         StartCase{"ABlackKingBesideRedAces",
-                  {{"Dest01", Card(1, Hearts)}, {"Dest04", Card(1, Diamonds)}},
-                  Card(13, Clubs), true},
-        StartCase{"NoSuitTwice", {{"Dest01", Card(1, Clubs)}}, Card(13, Clubs), false}),
+                  {{"Dest01", Card("AH")}, {"Dest04", Card("AD")}},
+                  Card("KC"),
+                  true},
+        StartCase{"NoSuitTwice", {{"Dest01", Card("AC")}}, Card("KC"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClassicsRules, LittleSpiderBuildsEachFoundationTheWayItsFirstCardGoes) {
     StartEmpty(LittleSpider);
-    SetPile("Mazzo", Cell(Card(9, Hearts), false));
-    SetPile("Dest02", Cell(Card(13, Spades)));
-    SetPile("Dest03", Cell(Card(1, Hearts)) + " " + Cell(Card(2, Hearts)));
-    SetPile("Fila01", Cell(Card(12, Spades)));
-    SetPile("Fila02", Cell(Card(3, Hearts)));
-    SetPile("Fila03", Cell(Card(1, Spades)));
+    SetPile("Mazzo", Cell(Card("9H"), false));
+    SetPile("Dest02", Cell(Card("KS")));
+    SetPile("Dest03", Cell(Card("AH")) + " " + Cell(Card("2H")));
+    SetPile("Fila01", Cell(Card("QS")));
+    SetPile("Fila02", Cell(Card("3H")));
+    SetPile("Fila03", Cell(Card("AS")));
     DragCardTo("Fila01", 0, "Dest02");
     EXPECT_EQ(HeadlessPileCards("Dest02"), 2);
     DragCardTo("Fila02", 0, "Dest03");
     EXPECT_EQ(HeadlessPileCards("Dest03"), 3);
     // No corner is turned: an Ace never goes on the King of its suit.
-    SetPile("Dest02", Cell(Card(13, Spades)));
+    SetPile("Dest02", Cell(Card("KS")));
     DragCardTo("Fila03", 0, "Dest02");
     EXPECT_EQ(HeadlessPileCards("Dest02"), 1);
 }
 
 TEST_F(ClassicsRules, LittleSpiderLowerRowPlaysToItsOwnColumnOnlyWhileTheStockLasts) {
     StartEmpty(LittleSpider);
-    SetPile("Mazzo", Cell(Card(9, Hearts), false));
-    SetPile("Fila06", Cell(Card(13, Clubs))); // lower row, second column
+    SetPile("Mazzo", Cell(Card("9H"), false));
+    SetPile("Fila06", Cell(Card("KC"))); // lower row, second column
     DragCardTo("Fila06", 0, "Dest01");
     EXPECT_EQ(Pile("Dest01"), "");
     DragCardTo("Fila06", 0, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), Cell(Card(13, Clubs)));
+    EXPECT_EQ(Pile("Dest02"), Cell(Card("KC")));
     SetPile("Mazzo", "");
-    SetPile("Fila07", Cell(Card(13, Spades)));
+    SetPile("Fila07", Cell(Card("KS")));
     DragCardTo("Fila07", 0, "Dest04");
-    EXPECT_EQ(Pile("Dest04"), Cell(Card(13, Spades)));
+    EXPECT_EQ(Pile("Dest04"), Cell(Card("KS")));
 }
 
 // ---- Big Ben: a click tops the piles up, or turns a card when none is short ----
@@ -156,40 +143,40 @@ TEST_F(ClassicsRules, CanfieldDealsItsReserveWithOnlyTheTopCardFaceUp) {
 
 TEST_F(ClassicsRules, TheCardUnderAReserveTopTurnsUpWithTheMoveAndDownWithItsUndo) {
     StartEmpty(Canfield);
-    SetPile("Mazzo", Cell(Card(9, Hearts), false));
-    SetPile("Dest01", Cell(Card(4, Spades)));
-    SetPile("Appogg01", Cell(Card(8, Clubs), false) + " " + Cell(Card(5, Spades)));
+    SetPile("Mazzo", Cell(Card("9H"), false));
+    SetPile("Dest01", Cell(Card("4S")));
+    SetPile("Appogg01", Cell(Card("8C"), false) + " " + Cell(Card("5S")));
     // Every pile holds a card: Canfield fills an empty pile from the reserve at once.
-    SetPile("Fila01", Cell(Card(2, Hearts)));
-    SetPile("Fila02", Cell(Card(2, Clubs)));
-    SetPile("Fila03", Cell(Card(3, Clubs)));
-    SetPile("Fila04", Cell(Card(4, Clubs)));
+    SetPile("Fila01", Cell(Card("2H")));
+    SetPile("Fila02", Cell(Card("2C")));
+    SetPile("Fila03", Cell(Card("3C")));
+    SetPile("Fila04", Cell(Card("4C")));
     DragCardTo("Appogg01", 1, "Dest01");
     ASSERT_EQ(HeadlessPileCards("Dest01"), 2);
-    EXPECT_EQ(Pile("Appogg01"), Cell(Card(8, Clubs)));
+    EXPECT_EQ(Pile("Appogg01"), Cell(Card("8C")));
     UndoRedo(UndoSide);
-    EXPECT_EQ(Pile("Appogg01"), Cell(Card(8, Clubs), false) + " " + Cell(Card(5, Spades)));
+    EXPECT_EQ(Pile("Appogg01"), Cell(Card("8C"), false) + " " + Cell(Card("5S")));
     UndoRedo(RedoSide);
-    EXPECT_EQ(Pile("Appogg01"), Cell(Card(8, Clubs)));
+    EXPECT_EQ(Pile("Appogg01"), Cell(Card("8C")));
 }
 
 TEST_F(ClassicsRules, AReserveThatFillsAnEmptyPileShowsItsNextCard) {
     StartEmpty(Canfield);
-    SetPile("Mazzo", Cell(Card(9, Hearts), false));
-    SetPile("Dest01", Cell(Card(4, Spades)));
-    SetPile("Appogg01", Cell(Card(8, Clubs), false) + " " + Cell(Card(11, Diamonds), false) +
-                            " " + Cell(Card(5, Spades)));
-    SetPile("Fila01", Cell(Card(7, Hearts)));
-    SetPile("Fila02", Cell(Card(8, Spades)));
-    SetPile("Fila03", Cell(Card(3, Clubs)));
-    SetPile("Fila04", Cell(Card(4, Clubs)));
+    SetPile("Mazzo", Cell(Card("9H"), false));
+    SetPile("Dest01", Cell(Card("4S")));
+    SetPile("Appogg01",
+            Cell(Card("8C"), false) + " " + Cell(Card("JD"), false) + " " + Cell(Card("5S")));
+    SetPile("Fila01", Cell(Card("7H")));
+    SetPile("Fila02", Cell(Card("8S")));
+    SetPile("Fila03", Cell(Card("3C")));
+    SetPile("Fila04", Cell(Card("4C")));
     // The top card goes up; the card under it turns; an emptied pile then takes that card
     // from the reserve at once, and the one under it turns in its turn.
     DragCardTo("Appogg01", 2, "Dest01");
-    EXPECT_EQ(Pile("Appogg01"), Cell(Card(8, Clubs), false) + " " + Cell(Card(11, Diamonds)));
+    EXPECT_EQ(Pile("Appogg01"), Cell(Card("8C"), false) + " " + Cell(Card("JD")));
     DragCardTo("Fila01", 0, "Fila02");
-    EXPECT_EQ(Pile("Fila01"), Cell(Card(11, Diamonds)));
-    EXPECT_EQ(Pile("Appogg01"), Cell(Card(8, Clubs)));
+    EXPECT_EQ(Pile("Fila01"), Cell(Card("JD")));
+    EXPECT_EQ(Pile("Appogg01"), Cell(Card("8C")));
 }
 
 TEST_F(ClassicsRules, OsmosisReservesShowOnlyTheirTopCards) {

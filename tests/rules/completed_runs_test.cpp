@@ -5,31 +5,20 @@
 
 #include <string>
 
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/win_detection.h"
 #include "rules/game_flow.h"
 #include "rules/move_card.h"
 #include "tests/rules/play_support.h"
 #include "tests/support/pristine_state.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
 
 using table::DragCardTo;
 using table::HeadlessPileCards;
-
-constexpr int Hearts = 0;
-constexpr int Diamonds = 1;
-constexpr int Clubs = 2;
-constexpr int Spades = 3;
-
-CardId Card(int rank, int suit, int deck = 1) {
-    return 52 * (deck - 1) + 13 * suit + rank;
-}
-
-std::string Cell(CardId id, bool faceUp = true) {
-    return IntToStrZero(id, 3) + (faceUp ? "1" : "0");
-}
 
 // Snapshot cells of one suit from rank `from` to rank `to`, bottom card first.
 std::string SuitRun(int suit, int from, int to, int deck = 1) {
@@ -60,14 +49,14 @@ protected:
 
 TEST_F(CompletedRuns, SpiderFoundationsTakeCompletedRuns) {
     for (int k = 0; k < 8; ++k)
-        EXPECT_TRUE(IsCompletedRunRule(GameRules[55 + k])) << "foundation " << k;
+        EXPECT_TRUE(IsCompletedRunRule(GameRules[RuleFoundationBase + k])) << "foundation " << k;
     for (int rule : {81, 84, 96, 100, 0})
         EXPECT_FALSE(IsCompletedRunRule(rule)) << rule;
 }
 
 TEST_F(CompletedRuns, SameSuitRunCompletedByADragLeavesAndOneUndoTakesBothBack) {
-    SetPile("Fila01", Cell(Card(5, Hearts), false) + " " + SuitRun(Spades, 13, 2));
-    SetPile("Fila02", Cell(Card(1, Spades)));
+    SetPile("Fila01", Cell(Card("5H"), false) + " " + SuitRun(Spades, 13, 2));
+    SetPile("Fila02", Cell(Card("AS")));
     const std::string before = Table();
 
     DragCardTo("Fila02", 0, "Fila01");
@@ -95,10 +84,10 @@ class CompletedRunsKept : public CompletedRuns, public ::testing::WithParamInter
 // The Ace completes thirteen cards on Fila01, but they are no run the foundation takes.
 TEST_P(CompletedRunsKept, StayOnTheTableau) {
     SetPile("Fila01", GetParam().fila01);
-    SetPile("Fila02", Cell(Card(1, Spades)));
+    SetPile("Fila02", Cell(Card("AS")));
     const int cards = HeadlessPileCards("Fila01");
 
-    EXPECT_TRUE(MoveCard(Card(1, Spades), PileAddress::Tableau(0)));
+    EXPECT_TRUE(MoveCard(Card("AS"), PileAddress::Tableau(0)));
 
     EXPECT_EQ(Pile("Dest01"), "");
     EXPECT_EQ(HeadlessPileCards("Fila01"), cards + 1);
@@ -107,20 +96,20 @@ TEST_P(CompletedRunsKept, StayOnTheTableau) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CompletedRunsKept,
-    ::testing::Values(KeptRun{"MixedSuits", SuitRun(Spades, 13, 8) + " " + Cell(Card(7, Hearts)) +
-                                                " " + SuitRun(Spades, 6, 2)},
+    ::testing::Values(KeptRun{"MixedSuits", SuitRun(Spades, 13, 8) + " " + Cell(Card("7H")) + " " +
+                                                SuitRun(Spades, 6, 2)},
                       KeptRun{"FaceDownCardInside", SuitRun(Spades, 13, 8) + " " +
-                                                        Cell(Card(7, Spades), false) + " " +
+                                                        Cell(Card("7S"), false) + " " +
                                                         SuitRun(Spades, 6, 2)},
                       KeptRun{"TwelveCardsOnly", SuitRun(Spades, 12, 2)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CompletedRuns, OnlyTheTopThirteenOfALongerPileLeave) {
-    const std::string under = Cell(Card(4, Clubs)) + " " + Cell(Card(9, Spades, 2));
+    const std::string under = Cell(Card("4C")) + " " + Cell(Card("9S", 2));
     SetPile("Fila01", under + " " + SuitRun(Spades, 13, 2));
-    SetPile("Fila02", Cell(Card(1, Spades)));
+    SetPile("Fila02", Cell(Card("AS")));
 
-    EXPECT_TRUE(MoveCard(Card(1, Spades), PileAddress::Tableau(0)));
+    EXPECT_TRUE(MoveCard(Card("AS"), PileAddress::Tableau(0)));
 
     EXPECT_EQ(Pile("Fila01"), under);
     EXPECT_EQ(Pile("Dest01"), SuitRun(Spades, 1, 13));
@@ -129,9 +118,9 @@ TEST_F(CompletedRuns, OnlyTheTopThirteenOfALongerPileLeave) {
 TEST_F(CompletedRuns, RunGoesToTheFirstEmptyFoundation) {
     SetPile("Dest01", SuitRun(Hearts, 1, 13));
     SetPile("Fila01", SuitRun(Clubs, 13, 2));
-    SetPile("Fila02", Cell(Card(1, Clubs)));
+    SetPile("Fila02", Cell(Card("AC")));
 
-    EXPECT_TRUE(MoveCard(Card(1, Clubs), PileAddress::Tableau(0)));
+    EXPECT_TRUE(MoveCard(Card("AC"), PileAddress::Tableau(0)));
 
     EXPECT_EQ(Pile("Dest02"), SuitRun(Clubs, 1, 13));
     EXPECT_EQ(Pile("Fila01"), "");
@@ -145,9 +134,9 @@ TEST_F(CompletedRuns, AFifthRedSuitIsRefusedByTheFoundationsStartRule) {
     SetPile("Dest03", SuitRun(Hearts, 1, 13, 2));
     SetPile("Dest04", SuitRun(Diamonds, 1, 13, 2));
     SetPile("Fila01", SuitRun(Hearts, 13, 2, 3));
-    SetPile("Fila02", Cell(Card(1, Hearts, 3)));
+    SetPile("Fila02", Cell(Card("AH", 3)));
 
-    EXPECT_TRUE(MoveCard(Card(1, Hearts, 3), PileAddress::Tableau(0)));
+    EXPECT_TRUE(MoveCard(Card("AH", 3), PileAddress::Tableau(0)));
 
     EXPECT_EQ(Pile("Dest05"), "");
     EXPECT_EQ(HeadlessPileCards("Fila01"), 13);
@@ -159,10 +148,10 @@ TEST_F(CompletedRuns, TheEighthRunOutWinsTheGame) {
     for (int k = 0; k < 7; ++k)
         SetPile("Dest0" + std::to_string(k + 1), SuitRun(suits[k][0], 1, 13, suits[k][1]));
     SetPile("Fila01", SuitRun(Spades, 13, 2, 2));
-    SetPile("Fila02", Cell(Card(1, Spades, 2)));
+    SetPile("Fila02", Cell(Card("AS", 2)));
     ASSERT_FALSE(IsGameWon());
 
-    EXPECT_TRUE(MoveCard(Card(1, Spades, 2), PileAddress::Tableau(0)));
+    EXPECT_TRUE(MoveCard(Card("AS", 2), PileAddress::Tableau(0)));
 
     EXPECT_EQ(Pile("Dest08"), SuitRun(Spades, 1, 13, 2));
     EXPECT_TRUE(IsGameWon());
@@ -170,33 +159,31 @@ TEST_F(CompletedRuns, TheEighthRunOutWinsTheGame) {
 }
 
 TEST_F(CompletedRuns, FourOfAKindLeavesForTheDiscardLine) {
-    const std::string fives = Cell(Card(5, Hearts)) + " " + Cell(Card(5, Clubs)) + " " +
-                              Cell(Card(5, Spades)) + " " + Cell(Card(5, Diamonds)) + " " +
-                              Cell(Card(2, Clubs));
+    const std::string fives = Cell(Card("5H")) + " " + Cell(Card("5C")) + " " + Cell(Card("5S")) +
+                              " " + Cell(Card("5D")) + " " + Cell(Card("2C"));
     SetPile("Fila01", fives); // five cards: not a four of a kind
-    SetPile("Fila02", Cell(Card(9, Hearts)) + " " + Cell(Card(9, Clubs)) + " " +
-                          Cell(Card(9, Spades)) + " " + Cell(Card(9, Diamonds)));
-    SetPile("Fila03", Cell(Card(3, Hearts)) + " " + Cell(Card(3, Clubs)) + " " +
-                          Cell(Card(3, Spades)) + " " + Cell(Card(3, Diamonds)));
+    SetPile("Fila02", Cell(Card("9H")) + " " + Cell(Card("9C")) + " " + Cell(Card("9S")) + " " +
+                          Cell(Card("9D")));
+    SetPile("Fila03", Cell(Card("3H")) + " " + Cell(Card("3C")) + " " + Cell(Card("3S")) + " " +
+                          Cell(Card("3D")));
 
     DiscardFourOfAKind();
 
     EXPECT_EQ(Pile("Fila01"), fives);
     EXPECT_EQ(Pile("Fila02"), "");
-    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(Card(9, Diamonds)) + " " + Cell(Card(9, Spades)) + " " +
-                                       Cell(Card(9, Clubs)) + " " + Cell(Card(9, Hearts)));
+    EXPECT_EQ(Pile("Mazzo_Waste"), Cell(Card("9D")) + " " + Cell(Card("9S")) + " " +
+                                       Cell(Card("9C")) + " " + Cell(Card("9H")));
     EXPECT_EQ(HeadlessPileCards("Fila03"), 4); // only the first four of a kind goes
     EXPECT_EQ(UndoSteps(), 0);
 }
 
 TEST_F(CompletedRuns, UndoingTheMoveThatLeftFourOfAKindRestoresThem) {
-    GameRules[54] = 69;
-    SetPile("Fila01",
-            Cell(Card(9, Hearts)) + " " + Cell(Card(9, Clubs)) + " " + Cell(Card(9, Spades)));
-    SetPile("Fila02", Cell(Card(9, Diamonds)));
+    GameRules[RuleScoringScheme] = 69;
+    SetPile("Fila01", Cell(Card("9H")) + " " + Cell(Card("9C")) + " " + Cell(Card("9S")));
+    SetPile("Fila02", Cell(Card("9D")));
     const std::string before = Table();
 
-    EXPECT_TRUE(MoveCard(Card(9, Diamonds), PileAddress::Tableau(0)));
+    EXPECT_TRUE(MoveCard(Card("9D"), PileAddress::Tableau(0)));
     EXPECT_EQ(Pile("Fila01"), "");
     EXPECT_EQ(HeadlessPileCards("Mazzo_Waste"), 4);
     EXPECT_EQ(UndoSteps(), 1);

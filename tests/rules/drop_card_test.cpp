@@ -2,9 +2,11 @@
 // stock-empty building rule and who counts as having moved.
 #include "rules/drop_card.h"
 
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -36,8 +38,8 @@ TEST_F(DropCardTest, LargerOverlapComesFirst) {
 }
 
 TEST_F(DropCardTest, EqualOverlapsRankReserveFoundationTableauThenHigherIndexAndKeepFour) {
-    GameRules[376] = 1; // one reserve for this test
-    ClearTable();       // empty piles: every top-card place is the pile's own place
+    GameRules[RuleReserveCount] = 1; // one reserve for this test
+    ClearTable();                    // empty piles: every top-card place is the pile's own place
     MainGame.SetReserveX(0, 500);
     MainGame.SetReserveY(0, 500);
     MainGame.SetFoundationX(0, 500);
@@ -67,23 +69,23 @@ TEST_F(DropCardTest, FoundationsRefuseRunsAndCountTheirLimit) {
     DragHeight = CardHeight + 24;
     EXPECT_FALSE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 1));
     DragHeight = CardHeight;
-    GameRules[34] = 1;
-    SetPile("Dest01", "0011");
+    GameRules[RuleFoundationMax] = 1;
+    SetPile("Dest01", PileCells("AH"));
     EXPECT_FALSE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 2));
-    GameRules[34] = 13;
+    GameRules[RuleFoundationMax] = 13;
     EXPECT_TRUE(FoundationDropAllowed(PileLists.FoundationPiles, 0, 2));
 }
 
 TEST_F(DropCardTest, TableauRefusesFaceDownTopFullPileAndTheRunsOwnPile) {
     ClearTable();
     DragHeight = CardHeight;
-    SetPile("Fila01", "0100"); // 10H face down
+    SetPile("Fila01", PileCells("[10H]"));
     EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
-    SetPile("Fila01", "0101");
+    SetPile("Fila01", PileCells("10H"));
     EXPECT_TRUE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
-    GameRules[35] = 1;
+    GameRules[RuleTableauMax] = 1;
     EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
-    GameRules[35] = -1;
+    GameRules[RuleTableauMax] = -1;
     MainGame.DragAux = 10;
     EXPECT_FALSE(TableauDropAllowed(PileLists.TableauPiles, 0, 48));
     MainGame.DragAux = 0;
@@ -93,29 +95,38 @@ TEST_F(DropCardTest, TableauRefusesFaceDownTopFullPileAndTheRunsOwnPile) {
 
 struct ReserveCase {
     int rule;
-    const char* reserve;
+    std::string reserve;
     int card;
     bool run;
     bool accepted;
 };
 
 TEST_F(DropCardTest, ReserveRules) {
-    GameRules[376] = 1;
+    GameRules[RuleReserveCount] = 1;
     const ReserveCase cases[] = {
-        {4, "", 1, false, false},       {12, "0051", 9, true, true},
-        {88, "", 11, false, true},      {88, "", 12, false, false},
-        {88, "", 11, true, false},      {90, "0011", 13, false, false},
-        {9, "", 12, false, true},       {9, "", 10, false, false},
-        {107, "", 1, false, true},      {107, "", 2, false, false},
-        {107, "0271", 2, false, true},  {107, "0011", 2, false, false},
-        {145, "", 7, true, true},       {145, "0071", 8, false, true},
-        {145, "0071", 9, false, false}, {145, "0071", 21, false, false},
-        {0, "", 5, false, true},        {0, "0011", 5, false, false},
+        {4, "", 1, false, false},
+        {12, PileCells("5H"), 9, true, true},
+        {88, "", 11, false, true},
+        {88, "", 12, false, false},
+        {88, "", 11, true, false},
+        {90, PileCells("AH"), 13, false, false},
+        {9, "", 12, false, true},
+        {9, "", 10, false, false},
+        {107, "", 1, false, true},
+        {107, "", 2, false, false},
+        {107, PileCells("AC"), 2, false, true},
+        {107, PileCells("AH"), 2, false, false},
+        {145, "", 7, true, true},
+        {145, PileCells("7H"), 8, false, true},
+        {145, PileCells("7H"), 9, false, false},
+        {145, PileCells("7H"), 21, false, false},
+        {0, "", 5, false, true},
+        {0, PileCells("AH"), 5, false, false},
         {0, "", 5, true, false},
     };
     for (const ReserveCase& c : cases) {
         ClearTable();
-        GameRules[335] = static_cast<std::int16_t>(c.rule);
+        GameRules[RuleReserveRule] = static_cast<std::int16_t>(c.rule);
         SetPile("Appogg01", c.reserve);
         DragHeight = c.run ? CardHeight + 24 : CardHeight;
         EXPECT_EQ(CanDropOnPile(c.card, PileAddress::Reserve(0)), c.accepted)
@@ -128,9 +139,9 @@ TEST_F(DropCardTest, ACardPutBackOnItsOwnReserveIsNoMove) {
     // The stock's second card is the King of Clubs.
     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
-    ASSERT_EQ(Pile("Mazzo_Vis"), "0691 0651");
+    ASSERT_EQ(Pile("Mazzo_Vis"), PileCells("4D/2 KH/2"));
     DragCardTo("Mazzo_Vis", 1, "Appogg01");
-    ASSERT_EQ(Pile("Appogg01"), "0651");
+    ASSERT_EQ(Pile("Appogg01"), PileCells("KH/2"));
     const std::size_t steps = UndoLists[0].size();
     const std::string before = Table();
     DragCardTo("Appogg01", 0, "Appogg01");
@@ -138,16 +149,16 @@ TEST_F(DropCardTest, ACardPutBackOnItsOwnReserveIsNoMove) {
     EXPECT_EQ(UndoLists[0].size(), steps); // no step that would undo nothing
     UndoRedo(UndoSide);
     EXPECT_EQ(Pile("Appogg01"), "");
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0691 0651");
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("4D/2 KH/2"));
 }
 
 TEST_F(DropCardTest, StockEmptyBuildingRuleWarnsButLetsAFoundationTakeTheCard) {
-    GameRules[215] = 129;
+    GameRules[RuleTableauSuitRule] = 129;
     ClearTable();
-    SetPile("Mazzo", "0400");
-    SetPile("Fila01", "0481"); // 9S
-    SetPile("Fila02", "0101"); // 10H
-    SetPile("Fila03", "0011"); // AH
+    SetPile("Mazzo", PileCells("[AS]"));
+    SetPile("Fila01", PileCells("9S"));
+    SetPile("Fila02", PileCells("10H"));
+    SetPile("Fila03", PileCells("AH"));
     const std::string before = Table();
     DragCardTo("Fila01", 0, "Fila02");
     EXPECT_EQ(Table(), before);
@@ -159,13 +170,13 @@ TEST_F(DropCardTest, StockEmptyBuildingRuleWarnsButLetsAFoundationTakeTheCard) {
     TableauX[4] = static_cast<std::int16_t>(MainGame.GetFoundationX(0) + 40);
     TableauY[4] = static_cast<std::int16_t>(MainGame.GetFoundationY(0));
     DragCardTo("Fila03", 0, "Dest01", -10, 0);
-    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
     EXPECT_TRUE(messages.texts.empty());
 
     // With the stock empty the tableau builds again.
     SetPile("Mazzo", "");
     DragCardTo("Fila01", 0, "Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0101 0481");
+    EXPECT_EQ(Pile("Fila02"), PileCells("10H 9S"));
 }
 
 TEST_F(DropCardTest, ADragCountsAsThePlayersMoveAnAutoplayMoveDoesNot) {
@@ -180,9 +191,9 @@ TEST_F(DropCardTest, ADragCountsAsThePlayersMoveAnAutoplayMoveDoesNot) {
     EXPECT_EQ(MainGame.PlayerHasMoved, -1);
     DragCardTo("Fila04", 0, "Fila05"); // KH on KS: refused, still not moved
     EXPECT_EQ(MainGame.PlayerHasMoved, -1);
-    SetPile("Fila01", "0021"); // 2H (dealt in the stock face down, moved here for the test)
+    SetPile("Fila01", PileCells("2H")); // (dealt in the stock face down, moved here for the test)
     DragCardTo("Fila01", 0, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011 0021");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H"));
     EXPECT_EQ(MainGame.PlayerHasMoved, 1);
 }
 
@@ -196,15 +207,15 @@ TEST_F(DropCardTest, GivenTargetIsTheOnlyCandidate) {
     EXPECT_FALSE(DropCard(drop)); // the point lies on foundation 2, not 1
     drop.target = PileAddress::Foundation(1);
     EXPECT_TRUE(DropCard(drop));
-    EXPECT_EQ(Pile("Dest02"), "0011");
+    EXPECT_EQ(Pile("Dest02"), PileCells("AH"));
 }
 
 TEST_F(DropCardTest, TableauGapsFilled) {
-    GameRules[375] = 16;
+    GameRules[RuleTableauCount] = 16;
     ClearTable();
     for (int i = 1; i <= 16; ++i)
-        SetPile(PileName(TableauPrefix, i), CardCellText(i) + "1");
-    SetPile("Mazzo", "0400");
+        SetPile(PileName(TableauPrefix, i), Cell(i));
+    SetPile("Mazzo", PileCells("[AS]"));
     EXPECT_TRUE(TableauGapsFilled());
     SetPile("Fila03", "");
     EXPECT_FALSE(TableauGapsFilled());
@@ -234,20 +245,20 @@ TEST_F(DropCardTest, AnimatedRunsLandWhole) {
     SetPainterService(&flying);
     SetCfg(CfgCardsAnimate, "Y");
     ClearTable();
-    SetPile("Fila01", "0481 0211"); // 9S 8D
-    SetPile("Fila02", "0020 0101"); // 2H face down, 10H
+    SetPile("Fila01", PileCells("9S 8D"));
+    SetPile("Fila02", PileCells("[2H] 10H"));
     DragCardTo("Fila01", 0, "Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0020 0101 0481 0211");
+    EXPECT_EQ(Pile("Fila02"), PileCells("[2H] 10H 9S 8D"));
 
     // The same run moved by a right click.
     SetCfg(CfgRightClickToTableaus, "Y");
-    SetPile("Fila03", "0231"); // 10D
+    SetPile("Fila03", PileCells("10D"));
     int x = 0;
     int y = 0;
     table::PointOnCard("Fila02", 2, x, y);
     table::ClickAt(MouseRight, x, y);
-    EXPECT_EQ(Pile("Fila02"), "0020 0101");
-    EXPECT_EQ(Pile("Fila03"), "0231 0481 0211");
+    EXPECT_EQ(Pile("Fila02"), PileCells("[2H] 10H"));
+    EXPECT_EQ(Pile("Fila03"), PileCells("10D 9S 8D"));
     EXPECT_EQ(flying.flights, 2);
     SetPainterService(&painter);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/rule_params.h"
 #include "rules/tutor.h"
 #include "tests/rules/move_table.h"
 
@@ -16,14 +17,14 @@ using FaceUpTest = MoveTableTest;
 // ---- TurnCardFaceUp ----
 
 TEST_F(FaceUpTest, ClickTurnIsAnUndoStepOfItsOwn) {
-    Tab(2, {-C(4, Spades), -C(7, Hearts)});
+    Tab(2, {-Card("4S"), -Card("7H")});
     PushUndoState(RedoSide, false);
-    TurnCardFaceUp(C(7, Hearts), 170, 160, 2);
-    EXPECT_FALSE(IsCardFaceDown(C(7, Hearts)));
-    EXPECT_TRUE(IsCardFaceDown(C(4, Spades)));
+    TurnCardFaceUp(Card("7H"), 170, 160, 2);
+    EXPECT_FALSE(IsCardFaceDown(Card("7H")));
+    EXPECT_TRUE(IsCardFaceDown(Card("4S")));
     EXPECT_EQ(UndoStepCount(), 1);
     UndoRedo(UndoSide);
-    EXPECT_TRUE(IsCardFaceDown(C(7, Hearts)));
+    EXPECT_TRUE(IsCardFaceDown(Card("7H")));
 }
 
 TEST_F(FaceUpTest, TutorHintShowsTheCardAndLeavesItDown) {
@@ -37,11 +38,11 @@ TEST_F(FaceUpTest, TutorHintShowsTheCardAndLeavesItDown) {
         ForgetLastTutorMove();
         UndoLists = {};
         MoveLog = {};
-        Tab(2, {-C(7, Hearts)});
+        Tab(2, {-Card("7H")});
         MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
-        TurnCardFaceUp(C(7, Hearts), 170, 160, 2);
+        TurnCardFaceUp(Card("7H"), 170, 160, 2);
         EXPECT_EQ(LastTutorMove().kind == TutorMove::Kind::TurnUp ? 1 : 0, c.hints);
-        EXPECT_EQ(!IsCardFaceDown(C(7, Hearts)), c.turned);
+        EXPECT_EQ(!IsCardFaceDown(Card("7H")), c.turned);
         EXPECT_EQ(UndoStepCount(), c.turned ? 1 : 0);
     }
 }
@@ -49,24 +50,24 @@ TEST_F(FaceUpTest, TutorHintShowsTheCardAndLeavesItDown) {
 // ---- TurnUpUncoveredCards ----
 
 TEST_F(FaceUpTest, AutomaticTurningTurnsFaceDownTopsOnly) {
-    GameRules[44] = 1;
-    Tab(0, {-C(1, Spades), -C(2, Spades)});
-    Tab(1, {-C(3, Spades), C(4, Spades)});
-    Tab(2, {-C(5, Spades), 0});     // an empty cell on top
-    Tab(7, {-C(6, Spades)});        // beyond the game's seven piles
+    GameRules[RuleAutoFaceUpMode] = 1;
+    Tab(0, {-Card("AS"), -Card("2S")});
+    Tab(1, {-Card("3S"), Card("4S")});
+    Tab(2, {-Card("5S"), 0});       // an empty cell on top
+    Tab(7, {-Card("6S")});          // beyond the game's seven piles
     PushUndoState(UndoSide, false); // the step of the move that uncovered them
     TurnUpUncoveredCards();
-    EXPECT_FALSE(IsCardFaceDown(C(2, Spades)));
-    EXPECT_TRUE(IsCardFaceDown(C(1, Spades)));
-    EXPECT_TRUE(IsCardFaceDown(C(3, Spades)));
-    EXPECT_TRUE(IsCardFaceDown(C(5, Spades)));
-    EXPECT_TRUE(IsCardFaceDown(C(6, Spades)));
+    EXPECT_FALSE(IsCardFaceDown(Card("2S")));
+    EXPECT_TRUE(IsCardFaceDown(Card("AS")));
+    EXPECT_TRUE(IsCardFaceDown(Card("3S")));
+    EXPECT_TRUE(IsCardFaceDown(Card("5S")));
+    EXPECT_TRUE(IsCardFaceDown(Card("6S")));
     EXPECT_EQ(UndoStepCount(), 1) << "the turn folds into the move's step";
 }
 
 TEST_F(FaceUpTest, AutomaticTurningKeepsTheMovesLogCode) {
-    GameRules[44] = 1;
-    Tab(0, {-C(2, Spades)});
+    GameRules[RuleAutoFaceUpMode] = 1;
+    Tab(0, {-Card("2S")});
     PushUndoState(UndoSide, false);
     MoveLogSetLastEntry(MoveCodeTableauDrop);
     TurnUpUncoveredCards();
@@ -76,12 +77,12 @@ TEST_F(FaceUpTest, AutomaticTurningKeepsTheMovesLogCode) {
 
 TEST_F(FaceUpTest, AutomaticTurningDuringAHintKeepsTheMovesStep) {
     // The hint stores no step of its own, so none may be taken away.
-    GameRules[44] = 1;
+    GameRules[RuleAutoFaceUpMode] = 1;
     MainGame.TutorState = 1;
-    Tab(0, {-C(2, Spades)});
+    Tab(0, {-Card("2S")});
     PushUndoState(UndoSide, false);
     TurnUpUncoveredCards();
-    EXPECT_TRUE(IsCardFaceDown(C(2, Spades)));
+    EXPECT_TRUE(IsCardFaceDown(Card("2S")));
     EXPECT_EQ(UndoStepCount(), 1);
 }
 
@@ -93,10 +94,10 @@ TEST_F(FaceUpTest, AutomaticTurningSwitchedOff) {
     for (const Case c : {Case{"N", 1}, Case{"Y", 0}}) {
         SCOPED_TRACE(c.setting);
         SetCfg(CfgAutomaticFaceUp, c.setting);
-        GameRules[44] = static_cast<std::int16_t>(c.mode);
-        Tab(0, {-C(2, Spades)});
+        GameRules[RuleAutoFaceUpMode] = static_cast<std::int16_t>(c.mode);
+        Tab(0, {-Card("2S")});
         TurnUpUncoveredCards();
-        EXPECT_TRUE(IsCardFaceDown(C(2, Spades)));
+        EXPECT_TRUE(IsCardFaceDown(Card("2S")));
         EXPECT_EQ(UndoStepCount(), 0);
     }
 }
@@ -135,17 +136,17 @@ TEST_F(FaceUpTest, FirstMoveRestriction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PileLists = PileListSet{};
-        GameRules[42] = static_cast<std::int16_t>(c.rule42);
+        GameRules[RuleFoundationOnlyMoves] = static_cast<std::int16_t>(c.rule42);
         MainGame.FillState = static_cast<std::int16_t>(c.fillState);
         if (c.fromTableau)
-            Tab(3, {C(1, Hearts)});
+            Tab(3, {Card("AH")});
         else
-            Waste({C(1, Hearts)});
+            Waste({Card("AH")});
         Candidates candidates = mixed;
-        EXPECT_EQ(FirstMoveAllowed(C(1, Hearts), c.destination, candidates), c.allowed);
+        EXPECT_EQ(FirstMoveAllowed(Card("AH"), c.destination, candidates), c.allowed);
         EXPECT_EQ(candidates, c.after);
         if (c.destination) {
-            EXPECT_EQ(FirstMoveAllowed(C(1, Hearts), *c.destination), c.allowed);
+            EXPECT_EQ(FirstMoveAllowed(Card("AH"), *c.destination), c.allowed);
         }
     }
 }
@@ -163,11 +164,11 @@ TEST_F(FaceUpTest, FillRunsOnlyAfterTheFirstMoveOfAFillingGame) {
          {Case{1, 1, 2, true}, Case{1, 2, 2, false}, Case{1, 0, 0, false}, Case{0, 1, 1, false}}) {
         SCOPED_TRACE(::testing::Message() << c.rule43 << "/" << c.fillState);
         PileLists = PileListSet{};
-        GameRules[43] = static_cast<std::int16_t>(c.rule43);
+        GameRules[RuleFillTableausTrigger] = static_cast<std::int16_t>(c.rule43);
         MainGame.FillState = static_cast<std::int16_t>(c.fillState);
-        Stock({C(1, Spades), C(2, Spades), C(3, Spades), C(4, Spades), C(5, Spades), C(6, Spades),
-               C(7, Spades), C(8, Spades)});
-        Tab(0, {C(9, Hearts)});
+        Stock({Card("AS"), Card("2S"), Card("3S"), Card("4S"), Card("5S"), Card("6S"), Card("7S"),
+               Card("8S")});
+        Tab(0, {Card("9H")});
         FillAfterFirstMove();
         EXPECT_EQ(MainGame.FillState, c.fillStateAfter);
         EXPECT_EQ(PileLists.TableauPiles[6].empty(), !c.filled);
@@ -200,14 +201,14 @@ TEST_F(FaceUpTest, JumpsAlongRowsAndColumnsOfTheGrid) {
         {"ThreeApartIsNoJump", 1, 4, {2, 3}, false, -1},
         {"NextToIsNoJump", 3, 4, {}, false, -1},
     };
-    GameRules[30] = 5;
-    GameRules[375] = 40;
+    GameRules[RuleGridColumns] = 5;
+    GameRules[RuleTableauCount] = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PileLists = PileListSet{};
-        Tab(c.source, {C(1, Clubs)});
+        Tab(c.source, {Card("AC")});
         for (const int i : c.filled)
-            Tab(i, {C(2, Clubs)});
+            Tab(i, {Card("2C")});
         int jumped = 99;
         EXPECT_EQ(FindJumpedPile(c.source + 1, c.target, jumped), c.found);
         EXPECT_EQ(jumped, c.jumped);
@@ -215,26 +216,26 @@ TEST_F(FaceUpTest, JumpsAlongRowsAndColumnsOfTheGrid) {
 }
 
 TEST_F(FaceUpTest, NoGridNoJump) {
-    GameRules[30] = 0;
-    Tab(1, {C(2, Clubs)});
+    GameRules[RuleGridColumns] = 0;
+    Tab(1, {Card("2C")});
     int jumped = 99;
     EXPECT_FALSE(FindJumpedPile(1, 2, jumped));
     EXPECT_EQ(jumped, -1);
 }
 
 TEST_F(FaceUpTest, SourceOffTheTableauJumpsNowhere) {
-    GameRules[30] = 5;
-    Tab(1, {C(2, Clubs)});
+    GameRules[RuleGridColumns] = 5;
+    Tab(1, {Card("2C")});
     int jumped = 99;
     EXPECT_FALSE(FindJumpedPile(-98, 0, jumped));
     EXPECT_FALSE(RemoveJumpedCard(-98, 0));
-    EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(2, Clubs)}));
+    EXPECT_EQ(PileLists.TableauPiles[1], Cells({Card("2C")}));
     // A foundation's code, taken as a pile two rows above the target, is no jump either.
-    Tab(0, {C(3, Clubs)});
+    Tab(0, {Card("3C")});
     EXPECT_FALSE(FindJumpedPile(-4, 5, jumped));
     EXPECT_EQ(jumped, -1);
     EXPECT_FALSE(RemoveJumpedCard(-4, 5));
-    EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(3, Clubs)}));
+    EXPECT_EQ(PileLists.TableauPiles[0], Cells({Card("3C")}));
 }
 
 // ---- Tableau positions ----

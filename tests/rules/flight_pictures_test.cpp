@@ -2,6 +2,7 @@
 // and a card filling an empty pile fly and land with their own picture, whatever picture
 // the last lift left in the drag image (the card the player just moved, say).
 #include "core/card_lifting.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "core/wait_service.h"
 #include "rules/face_up.h"
@@ -26,7 +27,7 @@ protected:
         DragTableTest::SetUp();
         SetWaitService(&waits);
         SetCfg(CfgCardFlightDelay, "0");
-        GameRules[375] = 2;
+        GameRules[RuleTableauCount] = 2;
         MainGame.FaceUpStepY = 8;
         MainGame.FaceDownStepY = 3;
         TableauX[0] = 40;
@@ -56,14 +57,14 @@ TEST_F(FlightPicturesTest, TheTurnedCardIsLaidDownWithItsOwnFace) {
         }
         // The picture of the card lifted last is still in the drag image.
         DragImage.fill(PictureColour);
-        Tab(0, {-C(4, Spades), -C(7, Hearts)});
+        Tab(0, {-Card("4S"), -Card("7H")});
         const int x = 40;
         const int y = 53; // below the one face-down card under it
-        TurnCardFaceUp(C(7, Hearts), x, y, 0);
+        TurnCardFaceUp(Card("7H"), x, y, 0);
 
-        EXPECT_FALSE(IsCardFaceDown(C(7, Hearts)));
-        EXPECT_EQ(Px(TableBackBuffer, x + 10, y + 15), Face(C(7, Hearts)));
-        EXPECT_EQ(Px(Window(), x + 10, y + 15), Face(C(7, Hearts)));
+        EXPECT_FALSE(IsCardFaceDown(Card("7H")));
+        EXPECT_EQ(Px(TableBackBuffer, x + 10, y + 15), Face(Card("7H")));
+        EXPECT_EQ(Px(Window(), x + 10, y + 15), Face(Card("7H")));
         EXPECT_NE(Px(Window(), x + 10, y + 15), PictureColour & RGB_MASK);
         // Nothing of the lifted picture stays on the window.
         EXPECT_EQ(WindowDifferences(), 0);
@@ -73,17 +74,17 @@ TEST_F(FlightPicturesTest, TheTurnedCardIsLaidDownWithItsOwnFace) {
 }
 
 TEST_F(FlightPicturesTest, AFillCardLandsWithItsOwnFace) {
-    GameRules[376] = 1;
+    GameRules[RuleReserveCount] = 1;
     MainGame.SetReserveX(0, 240);
     MainGame.SetReserveY(0, 50);
     DragImage.fill(PictureColour);
-    Res(0, {C(9, Clubs), C(13, Hearts)});
+    Res(0, {Card("9C"), Card("KH")});
     Tab(0, {});
-    ASSERT_TRUE(PlaceFillCard(PileAddress::Tableau(0), 240, 50, C(13, Hearts), -1));
+    ASSERT_TRUE(PlaceFillCard(PileAddress::Tableau(0), 240, 50, Card("KH"), -1));
 
-    EXPECT_EQ(PileLists.TableauPiles[0], PileText({C(13, Hearts)}));
-    EXPECT_EQ(Px(Window(), 40 + 10, 50 + 15), Face(C(13, Hearts)));
-    EXPECT_EQ(Px(TableBackBuffer, 40 + 10, 50 + 15), Face(C(13, Hearts)));
+    EXPECT_EQ(PileLists.TableauPiles[0], PileText({Card("KH")}));
+    EXPECT_EQ(Px(Window(), 40 + 10, 50 + 15), Face(Card("KH")));
+    EXPECT_EQ(Px(TableBackBuffer, 40 + 10, 50 + 15), Face(Card("KH")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "core/resource_library.h"
+#include "core/rule_params.h"
 #include "core/sounds.h"
 #include "rules/move_card.h"
 #include "tests/core/test_services.h"
@@ -114,7 +115,7 @@ class TargetScoreTest : public GameEndTest, public ::testing::WithParamInterface
 
 TEST_P(TargetScoreTest, DecidesWonOrLost) {
     const TargetCase& c = GetParam();
-    GameRules[53] = static_cast<std::int16_t>(c.target);
+    GameRules[RuleTargetScore] = static_cast<std::int16_t>(c.target);
     SetCfg(CfgScore, c.score);
     SetStateFlag(GameWonFlag, c.winFlag);
     EXPECT_EQ(EndGame(), c.won);
@@ -212,12 +213,12 @@ TEST_F(GameEndTest, TheBookmarkFileIsDeletedAndForgotten) {
 }
 
 TEST_F(GameEndTest, TheMemoryGamesShowTheirOwnEnd) {
-    GameRules[54] = 37;
+    GameRules[RuleScoringScheme] = 37;
     SetStateFlag(GameWonFlag, 1);
     EndGame();
-    GameRules[54] = 40;
+    GameRules[RuleScoringScheme] = 40;
     ASSERT_TRUE(Open(0, "0000000000002"));
-    GameRules[54] = 40;
+    GameRules[RuleScoringScheme] = 40;
     EndGame();
     ASSERT_EQ(shell.memoryEnds.size(), 1u);
     EXPECT_TRUE(shell.memoryEnds[0].won);

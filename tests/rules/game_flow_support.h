@@ -26,6 +26,7 @@
 #include "core/pile_lists.h"
 #include "core/random_service.h"
 #include "core/record_service.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/snapshot.h"
 #include "core/state_banks.h"
@@ -289,8 +290,8 @@ protected:
     // states and two target sums), with cards left for it, and deals it.
     void StartTargetsDeal() {
         ASSERT_TRUE(Open(0, "0000000031415"));
-        GameRules[36] = 18;
-        GameRules[379] = 0;
+        GameRules[RuleDealKind] = 18;
+        GameRules[RuleStockDealCount] = 0;
         StartGame(true, false, StartWithStoredDeal, false);
     }
     // The special values of the game now: two special states and two target sums.

@@ -3,6 +3,7 @@
 #include "rules/grid_moves.h"
 
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -63,27 +64,29 @@ protected:
 };
 
 TEST_F(GapClosingTest, TheLastPileFillsTheFirstGap) {
-    SetPile("Fila01", "0011");
-    SetPile("Fila03", "0031");
-    SetPile("Fila04", "0041");
+    SetPile("Fila01", PileCells("AH"));
+    SetPile("Fila03", PileCells("3H"));
+    SetPile("Fila04", PileCells("4H"));
     FillGapsFromLastPile();
-    EXPECT_EQ(FirstPiles(4), (std::vector<std::string>{"0011", "0041", "0031", ""}));
+    EXPECT_EQ(FirstPiles(4),
+              (std::vector<std::string>{PileCells("AH"), PileCells("4H"), PileCells("3H"), ""}));
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(GapClosingTest, GapsFillUntilNoneLiesBeforeTheLastCard) {
-    SetPile("Fila02", "0021");
-    SetPile("Fila05", "0051");
-    SetPile("Fila06", "0061");
+    SetPile("Fila02", PileCells("2H"));
+    SetPile("Fila05", PileCells("5H"));
+    SetPile("Fila06", PileCells("6H"));
     FillGapsFromLastPile();
-    EXPECT_EQ(FirstPiles(6), (std::vector<std::string>{"0061", "0021", "0051", "", "", ""}));
+    EXPECT_EQ(FirstPiles(6), (std::vector<std::string>{PileCells("6H"), PileCells("2H"),
+                                                       PileCells("5H"), "", "", ""}));
     EXPECT_EQ(UndoSteps(), 1) << "one step for all the moves";
 }
 
 TEST_F(GapClosingTest, NothingToFillSaysSo) {
-    SetPile("Fila01", "0011");
-    SetPile("Fila02", "0021");
+    SetPile("Fila01", PileCells("AH"));
+    SetPile("Fila02", PileCells("2H"));
     FillGapsFromLastPile();
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"No tableau space to fill."}));
     EXPECT_EQ(UndoSteps(), 0);
@@ -94,13 +97,14 @@ TEST_F(GapClosingTest, NothingToFillSaysSo) {
 }
 
 TEST_F(GapClosingTest, ClosingUpKeepsTheOrder) {
-    SetPile("Fila01", "0011");
-    SetPile("Fila03", "0031");
-    SetPile("Fila04", "0041");
-    SetPile("Fila07", "0071");
+    SetPile("Fila01", PileCells("AH"));
+    SetPile("Fila03", PileCells("3H"));
+    SetPile("Fila04", PileCells("4H"));
+    SetPile("Fila07", PileCells("7H"));
     CloseTableauGaps();
     EXPECT_EQ(FirstPiles(7),
-              (std::vector<std::string>{"0011", "0031", "0041", "0071", "", "", ""}));
+              (std::vector<std::string>{PileCells("AH"), PileCells("3H"), PileCells("4H"),
+                                        PileCells("7H"), "", "", ""}));
     EXPECT_EQ(UndoSteps(), 0) << "the closing up belongs to the step before it";
     const std::string closed = Table();
     CloseTableauGaps();
@@ -108,15 +112,15 @@ TEST_F(GapClosingTest, ClosingUpKeepsTheOrder) {
 }
 
 TEST_F(GapClosingTest, AnExchangeSwapsTwoCardsAsOneStep) {
-    SetPile("Fila02", "0021");
-    SetPile("Fila09", "0091");
+    SetPile("Fila02", PileCells("2H"));
+    SetPile("Fila09", PileCells("9H"));
     SwapTableauCards(1, 8);
-    EXPECT_EQ(Pile("Fila02"), "0091");
-    EXPECT_EQ(Pile("Fila09"), "0021");
+    EXPECT_EQ(Pile("Fila02"), PileCells("9H"));
+    EXPECT_EQ(Pile("Fila09"), PileCells("2H"));
     EXPECT_EQ(UndoSteps(), 1);
     UndoRedo(UndoSide);
-    EXPECT_EQ(Pile("Fila02"), "0021");
-    EXPECT_EQ(Pile("Fila09"), "0091");
+    EXPECT_EQ(Pile("Fila02"), PileCells("2H"));
+    EXPECT_EQ(Pile("Fila09"), PileCells("9H"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/card_positions.h"
 #include "rules/legal_moves.h"
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 #include "tools/kel_table/table_moves.h"
 
 namespace kel::testing {
@@ -41,7 +42,7 @@ protected:
     static std::set<std::string> FoundPositions() {
         const table::View before = table::Look();
         std::set<std::string> found;
-        for (const Move& move : LegalMoves()) {
+        for (const auto& move : LegalMoves()) {
             const table::KeptTable kept = table::KeptTable::Now();
             const int pile = FindCardPile(move.card);
             EXPECT_TRUE(ApplyMove(move).moved) << move.Text();
@@ -71,7 +72,7 @@ CardId CardHitAt(const std::string& pile, int index) {
 std::string Cells(int first, int last) {
     std::string cells;
     for (int id = first; id <= last; ++id)
-        cells += IntToStrZero(id, 3) + "1";
+        cells += Cell(id);
     return cells;
 }
 
@@ -80,7 +81,7 @@ TEST_F(LegalMovesOverlapTest, ACardCoveredAtItsOwnPlaceIsReachedWhereThePressFin
     // pile's fan, topped by an Ace, reaches under the third pile's cards, where a press
     // finds the Ace.
     SetPile("Fila01", Cells(2, 13) + Cells(15, 22));
-    SetPile("Fila02", Cells(23, 26) + Cells(28, 33) + "0011");
+    SetPile("Fila02", Cells(23, 26) + Cells(28, 33) + Cell("AH"));
     SetPile("Fila03", Cells(34, 38));
     ASSERT_EQ(CardHitAt("Fila02", 10), 22) << "the first fan must cover the Ace";
     ASSERT_EQ(CardHitAt("Fila03", 3), 1) << "a press on the third pile must find the Ace";

@@ -5,6 +5,7 @@
 
 #include "core/resource_library.h"
 #include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/sounds.h"
 #include "core/win_detection.h"
 #include "rules/face_up.h"
@@ -33,132 +34,132 @@ const std::vector<RoadCase>& RoadCases() {
     static const std::vector<RoadCase> cases = {
         {"WasteToFoundation",
          [] {
-             MT::Waste({C(5, Spades), C(1, Hearts)});
-             MT::Tab(0, {C(9, Clubs)});
+             MT::Waste({Card("5S"), Card("AH")});
+             MT::Tab(0, {Card("9C")});
          },
-         C(1, Hearts), PileAddress::Foundation(0), 1,
+         Card("AH"), PileAddress::Foundation(0), 1,
          [] {
-             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({C(5, Spades)}));
-             EXPECT_EQ(PileLists.FoundationPiles[0], Cells({C(1, Hearts)}));
+             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({Card("5S")}));
+             EXPECT_EQ(PileLists.FoundationPiles[0], Cells({Card("AH")}));
          }},
         {"FoundationNumberWithLeadingZero",
          [] {
-             MT::Fnd(2, {C(1, Clubs)});
-             MT::Tab(3, {C(13, Hearts), C(2, Clubs)});
+             MT::Fnd(2, {Card("AC")});
+             MT::Tab(3, {Card("KH"), Card("2C")});
          },
-         C(2, Clubs), PileAddress::Foundation(2), 1,
+         Card("2C"), PileAddress::Foundation(2), 1,
          [] {
-             EXPECT_EQ(PileLists.FoundationPiles[2], Cells({C(1, Clubs), C(2, Clubs)}));
-             EXPECT_EQ(PileLists.TableauPiles[3], Cells({C(13, Hearts)}));
+             EXPECT_EQ(PileLists.FoundationPiles[2], Cells({Card("AC"), Card("2C")}));
+             EXPECT_EQ(PileLists.TableauPiles[3], Cells({Card("KH")}));
          }},
         {"AutoplayFoundation",
          [] {
-             MT::Fnd(2, {C(1, Clubs)});
-             MT::Res(0, {C(2, Clubs)});
-             MT::Tab(0, {C(4, Hearts)});
+             MT::Fnd(2, {Card("AC")});
+             MT::Res(0, {Card("2C")});
+             MT::Tab(0, {Card("4H")});
          },
-         C(2, Clubs), PileAddress::AutoplayFoundation(2), 1,
+         Card("2C"), PileAddress::AutoplayFoundation(2), 1,
          [] {
-             EXPECT_EQ(PileLists.FoundationPiles[2], Cells({C(1, Clubs), C(2, Clubs)}));
+             EXPECT_EQ(PileLists.FoundationPiles[2], Cells({Card("AC"), Card("2C")}));
              EXPECT_EQ(PileLists.ReservePiles[0], "");
          }},
         {"TableauWithoutLeadingZero",
          [] {
-             MT::Tab(0, {-C(3, Spades), C(8, Hearts)});
-             MT::Tab(6, {C(9, Spades)});
+             MT::Tab(0, {-Card("3S"), Card("8H")});
+             MT::Tab(6, {Card("9S")});
          },
-         C(8, Hearts), PileAddress::Tableau(6), 1,
+         Card("8H"), PileAddress::Tableau(6), 1,
          [] {
-             EXPECT_EQ(PileLists.TableauPiles[6], Cells({C(9, Spades), C(8, Hearts)}));
-             EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(3, Spades)}));
+             EXPECT_EQ(PileLists.TableauPiles[6], Cells({Card("9S"), Card("8H")}));
+             EXPECT_EQ(PileLists.TableauPiles[0], Cells({Card("3S")}));
          }},
         {"TableauWithLeadingZero",
          [] {
-             MT::Tab(0, {C(8, Hearts)});
-             MT::Tab(6, {C(9, Spades)});
+             MT::Tab(0, {Card("8H")});
+             MT::Tab(6, {Card("9S")});
          },
-         C(8, Hearts), PileAddress::Tableau(6), 1,
+         Card("8H"), PileAddress::Tableau(6), 1,
          [] {
-             EXPECT_EQ(PileLists.TableauPiles[6], Cells({C(9, Spades), C(8, Hearts)}));
+             EXPECT_EQ(PileLists.TableauPiles[6], Cells({Card("9S"), Card("8H")}));
          }},
         {"OneCardHighDragMovesOnlyTheCard",
          [] {
-             MT::Tab(1, {C(8, Hearts), C(7, Clubs), C(6, Hearts)});
-             MT::Tab(2, {C(9, Clubs)});
+             MT::Tab(1, {Card("8H"), Card("7C"), Card("6H")});
+             MT::Tab(2, {Card("9C")});
          },
-         C(8, Hearts), PileAddress::Tableau(2), 1,
+         Card("8H"), PileAddress::Tableau(2), 1,
          [] {
-             EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(7, Clubs), C(6, Hearts)}));
-             EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(9, Clubs), C(8, Hearts)}));
+             EXPECT_EQ(PileLists.TableauPiles[1], Cells({Card("7C"), Card("6H")}));
+             EXPECT_EQ(PileLists.TableauPiles[2], Cells({Card("9C"), Card("8H")}));
          }},
         {"RunMovesWithItsCards",
          [] {
-             MT::Tab(1, {-C(2, Diamonds), C(8, Hearts), C(7, Clubs), C(6, Hearts)});
-             MT::Tab(2, {C(9, Clubs)});
+             MT::Tab(1, {-Card("2D"), Card("8H"), Card("7C"), Card("6H")});
+             MT::Tab(2, {Card("9C")});
          },
-         C(8, Hearts), PileAddress::Tableau(2), 3,
+         Card("8H"), PileAddress::Tableau(2), 3,
          [] {
-             EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(2, Diamonds)}));
+             EXPECT_EQ(PileLists.TableauPiles[1], Cells({Card("2D")}));
              EXPECT_EQ(PileLists.TableauPiles[2],
-                       Cells({C(9, Clubs), C(8, Hearts), C(7, Clubs), C(6, Hearts)}));
+                       Cells({Card("9C"), Card("8H"), Card("7C"), Card("6H")}));
          }},
         {"RunFromReserve",
          [] {
-             MT::Res(1, {C(8, Hearts), C(7, Clubs)});
-             MT::Tab(2, {C(9, Clubs)});
+             MT::Res(1, {Card("8H"), Card("7C")});
+             MT::Tab(2, {Card("9C")});
          },
-         C(8, Hearts), PileAddress::Tableau(2), 2,
+         Card("8H"), PileAddress::Tableau(2), 2,
          [] {
              EXPECT_EQ(PileLists.ReservePiles[1], "");
-             EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(9, Clubs), C(8, Hearts), C(7, Clubs)}));
+             EXPECT_EQ(PileLists.TableauPiles[2], Cells({Card("9C"), Card("8H"), Card("7C")}));
          }},
         {"RunHeightFromWasteMovesOneCard",
          [] {
-             MT::Waste({C(4, Clubs), C(8, Hearts)});
-             MT::Tab(2, {C(9, Clubs)});
+             MT::Waste({Card("4C"), Card("8H")});
+             MT::Tab(2, {Card("9C")});
          },
-         C(8, Hearts), PileAddress::Tableau(2), 2,
+         Card("8H"), PileAddress::Tableau(2), 2,
          [] {
-             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({C(4, Clubs)}));
-             EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(9, Clubs), C(8, Hearts)}));
+             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({Card("4C")}));
+             EXPECT_EQ(PileLists.TableauPiles[2], Cells({Card("9C"), Card("8H")}));
          }},
         {"Reserve",
          [] {
-             MT::Tab(4, {C(12, Diamonds), C(5, Clubs)});
+             MT::Tab(4, {Card("QD"), Card("5C")});
          },
-         C(5, Clubs), PileAddress::Reserve(1), 1,
+         Card("5C"), PileAddress::Reserve(1), 1,
          [] {
-             EXPECT_EQ(PileLists.ReservePiles[1], Cells({C(5, Clubs)}));
-             EXPECT_EQ(PileLists.TableauPiles[4], Cells({C(12, Diamonds)}));
+             EXPECT_EQ(PileLists.ReservePiles[1], Cells({Card("5C")}));
+             EXPECT_EQ(PileLists.TableauPiles[4], Cells({Card("QD")}));
          }},
         {"DiscardLine",
          [] {
-             MT::Tab(0, {C(6, Clubs), C(5, Clubs)});
-             MT::Discard({C(1, Spades)});
+             MT::Tab(0, {Card("6C"), Card("5C")});
+             MT::Discard({Card("AS")});
          },
-         C(5, Clubs), PileAddress::Discard(), 1,
+         Card("5C"), PileAddress::Discard(), 1,
          [] {
-             EXPECT_EQ(PileLists.StockAreaPiles[2], Cells({C(1, Spades), C(5, Clubs)}));
-             EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(6, Clubs)}));
+             EXPECT_EQ(PileLists.StockAreaPiles[2], Cells({Card("AS"), Card("5C")}));
+             EXPECT_EQ(PileLists.TableauPiles[0], Cells({Card("6C")}));
          }},
         {"OntoTheWaste",
          [] {
-             MT::Tab(0, {C(6, Clubs), C(5, Clubs)});
-             MT::Waste({C(1, Spades)});
+             MT::Tab(0, {Card("6C"), Card("5C")});
+             MT::Waste({Card("AS")});
          },
-         C(5, Clubs), PileAddress::Waste(), 1,
+         Card("5C"), PileAddress::Waste(), 1,
          [] {
-             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({C(1, Spades), C(5, Clubs)}));
+             EXPECT_EQ(PileLists.StockAreaPiles[1], Cells({Card("AS"), Card("5C")}));
          }},
         {"FixedCellsLeaveAnEmptyCell",
          [] {
-             GameRules[3] = 12;
-             MT::Tab(0, {C(2, Hearts), C(1, Hearts), C(3, Hearts)});
+             GameRules[RuleTableauLayoutKind] = 12;
+             MT::Tab(0, {Card("2H"), Card("AH"), Card("3H")});
          },
-         C(1, Hearts), PileAddress::Foundation(0), 1,
+         Card("AH"), PileAddress::Foundation(0), 1,
          [] {
-             EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(2, Hearts), 0, C(3, Hearts)}));
-             EXPECT_EQ(PileLists.FoundationPiles[0], Cells({C(1, Hearts)}));
+             EXPECT_EQ(PileLists.TableauPiles[0], Cells({Card("2H"), 0, Card("3H")}));
+             EXPECT_EQ(PileLists.FoundationPiles[0], Cells({Card("AH")}));
          }},
     };
     return cases;
@@ -198,10 +199,10 @@ TEST_F(MoveCardTest, DestinationsThatNameNothingChangeNothing) {
           PileAddress::Foundation(16), PileAddress::Reserve(12),
           PileAddress::AutoplayFoundation(16), PileAddress::AutoplayFoundation(-1)}) {
         SCOPED_TRACE(destination.Name());
-        Tab(0, {C(5, Clubs)});
+        Tab(0, {Card("5C")});
         const std::string before = TableWithFaces();
         MainGame.FillState = 0;
-        EXPECT_FALSE(MoveCard(C(5, Clubs), destination));
+        EXPECT_FALSE(MoveCard(Card("5C"), destination));
         EXPECT_EQ(TableWithFaces(), before);
         EXPECT_EQ(UndoStepCount(), 0);
         // Nothing moved, so no move is counted towards the game's first moves.
@@ -211,14 +212,14 @@ TEST_F(MoveCardTest, DestinationsThatNameNothingChangeNothing) {
 
 TEST_F(MoveCardTest, FillStateCountsCallsUpToTwo) {
     MainGame.FillState = 0;
-    Tab(0, {C(5, Clubs), C(4, Hearts)});
-    Tab(1, {C(6, Clubs)});
+    Tab(0, {Card("5C"), Card("4H")});
+    Tab(1, {Card("6C")});
     const int expected[] = {1, 2, 2};
     for (const int e : expected) {
         const CardId top = PileTopCard(PileLists.TableauPiles[0]);
         MoveCard(top, PileAddress::Tableau(1));
         EXPECT_EQ(MainGame.FillState, e);
-        PileLists.TableauPiles[0] = PileText({C(9, Clubs)});
+        PileLists.TableauPiles[0] = PileText({Card("9C")});
     }
 }
 
@@ -235,12 +236,12 @@ TEST_F(MoveCardTest, RedoSideStaysWhileATutorHintIsShown) {
         UndoLists = {};
         RedoLists = {};
         MoveLog = {};
-        Tab(0, {C(5, Clubs)});
-        Tab(1, {C(6, Hearts)});
+        Tab(0, {Card("5C")});
+        Tab(1, {Card("6H")});
         MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
         MainGame.PlayerHasMoved = -1;
         PushUndoState(RedoSide, false);
-        ASSERT_TRUE(MoveCard(C(5, Clubs), PileAddress::Tableau(1)));
+        ASSERT_TRUE(MoveCard(Card("5C"), PileAddress::Tableau(1)));
         EXPECT_EQ(RedoStepCount(), c.redoStepsAfter);
         EXPECT_EQ(UndoStepCount(), 1);
         EXPECT_EQ(MainGame.PlayerHasMoved, c.playerHasMovedAfter);
@@ -252,12 +253,12 @@ TEST_F(MoveCardTest, TutorMoveHistoryIsTrimmedOnlyWhileTheTutorIsActive) {
     const std::string first(static_cast<std::size_t>(TutorRecordLength), '1');
     const std::string last(static_cast<std::size_t>(TutorRecordLength), '2');
     TutorHistory = first + last;
-    Tab(0, {C(5, Clubs), C(4, Clubs)});
-    Tab(1, {C(6, Hearts)});
-    MoveCard(C(4, Clubs), PileAddress::Tableau(1));
+    Tab(0, {Card("5C"), Card("4C")});
+    Tab(1, {Card("6H")});
+    MoveCard(Card("4C"), PileAddress::Tableau(1));
     EXPECT_EQ(TutorHistory, first + last);
     MainGame.TutorState = 1;
-    MoveCard(C(5, Clubs), PileAddress::Tableau(1));
+    MoveCard(Card("5C"), PileAddress::Tableau(1));
     EXPECT_EQ(TutorHistory, last);
 }
 
@@ -273,7 +274,7 @@ TEST_F(MoveCardTest, FoundationWasteAndStockRoadsRecordTheWinTest) {
     };
     const Case cases[] = {
         {"LastCardToFoundationWins", PileAddress::Foundation(0), {}, 0, 1},
-        {"CardsLeftMeansNotWon", PileAddress::Foundation(0), {C(9, Clubs)}, 1, 0},
+        {"CardsLeftMeansNotWon", PileAddress::Foundation(0), {Card("9C")}, 1, 0},
         {"DiscardLineEmptiesTheTable", PileAddress::Discard(), {}, 0, 1},
         {"OntoTheWasteNeverEmptiesIt", PileAddress::Waste(), {}, 1, 0},
         {"TableauMoveLeavesTheFlag", PileAddress::Tableau(1), {}, 1, 1},
@@ -282,24 +283,24 @@ TEST_F(MoveCardTest, FoundationWasteAndStockRoadsRecordTheWinTest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PileLists = PileListSet{};
-        Tab(0, {C(1, Hearts)});
+        Tab(0, {Card("AH")});
         if (!c.otherCards.empty()) Tab(2, c.otherCards);
         SetStateFlag(GameWonFlag, c.flagBefore);
-        ASSERT_TRUE(MoveCard(C(1, Hearts), c.destination));
+        ASSERT_TRUE(MoveCard(Card("AH"), c.destination));
         EXPECT_EQ(GetStateFlag(GameWonFlag), c.flagAfter);
     }
 }
 
 TEST_F(MoveCardTest, EmptyCellsOfTheRowsCloseOnceTheStockIsSpent) {
-    GameRules[3] = 12; // the card leaves an empty cell behind
+    GameRules[RuleTableauLayoutKind] = 12; // the card leaves an empty cell behind
     for (const int scheme : {0, 4, 67}) {
         for (const bool stockSpent : {false, true}) {
             SCOPED_TRACE(::testing::Message() << scheme << (stockSpent ? " spent" : " stock"));
             PileLists = PileListSet{};
-            GameRules[54] = static_cast<std::int16_t>(scheme);
-            if (!stockSpent) Stock({-C(9, Clubs)});
-            Tab(0, {0, C(1, Hearts)});
-            ASSERT_TRUE(MoveCard(C(1, Hearts), PileAddress::Foundation(0)));
+            GameRules[RuleScoringScheme] = static_cast<std::int16_t>(scheme);
+            if (!stockSpent) Stock({-Card("9C")});
+            Tab(0, {0, Card("AH")});
+            ASSERT_TRUE(MoveCard(Card("AH"), PileAddress::Foundation(0)));
             EXPECT_EQ(PileLists.TableauPiles[0], stockSpent ? "" : "000000");
             EXPECT_EQ(GetStateFlag(GameWonFlag), stockSpent ? 1 : 0);
         }
@@ -307,10 +308,10 @@ TEST_F(MoveCardTest, EmptyCellsOfTheRowsCloseOnceTheStockIsSpent) {
 }
 
 TEST_F(MoveCardTest, ReserveMovesOfCode52AreWinTested) {
-    GameRules[54] = 52;
-    Tab(0, {C(1, Hearts)});
+    GameRules[RuleScoringScheme] = 52;
+    Tab(0, {Card("AH")});
     SetStateFlag(GameWonFlag, 1);
-    ASSERT_TRUE(MoveCard(C(1, Hearts), PileAddress::Reserve(0)));
+    ASSERT_TRUE(MoveCard(Card("AH"), PileAddress::Reserve(0)));
     // The plain test: a reserve holds a card.
     EXPECT_EQ(GetStateFlag(GameWonFlag), 0);
 }
@@ -326,7 +327,7 @@ TEST_F(MoveCardTest, CardCounterHearsOfEveryPileRoad) {
         Calls counter;
         std::vector<int> marked;
     };
-    const CardId k = C(5, Clubs);
+    const CardId k = Card("5C");
     const Case cases[] = {
         {"Foundation", PileAddress::Foundation(0), 1, {{k, 4, 0, 2}, {k, 5, 1, 1}}, {4}},
         {"Tableau", PileAddress::Tableau(1), 1, {{k, 4, 1, 1}}, {}},
@@ -339,7 +340,7 @@ TEST_F(MoveCardTest, CardCounterHearsOfEveryPileRoad) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PileLists = PileListSet{};
-        Tab(0, {C(9, Hearts), k});
+        Tab(0, {Card("9H"), k});
         DragHeight = CardHeight + (c.dragCards - 1) * 20;
         shell.counter.clear();
         shell.marked.clear();
@@ -350,8 +351,8 @@ TEST_F(MoveCardTest, CardCounterHearsOfEveryPileRoad) {
 }
 
 TEST_F(MoveCardTest, HiddenCardCounterIsLeftAlone) {
-    Tab(0, {C(5, Clubs)});
-    ASSERT_TRUE(MoveCard(C(5, Clubs), PileAddress::Foundation(0)));
+    Tab(0, {Card("5C")});
+    ASSERT_TRUE(MoveCard(Card("5C"), PileAddress::Foundation(0)));
     EXPECT_TRUE(shell.counter.empty());
 }
 
@@ -399,52 +400,52 @@ TEST_F(MoveCardSoundTest, EachDestinationPlaysItsSound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destination.Name() + " code " + std::to_string(c.specialCode));
         PileLists = PileListSet{};
-        GameRules[54] = static_cast<std::int16_t>(c.specialCode);
-        Tab(0, {C(5, Clubs)});
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.specialCode);
+        Tab(0, {Card("5C")});
         sounds.service.requests.clear();
-        ASSERT_TRUE(MoveCard(C(5, Clubs), c.destination));
+        ASSERT_TRUE(MoveCard(Card("5C"), c.destination));
         EXPECT_EQ(Played(), c.played);
     }
 }
 
 TEST_F(MoveCardSoundTest, SwitchedOffSoundIsNotPlayed) {
     SetCfg(CfgSoundFoundation, "N");
-    Tab(0, {C(1, Clubs)});
-    ASSERT_TRUE(MoveCard(C(1, Clubs), PileAddress::Foundation(0)));
+    Tab(0, {Card("AC")});
+    ASSERT_TRUE(MoveCard(Card("AC"), PileAddress::Foundation(0)));
     EXPECT_TRUE(Played().empty());
 }
 
 // ---- First-move rules ----
 
 TEST_F(MoveCardTest, FirstMoveMustTakeATableauCardToAFoundation) {
-    GameRules[42] = 1;
+    GameRules[RuleFoundationOnlyMoves] = 1;
     MainGame.FillState = 0;
-    Waste({C(1, Spades)});
-    Tab(0, {C(1, Hearts), C(1, Clubs)});
-    Tab(1, {C(2, Diamonds)});
+    Waste({Card("AS")});
+    Tab(0, {Card("AH"), Card("AC")});
+    Tab(1, {Card("2D")});
     const std::string before = TableWithFaces();
 
-    EXPECT_FALSE(MoveCard(C(1, Spades), PileAddress::Foundation(0))) << "from the waste";
-    EXPECT_FALSE(MoveCard(C(1, Clubs), PileAddress::Tableau(1))) << "to the tableau";
+    EXPECT_FALSE(MoveCard(Card("AS"), PileAddress::Foundation(0))) << "from the waste";
+    EXPECT_FALSE(MoveCard(Card("AC"), PileAddress::Tableau(1))) << "to the tableau";
     EXPECT_EQ(TableWithFaces(), before);
     EXPECT_EQ(UndoStepCount(), 0);
     EXPECT_EQ(MainGame.FillState, 0) << "a refused call runs no tail";
 
-    EXPECT_TRUE(MoveCard(C(1, Clubs), PileAddress::Foundation(1)));
+    EXPECT_TRUE(MoveCard(Card("AC"), PileAddress::Foundation(1)));
     EXPECT_EQ(MainGame.FillState, 1);
     // Every pile takes cards again.
-    EXPECT_TRUE(MoveCard(C(1, Spades), PileAddress::Tableau(1)));
+    EXPECT_TRUE(MoveCard(Card("AS"), PileAddress::Tableau(1)));
 }
 
 TEST_F(MoveCardTest, FirstMoveFillsTheEmptyTableauPilesOnce) {
-    GameRules[43] = 1;
+    GameRules[RuleFillTableausTrigger] = 1;
     MainGame.FillState = 0;
-    Stock({C(10, Spades), C(11, Spades), C(12, Spades), C(13, Spades), C(1, Diamonds)});
+    Stock({Card("10S"), Card("JS"), Card("QS"), Card("KS"), Card("AD")});
     for (int i = 0; i < 7; ++i)
-        if (i != 2 && i != 5) Tab(i, {C(2 + i, Clubs)});
-    Tab(0, {C(9, Hearts), C(1, Clubs)});
+        if (i != 2 && i != 5) Tab(i, {Card(2 + i, Clubs)});
+    Tab(0, {Card("9H"), Card("AC")});
 
-    ASSERT_TRUE(MoveCard(C(1, Clubs), PileAddress::Foundation(0)));
+    ASSERT_TRUE(MoveCard(Card("AC"), PileAddress::Foundation(0)));
     EXPECT_EQ(MainGame.FillState, 2);
     EXPECT_EQ(PileCellCount(PileLists.TableauPiles[2]), 1);
     EXPECT_EQ(PileCellCount(PileLists.TableauPiles[5]), 1);
@@ -452,7 +453,7 @@ TEST_F(MoveCardTest, FirstMoveFillsTheEmptyTableauPilesOnce) {
     EXPECT_EQ(UndoStepCount(), 1) << "the fill belongs to the step of the first move";
 
     PileLists.TableauPiles[2].clear();
-    ASSERT_TRUE(MoveCard(C(9, Hearts), PileAddress::Foundation(1)));
+    ASSERT_TRUE(MoveCard(Card("9H"), PileAddress::Foundation(1)));
     EXPECT_TRUE(PileLists.TableauPiles[2].empty()) << "the second move fills nothing";
 }
 
@@ -478,15 +479,15 @@ TEST_F(MoveCardTest, UncoveredCardIsTurnedWithinTheMovesStep) {
         UndoLists = {};
         MoveLog = {};
         SetCfg(CfgAutomaticFaceUp, c.automaticFaceUp);
-        GameRules[44] = static_cast<std::int16_t>(c.faceUpMode);
+        GameRules[RuleAutoFaceUpMode] = static_cast<std::int16_t>(c.faceUpMode);
         shell.autoplayOn = c.autoplayOn;
-        Tab(0, {-C(4, Spades), -C(3, Hearts), C(8, Hearts)});
-        Tab(1, {C(9, Spades)});
+        Tab(0, {-Card("4S"), -Card("3H"), Card("8H")});
+        Tab(1, {Card("9S")});
         const std::string before = TableWithFaces();
 
-        ASSERT_TRUE(MoveCard(C(8, Hearts), PileAddress::Tableau(1)));
-        EXPECT_EQ(IsCardFaceDown(C(3, Hearts)), !c.turned);
-        EXPECT_TRUE(IsCardFaceDown(C(4, Spades)));
+        ASSERT_TRUE(MoveCard(Card("8H"), PileAddress::Tableau(1)));
+        EXPECT_EQ(IsCardFaceDown(Card("3H")), !c.turned);
+        EXPECT_TRUE(IsCardFaceDown(Card("4S")));
         EXPECT_EQ(UndoStepCount(), 1);
         UndoRedo(UndoSide);
         EXPECT_EQ(TableWithFaces(), before);
@@ -494,14 +495,14 @@ TEST_F(MoveCardTest, UncoveredCardIsTurnedWithinTheMovesStep) {
 }
 
 TEST_F(MoveCardTest, MoveToAnotherKindOfPileFromTheTableauTurnsToo) {
-    GameRules[44] = 1;
-    Tab(3, {-C(4, Spades), C(1, Hearts)});
-    ASSERT_TRUE(MoveCard(C(1, Hearts), PileAddress::Foundation(0)));
-    EXPECT_FALSE(IsCardFaceDown(C(4, Spades)));
-    Res(0, {C(2, Clubs)});
-    Tab(4, {-C(6, Spades)});
-    ASSERT_TRUE(MoveCard(C(2, Clubs), PileAddress::Tableau(3)));
-    EXPECT_TRUE(IsCardFaceDown(C(6, Spades))) << "nothing was taken from the tableau";
+    GameRules[RuleAutoFaceUpMode] = 1;
+    Tab(3, {-Card("4S"), Card("AH")});
+    ASSERT_TRUE(MoveCard(Card("AH"), PileAddress::Foundation(0)));
+    EXPECT_FALSE(IsCardFaceDown(Card("4S")));
+    Res(0, {Card("2C")});
+    Tab(4, {-Card("6S")});
+    ASSERT_TRUE(MoveCard(Card("2C"), PileAddress::Tableau(3)));
+    EXPECT_TRUE(IsCardFaceDown(Card("6S"))) << "nothing was taken from the tableau";
 }
 
 // ---- Jokers on the foundations ----
@@ -515,62 +516,52 @@ TEST_F(MoveCardTest, JokerGivesItsPlaceToTheCardItStandsFor) {
         int placed;
         Cards after;
     };
-    const int J = FirstJoker;
+    const int J = Card("Joker");
     const Case cases[] = {
         {"MiddleJoker",
-         {C(1, Hearts), J, C(3, Hearts)},
+         {Card("AH"), J, Card("3H")},
          {},
          1,
-         C(2, Hearts),
-         {C(1, Hearts), C(2, Hearts), C(3, Hearts), J}},
+         Card("2H"),
+         {Card("AH"), Card("2H"), Card("3H"), J}},
         {"DirectContinuationLeavesTheJoker",
-         {C(1, Hearts), J, C(3, Hearts)},
+         {Card("AH"), J, Card("3H")},
          {},
          1,
-         C(4, Hearts),
-         {C(1, Hearts), J, C(3, Hearts), C(4, Hearts)}},
+         Card("4H"),
+         {Card("AH"), J, Card("3H"), Card("4H")}},
         {"JokerThatDoesNotFit",
-         {C(1, Hearts), J, C(3, Hearts)},
+         {Card("AH"), J, Card("3H")},
          {},
          1,
-         C(7, Hearts),
-         {C(1, Hearts), J, C(3, Hearts), C(7, Hearts)}},
-        {"BottomJokerForTheBase",
-         {J, C(2, Hearts)},
-         {},
-         2,
-         C(1, Hearts),
-         {C(1, Hearts), C(2, Hearts), J}},
+         Card("7H"),
+         {Card("AH"), J, Card("3H"), Card("7H")}},
+        {"BottomJokerForTheBase", {J, Card("2H")}, {}, 2, Card("AH"), {Card("AH"), Card("2H"), J}},
         {"BottomJokerByAnotherFoundationsBottom",
-         {J, C(3, Hearts)},
-         {C(1, Clubs)},
+         {J, Card("3H")},
+         {Card("AC")},
          5,
-         C(1, Hearts),
-         {C(1, Hearts), C(3, Hearts), J}},
+         Card("AH"),
+         {Card("AH"), Card("3H"), J}},
         {"BottomJokerForTheBaseWithNoOtherFoundationStarted",
-         {J, C(2, Hearts)},
+         {J, Card("2H")},
          {},
          1,
-         C(1, Hearts),
-         {C(1, Hearts), C(2, Hearts), J}},
+         Card("AH"),
+         {Card("AH"), Card("2H"), J}},
         {"BottomJokerKeepsItsPlaceForACardBelowTheBase",
-         {J, C(3, Hearts)},
+         {J, Card("3H")},
          {},
          2,
-         C(1, Hearts),
-         {J, C(3, Hearts), C(1, Hearts)}},
-        {"PlacedJokerStaysOnTop",
-         {C(1, Hearts), C(3, Hearts)},
-         {},
-         1,
-         J,
-         {C(1, Hearts), C(3, Hearts), J}},
+         Card("AH"),
+         {J, Card("3H"), Card("AH")}},
+        {"PlacedJokerStaysOnTop", {Card("AH"), Card("3H")}, {}, 1, J, {Card("AH"), Card("3H"), J}},
     };
-    GameRules[87] = 72;
+    GameRules[RuleFoundationSuitRule] = 72;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PileLists = PileListSet{};
-        GameRules[55] = static_cast<std::int16_t>(c.base);
+        GameRules[RuleFoundationBase] = static_cast<std::int16_t>(c.base);
         Fnd(0, c.foundation0);
         Fnd(1, c.foundation1);
         Tab(0, {c.placed});
@@ -584,74 +575,74 @@ TEST_F(MoveCardTest, JokerGivesItsPlaceToTheCardItStandsFor) {
 TEST_F(MoveCardTest, Code49TradesPlacesWithTheCardLandedOn) {
     RecordingTablePainter painter;
     SetPainterService(&painter);
-    GameRules[54] = 49;
-    GameRules[135 + 1] = 2; // pile 2 belongs to the twos
-    Tab(0, {C(5, Clubs)});
-    Tab(1, {C(9, Hearts)});
-    ASSERT_TRUE(MoveCard(C(5, Clubs), PileAddress::Tableau(1)));
-    EXPECT_EQ(PileLists.TableauPiles[0], Cells({C(9, Hearts)}));
-    EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(5, Clubs)}));
+    GameRules[RuleScoringScheme] = 49;
+    GameRules[RuleTableauEmptyRule + 1] = 2; // pile 2 belongs to the twos
+    Tab(0, {Card("5C")});
+    Tab(1, {Card("9H")});
+    ASSERT_TRUE(MoveCard(Card("5C"), PileAddress::Tableau(1)));
+    EXPECT_EQ(PileLists.TableauPiles[0], Cells({Card("9H")}));
+    EXPECT_EQ(PileLists.TableauPiles[1], Cells({Card("5C")}));
     EXPECT_GE(waits.SleptMs + waits.TickReads, 1) << "the pause goes through the clock";
     // The nine flies back showing its own face, left on the table where it lands.
     const std::vector<std::string> flights = painter.CallsOf("AnimateCardFlight");
     ASSERT_FALSE(flights.empty());
-    EXPECT_EQ(flights.back(), "AnimateCardFlight " + std::to_string(C(9, Hearts)) + " " +
+    EXPECT_EQ(flights.back(), "AnimateCardFlight " + std::to_string(Card("9H")) + " " +
                                   std::to_string(TableauX[1]) + " " + std::to_string(TableauY[1]) +
                                   " " + std::to_string(TableauX[0]) + " " +
                                   std::to_string(TableauY[0]) + " 1 0 0 1");
     SetPainterService(nullptr);
 
     // A card of the pile's own rank stays where it is.
-    Tab(2, {C(2, Spades)});
-    Tab(3, {C(6, Clubs)});
-    GameRules[135 + 2] = 2;
-    ASSERT_TRUE(MoveCard(C(6, Clubs), PileAddress::Tableau(2)));
-    EXPECT_EQ(PileLists.TableauPiles[2], Cells({C(2, Spades), C(6, Clubs)}));
+    Tab(2, {Card("2S")});
+    Tab(3, {Card("6C")});
+    GameRules[RuleTableauEmptyRule + 2] = 2;
+    ASSERT_TRUE(MoveCard(Card("6C"), PileAddress::Tableau(2)));
+    EXPECT_EQ(PileLists.TableauPiles[2], Cells({Card("2S"), Card("6C")}));
 }
 
 TEST_F(MoveCardTest, Code49FromTheWasteHasNoPlaceToSendTheCard) {
-    GameRules[54] = 49;
-    GameRules[135 + 1] = 2;
-    Waste({C(5, Clubs)});
-    Tab(1, {C(9, Hearts)});
-    ASSERT_TRUE(MoveCard(C(5, Clubs), PileAddress::Tableau(1)));
-    EXPECT_EQ(PileLists.TableauPiles[1], Cells({C(9, Hearts), C(5, Clubs)}));
+    GameRules[RuleScoringScheme] = 49;
+    GameRules[RuleTableauEmptyRule + 1] = 2;
+    Waste({Card("5C")});
+    Tab(1, {Card("9H")});
+    ASSERT_TRUE(MoveCard(Card("5C"), PileAddress::Tableau(1)));
+    EXPECT_EQ(PileLists.TableauPiles[1], Cells({Card("9H"), Card("5C")}));
 }
 
 TEST_F(MoveCardTest, CompletedRunsLeaveTheSourceAndTheTarget) {
-    GameRules[55] = pile_start::RunsAnySuit;
-    GameRules[56] = pile_start::RunsAnySuit;
+    GameRules[RuleFoundationBase] = pile_start::RunsAnySuit;
+    GameRules[RuleFoundationBase + 1] = pile_start::RunsAnySuit;
     Cards source;
     for (int rank = 13; rank >= 1; --rank)
-        source.push_back(C(rank, Clubs));
-    source.push_back(C(5, Hearts));
+        source.push_back(Card(rank, Clubs));
+    source.push_back(Card("5H"));
     Tab(4, source);
-    Tab(1, {C(6, Spades)});
-    ASSERT_TRUE(MoveCard(C(5, Hearts), PileAddress::Tableau(1)));
+    Tab(1, {Card("6S")});
+    ASSERT_TRUE(MoveCard(Card("5H"), PileAddress::Tableau(1)));
     EXPECT_EQ(PileLists.TableauPiles[4], "") << "the run the moved card uncovered";
     EXPECT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 13);
     PileLists = PileListSet{};
     Cards target;
     for (int rank = 13; rank >= 2; --rank)
-        target.push_back(C(rank, Clubs));
+        target.push_back(Card(rank, Clubs));
     Tab(2, target);
-    Tab(5, {C(1, Clubs)});
-    ASSERT_TRUE(MoveCard(C(1, Clubs), PileAddress::Tableau(2)));
+    Tab(5, {Card("AC")});
+    ASSERT_TRUE(MoveCard(Card("AC"), PileAddress::Tableau(2)));
     EXPECT_EQ(PileLists.TableauPiles[2], "") << "the run the moved card completed";
     EXPECT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 13);
 }
 
 TEST_F(MoveCardTest, JumpedCardIsDiscardedWithinTheJumpsStep) {
-    GameRules[30] = 5;
-    GameRules[375] = 15;
-    GameRules[215 + 9] = 71;
-    Tab(7, {C(4, Clubs)});
-    Tab(8, {C(10, Hearts)});
+    GameRules[RuleGridColumns] = 5;
+    GameRules[RuleTableauCount] = 15;
+    GameRules[RuleTableauSuitRule + 9] = 71;
+    Tab(7, {Card("4C")});
+    Tab(8, {Card("10H")});
     const std::string before = TableWithFaces();
-    ASSERT_TRUE(MoveCard(C(4, Clubs), PileAddress::Tableau(9)));
-    EXPECT_EQ(PileLists.TableauPiles[9], Cells({C(4, Clubs)}));
+    ASSERT_TRUE(MoveCard(Card("4C"), PileAddress::Tableau(9)));
+    EXPECT_EQ(PileLists.TableauPiles[9], Cells({Card("4C")}));
     EXPECT_EQ(PileLists.TableauPiles[8], "");
-    EXPECT_EQ(PileLists.StockAreaPiles[2], Cells({C(10, Hearts)}));
+    EXPECT_EQ(PileLists.StockAreaPiles[2], Cells({Card("10H")}));
     EXPECT_EQ(UndoStepCount(), 1);
     UndoRedo(UndoSide);
     EXPECT_EQ(TableWithFaces(), before);
@@ -661,26 +652,26 @@ TEST_F(MoveCardTest, JumpedCardIsDiscardedWithinTheJumpsStep) {
 
 TEST_F(MoveCardTest, PokerSquareScoresWithTheMovedCard) {
     // The card completes the first row as three sevens: the row scores its hand.
-    GameRules[54] = 9;
-    GameRules[375] = 25;
-    Tab(1, {C(7, Clubs)});
-    Tab(2, {C(7, Hearts)});
-    Tab(3, {C(2, Spades)});
-    Tab(4, {C(9, Clubs)});
-    Waste({C(7, Diamonds)});
-    ASSERT_TRUE(MoveCard(C(7, Diamonds), PileAddress::Tableau(0)));
+    GameRules[RuleScoringScheme] = 9;
+    GameRules[RuleTableauCount] = 25;
+    Tab(1, {Card("7C")});
+    Tab(2, {Card("7H")});
+    Tab(3, {Card("2S")});
+    Tab(4, {Card("9C")});
+    Waste({Card("7D")});
+    ASSERT_TRUE(MoveCard(Card("7D"), PileAddress::Tableau(0)));
     EXPECT_EQ(std::stoi(GetCfg(CfgScore)), 10);
-    Waste({C(7, Spades)});
-    ASSERT_TRUE(MoveCard(C(7, Spades), PileAddress::Tableau(5)));
+    Waste({Card("7S")});
+    ASSERT_TRUE(MoveCard(Card("7S"), PileAddress::Tableau(5)));
     EXPECT_EQ(std::stoi(GetCfg(CfgScore)), 10) << "no full line holds the card";
 }
 
 TEST_F(MoveCardTest, TableBottomGrowsToTheLandingPlace) {
-    GameRules[3] = 1; // piles fanned downwards
+    GameRules[RuleTableauLayoutKind] = 1; // piles fanned downwards
     MainGame.TableBottom = 100;
-    Tab(0, {C(5, Clubs)});
-    Tab(1, {C(9, Hearts), C(8, Spades), C(7, Hearts)});
-    ASSERT_TRUE(MoveCard(C(5, Clubs), PileAddress::Tableau(1)));
+    Tab(0, {Card("5C")});
+    Tab(1, {Card("9H"), Card("8S"), Card("7H")});
+    ASSERT_TRUE(MoveCard(Card("5C"), PileAddress::Tableau(1)));
     // Pile 2's fourth card lies three fan steps below the pile's top.
     EXPECT_EQ(MainGame.TableBottom, 150 + 3 * 20 + CardHeight);
 }

@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -22,8 +23,6 @@
 #include "tests/core/card_piles.h"
 
 namespace kel::testing {
-
-constexpr CardId FirstJoker = 209;
 
 // The card counter and the autoplay command as the executor sees them.
 class RecordingShell : public ShellService {
@@ -83,9 +82,9 @@ protected:
         ResetCoreGlobals();
         SetWaitService(&waits);
         SetShellService(&shell);
-        GameRules[374] = 4;
-        GameRules[375] = 7;
-        GameRules[376] = 2;
+        GameRules[RuleFoundationCount] = 4;
+        GameRules[RuleTableauCount] = 7;
+        GameRules[RuleReserveCount] = 2;
         CardWidth = 71;
         CardHeight = 96;
         DragHeight = CardHeight;

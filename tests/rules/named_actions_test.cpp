@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -70,7 +71,7 @@ protected:
 // ---- Dealing from the stock to the waste ----
 
 TEST_F(NamedActionsTest, ClickDealsItsCardsFaceUpOntoTheWasteTopCardFirst) {
-    GameRules[24] = 3;
+    GameRules[RuleCardsPerStockClick] = 3;
     StockLine() = Pile({-1, -2, -3, -4, -5});
     ASSERT_TRUE(MoveCard(0, ActionStockToWaste));
     EXPECT_EQ(Faces(StockLine()), (std::vector<int>{-1, -2}));
@@ -83,7 +84,7 @@ TEST_F(NamedActionsTest, ClickDealsItsCardsFaceUpOntoTheWasteTopCardFirst) {
 }
 
 TEST_F(NamedActionsTest, ClickDealsOnlyTheCardsLeftAndTellsTheCounter) {
-    GameRules[24] = 3;
+    GameRules[RuleCardsPerStockClick] = 3;
     shell.counterVisible = true;
     StockLine() = Pile({-7, -8});
     ASSERT_TRUE(MoveCard(0, ActionStockToWaste));
@@ -117,8 +118,8 @@ TEST_F(NamedActionsTest, TutorHintShowsTheStockAndChangesNothing) {
 TEST_F(NamedActionsTest, SecondRowRuleRefusesTheClickBeforeAnythingChanges) {
     // Four clicks in a row left a gap in the second row while the waste could fill it:
     // the fifth is refused.
-    GameRules[54] = 60;
-    GameRules[375] = 13;
+    GameRules[RuleScoringScheme] = 60;
+    GameRules[RuleTableauCount] = 13;
     for (int p = 1; p < 13; ++p)
         PileLists.TableauPiles[static_cast<std::size_t>(p)] = Pile({20 + p});
     StockLine() = Pile({-1, -2, -3, -4, -5, -6});
@@ -135,7 +136,7 @@ TEST_F(NamedActionsTest, SecondRowRuleRefusesTheClickBeforeAnythingChanges) {
 // ---- Turning the waste over ----
 
 TEST_F(NamedActionsTest, PressDrawsThePressedStockAndReleaseTurnsAndDealsInOneStep) {
-    GameRules[24] = 3;
+    GameRules[RuleCardsPerStockClick] = 3;
     WasteLine() = Pile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     EXPECT_TRUE(MoveCard(0, ActionStockToWaste));
     EXPECT_EQ(shell.pressed, 1);
@@ -159,7 +160,7 @@ TEST_F(NamedActionsTest, PressDrawsThePressedStockAndReleaseTurnsAndDealsInOneSt
 }
 
 TEST_F(NamedActionsTest, UndoTakesThePassBackWhenTheTurnedStockWasDealtEmpty) {
-    GameRules[24] = 3;
+    GameRules[RuleCardsPerStockClick] = 3;
     WasteLine() = Pile({1, 2, 3});
     ASSERT_TRUE(PressAndRelease(ActionStockToWaste));
     EXPECT_TRUE(StockLine().empty());
@@ -177,7 +178,7 @@ TEST_F(NamedActionsTest, TurnedCardsTakeTheStocksFace) {
     for (const Case& c : {Case{0, {3, 2}}, Case{1, {-3, -2}}}) {
         SCOPED_TRACE(c.stockFaceDown);
         SetUp();
-        GameRules[7] = static_cast<std::int16_t>(c.stockFaceDown);
+        GameRules[RuleStockFaceDown] = static_cast<std::int16_t>(c.stockFaceDown);
         WasteLine() = Pile({1, 2, 3});
         ASSERT_TRUE(PressAndRelease(ActionStockToWaste));
         EXPECT_EQ(Faces(StockLine()), c.stock);
@@ -204,8 +205,8 @@ TEST_F(NamedActionsTest, NothingToDoReturnsFalseAndStoresNothing) {
         SCOPED_TRACE(c.name);
         SetUp();
         WasteLine() = Pile(c.waste);
-        GameRules[17] = static_cast<std::int16_t>(c.redealKind);
-        GameRules[16] = static_cast<std::int16_t>(c.passes);
+        GameRules[RuleRedealKind] = static_cast<std::int16_t>(c.redealKind);
+        GameRules[RuleDealsAllowed] = static_cast<std::int16_t>(c.passes);
         MainGame.DealPass = static_cast<std::int16_t>(c.dealPass);
         MainGame.StockDealPending = 1;
         EXPECT_FALSE(MoveCard(0, c.destination));
@@ -217,7 +218,7 @@ TEST_F(NamedActionsTest, NothingToDoReturnsFalseAndStoresNothing) {
 }
 
 TEST_F(NamedActionsTest, ThreePassesAllowTwoTurnovers) {
-    GameRules[16] = 3;
+    GameRules[RuleDealsAllowed] = 3;
     WasteLine() = Pile({1, 2});
     for (int turn = 0; turn < 2; ++turn) {
         while (!StockLine().empty())
@@ -235,7 +236,7 @@ TEST_F(NamedActionsTest, ThreePassesAllowTwoTurnovers) {
 // ---- Redeal ----
 
 TEST_F(NamedActionsTest, RedealKindSixRedealsAtTheReleaseEvenWithCardsInTheStock) {
-    GameRules[17] = 6;
+    GameRules[RuleRedealKind] = 6;
     StockLine() = Pile({-20, -21});
     WasteLine() = Pile({1, 2});
     EXPECT_TRUE(MoveCard(0, ActionStockRedeal));
@@ -257,10 +258,10 @@ TEST_F(NamedActionsTest, RedealKindSixRedealsAtTheReleaseEvenWithCardsInTheStock
 // ---- The first tableau pile's code 12 ----
 
 TEST_F(NamedActionsTest, TableauFirstCodeDealsARowThenTheWasteInOneStep) {
-    GameRules[295] = 12;
-    GameRules[296] = 1;
-    GameRules[297] = 0; // this pile gets nothing
-    GameRules[298] = 1;
+    GameRules[RuleTableauStockDeal] = 12;
+    GameRules[RuleTableauStockDeal + 1] = 1;
+    GameRules[RuleTableauStockDeal + 2] = 0; // this pile gets nothing
+    GameRules[RuleTableauStockDeal + 3] = 1;
     StockLine() = Pile({-1, -2, -3, -4, -5, -6});
     ASSERT_TRUE(MoveCard(0, ActionStockToWaste));
     EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{6}));
@@ -277,7 +278,7 @@ TEST_F(NamedActionsTest, TableauFirstCodeDealsARowThenTheWasteInOneStep) {
 // ---- Special code 28 ----
 
 TEST_F(NamedActionsTest, CountingGameCountsEveryClickAndUndoTakesOneBack) {
-    GameRules[54] = 28;
+    GameRules[RuleScoringScheme] = 28;
     StockLine() = Pile({-1, -2, -3, -4});
     for (int click = 0; click < 3; ++click)
         ASSERT_TRUE(MoveCard(0, ActionStockToWaste));
@@ -290,10 +291,10 @@ TEST_F(NamedActionsTest, CountingGameCountsEveryClickAndUndoTakesOneBack) {
 // ---- Deals onto tableau piles and reserves ----
 
 TEST_F(NamedActionsTest, AddTableausFollowsEachPilesDealCode) {
-    GameRules[295] = 1;
-    GameRules[296] = 6;  // face down
-    GameRules[297] = 7;  // only onto cards
-    GameRules[298] = 17; // out of range: nothing
+    GameRules[RuleTableauStockDeal] = 1;
+    GameRules[RuleTableauStockDeal + 1] = 6;  // face down
+    GameRules[RuleTableauStockDeal + 2] = 7;  // only onto cards
+    GameRules[RuleTableauStockDeal + 3] = 17; // out of range: nothing
     TableauLine(2) = Pile({30});
     StockLine() = Pile({-1, -2, -3, -4});
     ASSERT_TRUE(MoveCard(1, ActionAddTableaus));
@@ -307,7 +308,7 @@ TEST_F(NamedActionsTest, AddTableausFollowsEachPilesDealCode) {
 }
 
 TEST_F(NamedActionsTest, OtherTableauActionsPlaceCodeSixFaceUp) {
-    GameRules[296] = 6;
+    GameRules[RuleTableauStockDeal + 1] = 6;
     StockLine() = Pile({-1, -2});
     ASSERT_TRUE(MoveCard(1, ActionAddTableau(1)));
     EXPECT_EQ(Faces(TableauLine(2)), (std::vector<int>{2}));
@@ -316,7 +317,8 @@ TEST_F(NamedActionsTest, OtherTableauActionsPlaceCodeSixFaceUp) {
 }
 
 TEST_F(NamedActionsTest, DealStopsWhenTheStockRunsOut) {
-    GameRules[295] = GameRules[296] = GameRules[297] = GameRules[298] = 1;
+    GameRules[RuleTableauStockDeal] = GameRules[RuleTableauStockDeal + 1] =
+        GameRules[RuleTableauStockDeal + 2] = GameRules[RuleTableauStockDeal + 3] = 1;
     StockLine() = Pile({-1, -2});
     ASSERT_TRUE(MoveCard(1, ActionAddTableaus));
     EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{2}));
@@ -347,9 +349,9 @@ TEST_F(NamedActionsTest, FillTableausFillsOnlyTheEmptyPilesWithinTheMovesStep) {
 }
 
 TEST_F(NamedActionsTest, FaceDownReservesTurnUpWhenTheStockRunsOut) {
-    GameRules[347] = 5;
-    GameRules[348] = 5;
-    GameRules[16] = 3;
+    GameRules[RuleReserveStockDeal] = 5;
+    GameRules[RuleReserveStockDeal + 1] = 5;
+    GameRules[RuleDealsAllowed] = 3;
     StockLine() = Pile({-1, -2, -3});
     ASSERT_TRUE(MoveCard(1, ActionAddReserves));
     EXPECT_EQ(Faces(ReserveLine(1)), (std::vector<int>{-3}));
@@ -362,8 +364,8 @@ TEST_F(NamedActionsTest, FaceDownReservesTurnUpWhenTheStockRunsOut) {
 }
 
 TEST_F(NamedActionsTest, FaceDownReservesAreDealtOnlyWhilePassesRemain) {
-    GameRules[347] = 5;
-    GameRules[16] = 2;
+    GameRules[RuleReserveStockDeal] = 5;
+    GameRules[RuleDealsAllowed] = 2;
     MainGame.DealPass = 2;
     StockLine() = Pile({-1});
     EXPECT_TRUE(MoveCard(1, ActionAddReserves));
@@ -372,9 +374,9 @@ TEST_F(NamedActionsTest, FaceDownReservesAreDealtOnlyWhilePassesRemain) {
 }
 
 TEST_F(NamedActionsTest, ReserveRoundsShrinkWithThePass) {
-    GameRules[376] = 4;
-    GameRules[17] = 18;
-    for (int r = 347; r < 351; ++r)
+    GameRules[RuleReserveCount] = 4;
+    GameRules[RuleRedealKind] = 18;
+    for (int r = RuleReserveStockDeal; r < RuleReserveStockDeal + 4; ++r)
         GameRules[r] = 1;
     struct Case {
         int pass;
@@ -398,8 +400,8 @@ TEST_F(NamedActionsTest, ReserveRoundsShrinkWithThePass) {
 }
 
 TEST_F(NamedActionsTest, ReserveDealWithAGapInTheTableauIsRefusedAndChangesNothing) {
-    GameRules[17] = 18;
-    GameRules[347] = GameRules[348] = 1;
+    GameRules[RuleRedealKind] = 18;
+    GameRules[RuleReserveStockDeal] = GameRules[RuleReserveStockDeal + 1] = 1;
     TableauLine(1) = Pile({41});
     ReserveLine(2) = Pile({42});
     StockLine() = Pile({-1, -2});

@@ -7,6 +7,8 @@
 
 #include "core/cards.h"
 #include "core/game_rules.h"
+#include "core/rule_params.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -30,7 +32,7 @@ TEST_F(OsmosisTest, TheFirstCardSetsTheRankThatStartsEveryFoundation) {
             ASSERT_EQ(Cards("Dest01"), 1);
             const int base = CardRank(PileTopCard(*PileLineByName("Dest01")));
             for (int f = 0; f < 4; ++f)
-                EXPECT_EQ(GameRules[55 + f], base) << "foundation " << f + 1;
+                EXPECT_EQ(GameRules[RuleFoundationBase + f], base) << "foundation " << f + 1;
             for (int f = 2; f <= 4; ++f)
                 EXPECT_EQ(Cards(PileName(FoundationPrefix, f)), 0) << "foundation " << f;
             for (int r = 1; r <= 4; ++r) {
@@ -51,42 +53,42 @@ TEST_F(OsmosisTest, ACardGoesOnlyWhereItsRankLiesOnTheFoundationToTheLeft) {
     Start(Osmosis);
     ClearTable();
     for (int f = 0; f < 4; ++f)
-        GameRules[55 + f] = 7;
-    SetPile("Mazzo", "0100");
-    SetPile("Mazzo_Vis", "0441");     // 5 of spades
-    SetPile("Dest01", "0071");        // 7 of hearts
-    SetPile("Appogg01", "0031 0461"); // 3 of hearts under the 7 of spades
-    SetPile("Appogg02", "0421");      // 3 of spades
-    SetPile("Appogg03", "0201");      // 7 of diamonds
-    SetPile("Appogg04", "0091");      // 9 of hearts
+        GameRules[RuleFoundationBase + f] = 7;
+    SetPile("Mazzo", PileCells("[10H]"));
+    SetPile("Mazzo_Vis", PileCells("5S"));
+    SetPile("Dest01", PileCells("7H"));
+    SetPile("Appogg01", PileCells("3H 7S"));
+    SetPile("Appogg02", PileCells("3S"));
+    SetPile("Appogg03", PileCells("7D"));
+    SetPile("Appogg04", PileCells("9H"));
 
     table::DragCardTo("Appogg03", -1, "Dest03");
     EXPECT_EQ(Pile("Dest03"), "") << "the foundation to the left holds no 7 yet";
     table::DragCardTo("Appogg02", -1, "Dest02");
     EXPECT_EQ(Pile("Dest02"), "") << "an empty foundation takes only a 7";
     table::DragCardTo("Appogg01", -1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), "0461");
+    EXPECT_EQ(Pile("Dest02"), PileCells("7S"));
     table::DragCardTo("Appogg02", -1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), "0461") << "no 3 on the first foundation yet";
+    EXPECT_EQ(Pile("Dest02"), PileCells("7S")) << "no 3 on the first foundation yet";
 
     // The first foundation takes any card of its suit, in any order of rank.
     table::DragCardTo("Appogg01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0071 0031");
+    EXPECT_EQ(Pile("Dest01"), PileCells("7H 3H"));
     table::DragCardTo("Appogg04", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0071 0031 0091");
+    EXPECT_EQ(Pile("Dest01"), PileCells("7H 3H 9H"));
     table::DragCardTo("Mazzo_Vis", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0071 0031 0091") << "a spade is not a heart";
+    EXPECT_EQ(Pile("Dest01"), PileCells("7H 3H 9H")) << "a spade is not a heart";
 
     table::DragCardTo("Appogg02", -1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), "0461 0421") << "the 3 of hearts opened the 3s";
+    EXPECT_EQ(Pile("Dest02"), PileCells("7S 3S")) << "the 3 of hearts opened the 3s";
     table::DragCardTo("Mazzo_Vis", -1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), "0461 0421") << "no 5 on the first foundation";
+    EXPECT_EQ(Pile("Dest02"), PileCells("7S 3S")) << "no 5 on the first foundation";
     table::DragCardTo("Appogg03", -1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), "0461 0421") << "a diamond is not a spade";
+    EXPECT_EQ(Pile("Dest02"), PileCells("7S 3S")) << "a diamond is not a spade";
     table::DragCardTo("Appogg03", -1, "Dest04");
     EXPECT_EQ(Pile("Dest04"), "") << "the foundations start from left to right";
     table::DragCardTo("Appogg03", -1, "Dest03");
-    EXPECT_EQ(Pile("Dest03"), "0201");
+    EXPECT_EQ(Pile("Dest03"), PileCells("7D"));
 
     table::DragCardTo("Dest01", -1, "Appogg01");
     EXPECT_EQ(Pile("Appogg01"), "") << "nothing is put on a reserve";

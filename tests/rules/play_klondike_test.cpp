@@ -3,6 +3,7 @@
 #include "tests/rules/play_support.h"
 
 #include "core/state_banks.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -23,8 +24,8 @@ protected:
 TEST_F(PlayKlondike, AceToFoundationLandsTurnsTheCardBelowUpAndUndoesExactly) {
     const std::string before = Table();
     DragCardTo("Fila07", 6, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011");
-    EXPECT_EQ(Pile("Fila07"), "0290 0470 0310 0200 0500 0361");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
+    EXPECT_EQ(Pile("Fila07"), PileCells("[3C] [8S] [5C] [7D] [JS] 10C"));
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(MainGame.PlayerHasMoved, 1);
     EXPECT_EQ(MainGame.DragCard, 0);
@@ -32,7 +33,7 @@ TEST_F(PlayKlondike, AceToFoundationLandsTurnsTheCardBelowUpAndUndoesExactly) {
     UndoRedo(UndoSide);
     EXPECT_EQ(Table(), before); // lines and face flags
     UndoRedo(RedoSide);
-    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
 }
 
 struct IllegalDrag {
@@ -67,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Drags, PlayKlondikeIllegal,
 
 TEST_F(PlayKlondike, RunMovesOntoAMatchingCard) {
     ClearTable();
-    SetPile("Fila01", "0481 0211"); // 9S 8D
-    SetPile("Fila02", "0020 0101"); // 2H face down, 10H
+    SetPile("Fila01", PileCells("9S 8D"));
+    SetPile("Fila02", PileCells("[2H] 10H"));
     DragCardTo("Fila01", 0, "Fila02");
     EXPECT_EQ(Pile("Fila01"), "");
-    EXPECT_EQ(Pile("Fila02"), "0020 0101 0481 0211");
+    EXPECT_EQ(Pile("Fila02"), PileCells("[2H] 10H 9S 8D"));
 }
 
 TEST_F(PlayKlondike, OnlyAKingFillsAnEmptyPile) {
@@ -80,7 +81,7 @@ TEST_F(PlayKlondike, OnlyAKingFillsAnEmptyPile) {
     DragCardTo("Fila03", 2, "Fila01"); // 5H
     EXPECT_EQ(Table(), before);
     DragCardTo("Fila05", 4, "Fila01"); // KS
-    EXPECT_EQ(Pile("Fila01"), "0521");
+    EXPECT_EQ(Pile("Fila01"), PileCells("KS"));
 }
 
 TEST_F(PlayKlondike, DropOverTwoFoundationsGoesToTheLargerOverlapAsOneStep) {
@@ -90,16 +91,16 @@ TEST_F(PlayKlondike, DropOverTwoFoundationsGoesToTheLargerOverlapAsOneStep) {
     // Shifted 50 pixels right of Dest01: more of the picture lies over Dest02.
     table::DragCardTo("Fila07", 6, "Dest01", 50, 0);
     EXPECT_EQ(Pile("Dest01"), "");
-    EXPECT_EQ(Pile("Dest02"), "0011");
+    EXPECT_EQ(Pile("Dest02"), PileCells("AH"));
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(RedoSteps(), 0);
 }
 
 TEST_F(PlayKlondike, StockClickAndSpaceKeyTurnACardEach) {
     ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0321");
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("6C"));
     SpaceKeyStockClick();
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0321 0121");
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("6C QH"));
     EXPECT_EQ(UndoSteps(), 2);
     // The waste card plays on: 10D (12) goes nowhere yet, the drag is refused.
     const std::string before = Table();

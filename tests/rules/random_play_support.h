@@ -20,6 +20,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/snapshot.h"
 #include "core/special_codes.h"
 #include "core/state_banks.h"
@@ -42,7 +43,7 @@ namespace kel::testing {
 // the test program, before any test runs.
 inline std::vector<int> GamesWithTableauCodes(int first, int last) {
     std::vector<int> games;
-    for (const auto& [number, code] : CatalogueRuleValues(366))
+    for (const auto& [number, code] : CatalogueRuleValues(RuleTableauLayoutCode))
         if (code >= first && code <= last) games.push_back(number);
     return games;
 }
@@ -63,14 +64,14 @@ inline ::testing::AssertionResult EveryCardOnceWithChoice() {
         for (std::size_t l = 0; l < list->size(); ++l) {
             if (l == 0 && list == &PileLists.FoundationPiles && KeepsChosenCards()) continue;
             if (l == 0 && list == &PileLists.ReservePiles &&
-                GameRules[54] == special::MemoryAceToKing)
+                GameRules[RuleScoringScheme] == special::MemoryAceToKing)
                 continue;
             const std::string& line = (*list)[l];
             for (int i = 0; i < PileCellCount(line); ++i)
                 if (const CardId card = PileCellCard(line, i); card > 0) ++seen[card];
         }
     int expected = CardsInPlay();
-    if (GameRules[54] == special::MemoryForgetMeNot) {
+    if (GameRules[RuleScoringScheme] == special::MemoryForgetMeNot) {
         const int twins = static_cast<int>(
             std::count_if(seen.begin(), seen.end(), [](const auto& c) { return c.first > 52; }));
         if (twins != 0 && twins != 10)
@@ -108,20 +109,20 @@ inline std::vector<std::string> RandomPlaySources() {
         if (top > 0 && !IsCardFaceDown(top)) piles.push_back(pile);
     };
     add(std::string(WastePileName));
-    for (int i = 1; i <= GameRules[375]; ++i)
+    for (int i = 1; i <= GameRules[RuleTableauCount]; ++i)
         add(PileName(TableauPrefix, i));
-    for (int i = 1; i <= GameRules[376]; ++i)
+    for (int i = 1; i <= GameRules[RuleReserveCount]; ++i)
         add(PileName(ReservePrefix, i));
     return piles;
 }
 
 inline std::vector<std::string> RandomPlayTargets() {
     std::vector<std::string> piles;
-    for (int i = 1; i <= GameRules[374]; ++i)
+    for (int i = 1; i <= GameRules[RuleFoundationCount]; ++i)
         piles.push_back(PileName(FoundationPrefix, i));
-    for (int i = 1; i <= GameRules[375]; ++i)
+    for (int i = 1; i <= GameRules[RuleTableauCount]; ++i)
         piles.push_back(PileName(TableauPrefix, i));
-    for (int i = 1; i <= GameRules[376]; ++i)
+    for (int i = 1; i <= GameRules[RuleReserveCount]; ++i)
         piles.push_back(PileName(ReservePrefix, i));
     return piles;
 }
@@ -130,16 +131,17 @@ inline std::vector<std::string> RandomPlayTargets() {
 // the discard games, the pyramid and grid games, the memory games that turn cards up and
 // those played by choosing cards.
 inline bool PlayedByPresses() {
-    const int code = GameRules[54];
-    return GameRules[41] != 0 || code == 2 || code == 3 || code == 4 || code == 12 || code == 15 ||
-           code == 32 || code == 36 || code == 37 || code == 39 || code == 46 || code == 67;
+    const int code = GameRules[RuleScoringScheme];
+    return GameRules[RuleSelectionTotal] != 0 || code == 2 || code == 3 || code == 4 ||
+           code == 12 || code == 15 || code == 32 || code == 36 || code == 37 || code == 39 ||
+           code == 46 || code == 67;
 }
 
 // Presses two cards of the tableau or the waste chosen at random (a pair, or one card and
 // another), or the stock; a choice that completed nothing is dropped afterwards.
 template <typename Random> void PressPairAtRandom(Random& random) {
     std::vector<std::pair<std::string, int>> cards;
-    for (int i = 1; i <= GameRules[375]; ++i) {
+    for (int i = 1; i <= GameRules[RuleTableauCount]; ++i) {
         const std::string pile = PileName(TableauPrefix, i);
         const std::string& line = *PileLineByName(pile);
         for (int c = 0; c < PileCellCount(line); ++c)
@@ -174,7 +176,7 @@ template <typename Random> void PressAtRandom(Random& random) {
 // cards into gaps): each as its row and its place in the row.
 inline std::vector<std::pair<std::string, int>> TableauGaps() {
     std::vector<std::pair<std::string, int>> gaps;
-    for (int i = 1; i <= GameRules[375]; ++i) {
+    for (int i = 1; i <= GameRules[RuleTableauCount]; ++i) {
         const std::string pile = PileName(TableauPrefix, i);
         const std::string& line = *PileLineByName(pile);
         for (int c = 0; c < PileCellCount(line); ++c)
@@ -188,7 +190,7 @@ inline std::vector<std::pair<std::string, int>> TableauGaps() {
 template <typename Random> void DropIntoAGapAtRandom(Random& random) {
     const std::vector<std::pair<std::string, int>> gaps = TableauGaps();
     std::vector<std::pair<std::string, int>> cards;
-    for (int i = 1; i <= GameRules[375]; ++i) {
+    for (int i = 1; i <= GameRules[RuleTableauCount]; ++i) {
         const std::string pile = PileName(TableauPrefix, i);
         const std::string& line = *PileLineByName(pile);
         for (int c = 0; c < PileCellCount(line); ++c)
@@ -208,7 +210,7 @@ template <typename Random> void DropIntoAGapAtRandom(Random& random) {
 // game's clock is moved on past that, so that play can begin. The deal stays the first
 // position: one undo step takes the timed deal back.
 inline void LetTheTimedDealHappen() {
-    if (GameRules[54] != special::MemoryForgetMeNot) return;
+    if (GameRules[RuleScoringScheme] != special::MemoryForgetMeNot) return;
     FakeClockService clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0))};
     SetClockService(&clock);
     StartGameClock();
@@ -229,7 +231,7 @@ inline bool RandomLegalStep(std::mt19937& random) {
             if (to != from && CanDropOnPile(card, PileAddress::FromName(to)))
                 legal.emplace_back(from, to);
     }
-    const bool hasStock = GameRules[373] > 0 && MainGame.GetStockPileX(0) > -10000;
+    const bool hasStock = GameRules[RuleStockAreaCount] > 0 && MainGame.GetStockPileX(0) > -10000;
     if (PlayedByPresses()) {
         PressAtRandom(random);
     } else if (!legal.empty() && (!hasStock || random() % 3 != 0)) {
@@ -344,8 +346,8 @@ inline bool FoldsIntoTheStepBefore(const std::string& command) {
     const bool onStock =
         command == "stock" || command == "key SPACE" || command.rfind("click Mazzo", 0) == 0 ||
         command.rfind("dblclick Mazzo", 0) == 0 || command.rfind("drag Mazzo", 0) == 0;
-    return onStock && (GameRules[54] == special::GridNeighbourPairs ||
-                       GameRules[54] == special::FourPilesLeft);
+    return onStock && (GameRules[RuleScoringScheme] == special::GridNeighbourPairs ||
+                       GameRules[RuleScoringScheme] == special::FourPilesLeft);
 }
 
 class CheckedRandomPlayer {
@@ -389,8 +391,9 @@ private:
     }
 
     std::vector<std::string> Piles() const {
-        return table::PileNames(RuleCount(374, FoundationLineCount),
-                                RuleCount(375, TableauLineCount), RuleCount(376, ReserveLineCount));
+        return table::PileNames(RuleCount(RuleFoundationCount, FoundationLineCount),
+                                RuleCount(RuleTableauCount, TableauLineCount),
+                                RuleCount(RuleReserveCount, ReserveLineCount));
     }
 
     int Index(const std::string& pile) {

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/special_deal_steps.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -65,15 +66,15 @@ protected:
         MoveLogClear(RedoSide);
         UndoLists = {};
         RedoLists = {};
-        GameRules[3] = 0;
-        GameRules[10] = 0;
-        GameRules[11] = 0;
-        GameRules[16] = -1;
-        GameRules[373] = 2;
-        GameRules[374] = 4;
-        GameRules[375] = 2;
-        GameRules[376] = 0;
-        GameRules[382] = GameRules[422] = 1;
+        GameRules[RuleTableauLayoutKind] = 0;
+        GameRules[RuleStockPileIndex] = 0;
+        GameRules[RuleStockImageMode] = 0;
+        GameRules[RuleDealsAllowed] = -1;
+        GameRules[RuleStockAreaCount] = 2;
+        GameRules[RuleFoundationCount] = 4;
+        GameRules[RuleTableauCount] = 2;
+        GameRules[RuleReserveCount] = 0;
+        GameRules[RuleTableauDealCountA] = GameRules[RuleTableauDealCountB] = 1;
         MainGame.DealPass = 1;
         MainGame.TutorState = 0;
         SetStateCounter(RankCallCounter, 0);
@@ -116,7 +117,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
     const std::vector<KindCase> cases = {
         {"kind 2 deals one card per pile in turn",
          2,
-         [] { GameRules[375] = 3; },
+         [] { GameRules[RuleTableauCount] = 3; },
          {{"Fila01", {-1, -2, 3}}, {"Fila03", {4, 5}}},
          {{"Fila01", {1, 5}}, {"Fila02", {3, 4}}, {"Fila03", {2}}},
          2,
@@ -124,7 +125,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kinds 3 and 17 deal as kind 2",
          17,
-         [] { GameRules[375] = 3; },
+         [] { GameRules[RuleTableauCount] = 3; },
          {{"Fila01", {1, 2, 3}}, {"Fila03", {4, 5}}},
          {{"Fila01", {1, 5}}, {"Fila02", {3, 4}}, {"Fila03", {2}}},
          2,
@@ -132,7 +133,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"an unknown kind deals as kind 2",
          33,
-         [] { GameRules[375] = 3; },
+         [] { GameRules[RuleTableauCount] = 3; },
          {{"Fila01", {1, 2, 3}}, {"Fila03", {4, 5}}},
          {{"Fila01", {1, 5}}, {"Fila02", {3, 4}}, {"Fila03", {2}}},
          2,
@@ -140,7 +141,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 1 fills pile 1 to its count first",
          1,
-         [] { GameRules[382] = 4; },
+         [] { GameRules[RuleTableauDealCountA] = 4; },
          {{"Fila01", {1, 2, 3}}, {"Fila02", {4, 5}}},
          {{"Fila01", {-1, -3, -2, 5}}, {"Fila02", {4}}},
          2,
@@ -157,8 +158,8 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
         {"kind 5 in the single-stock-pile game keeps them face up on the waste",
          5,
          [] {
-             GameRules[373] = 1;
-             GameRules[11] = 1;
+             GameRules[RuleStockAreaCount] = 1;
+             GameRules[RuleStockImageMode] = 1;
          },
          {{"Fila01", {1, 2}}, {"Fila02", {-3}}},
          {{"Mazzo_Vis", {3, 2, 1}}},
@@ -167,7 +168,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 6 mixes in the waste and sends the ace up",
          6,
-         [] { GameRules[382] = GameRules[422] = 2; },
+         [] { GameRules[RuleTableauDealCountA] = GameRules[RuleTableauDealCountB] = 2; },
          {{"Fila01", {2, 3}}, {"Fila02", {4}}, {"Mazzo_Vis", {1, 20}}, {"Mazzo", {-30}}},
          {{"Fila01", {2, 3}}, {"Fila02", {20, 4}}, {"Dest01", {1}}, {"Mazzo", {-30}}},
          2,
@@ -183,7 +184,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 8 keeps each row's run from a 2 and a gap",
          8,
-         [] { GameRules[382] = GameRules[422] = 4; },
+         [] { GameRules[RuleTableauDealCountA] = GameRules[RuleTableauDealCountB] = 4; },
          {{"Fila01", {2, 3, 5}}, {"Fila02", {4, 6}}},
          {{"Fila01", {2, 3, 0, 6}}, {"Fila02", {0, 5, 4}}},
          2,
@@ -192,8 +193,9 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
         {"kind 9 deals the bottom cards back through the waste",
          9,
          [] {
-             GameRules[375] = 4;
-             GameRules[383] = GameRules[384] = GameRules[385] = 1;
+             GameRules[RuleTableauCount] = 4;
+             GameRules[RuleTableauDealCountA + 1] = GameRules[RuleTableauDealCountA + 2] =
+                 GameRules[RuleTableauDealCountA + 3] = 1;
          },
          {{"Fila01", {1}}, {"Fila02", {14}}, {"Fila03", {15}}, {"Fila04", {16}}},
          {{"Fila01", {1}}, {"Fila02", {16}}, {"Fila03", {14}}, {"Fila04", {15}}},
@@ -203,8 +205,8 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
         {"kind 10 rebuilds the stock from tableau and reserves",
          10,
          [] {
-             GameRules[375] = 1;
-             GameRules[376] = 1;
+             GameRules[RuleTableauCount] = 1;
+             GameRules[RuleReserveCount] = 1;
          },
          {{"Fila01", {1, 2}}, {"Appogg01", {30, 31}}},
          {{"Mazzo", {-31, -2, -1, -30}}},
@@ -221,7 +223,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 12 deals the sweeps back in their order",
          12,
-         [] { GameRules[382] = GameRules[422] = 2; },
+         [] { GameRules[RuleTableauDealCountA] = GameRules[RuleTableauDealCountB] = 2; },
          {{"Fila01", {1, 2, 3}}, {"Fila02", {20}}},
          {{"Fila01", {20, 3}}, {"Fila02", {2, 1}}},
          2,
@@ -229,7 +231,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 13 redeals the pass's pile over the others",
          13,
-         [] { GameRules[375] = 3; },
+         [] { GameRules[RuleTableauCount] = 3; },
          {{"Fila01", {1, 2, 3}}, {"Fila02", {4}}},
          {{"Fila01", {3, 1}}, {"Fila02", {4, 2}}},
          2,
@@ -238,7 +240,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
         {"kind 13 passes over an empty pile and counts it",
          13,
          [] {
-             GameRules[375] = 3;
+             GameRules[RuleTableauCount] = 3;
              MainGame.DealPass = 2;
          },
          {{"Fila01", {1}}, {"Fila03", {5, 6, 7}}},
@@ -256,7 +258,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 15 counts the cards out; its step is unmarked, but undo empties the stock",
          15,
-         [] { GameRules[376] = 1; },
+         [] { GameRules[RuleReserveCount] = 1; },
          {{"Fila01", {3, 5, 1}}},
          {{"Mazzo", {-1}}, {"Fila01", {5}}, {"Fila02", {3}}},
          2,
@@ -265,7 +267,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
         {"kind 16 gathers the tableau and the waste face down, rearranges the stock and "
          "deals from it to the waste",
          16,
-         [] { GameRules[24] = 1; },
+         [] { GameRules[RuleCardsPerStockClick] = 1; },
          {{"Fila01", {1, 2}}, {"Fila02", {3}}, {"Mazzo_Vis", {4, 5}}},
          {{"Mazzo", {-3, -2, -1, -5}}, {"Mazzo_Vis", {4}}},
          2,
@@ -273,7 +275,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 18 gathers the reserves onto the stock",
          18,
-         [] { GameRules[376] = 2; },
+         [] { GameRules[RuleReserveCount] = 2; },
          {{"Appogg01", {30, 31}}, {"Appogg02", {40}}},
          {{"Mazzo", {-31, -30, -40}}},
          2,
@@ -281,7 +283,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 19 moves from pile 1 on an odd count and stops at one pile",
          19,
-         [] { GameRules[375] = 8; },
+         [] { GameRules[RuleTableauCount] = 8; },
          {{"Fila01", {1}}, {"Fila02", {14, 15}}},
          {{"Fila02", {14, 15, 1}}},
          2,
@@ -289,7 +291,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
          1},
         {"kind 20 draws the waste's bottom cards to the reserves",
          20,
-         [] { GameRules[376] = 8; },
+         [] { GameRules[RuleReserveCount] = 8; },
          {{"Mazzo_Vis", {1, 2, 3, 4, 5}}},
          {{"Appogg01", {1}},
           {"Appogg02", {2}},
@@ -303,7 +305,7 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        GameRules[17] = static_cast<std::int16_t>(c.kind);
+        GameRules[RuleRedealKind] = static_cast<std::int16_t>(c.kind);
         c.rules();
         for (const auto& [pile, cards] : c.before)
             Line(pile) = kel::testing::Pile(cards);
@@ -328,8 +330,8 @@ TEST_F(RedealTest, EachKindLaysOutTheCardsAndOneUndoTakesItBack) {
 }
 
 TEST_F(RedealTest, KindNineteenRunsDownwardsOnAnEvenCountAndUndoTurnsItBack) {
-    GameRules[17] = 19;
-    GameRules[375] = 8;
+    GameRules[RuleRedealKind] = 19;
+    GameRules[RuleTableauCount] = 8;
     SetStateCounter(RankCallCounter, 1);
     Line("Fila01") = kel::testing::Pile({1});
     Line("Fila02") = kel::testing::Pile({14});
@@ -347,8 +349,8 @@ TEST_F(RedealTest, KindNineteenRunsDownwardsOnAnEvenCountAndUndoTurnsItBack) {
 }
 
 TEST_F(RedealTest, KindNineteenWithOnePileLeftCancelsItsStepOnly) {
-    GameRules[17] = 19;
-    GameRules[375] = 8;
+    GameRules[RuleRedealKind] = 19;
+    GameRules[RuleTableauCount] = 8;
     Line("Fila01") = kel::testing::Pile({1, 2});
     // An earlier step with its own code: the cancelled redeal must leave it alone.
     PushUndoState(UndoSide, false);
@@ -364,8 +366,8 @@ TEST_F(RedealTest, KindNineteenWithOnePileLeftCancelsItsStepOnly) {
 }
 
 TEST_F(RedealTest, KindNineteenSaysSoWhenNoPairCanMove) {
-    GameRules[17] = 19;
-    GameRules[375] = 8;
+    GameRules[RuleRedealKind] = 19;
+    GameRules[RuleTableauCount] = 8;
     Line("Fila01") = kel::testing::Pile({1});
     Line("Fila03") = kel::testing::Pile({3});
     const std::string table = Table();
@@ -375,8 +377,8 @@ TEST_F(RedealTest, KindNineteenSaysSoWhenNoPairCanMove) {
 }
 
 TEST_F(RedealTest, KindTwentyDrawsOncePerGameUntilUndone) {
-    GameRules[17] = 20;
-    GameRules[376] = 8;
+    GameRules[RuleRedealKind] = 20;
+    GameRules[RuleReserveCount] = 8;
     Line("Mazzo_Vis") = kel::testing::Pile({1, 2, 3});
     ClickRedeal();
     EXPECT_EQ(Faces(Line("Mazzo_Vis")), std::vector<int>{});
@@ -392,9 +394,9 @@ TEST_F(RedealTest, KindTwentyDrawsOncePerGameUntilUndone) {
 }
 
 TEST_F(RedealTest, KindSixLeavesTheCardsWithoutAPlaceOnTheWaste) {
-    GameRules[17] = 6;
-    GameRules[374] = 0;
-    GameRules[382] = GameRules[422] = 1;
+    GameRules[RuleRedealKind] = 6;
+    GameRules[RuleFoundationCount] = 0;
+    GameRules[RuleTableauDealCountA] = GameRules[RuleTableauDealCountB] = 1;
     Line("Fila01") = kel::testing::Pile({2, 3});
     Line("Fila02") = kel::testing::Pile({4});
     ClickRedeal();
@@ -441,8 +443,8 @@ TEST_F(RedealTest, EveryKindShowsItsFlightsAndPaintsTheTableAfresh) {
         SetUp();
         FlightRecorder recorder;
         SetPainterService(&recorder);
-        GameRules[17] = static_cast<std::int16_t>(c.kind);
-        GameRules[24] = 1;
+        GameRules[RuleRedealKind] = static_cast<std::int16_t>(c.kind);
+        GameRules[RuleCardsPerStockClick] = 1;
         for (const auto& [pile, cards] : c.before)
             Line(pile) = kel::testing::Pile(cards);
         ClickRedeal();
@@ -455,7 +457,7 @@ TEST_F(RedealTest, EveryKindShowsItsFlightsAndPaintsTheTableAfresh) {
 TEST_F(RedealTest, GatheredCardsLeaveFromTheirPlacesAndDealtCardsLandOnTheirPiles) {
     FlightRecorder recorder;
     SetPainterService(&recorder);
-    GameRules[17] = 2;
+    GameRules[RuleRedealKind] = 2;
     Line("Fila01") = kel::testing::Pile({1, 2});
     const int stockX = MainGame.GetStockPileX(0);
     const int stockY = MainGame.GetStockPileY(0);

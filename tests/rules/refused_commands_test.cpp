@@ -9,6 +9,7 @@
 #include "core/game_end.h"
 #include "core/state_banks.h"
 #include "core/win_detection.h"
+#include "tests/support/test_cards.h"
 #include "tools/kel_table/play_command.h"
 #include "tools/kel_table/printed_messages.h"
 
@@ -43,13 +44,13 @@ TEST_F(RefusedCommandsTest, AccordionDragAfterADoubleClickMovesNothing) {
     SetCfg(CfgDoubleClickToFoundations, "Y");
     SetCfg(CfgDoubleClickToTableaus, "N");
     Command("dblclick Fila01 54");
-    EXPECT_EQ(Pile("Dest01"), "0421") << "the double click chose its card";
+    EXPECT_EQ(Pile("Dest01"), PileCells("3S")) << "the double click chose its card";
     ExpectRefused("drag Fila01 48 Mazzo_Vis");
     // Clicked, the same card completes the pair: 042 covers 051, which leaves the row for
     // the line of covered cards.
     Command("click Fila01 48");
     EXPECT_EQ(Pile("Dest01"), "");
-    EXPECT_EQ(Pile("Dest02"), "0511");
+    EXPECT_EQ(Pile("Dest02"), PileCells("QS"));
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_TRUE(EveryCardOnceWithChoice());
 }
@@ -85,7 +86,7 @@ TEST_F(RefusedCommandsTest, ChoosingPressWaitsForItsOwnRelease) {
     TableMouseUp(x, y);
     EXPECT_EQ(Pile("Dest01"), "");
     table::ClickAt(MouseLeft, x, y);
-    EXPECT_EQ(Pile("Dest01"), "0061");
+    EXPECT_EQ(Pile("Dest01"), PileCells("6H"));
 }
 
 // Ninety-One: the win test is asked after every move and by the driver's report; it says
@@ -94,7 +95,7 @@ TEST_F(RefusedCommandsTest, NinetyOneIsToldOnceAtItsEndNotByTheWinTest) {
     Start(552);
     ClearTable();
     for (int rank = 1; rank <= 13; ++rank)
-        SetPile(PileName(TableauPrefix, rank), IntToStrZero(rank, 3) + "1");
+        SetPile(PileName(TableauPrefix, rank), Cell(rank));
     std::ostringstream out;
     {
         table::PrintedMessagesScope printed(out);

@@ -9,6 +9,7 @@
 #include "core/main_game.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
+#include "tests/support/test_cards.h"
 #include "tools/kel_table/play_command.h"
 
 namespace kel::testing {
@@ -27,7 +28,8 @@ TEST_F(RefusedPressTest, ARefusedDragFromTheEmptyStockIsNoMoveOfThePlayers) {
     // Montana: the stock is empty from the deal, its redeal comes at the release of a
     // press on it, and the drag is let go over a row that has no gap.
     Start(512, "19653039");
-    ASSERT_EQ(Pile("Fila01").substr(7 * 5, 9), "0041 0000") << "the gap after the 4 of hearts";
+    ASSERT_EQ(Pile("Fila01").substr(7 * 5, 9), PileCells("4H --"))
+        << "the gap after the 4 of hearts";
     ASSERT_EQ(MainGame.PlayerHasMoved, -1);
     const std::string table = Table();
     Carry("drag Mazzo_Waste 3 Fila03 12");

@@ -14,6 +14,7 @@
 #include "tests/rules/play_support.h"
 #include "tests/rules/random_play_support.h"
 #include "tests/support/pristine_state.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -24,19 +25,6 @@ constexpr int FourViziers = 846;
 constexpr int NineLanePairs = 847;
 constexpr int SevenPilesOfFive = 848;
 constexpr int SpidersPorch = 849;
-
-constexpr int Hearts = 0;
-constexpr int Diamonds = 1;
-constexpr int Clubs = 2;
-constexpr int Spades = 3;
-
-CardId Card(int rank, int suit, int deck = 1) {
-    return 52 * (deck - 1) + 13 * suit + rank;
-}
-
-std::string Cell(CardId id, bool faceUp = true) {
-    return IntToStrZero(id, 3) + (faceUp ? "1" : "0");
-}
 
 // Cells of cards given as (rank, suit) pairs, bottom card first.
 std::string Cells(std::initializer_list<std::pair<int, int>> cards, int deck = 1) {
@@ -91,34 +79,34 @@ TEST_F(RowAndRaisedGamesTest, FourViziersBuildsAroundARaisedKingThatTakesNothing
     Start(FourViziers);
     // The lone King of Hearts stands raised in the middle of the row; the Ace of Hearts
     // starts the foundation at its right.
-    EXPECT_EQ(Pile("Dest05"), Cell(Card(13, Hearts, 2)));
-    EXPECT_EQ(Pile("Dest06"), Cell(Card(1, Hearts)));
+    EXPECT_EQ(Pile("Dest05"), Cell(Card("KH", 2)));
+    EXPECT_EQ(Pile("Dest06"), Cell(Card("AH")));
     EXPECT_LT(MainGame.GetFoundationY(4), MainGame.GetFoundationY(3));
     EXPECT_EQ(MainGame.GetFoundationY(5), MainGame.GetFoundationY(3));
 
     ClearTable();
     DragHeight = CardHeight;
-    SetPile("Dest01", Cell(Card(13, Hearts)));
-    SetPile("Dest05", Cell(Card(13, Hearts, 2)));
-    SetPile("Dest06", Cell(Card(1, Hearts)));
-    SetPile("Fila01", Cell(Card(1, Hearts, 2)));
-    SetPile("Fila02", Cell(Card(7, Spades)));
-    SetPile("Fila03", Cell(Card(2, Hearts)));
-    EXPECT_FALSE(CanDropOnPile(Card(1, Hearts, 2), PileAddress::Foundation(4)))
+    SetPile("Dest01", Cell(Card("KH")));
+    SetPile("Dest05", Cell(Card("KH", 2)));
+    SetPile("Dest06", Cell(Card("AH")));
+    SetPile("Fila01", Cell(Card("AH", 2)));
+    SetPile("Fila02", Cell(Card("7S")));
+    SetPile("Fila03", Cell(Card("2H")));
+    EXPECT_FALSE(CanDropOnPile(Card("AH", 2), PileAddress::Foundation(4)))
         << "the raised King takes nothing";
-    EXPECT_TRUE(CanDropOnPile(Card(1, Hearts, 2), PileAddress::Foundation(0)))
+    EXPECT_TRUE(CanDropOnPile(Card("AH", 2), PileAddress::Foundation(0)))
         << "an Ace goes on its King";
-    EXPECT_TRUE(CanDropOnPile(Card(2, Hearts), PileAddress::Foundation(5)));
+    EXPECT_TRUE(CanDropOnPile(Card("2H"), PileAddress::Foundation(5)));
     // The viziers build down in suit.
-    EXPECT_TRUE(CanDropOnPile(Card(6, Spades), PileAddress::Tableau(1)));
-    EXPECT_FALSE(CanDropOnPile(Card(6, Hearts), PileAddress::Tableau(1)));
-    EXPECT_FALSE(CanDropOnPile(Card(8, Spades), PileAddress::Tableau(1)));
+    EXPECT_TRUE(CanDropOnPile(Card("6S"), PileAddress::Tableau(1)));
+    EXPECT_FALSE(CanDropOnPile(Card("6H"), PileAddress::Tableau(1)));
+    EXPECT_FALSE(CanDropOnPile(Card("8S"), PileAddress::Tableau(1)));
 
     table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), Cells({{13, Hearts}}) + " " + Cell(Card(1, Hearts, 2)));
+    EXPECT_EQ(Pile("Dest01"), Cells({{13, Hearts}}) + " " + Cell(Card("AH", 2)));
     table::DragCardTo("Fila03", -1, "Dest05");
-    EXPECT_EQ(Pile("Dest05"), Cell(Card(13, Hearts, 2)));
-    EXPECT_EQ(Pile("Fila03"), Cell(Card(2, Hearts)));
+    EXPECT_EQ(Pile("Dest05"), Cell(Card("KH", 2)));
+    EXPECT_EQ(Pile("Fila03"), Cell(Card("2H")));
 }
 
 TEST_F(RowAndRaisedGamesTest, NineLanePairsDiscardsBelowTheMiddlePileAndRefillsFromTheStock) {
@@ -142,9 +130,9 @@ TEST_F(RowAndRaisedGamesTest, NineLanePairsDiscardsBelowTheMiddlePileAndRefillsF
     Press("Fila02");
     // The pair is discarded; the emptied pile takes the top card of the stock at once.
     EXPECT_EQ(HeadlessPileCards("Mazzo_Waste"), 2);
-    EXPECT_EQ(Pile("Fila01"), Cell(Card(4, Diamonds)));
+    EXPECT_EQ(Pile("Fila01"), Cell(Card("4D")));
     EXPECT_EQ(Pile("Fila02"), Cells({{3, Clubs}}));
-    EXPECT_EQ(Pile("Mazzo").substr(0, 3), IntToStrZero(Card(9, Clubs), 3));
+    EXPECT_EQ(Pile("Mazzo").substr(0, 3), IntToStrZero(Card("9C"), 3));
     // While the waste is empty, the stock turns its next card onto it.
     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
     EXPECT_EQ(HeadlessPileCards("Mazzo_Vis"), 1);
@@ -164,9 +152,9 @@ TEST_F(RowAndRaisedGamesTest, SevenPilesOfFiveIsWonWhenEveryPileHoldsFive) {
     SetPile("Fila06", Cells({{8, Clubs}, {7, Diamonds}, {6, Clubs}, {5, Diamonds}, {4, Clubs}}));
     SetPile("Fila07", Cells({{8, Hearts}, {7, Spades}, {6, Hearts}, {5, Spades}}));
     SetPile("Mazzo_Vis", Cells({{3, Hearts}, {4, Hearts}}));
-    SetPile("Mazzo", Cell(Card(2, Spades), false));
+    SetPile("Mazzo", Cell(Card("2S"), false));
     // Five cards at most: the sixth is refused even where it follows in colour and rank.
-    EXPECT_FALSE(CanDropOnPile(Card(8, Diamonds), PileAddress::Tableau(0)));
+    EXPECT_FALSE(CanDropOnPile(Card("8D"), PileAddress::Tableau(0)));
     EXPECT_FALSE(IsGameWon());
 
     table::DragCardTo("Mazzo_Vis", -1, "Fila07");
@@ -187,10 +175,10 @@ TEST_F(RowAndRaisedGamesTest, SpidersPorchSendsACompletedSuitOffTheTableAndScore
     EXPECT_EQ(TableauY[2], MainGame.GetStockPileY(0));
     EXPECT_EQ(Score(), "-104");
 
-    SetPile("Fila01", Cell(Card(5, Hearts), false) + " " + SuitRunDown(Spades, 2));
-    SetPile("Fila05", Cell(Card(1, Spades)));
+    SetPile("Fila01", Cell(Card("5H"), false) + " " + SuitRunDown(Spades, 2));
+    SetPile("Fila05", Cell(Card("AS")));
     table::DragCardTo("Fila05", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), Cell(Card(5, Hearts))) << "the card under the suit turns up";
+    EXPECT_EQ(Pile("Fila01"), Cell(Card("5H"))) << "the card under the suit turns up";
     EXPECT_EQ(HeadlessPileCards("Mazzo_Waste"), 13);
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(HeadlessPileCards(PileName(FoundationPrefix, i)), 0);
@@ -213,7 +201,7 @@ TEST_F(RowAndRaisedGamesTest, SpidersPorchIsWonWhenTheEighthSuitLeaves) {
                 gone += (gone.empty() ? "" : " ") + SuitRunDown(suit, 1, deck);
     SetPile("Mazzo_Waste", gone);
     SetPile("Fila02", SuitRunDown(Spades, 2, 2));
-    SetPile("Fila09", Cell(Card(1, Spades, 2)));
+    SetPile("Fila09", Cell(Card("AS", 2)));
     EXPECT_EQ(Score(), "806");
     EXPECT_FALSE(IsGameWon());
 

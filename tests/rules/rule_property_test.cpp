@@ -6,6 +6,7 @@
 #include "play_support.h"
 
 #include "core/cards.h"
+#include "core/rule_params.h"
 #include "rules/drop_card.h"
 #include "rules/move_card.h"
 #include "rules/stock_click.h"
@@ -243,7 +244,7 @@ bool OneAbove(CardId card, CardId onto) {
 }
 
 bool OnTableau(CardId card) {
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         if (FindCardCell(PileLists.TableauPiles[std::size_t(i)], card) >= 0) return true;
     return false;
 }
@@ -256,9 +257,9 @@ std::vector<CardId> MovableCards() {
         if (c > 0 && !IsCardFaceDown(c)) cards.push_back(c);
     };
     top(PileLists.StockAreaPiles[1]);
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         top(PileLists.TableauPiles[std::size_t(i)]);
-    for (int i = 0; i < GameRules[376]; ++i)
+    for (int i = 0; i < GameRules[RuleReserveCount]; ++i)
         top(PileLists.ReservePiles[std::size_t(i)]);
     return cards;
 }
@@ -341,7 +342,7 @@ TEST_F(RulePropertyTest, TheCheckerLetsOnExactlyTheCardsTheGamesRulesAllow) {
             for (int step = 0; step < 60; ++step) {
                 std::vector<std::pair<CardId, PileAddress>> accepted;
                 for (const CardId card : MovableCards()) {
-                    for (int i = 0; i < GameRules[375]; ++i) {
+                    for (int i = 0; i < GameRules[RuleTableauCount]; ++i) {
                         const PileAddress pile = PileAddress::Tableau(i);
                         const std::string& line = PileLists.TableauPiles[std::size_t(i)];
                         if (FindCardCell(line, card) >= 0) continue;
@@ -390,7 +391,7 @@ TEST_F(RulePropertyTest, TheCheckerLetsOnExactlyTheCardsTheGamesRulesAllow) {
                         }
                         accepted.emplace_back(card, pile);
                     }
-                    for (int f = 0; f < GameRules[374]; ++f) {
+                    for (int f = 0; f < GameRules[RuleFoundationCount]; ++f) {
                         const PileAddress pile = PileAddress::Foundation(f);
                         const std::string& line = PileLists.FoundationPiles[std::size_t(f)];
                         if (!limits.onlyOneWay && rule.foundationsChecked &&
@@ -414,7 +415,7 @@ TEST_F(RulePropertyTest, TheCheckerLetsOnExactlyTheCardsTheGamesRulesAllow) {
                 if (!accepted.empty() && random() % 4 != 0) {
                     const auto& [card, pile] = accepted[random() % accepted.size()];
                     MoveCard(card, pile);
-                } else if (GameRules[379] > 0) {
+                } else if (GameRules[RuleStockDealCount] > 0) {
                     StockClick();
                 }
             }

@@ -13,17 +13,15 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/rule_params.h"
 #include "rules/build_rules.h"
 #include "tests/core/test_services.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 
-enum Suit { H = 0, D = 1, C = 2, S = 3 };
-// The card of rank 1..13 and suit of deck 1..4.
-constexpr CardId Card(int rank, int suit, int deck = 1) {
-    return 52 * (deck - 1) + 13 * suit + rank;
-}
-constexpr CardId Joker1 = 209;
+// The suits in short, for the runs a row counts out.
+enum Suit { H = Hearts, D = Diamonds, C = Clubs, S = Spades };
 
 enum class Pile { Stock, Waste, Fnd, Tab, Res };
 struct PileText {
@@ -80,9 +78,9 @@ inline LineList& ListOf(Pile pile) {
 // then the rule values, the pile lines and the further state.
 inline void InstallTable(const std::vector<PileText>& piles, const std::vector<RuleValue>& rules,
                          void (*prepare)() = nullptr) {
-    GameRules[374] = 4;
-    GameRules[375] = 8;
-    GameRules[376] = 4;
+    GameRules[RuleFoundationCount] = 4;
+    GameRules[RuleTableauCount] = 8;
+    GameRules[RuleReserveCount] = 4;
     for (const RuleValue& v : rules)
         GameRules[static_cast<std::size_t>(v.param)] = static_cast<std::int16_t>(v.value);
     for (const PileText& p : piles) {

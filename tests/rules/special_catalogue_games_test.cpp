@@ -7,9 +7,11 @@
 
 #include "core/game_rules.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/special_codes.h"
 #include "rules/load_game.h"
 #include "rules/timed_games.h"
+#include "tests/support/test_cards.h"
 
 #include <set>
 
@@ -28,7 +30,7 @@ TEST_F(SpecialCodesOfTheCatalogue, EveryCodeIsPlayedBySomeGame) {
     std::set<int> used;
     for (const int game : LoadedGameNumbers()) {
         ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000001")) << game;
-        used.insert(GameRules[54]);
+        used.insert(GameRules[RuleScoringScheme]);
     }
     std::vector<int> missing;
     for (int code = 1; code <= 79; ++code)
@@ -203,24 +205,22 @@ class RowPairTest : public PlayTest {};
 
 TEST_F(RowPairTest, ADroppedCardLeavesWithItsPartnerAndTheRowClosesUp) {
     Start(LeapfrogPairs, "0000000000977");
-    // The row, laid out in lines with an empty cell between each two cards:
-    // Q♠ J♥ 6♦ Q♣ Q♥ 9♥ 8♠ 5♣.
-    ASSERT_EQ(Pile("Fila01"),
-              "0511 0000 0111 0000 0191 0000 0381 0000 0121 0000 0091 0000 0471 0000 0311");
+    // The row, laid out in lines with an empty cell between each two cards.
+    ASSERT_EQ(Pile("Fila01"), PileCells("QS -- JH -- 6D -- QC -- QH -- 9H -- 8S -- 5C"));
     const std::string before = Table();
 
     // The Queen of Hearts on the Queen of Clubs just before it: both leave, and the row
     // closes up with one empty cell between each two cards.
     table::DragCardTo("Fila01", 8, "Fila01", 0, 0, 6);
-    EXPECT_EQ(Pile("Fila01"), "0511 0000 0111 0000 0191 0000 0091 0000 0471 0000 0311");
-    EXPECT_EQ(Pile("Mazzo_Waste"), "0121 0381");
+    EXPECT_EQ(Pile("Fila01"), PileCells("QS -- JH -- 6D -- 9H -- 8S -- 5C"));
+    EXPECT_EQ(Pile("Mazzo_Waste"), PileCells("QH QC"));
     EXPECT_EQ(UndoSteps(), 1);
 
     // A partner two cards back counts as well: the 9♥ on the J♥.
     const std::string after = Table();
     table::DragCardTo("Fila01", 6, "Fila01", 0, 0, 2);
-    EXPECT_EQ(Pile("Fila01"), "0511 0000 0191 0000 0471 0000 0311");
-    EXPECT_EQ(Pile("Mazzo_Waste"), "0121 0381 0091 0111");
+    EXPECT_EQ(Pile("Fila01"), PileCells("QS -- 6D -- 8S -- 5C"));
+    EXPECT_EQ(Pile("Mazzo_Waste"), PileCells("QH QC 9H JH"));
 
     // One undo takes a pair back at a time.
     UndoRedo(UndoSide);

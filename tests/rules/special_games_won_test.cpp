@@ -19,6 +19,7 @@
 #include <map>
 
 #include "core/addition_games.h"
+#include "core/rule_params.h"
 #include "core/sequence_selection.h"
 #include "rules/grid_moves.h"
 #include "rules/sum_selection.h"
@@ -42,7 +43,7 @@ struct Place {
 };
 
 int Piles() {
-    return std::clamp(static_cast<int>(GameRules[375]), 0, TableauLineCount);
+    return RuleCount(RuleTableauCount, TableauLineCount);
 }
 const std::string& Line(int pile) {
     return PileLists.TableauPiles[static_cast<std::size_t>(pile)];

@@ -10,6 +10,7 @@
 
 #include "core/cards.h"
 #include "core/game_rules.h"
+#include "tests/support/test_cards.h"
 
 #include <random>
 
@@ -59,17 +60,17 @@ TEST_F(SpecialLayoutGames163To215Test, NapoleonsShoulderTurnsTheStockOntoItsWast
     EXPECT_FALSE(IsCardFaceDown(PileTopCard(*PileLineByName("Appogg01"))));
 
     ClearTable();
-    SetPile("Mazzo", "0200");
-    SetPile("Appogg01", "0051");
-    SetPile("Fila02", "0311");
+    SetPile("Mazzo", PileCells("[7D]"));
+    SetPile("Appogg01", PileCells("5H"));
+    SetPile("Fila02", PileCells("5C"));
     for (int i = 3; i <= 12; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(39 + i, 3) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(39 + i));
     table::DragCardTo("Fila02", -1, "Appogg01");
-    EXPECT_EQ(Pile("Appogg01"), "0051") << "nothing is put on the waste pile";
+    EXPECT_EQ(Pile("Appogg01"), PileCells("5H")) << "nothing is put on the waste pile";
     table::DragCardTo("Fila02", -1, "Fila01");
     EXPECT_EQ(Pile("Fila01"), "") << "a tableau card does not fill a space";
     table::DragCardTo("Appogg01", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0051");
+    EXPECT_EQ(Pile("Fila01"), PileCells("5H"));
     EXPECT_EQ(Cards("Appogg01"), 0);
 }
 
@@ -89,23 +90,23 @@ TEST_F(SpecialLayoutGames163To215Test, LaNivernaiseDealsFoursAndGathersThePiles)
 
     // Play pile 1's only card: the fill gives it four cards from the stock.
     ClearTable();
-    SetPile("Mazzo", "0050 0060 0070 0080 0090");
-    SetPile("Fila01", "0011");
+    SetPile("Mazzo", PileCells("[5H] [6H] [7H] [8H] [9H]"));
+    SetPile("Fila01", PileCells("AH"));
     for (int i = 2; i <= 6; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(19 + i, 3) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(19 + i));
     table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011");
-    EXPECT_EQ(Pile("Fila01"), "0091 0081 0071 0061");
-    EXPECT_EQ(Pile("Mazzo"), "0050");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("9H 8H 7H 6H"));
+    EXPECT_EQ(Pile("Mazzo"), PileCells("[5H]"));
 
     // The spent stock gathers the piles, the last onto the one before.
     ClearTable();
-    SetPile("Fila01", "0301 0311");
-    SetPile("Fila02", "0321");
+    SetPile("Fila01", PileCells("4C 5C"));
+    SetPile("Fila02", PileCells("6C"));
     ClickStock();
     EXPECT_EQ(MainGame.DealPass, 2);
     EXPECT_EQ(Cards("Mazzo"), 0);
-    EXPECT_EQ(Pile("Fila01"), "0301 0311 0321");
+    EXPECT_EQ(Pile("Fila01"), PileCells("4C 5C 6C"));
     EXPECT_EQ(Cards("Fila02"), 0);
 }
 
@@ -114,20 +115,20 @@ TEST_F(SpecialLayoutGames163To215Test, LaNivernaiseDealsFoursAndGathersThePiles)
 TEST_F(SpecialLayoutGames163To215Test, MountOlympusBuildsByTwosAndFillsFromTheStock) {
     Start(402);
     ClearTable();
-    SetPile("Mazzo", "0100 0110");
-    SetPile("Dest01", "0011");      // Ace of hearts
-    SetPile("Fila01", "0051 0031"); // 5 and 3 of hearts
-    SetPile("Fila02", "0041");      // 4 of hearts
+    SetPile("Mazzo", PileCells("[10H] [JH]"));
+    SetPile("Dest01", PileCells("AH"));
+    SetPile("Fila01", PileCells("5H 3H"));
+    SetPile("Fila02", PileCells("4H"));
     for (int i = 3; i <= 9; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(39 + i, 3) + "1");
+        SetPile(PileName(TableauPrefix, i), Cell(39 + i));
     table::DragCardTo("Fila02", -1, "Dest01");
-    EXPECT_EQ(Pile("Fila02"), "0041") << "a 4 is refused on the Ace";
+    EXPECT_EQ(Pile("Fila02"), PileCells("4H")) << "a 4 is refused on the Ace";
     table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011 0031");
-    EXPECT_EQ(Pile("Fila01"), "0051");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 3H"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("5H"));
     table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011 0031 0051");
-    EXPECT_EQ(Pile("Fila01"), "0111") << "filled from the stock";
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 3H 5H"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("JH")) << "filled from the stock";
 }
 
 // Legion: the piles of 1, 3, 5, 7, 7, 5, 3 and 1 cards lie face up and face down in
@@ -152,38 +153,38 @@ TEST_F(SpecialLayoutGames163To215Test, LegionDealsEveryOtherCardFaceDown) {
 TEST_F(SpecialLayoutGames163To215Test, LittleSpiderHoldsTheLowerRowToItsOwnFoundation) {
     Start(419);
     ClearTable();
-    SetPile("Mazzo", "0100");
-    SetPile("Fila01", "0011"); // Ace of hearts, upper row
-    SetPile("Fila02", "0021"); // 2 of hearts
-    SetPile("Fila03", "0031"); // 3 of hearts
-    SetPile("Fila04", "0131"); // King of hearts
-    SetPile("Fila05", "0271"); // Ace of clubs, lower row
-    SetPile("Fila06", "0141"); // Ace of diamonds, lower row: its foundation is the second
-    SetPile("Fila07", "0521"); // King of spades
-    SetPile("Fila08", "0391"); // King of clubs
+    SetPile("Mazzo", PileCells("[10H]"));
+    SetPile("Fila01", PileCells("AH")); // upper row
+    SetPile("Fila02", PileCells("2H"));
+    SetPile("Fila03", PileCells("3H"));
+    SetPile("Fila04", PileCells("KH"));
+    SetPile("Fila05", PileCells("AC")); // lower row
+    SetPile("Fila06", PileCells("AD")); // lower row: its foundation is the second
+    SetPile("Fila07", PileCells("KS"));
+    SetPile("Fila08", PileCells("KC"));
 
     table::DragCardTo("Fila06", -1, "Dest01");
     EXPECT_EQ(Pile("Dest01"), "") << "the lower row plays only to its own foundation";
     table::DragCardTo("Fila01", -1, "Dest03");
-    EXPECT_EQ(Pile("Dest03"), "0011") << "an Ace starts any foundation of the upper row";
+    EXPECT_EQ(Pile("Dest03"), PileCells("AH")) << "an Ace starts any foundation of the upper row";
     table::DragCardTo("Fila05", -1, "Dest01");
-    EXPECT_EQ(Pile("Fila05"), "0271") << "the Aces are of one colour";
+    EXPECT_EQ(Pile("Fila05"), PileCells("AC")) << "the Aces are of one colour";
     table::DragCardTo("Fila06", -1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), "0141");
+    EXPECT_EQ(Pile("Dest02"), PileCells("AD"));
     table::DragCardTo("Fila04", -1, "Dest04");
     EXPECT_EQ(Pile("Dest04"), "") << "the Kings are of the other colour";
     table::DragCardTo("Fila08", -1, "Dest04");
-    EXPECT_EQ(Pile("Dest04"), "0391");
+    EXPECT_EQ(Pile("Dest04"), PileCells("KC"));
     table::DragCardTo("Fila02", -1, "Fila03");
-    EXPECT_EQ(Pile("Fila03"), "0031") << "no building while the stock holds cards";
+    EXPECT_EQ(Pile("Fila03"), PileCells("3H")) << "no building while the stock holds cards";
 
     ClickStock();
     EXPECT_EQ(Cards("Mazzo"), 0);
-    EXPECT_EQ(Pile("Fila01"), "0101") << "the deal goes onto the empty pile too";
+    EXPECT_EQ(Pile("Fila01"), PileCells("10H")) << "the deal goes onto the empty pile too";
     table::DragCardTo("Fila02", -1, "Fila03");
-    EXPECT_EQ(Pile("Fila03"), "0031 0021");
+    EXPECT_EQ(Pile("Fila03"), PileCells("3H 2H"));
     table::DragCardTo("Fila04", -1, "Fila05");
-    EXPECT_EQ(Pile("Fila05"), "0271 0131") << "a King goes on an Ace";
+    EXPECT_EQ(Pile("Fila05"), PileCells("AC KH")) << "a King goes on an Ace";
     table::DragCardTo("Fila03", -1, "Fila02");
     EXPECT_EQ(Pile("Fila02"), "") << "a space is not filled";
 }
@@ -194,30 +195,31 @@ TEST_F(SpecialLayoutGames163To215Test, LittleSpiderHoldsTheLowerRowToItsOwnFound
 TEST_F(SpecialLayoutGames163To215Test, TheSquareBuildsEitherWayInSuitAndFillsSpacesAtOnce) {
     Start(224);
     ClearTable();
-    SetPile("Mazzo", "0100");     // 10 of hearts
-    SetPile("Mazzo_Vis", "0331"); // 7 of clubs
-    SetPile("Dest01", "0011");    // Ace of hearts
-    SetPile("Fila01", "0051");    // 5 of hearts
-    SetPile("Fila02", "0061");    // 6 of hearts
-    SetPile("Fila03", "0571");    // 5 of hearts, second deck
-    SetPile("Fila04", "0531");    // Ace of hearts, second deck
-    SetPile("Fila05", "0131");    // King of hearts
-    SetPile("Fila06", "0321");    // 6 of clubs
+    SetPile("Mazzo", PileCells("[10H]"));
+    SetPile("Mazzo_Vis", PileCells("7C"));
+    SetPile("Dest01", PileCells("AH"));
+    SetPile("Fila01", PileCells("5H"));
+    SetPile("Fila02", PileCells("6H"));
+    SetPile("Fila03", PileCells("5H/2"));
+    SetPile("Fila04", PileCells("AH/2"));
+    SetPile("Fila05", PileCells("KH"));
+    SetPile("Fila06", PileCells("6C"));
     for (int i = 7; i <= 16; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(36 + i, 3) + "1"); // spades
+        SetPile(PileName(TableauPrefix, i), Cell(36 + i)); // spades
 
     table::DragCardTo("Fila02", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0051 0061");
-    EXPECT_EQ(Pile("Fila02"), "0331") << "the space takes the waste card";
+    EXPECT_EQ(Pile("Fila01"), PileCells("5H 6H"));
+    EXPECT_EQ(Pile("Fila02"), PileCells("7C")) << "the space takes the waste card";
     table::DragCardTo("Fila03", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0051 0061 0571") << "the pile turns from up to down";
-    EXPECT_EQ(Pile("Fila03"), "0101") << "with the waste empty, the stock fills the space";
+    EXPECT_EQ(Pile("Fila01"), PileCells("5H 6H 5H/2")) << "the pile turns from up to down";
+    EXPECT_EQ(Pile("Fila03"), PileCells("10H"))
+        << "with the waste empty, the stock fills the space";
     table::DragCardTo("Fila06", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila06"), "0321") << "only in suit";
+    EXPECT_EQ(Pile("Fila06"), PileCells("6C")) << "only in suit";
     table::DragCardTo("Fila05", -1, "Fila04");
-    EXPECT_EQ(Pile("Fila04"), "0531") << "no King on an Ace";
+    EXPECT_EQ(Pile("Fila04"), PileCells("AH/2")) << "no King on an Ace";
     table::DragCardTo("Fila04", -1, "Fila05");
-    EXPECT_EQ(Pile("Fila05"), "0131") << "no Ace on a King";
+    EXPECT_EQ(Pile("Fila05"), PileCells("KH")) << "no Ace on a King";
 }
 
 // Two Rings: the Sixes and the Sevens start the two rings of foundations, built down to
@@ -235,24 +237,24 @@ TEST_F(SpecialLayoutGames163To215Test, TwoRingsBuildsTheRingsAndGathersThePilesO
         EXPECT_EQ(Cards(PileName(TableauPrefix, i)), 1) << "pile " << i;
 
     ClearTable();
-    SetPile("Dest01", "0061 0051 0041 0031 0021 0011");      // 6 down to the Ace of hearts
-    SetPile("Dest02", "0191");                               // 6 of diamonds
-    SetPile("Dest09", "0071 0081 0091 0101 0111 0121 0131"); // 7 up to the King of hearts
-    SetPile("Fila01", "0651");                               // King of hearts
-    SetPile("Fila02", "0531");                               // Ace of hearts
-    SetPile("Fila03", "0181");                               // 5 of diamonds
-    SetPile("Fila04", "0171");                               // 4 of diamonds
-    SetPile("Mazzo", "0400 0410 0420 0430 0440 0450 0460 0470");
+    SetPile("Dest01", PileCells("6H 5H 4H 3H 2H AH")); // 6 down to the Ace of hearts
+    SetPile("Dest02", PileCells("6D"));
+    SetPile("Dest09", PileCells("7H 8H 9H 10H JH QH KH")); // 7 up to the King of hearts
+    SetPile("Fila01", PileCells("KH/2"));
+    SetPile("Fila02", PileCells("AH/2"));
+    SetPile("Fila03", PileCells("5D"));
+    SetPile("Fila04", PileCells("4D"));
+    SetPile("Mazzo", PileCells("[AS] [2S] [3S] [4S] [5S] [6S] [7S] [8S]"));
     table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Fila01"), "0651") << "nothing goes on the Ace";
+    EXPECT_EQ(Pile("Fila01"), PileCells("KH/2")) << "nothing goes on the Ace";
     table::DragCardTo("Fila02", -1, "Dest09");
-    EXPECT_EQ(Pile("Fila02"), "0531") << "nothing goes on the King";
+    EXPECT_EQ(Pile("Fila02"), PileCells("AH/2")) << "nothing goes on the King";
     table::DragCardTo("Fila04", -1, "Fila03");
-    EXPECT_EQ(Pile("Fila03"), "0181") << "nothing is built on the piles";
+    EXPECT_EQ(Pile("Fila03"), PileCells("5D")) << "nothing is built on the piles";
     table::DragCardTo("Fila03", -1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), "0191 0181");
+    EXPECT_EQ(Pile("Dest02"), PileCells("6D 5D"));
     table::DragCardTo("Fila04", -1, "Dest02");
-    EXPECT_EQ(Pile("Dest02"), "0191 0181 0171");
+    EXPECT_EQ(Pile("Dest02"), PileCells("6D 5D 4D"));
 
     ClickStock();
     EXPECT_EQ(Cards("Mazzo"), 0);
@@ -280,40 +282,40 @@ TEST_F(SpecialLayoutGames163To215Test, TwoRingsBuildsTheRingsAndGathersThePilesO
 TEST_F(SpecialLayoutGames163To215Test, ColonelMovesAvailableCardsUpwards) {
     Start(460);
     ClearTable();
-    SetPile("Mazzo", "0400");
-    SetPile("Mazzo_Vis", "0061"); // 6 of hearts
-    SetPile("Dest01", "0271");    // Ace of clubs
-    SetPile("Fila01", "0091");    // top row: 9 of hearts
-    SetPile("Fila13", "0081");    // middle row, under it: 8 of hearts
-    SetPile("Fila02", "0071");    // top row, nothing below: 7 of hearts
-    SetPile("Fila15", "0511");    // middle row: Queen of spades
-    SetPile("Fila27", "0501");    // bottom row, under it: Jack of spades
-    SetPile("Fila04", "0281");    // top row: 2 of clubs
-    SetPile("Fila28", "0181");    // bottom row, under it: 5 of diamonds
-    SetPile("Fila17", "0191");    // middle row: 6 of diamonds
-    SetPile("Fila29", "0301");    // bottom row, under it: 4 of clubs
+    SetPile("Mazzo", PileCells("[AS]"));
+    SetPile("Mazzo_Vis", PileCells("6H"));
+    SetPile("Dest01", PileCells("AC"));
+    SetPile("Fila01", PileCells("9H")); // top row: 9 of hearts
+    SetPile("Fila13", PileCells("8H")); // middle row, under it: 8 of hearts
+    SetPile("Fila02", PileCells("7H")); // top row, nothing below: 7 of hearts
+    SetPile("Fila15", PileCells("QS")); // middle row: Queen of spades
+    SetPile("Fila27", PileCells("JS")); // bottom row, under it: Jack of spades
+    SetPile("Fila04", PileCells("2C")); // top row: 2 of clubs
+    SetPile("Fila28", PileCells("5D")); // bottom row, under it: 5 of diamonds
+    SetPile("Fila17", PileCells("6D")); // middle row: 6 of diamonds
+    SetPile("Fila29", PileCells("4C")); // bottom row, under it: 4 of clubs
 
     table::DragCardTo("Fila04", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0271") << "a covered card is not played";
+    EXPECT_EQ(Pile("Dest01"), PileCells("AC")) << "a covered card is not played";
     table::DragCardTo("Fila28", -1, "Fila17");
-    EXPECT_EQ(Pile("Fila17"), "0191") << "nothing goes on a covered card";
+    EXPECT_EQ(Pile("Fila17"), PileCells("6D")) << "nothing goes on a covered card";
     table::DragCardTo("Fila02", -1, "Fila13");
-    EXPECT_EQ(Pile("Fila13"), "0081") << "a card of the top row goes only to a foundation";
+    EXPECT_EQ(Pile("Fila13"), PileCells("8H")) << "a card of the top row goes only to a foundation";
     table::DragCardTo("Fila27", -1, "Fila15");
-    EXPECT_EQ(Pile("Fila15"), "0511 0501") << "onto the card right above its own pile";
+    EXPECT_EQ(Pile("Fila15"), PileCells("QS JS")) << "onto the card right above its own pile";
     table::DragCardTo("Fila13", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0091 0081");
+    EXPECT_EQ(Pile("Fila01"), PileCells("9H 8H"));
     table::DragCardTo("Fila15", -1, "Fila27");
     EXPECT_EQ(Pile("Fila27"), "") << "never downwards";
     table::DragCardTo("Mazzo_Vis", -1, "Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0071 0061") << "the waste card goes on any available card";
+    EXPECT_EQ(Pile("Fila02"), PileCells("7H 6H")) << "the waste card goes on any available card";
 
     // The emptied middle-row pile lies under a pile that holds cards: a card of the
     // bottom row fills it, which frees the 2 of clubs for its foundation.
     table::DragCardTo("Fila28", -1, "Fila13");
-    EXPECT_EQ(Pile("Fila13"), "0181");
+    EXPECT_EQ(Pile("Fila13"), PileCells("5D"));
     table::DragCardTo("Fila04", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0271 0281");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AC 2C"));
     table::DragCardTo("Fila29", -1, "Fila25");
     EXPECT_EQ(Pile("Fila25"), "") << "a bottom-row space takes no card of the bottom row";
     table::DragCardTo("Fila29", -1, "Fila28");
@@ -334,27 +336,27 @@ TEST_F(SpecialLayoutGames163To215Test, TwentyFillsSpacesFromTheStockThenFromTheP
         EXPECT_EQ(Cards(PileName(TableauPrefix, i)), 2) << "pile " << i;
 
     ClearTable();
-    SetPile("Mazzo", "0100 0110"); // 10 and Jack of hearts, the Jack on top
-    SetPile("Dest01", "0011");     // Ace of hearts
-    SetPile("Dest05", "0131");     // King of hearts
-    SetPile("Fila01", "0031");     // 3 of hearts
-    SetPile("Fila02", "0021");     // 2 of hearts
-    SetPile("Fila04", "0041");     // 4 of hearts
+    SetPile("Mazzo", PileCells("[10H] [JH]")); // the Jack on top
+    SetPile("Dest01", PileCells("AH"));
+    SetPile("Dest05", PileCells("KH"));
+    SetPile("Fila01", PileCells("3H"));
+    SetPile("Fila02", PileCells("2H"));
+    SetPile("Fila04", PileCells("4H"));
     for (int i = 5; i <= 20; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(26 + i, 3) + "1"); // clubs, spades
+        SetPile(PileName(TableauPrefix, i), Cell(26 + i)); // clubs, spades
     table::DragCardTo("Fila01", -1, "Fila03");
-    EXPECT_EQ(Pile("Fila01"), "0031") << "no move into a space while the stock lasts";
-    EXPECT_EQ(Pile("Fila03"), "0111") << "the space is filled from the stock";
+    EXPECT_EQ(Pile("Fila01"), PileCells("3H")) << "no move into a space while the stock lasts";
+    EXPECT_EQ(Pile("Fila03"), PileCells("JH")) << "the space is filled from the stock";
     table::DragCardTo("Fila02", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011 0021");
-    EXPECT_EQ(Pile("Fila02"), "0101");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H"));
+    EXPECT_EQ(Pile("Fila02"), PileCells("10H"));
     EXPECT_EQ(Cards("Mazzo"), 0);
     table::DragCardTo("Fila02", -1, "Fila03");
-    EXPECT_EQ(Pile("Fila03"), "0111") << "nothing is built";
+    EXPECT_EQ(Pile("Fila03"), PileCells("JH")) << "nothing is built";
     table::DragCardTo("Fila01", -1, "Dest01");
     EXPECT_EQ(Pile("Fila01"), "") << "with the stock spent a space stays open";
     table::DragCardTo("Fila04", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0041") << "a top card moves into the space";
+    EXPECT_EQ(Pile("Fila01"), PileCells("4H")) << "a top card moves into the space";
     EXPECT_EQ(Pile("Fila04"), "");
 }
 

@@ -14,6 +14,7 @@
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
 #include "rules/drop_card.h"
+#include "tests/support/test_cards.h"
 
 #include <random>
 #include <vector>
@@ -156,12 +157,12 @@ TEST_F(SpecialLayoutGamesTest, AcesUpDiscardsUnderAHigherCardOfTheSuitToTheFourA
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[0]), 48);
 
     ClearTable();
-    SetPile("Fila01", "0011 0051"); // Ace, 5 of hearts
-    SetPile("Fila02", "0141 0091"); // Ace of diamonds, 9 of hearts
-    SetPile("Fila03", "0391");      // King of clubs
-    SetPile("Fila04", "0521 0401"); // King of spades, Ace of spades
+    SetPile("Fila01", PileCells("AH 5H"));
+    SetPile("Fila02", PileCells("AD 9H"));
+    SetPile("Fila03", PileCells("KC"));
+    SetPile("Fila04", PileCells("KS AS"));
     // Dealt to piles 1 to 4: Ace of clubs, 3 of hearts, Queen of clubs, 2 of spades.
-    SetPile("Mazzo", "0410 0380 0030 0270");
+    SetPile("Mazzo", PileCells("[2S] [QC] [3H] [AC]"));
     const auto discard = [](const std::string& from) { table::DragCardTo(from, -1, "Dest01"); };
 
     discard("Fila02");
@@ -171,28 +172,28 @@ TEST_F(SpecialLayoutGamesTest, AcesUpDiscardsUnderAHigherCardOfTheSuitToTheFourA
     discard("Fila03");
     EXPECT_EQ(Pile("Dest01"), "") << "no higher club on top";
     table::DragCardTo("Fila03", -1, "Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0141 0091") << "nothing is built on the piles";
+    EXPECT_EQ(Pile("Fila02"), PileCells("AD 9H")) << "nothing is built on the piles";
     discard("Fila01");
-    EXPECT_EQ(Pile("Dest01"), "0051") << "the 9 of hearts tops another pile";
+    EXPECT_EQ(Pile("Dest01"), PileCells("5H")) << "the 9 of hearts tops another pile";
     discard("Fila02");
-    EXPECT_EQ(Pile("Dest01"), "0051 0091") << "the Ace of hearts ranks high";
+    EXPECT_EQ(Pile("Dest01"), PileCells("5H 9H")) << "the Ace of hearts ranks high";
 
     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
     EXPECT_EQ(Pile("Mazzo"), "");
-    EXPECT_EQ(Pile("Fila01"), "0011 0271");
-    EXPECT_EQ(Pile("Fila02"), "0141 0031");
-    EXPECT_EQ(Pile("Fila03"), "0391 0381");
-    EXPECT_EQ(Pile("Fila04"), "0521 0401 0411");
+    EXPECT_EQ(Pile("Fila01"), PileCells("AH AC"));
+    EXPECT_EQ(Pile("Fila02"), PileCells("AD 3H"));
+    EXPECT_EQ(Pile("Fila03"), PileCells("KC QC"));
+    EXPECT_EQ(Pile("Fila04"), PileCells("KS AS 2S"));
 
     discard("Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0141 0031") << "its Ace lies covered";
+    EXPECT_EQ(Pile("Fila02"), PileCells("AD 3H")) << "its Ace lies covered";
     discard("Fila04");
-    EXPECT_EQ(Pile("Fila04"), "0521 0401 0411") << "a higher card under it does not count";
+    EXPECT_EQ(Pile("Fila04"), PileCells("KS AS 2S")) << "a higher card under it does not count";
     discard("Fila03");
     discard("Fila03");
     EXPECT_EQ(Pile("Fila03"), "") << "the Ace of clubs takes the Queen and the King";
     table::DragCardTo("Fila04", -1, "Fila03");
-    EXPECT_EQ(Pile("Fila03"), "0411") << "a space takes any top card";
+    EXPECT_EQ(Pile("Fila03"), PileCells("2S")) << "a space takes any top card";
     discard("Fila03");
     table::DragCardTo("Fila04", -1, "Fila03");
     discard("Fila04");
@@ -200,10 +201,10 @@ TEST_F(SpecialLayoutGamesTest, AcesUpDiscardsUnderAHigherCardOfTheSuitToTheFourA
     table::DragCardTo("Fila01", -1, "Fila04");
     EXPECT_FALSE(IsGameWon()) << "the 3 of hearts is left";
     discard("Fila02");
-    EXPECT_EQ(Pile("Fila01"), "0011");
-    EXPECT_EQ(Pile("Fila02"), "0141");
-    EXPECT_EQ(Pile("Fila03"), "0401");
-    EXPECT_EQ(Pile("Fila04"), "0271");
+    EXPECT_EQ(Pile("Fila01"), PileCells("AH"));
+    EXPECT_EQ(Pile("Fila02"), PileCells("AD"));
+    EXPECT_EQ(Pile("Fila03"), PileCells("AS"));
+    EXPECT_EQ(Pile("Fila04"), PileCells("AC"));
     EXPECT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 7);
     EXPECT_TRUE(IsGameWon());
     EXPECT_EQ(finished.results, std::vector<bool>{true}) << "the move ends the game as won";
@@ -211,7 +212,7 @@ TEST_F(SpecialLayoutGamesTest, AcesUpDiscardsUnderAHigherCardOfTheSuitToTheFourA
     // The last deal may bring the four Aces onto four spaces: that wins at once.
     Start(312);
     ClearTable();
-    SetPile("Mazzo", "0010 0140 0270 0400");
+    SetPile("Mazzo", PileCells("[AH] [AD] [AC] [AS]"));
     ASSERT_EQ(GetStateFlag(GameWonFlag), 0);
     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
     EXPECT_EQ(GetStateFlag(GameWonFlag), 1);
@@ -233,36 +234,36 @@ TEST_F(SpecialLayoutGamesTest, BritishConstitutionFillsSpacesFromTheRowBelow) {
     EXPECT_EQ(PileCellCount(*PileLineByName("Dest01")), 1);
 
     ClearTable();
-    SetPile("Mazzo", "0300");                                               // 4C, face down
-    SetPile("Dest01", "0011 0021 0031 0041 0051 0061 0071 0081 0091 0101"); // A..10 of hearts
-    SetPile("Fila01", "0111");                                              // J of hearts
+    SetPile("Mazzo", PileCells("[4C]"));
+    SetPile("Dest01", PileCells("AH 2H 3H 4H 5H 6H 7H 8H 9H 10H"));
+    SetPile("Fila01", PileCells("JH"));
     for (int i = 2; i <= 32; ++i)
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(140 + i, 3) + "1");
-    SetPile("Fila02", "0491"); // 10 of spades
-    SetPile("Fila10", "0231"); // 10 of diamonds
-    SetPile("Fila11", "0221"); // 9 of diamonds, fits on the 10 of spades
+        SetPile(PileName(TableauPrefix, i), Cell(140 + i));
+    SetPile("Fila02", PileCells("10S"));
+    SetPile("Fila10", PileCells("10D"));
+    SetPile("Fila11", PileCells("9D")); // fits on the 10 of spades
 
     table::DragCardTo("Fila10", -1, "Dest01");
-    EXPECT_EQ(Pile("Fila10"), "0231") << "only the top row plays to the foundations";
+    EXPECT_EQ(Pile("Fila10"), PileCells("10D")) << "only the top row plays to the foundations";
     table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01").substr(50), "0111");
+    EXPECT_EQ(Pile("Dest01").substr(50), PileCells("JH"));
     EXPECT_EQ(Pile("Fila01"), "");
 
     table::DragCardTo("Fila11", -1, "Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0491") << "no build while a space waits";
+    EXPECT_EQ(Pile("Fila02"), PileCells("10S")) << "no build while a space waits";
     table::DragCardTo("Fila18", -1, "Fila01");
     EXPECT_EQ(Pile("Fila01"), "") << "the space takes a card of the row below only";
     table::DragCardTo("Fila10", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0231");
+    EXPECT_EQ(Pile("Fila01"), PileCells("10D"));
     table::DragCardTo("Fila18", -1, "Fila10");
-    EXPECT_EQ(Pile("Fila10"), "1581");
+    EXPECT_EQ(Pile("Fila10"), PileCells("2H/4"));
     table::DragCardTo("Fila30", -1, "Fila18");
-    EXPECT_EQ(Pile("Fila18"), "1701");
-    EXPECT_EQ(Pile("Fila30"), "0301") << "the bottom row's space takes the stock's card";
+    EXPECT_EQ(Pile("Fila18"), PileCells("AD/4"));
+    EXPECT_EQ(Pile("Fila30"), PileCells("4C")) << "the bottom row's space takes the stock's card";
     EXPECT_EQ(Pile("Mazzo"), "");
 
     table::DragCardTo("Fila11", -1, "Fila02");
-    EXPECT_EQ(Pile("Fila02"), "0491 0221") << "with every space filled, building goes on";
+    EXPECT_EQ(Pile("Fila02"), PileCells("10S 9D")) << "with every space filled, building goes on";
 
     // The last card: every foundation full but one, the Jack on the top row.
     ClearTable();
@@ -270,10 +271,10 @@ TEST_F(SpecialLayoutGamesTest, BritishConstitutionFillsSpacesFromTheRowBelow) {
         std::string line;
         const int base = (f - 1) % 4 * 13 + (f > 4 ? 52 : 0);
         for (int rank = 1; rank <= (f == 8 ? 10 : 11); ++rank)
-            line += IntToStrZero(base + rank, 3) + "1";
+            line += Cell(base + rank);
         SetPile(PileName(FoundationPrefix, f), line);
     }
-    SetPile("Fila05", "1021"); // J of spades, second deck
+    SetPile("Fila05", PileCells("JS/2"));
     table::DragCardTo("Fila05", -1, "Dest08");
     EXPECT_EQ(finished.results, std::vector<bool>{true}) << "the move ends the game as won";
 }
@@ -292,40 +293,40 @@ TEST_F(SpecialLayoutGamesTest, HeadsAndTailsFillSpacesFromThePackets) {
 
     ClearTable();
     for (int i : {5, 6, 7, 8, 19, 20, 21, 22, 23, 24})
-        SetPile(PileName(TableauPrefix, i), IntToStrZero(70 + i, 3) + "1");
-    SetPile("Fila01", "0011");      // Ace of hearts
-    SetPile("Fila02", "0141");      // Ace of diamonds
-    SetPile("Fila03", "0661");      // Ace of diamonds, second deck
-    SetPile("Fila04", "0131");      // King of hearts
-    SetPile("Fila17", "0041");      // 4 of hearts
-    SetPile("Fila18", "0051");      // 5 of hearts
-    SetPile("Fila09", "0300 0310"); // 5C 6C face down
-    SetPile("Fila10", "0400");      // Ace of spades face down
-    SetPile("Fila16", "0200");      // 7D face down
+        SetPile(PileName(TableauPrefix, i), Cell(70 + i));
+    SetPile("Fila01", PileCells("AH"));
+    SetPile("Fila02", PileCells("AD"));
+    SetPile("Fila03", PileCells("AD/2"));
+    SetPile("Fila04", PileCells("KH"));
+    SetPile("Fila17", PileCells("4H"));
+    SetPile("Fila18", PileCells("5H"));
+    SetPile("Fila09", PileCells("[4C] [5C]"));
+    SetPile("Fila10", PileCells("[AS]"));
+    SetPile("Fila16", PileCells("[7D]"));
     table::DragCardTo("Fila01", -1, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0011");
-    EXPECT_EQ(Pile("Fila01"), "0311") << "filled from the packet in its column";
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("5C")) << "filled from the packet in its column";
     table::DragCardTo("Fila02", -1, "Dest02");
-    EXPECT_EQ(Pile("Fila02"), "0401");
+    EXPECT_EQ(Pile("Fila02"), PileCells("AS"));
     table::DragCardTo("Fila03", -1, "Dest03");
     EXPECT_EQ(Pile("Dest03"), "") << "one Ace of each suit";
     table::DragCardTo("Fila04", -1, "Dest05");
-    EXPECT_EQ(Pile("Dest05"), "0131");
-    EXPECT_EQ(Pile("Fila04"), "0301")
+    EXPECT_EQ(Pile("Dest05"), PileCells("KH"));
+    EXPECT_EQ(Pile("Fila04"), PileCells("4C"))
         << "the packet in its column is empty: the nearest to the left";
     table::DragCardTo("Fila17", -1, "Fila18");
-    EXPECT_EQ(Pile("Fila18"), "0051 0041") << "down in suit";
-    EXPECT_EQ(Pile("Fila17"), "0201") << "no packet left of the column: the rightmost";
+    EXPECT_EQ(Pile("Fila18"), PileCells("5H 4H")) << "down in suit";
+    EXPECT_EQ(Pile("Fila17"), PileCells("7D")) << "no packet left of the column: the rightmost";
     EXPECT_EQ(Pile("Fila16"), "");
 
     // With every packet used up a space takes any card; a packet's card never moves.
     table::DragCardTo("Fila04", -1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0311 0301") << "down in suit";
+    EXPECT_EQ(Pile("Fila01"), PileCells("5C 4C")) << "down in suit";
     EXPECT_EQ(Pile("Fila04"), "");
     table::DragCardTo("Fila17", -1, "Fila04");
-    EXPECT_EQ(Pile("Fila04"), "0201");
-    SetPile("Fila17", "0981");
-    SetPile("Fila11", "0320");
+    EXPECT_EQ(Pile("Fila04"), PileCells("7D"));
+    SetPile("Fila17", PileCells("7S/2"));
+    SetPile("Fila11", PileCells("[6C]"));
     const std::string before = Table();
     painter.calls.clear();
     table::DragCardTo("Fila11", -1, "Fila01");
@@ -345,10 +346,10 @@ TEST_F(SpecialLayoutGamesTest, HeadsAndTailsFillSpacesFromThePackets) {
         std::string line;
         const int base = (f - 1) % 4 * 13 + (f > 4 ? 52 : 0);
         for (int k = 0; k < (f == 4 ? 12 : 13); ++k)
-            line += IntToStrZero(base + (f <= 4 ? 1 + k : 13 - k), 3) + "1";
+            line += Cell(base + (f <= 4 ? 1 + k : 13 - k));
         SetPile(PileName(FoundationPrefix, f), line);
     }
-    SetPile("Fila20", "0521"); // King of spades
+    SetPile("Fila20", PileCells("KS"));
     table::DragCardTo("Fila20", -1, "Dest04");
     EXPECT_EQ(finished.results, std::vector<bool>{true}) << "the move ends the game as won";
 }

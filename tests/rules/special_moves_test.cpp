@@ -8,28 +8,17 @@
 
 #include "core/cfg_record.h"
 #include "core/game_end.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/cribbage.h"
 #include "rules/game_flow.h"
 #include "rules/move_card.h"
 #include "tests/rules/play_support.h"
 #include "tests/support/pristine_state.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
-
-constexpr int Hearts = 0;
-constexpr int Diamonds = 1;
-constexpr int Clubs = 2;
-constexpr int Spades = 3;
-
-CardId Card(int rank, int suit) {
-    return 13 * suit + rank;
-}
-
-std::string Cell(CardId id, bool faceUp = true) {
-    return IntToStrZero(id, 3) + (faceUp ? "1" : "0");
-}
 
 class SpecialMoves : public PlayTest {
 protected:
@@ -51,84 +40,83 @@ protected:
 };
 
 TEST_F(SpecialMoves, AKingOnFoundationSixBringsItsQueenToFoundationTwo) {
-    GameRules[54] = 30;
-    GameRules[374] = 8;
-    SetPile("Fila01", Cell(Card(13, Hearts)));
-    SetPile("Fila02", Cell(Card(3, Clubs)) + Cell(Card(12, Hearts)));
+    GameRules[RuleScoringScheme] = 30;
+    GameRules[RuleFoundationCount] = 8;
+    SetPile("Fila01", Cell(Card("KH")));
+    SetPile("Fila02", Cell(Card("3C")) + Cell(Card("QH")));
     const std::string before = Table();
-    ASSERT_TRUE(MoveCard(Card(13, Hearts), PileAddress::Foundation(5)));
-    EXPECT_EQ(Pile("Dest06"), Cell(Card(13, Hearts)));
-    EXPECT_EQ(Pile("Dest02"), Cell(Card(12, Hearts)));
-    EXPECT_EQ(Pile("Fila02"), Cell(Card(3, Clubs)));
+    ASSERT_TRUE(MoveCard(Card("KH"), PileAddress::Foundation(5)));
+    EXPECT_EQ(Pile("Dest06"), Cell(Card("KH")));
+    EXPECT_EQ(Pile("Dest02"), Cell(Card("QH")));
+    EXPECT_EQ(Pile("Fila02"), Cell(Card("3C")));
     UndoRedo(UndoSide);
     EXPECT_EQ(Table(), before);
 }
 
 TEST_F(SpecialMoves, TheFourthCardOfARankSendsAllFourToTheDiscard) {
-    GameRules[54] = 29;
-    SetPile("Fila01",
-            Cell(Card(2, Hearts)) + " " + Cell(Card(5, Hearts)) + " " + Cell(Card(5, Clubs)));
-    SetPile("Fila02", Cell(Card(5, Diamonds)));
-    SetPile("Fila03", Cell(Card(5, Spades)));
-    ASSERT_TRUE(MoveCard(Card(5, Diamonds), PileAddress::Tableau(0)));
+    GameRules[RuleScoringScheme] = 29;
+    SetPile("Fila01", Cell(Card("2H")) + " " + Cell(Card("5H")) + " " + Cell(Card("5C")));
+    SetPile("Fila02", Cell(Card("5D")));
+    SetPile("Fila03", Cell(Card("5S")));
+    ASSERT_TRUE(MoveCard(Card("5D"), PileAddress::Tableau(0)));
     EXPECT_EQ(PileCellCount(PileLists.TableauPiles[0]), 4); // three of a rank stay
     const std::string before = Table();
-    ASSERT_TRUE(MoveCard(Card(5, Spades), PileAddress::Tableau(0)));
-    EXPECT_EQ(Pile("Fila01"), Cell(Card(2, Hearts)));
+    ASSERT_TRUE(MoveCard(Card("5S"), PileAddress::Tableau(0)));
+    EXPECT_EQ(Pile("Fila01"), Cell(Card("2H")));
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 4);
     UndoRedo(UndoSide);
     EXPECT_EQ(Table(), before);
 }
 
 TEST_F(SpecialMoves, ARowOfTenThatTurnsTheCornerIsCleared) {
-    GameRules[375] = 10;
+    GameRules[RuleTableauCount] = 10;
     for (int p = 0; p < 10; ++p)
-        GameRules[215 + p] = 69;
+        GameRules[RuleTableauSuitRule + p] = 69;
     // Q, K, A, 2, ..., 7 in piles 1 to 9; the 8 completes the row.
     const int ranks[] = {12, 13, 1, 2, 3, 4, 5, 6, 7};
     for (int p = 0; p < 9; ++p)
         SetPile("Fila" + std::to_string(p + 1), Cell(Card(ranks[p], p % 4)));
-    SetPile("Appogg01", Cell(Card(8, Clubs)));
-    ASSERT_TRUE(MoveCard(Card(8, Clubs), PileAddress::Tableau(9)));
+    SetPile("Appogg01", Cell(Card("8C")));
+    ASSERT_TRUE(MoveCard(Card("8C"), PileAddress::Tableau(9)));
     for (int p = 0; p < 10; ++p)
         EXPECT_EQ(PileLists.TableauPiles[p], "") << p;
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 10);
 }
 
 TEST_F(SpecialMoves, ARowOutOfOrderStays) {
-    GameRules[375] = 10;
+    GameRules[RuleTableauCount] = 10;
     for (int p = 0; p < 10; ++p)
-        GameRules[215 + p] = 69;
+        GameRules[RuleTableauSuitRule + p] = 69;
     for (int p = 0; p < 9; ++p)
         SetPile("Fila" + std::to_string(p + 1), Cell(Card(p + 1, Hearts)));
-    SetPile("Appogg01", Cell(Card(11, Clubs)));
-    ASSERT_TRUE(MoveCard(Card(11, Clubs), PileAddress::Tableau(9)));
+    SetPile("Appogg01", Cell(Card("JC")));
+    ASSERT_TRUE(MoveCard(Card("JC"), PileAddress::Tableau(9)));
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 0);
 }
 
 TEST_F(SpecialMoves, ThePilePerRankGameTurnsTheNextCard) {
-    GameRules[54] = 40;
-    GameRules[375] = 13;
+    GameRules[RuleScoringScheme] = 40;
+    GameRules[RuleTableauCount] = 13;
     // A king reaching pile 13 over a face-up card looks at no other pile.
-    SetPile("Fila01", Cell(Card(3, Clubs), false));
-    SetPile("Fila13", Cell(Card(13, Hearts)));
-    SetPile("Appogg01", Cell(Card(13, Spades)));
-    ASSERT_TRUE(MoveCard(Card(13, Spades), PileAddress::Tableau(12)));
-    EXPECT_EQ(Pile("Fila13"), Cell(Card(13, Spades)) + " " + Cell(Card(13, Hearts)));
-    EXPECT_EQ(Pile("Fila01"), Cell(Card(3, Clubs), false));
+    SetPile("Fila01", Cell(Card("3C"), false));
+    SetPile("Fila13", Cell(Card("KH")));
+    SetPile("Appogg01", Cell(Card("KS")));
+    ASSERT_TRUE(MoveCard(Card("KS"), PileAddress::Tableau(12)));
+    EXPECT_EQ(Pile("Fila13"), Cell(Card("KS")) + " " + Cell(Card("KH")));
+    EXPECT_EQ(Pile("Fila01"), Cell(Card("3C"), false));
     // A five on pile 5 over a face-up five turns the first face-down pile after it.
-    SetPile("Fila05", Cell(Card(5, Hearts)));
-    SetPile("Fila07", Cell(Card(2, Diamonds), false));
-    SetPile("Appogg02", Cell(Card(5, Clubs)));
-    ASSERT_TRUE(MoveCard(Card(5, Clubs), PileAddress::Tableau(4)));
-    EXPECT_EQ(Pile("Fila05"), Cell(Card(5, Clubs)) + " " + Cell(Card(5, Hearts)));
-    EXPECT_EQ(Pile("Fila07"), Cell(Card(2, Diamonds)));
-    EXPECT_EQ(Pile("Fila01"), Cell(Card(3, Clubs), false));
+    SetPile("Fila05", Cell(Card("5H")));
+    SetPile("Fila07", Cell(Card("2D"), false));
+    SetPile("Appogg02", Cell(Card("5C")));
+    ASSERT_TRUE(MoveCard(Card("5C"), PileAddress::Tableau(4)));
+    EXPECT_EQ(Pile("Fila05"), Cell(Card("5C")) + " " + Cell(Card("5H")));
+    EXPECT_EQ(Pile("Fila07"), Cell(Card("2D")));
+    EXPECT_EQ(Pile("Fila01"), Cell(Card("3C"), false));
 }
 
 TEST_F(SpecialMoves, TheSecondRowNeverStopsTheStockRightAfterTheDeal) {
-    GameRules[54] = 60;
-    GameRules[375] = 22;
+    GameRules[RuleScoringScheme] = 60;
+    GameRules[RuleTableauCount] = 22;
     EXPECT_TRUE(RequireSecondRowFilled());
     PushUndoState(UndoSide, false);
     PushUndoState(UndoSide, false);
@@ -136,11 +124,11 @@ TEST_F(SpecialMoves, TheSecondRowNeverStopsTheStockRightAfterTheDeal) {
 }
 
 TEST_F(SpecialMoves, ThreeSingleDealsOverAGapStopTheFourth) {
-    GameRules[54] = 60;
-    GameRules[375] = 22;
+    GameRules[RuleScoringScheme] = 60;
+    GameRules[RuleTableauCount] = 22;
     for (int p = 2; p <= 13; ++p)
         SetPile("Fila" + std::to_string(p), Cell(Card(p % 13 + 1, Clubs)));
-    SetPile("Fila14", Cell(Card(2, Hearts)));
+    SetPile("Fila14", Cell(Card("2H")));
     std::string stock;
     for (int r = 1; r <= 6; ++r)
         stock += Cell(Card(r, Spades));
@@ -152,12 +140,12 @@ TEST_F(SpecialMoves, ThreeSingleDealsOverAGapStopTheFourth) {
     }
     EXPECT_FALSE(RequireSecondRowFilled());
     EXPECT_EQ(messages.texts, std::vector<std::string>{"Fill all the vacancies in the 2nd row."});
-    SetPile("Fila01", Cell(Card(1, Hearts)));
+    SetPile("Fila01", Cell(Card("AH")));
     EXPECT_TRUE(RequireSecondRowFilled());
 }
 
 TEST_F(SpecialMoves, GapsAreTidiedOnceTheStockIsEmpty) {
-    SetPile("Mazzo", Cell(Card(1, Hearts)));
+    SetPile("Mazzo", Cell(Card("AH")));
     PileLists.TableauPiles[0] = "005000013000000";
     ClearHoles();
     EXPECT_EQ(PileLists.TableauPiles[0], "005000013000000");
@@ -181,8 +169,8 @@ class CribbageSquare : public SpecialMoves {
 protected:
     void SetUp() override {
         SpecialMoves::SetUp();
-        GameRules[54] = 77;
-        GameRules[375] = 16;
+        GameRules[RuleScoringScheme] = 77;
+        GameRules[RuleTableauCount] = 16;
     }
     // Rows 1..4 of the grid, and a starter on the waste.
     void Grid(const int (&ranks)[16], CardId starter) {
@@ -194,7 +182,7 @@ protected:
 
 TEST_F(CribbageSquare, AStarterJackAddsHisHeelsToTheFirstRowOnly) {
     const int ranks[16] = {1, 2, 9, 12, 3, 3, 8, 13, 6, 4, 7, 10, 2, 6, 10, 12};
-    Grid(ranks, Card(11, Spades));
+    Grid(ranks, Card("JS"));
     ScoreCribbageSquare();
     ASSERT_EQ(shell.cribbageSquares.size(), 1u);
     const auto& hands = shell.cribbageSquares[0];
@@ -209,7 +197,7 @@ TEST_F(CribbageSquare, AStarterJackAddsHisHeelsToTheFirstRowOnly) {
 
 TEST_F(CribbageSquare, WithAnEmptyGridPileTheWindowDoesNotOpen) {
     const int ranks[16] = {1, 2, 9, 12, 3, 3, 8, 13, 6, 4, 7, 10, 2, 6, 10, 12};
-    Grid(ranks, Card(11, Spades));
+    Grid(ranks, Card("JS"));
     PileLists.TableauPiles[7].clear();
     ScoreCribbageSquare();
     EXPECT_TRUE(shell.cribbageSquares.empty());
@@ -221,8 +209,8 @@ class CribbageHands : public SpecialMoves {
 protected:
     void SetUp() override {
         SpecialMoves::SetUp();
-        GameRules[54] = 76;
-        GameRules[375] = 11;
+        GameRules[RuleScoringScheme] = 76;
+        GameRules[RuleTableauCount] = 11;
         shell.calls.clear();
     }
     void StockOf(int cards) {
@@ -255,8 +243,8 @@ TEST_F(CribbageHands, AClickBeforeLayingAwayOnlyHidesThePanel) {
 
 TEST_F(CribbageHands, WithOneCardLaidAwayTheNextHandIsDealtWithoutAShow) {
     StockOf(36);
-    SetPile("Fila03", Cell(Card(5, Hearts)));
-    SetPile("Fila05", Cell(Card(6, Hearts)));
+    SetPile("Fila03", Cell(Card("5H")));
+    SetPile("Fila05", Cell(Card("6H")));
     CribbageLayAwayPrompt();
     EXPECT_FALSE(Called("crib show"));
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[0]), 28);
@@ -272,8 +260,8 @@ TEST_F(CribbageHands, TheLastHandIsShownWithoutACribAndEndsTheGame) {
     StockOf(4);
     SetCfg(CfgScore, "50");
     SetStateFlag(GameInProgress, 1);
-    SetPile("Fila03", Cell(Card(5, Hearts)));
-    SetPile("Fila04", Cell(Card(5, Clubs)));
+    SetPile("Fila03", Cell(Card("5H")));
+    SetPile("Fila04", Cell(Card("5C")));
     CribbageLayAwayPrompt();
     EXPECT_EQ(PileLists.StockAreaPiles[0], "");
     EXPECT_EQ(PileLists.TableauPiles[10], ""); // no starter
@@ -291,15 +279,15 @@ TEST_F(CribbageHands, TheLastHandIsShownWithoutACribAndEndsTheGame) {
 // shown, and takes the last hand's points back; redo scores them again.
 TEST_F(CribbageHands, TheLastDealIsOneStepWithThePointsOfTheLastHand) {
     StockOf(3); // 7, 8 and 9 of diamonds, the 9 on top
-    SetPile("Fila01", Cell(Card(2, Clubs)));
-    SetPile("Fila02", Cell(Card(3, Clubs)));
-    SetPile("Fila03", Cell(Card(4, Clubs)));
-    SetPile("Fila04", Cell(Card(6, Clubs)));
-    SetPile("Fila05", Cell(Card(10, Spades)));
-    SetPile("Fila06", Cell(Card(11, Spades)));
-    SetPile("Fila07", Cell(Card(12, Spades)));
-    SetPile("Fila08", Cell(Card(13, Spades)));
-    SetPile("Fila11", Cell(Card(5, Hearts)));
+    SetPile("Fila01", Cell(Card("2C")));
+    SetPile("Fila02", Cell(Card("3C")));
+    SetPile("Fila03", Cell(Card("4C")));
+    SetPile("Fila04", Cell(Card("6C")));
+    SetPile("Fila05", Cell(Card("10S")));
+    SetPile("Fila06", Cell(Card("JS")));
+    SetPile("Fila07", Cell(Card("QS")));
+    SetPile("Fila08", Cell(Card("KS")));
+    SetPile("Fila11", Cell(Card("5H")));
     SetCfg(CfgScore, "50");
     SetStateFlag(GameInProgress, 1);
     const std::string shown = Table();

@@ -8,6 +8,7 @@
 #include "core/cards.h"
 #include "core/pile_lists.h"
 #include "core/poker_square.h"
+#include "core/rule_params.h"
 #include "tools/kel_table/headless_table.h"
 
 namespace kel::testing {
@@ -23,7 +24,7 @@ class SteppedFoundationGames : public GameFlowTest {
 protected:
     std::vector<std::string> Hints(int first) {
         std::vector<std::string> hints;
-        for (int f = first; f < GameRules[374]; ++f)
+        for (int f = first; f < GameRules[RuleFoundationCount]; ++f)
             hints.push_back(FoundationHintText(f));
         return hints;
     }
@@ -46,7 +47,7 @@ TEST_F(SteppedFoundationGames, ShowTheRankEachFoundationNeedsNext) {
         for (int turn = 0; turn < 60 && !played; ++turn) {
             ASSERT_TRUE(PlayCommand("stock"));
             const CardId card = PileTopCard(PileLists.StockAreaPiles[1]);
-            for (int f = g.firstHinted; f < GameRules[374] && !played; ++f) {
+            for (int f = g.firstHinted; f < GameRules[RuleFoundationCount] && !played; ++f) {
                 if (card <= 0 || RankLetter(CardRank(card)) != FoundationHintText(f)) continue;
                 const std::string before = FoundationHintText(f);
                 const int top = table::HeadlessPileCards("Mazzo_Vis") - 1;

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
@@ -50,14 +51,14 @@ protected:
 
 public:
     void FillTableau() {
-        for (int p = 1; p <= GameRules[375]; ++p)
+        for (int p = 1; p <= GameRules[RuleTableauCount]; ++p)
             TableauLine(p) = Pile({100 + p});
     }
 };
 
 TEST_F(StockClickTest, ThreeCardsPerClickGoFaceUpOntoTheWaste) {
-    GameRules[11] = 1;
-    GameRules[24] = 3;
+    GameRules[RuleStockImageMode] = 1;
+    GameRules[RuleCardsPerStockClick] = 3;
     StockLine() = FaceDownRun(1, 10);
     StockClick();
     EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{10, 9, 8}));
@@ -75,84 +76,85 @@ TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
     const std::vector<Case> cases = {
         {"three to the waste",
          [](StockClickTest& t) {
-             GameRules[11] = 1;
-             GameRules[24] = 3;
+             GameRules[RuleStockImageMode] = 1;
+             GameRules[RuleCardsPerStockClick] = 3;
              t.StockLine() = FaceDownRun(1, 10);
          }},
         {"turnover at the release",
          [](StockClickTest& t) {
-             GameRules[11] = 1;
-             GameRules[24] = 3;
+             GameRules[RuleStockImageMode] = 1;
+             GameRules[RuleCardsPerStockClick] = 3;
              t.WasteLine() = Pile({1, 2, 3, 4});
              MainGame.StockDealPending = 1;
          }},
         {"top-up with the waste turned midway",
          [](StockClickTest& t) {
-             GameRules[11] = 1;
-             GameRules[295] = GameRules[296] = GameRules[297] = 9;
-             GameRules[375] = 3;
+             GameRules[RuleStockImageMode] = 1;
+             GameRules[RuleTableauStockDeal] = GameRules[RuleTableauStockDeal + 1] =
+                 GameRules[RuleTableauStockDeal + 2] = 9;
+             GameRules[RuleTableauCount] = 3;
              t.StockLine() = FaceDownRun(1, 4);
              t.WasteLine() = Pile({20, 21, 22, 23, 24, 25});
          }},
         {"row and face-down reserves",
          [](StockClickTest& t) {
-             GameRules[295] = 1;
-             for (int i = 296; i < 303; ++i)
+             GameRules[RuleTableauStockDeal] = 1;
+             for (int i = RuleTableauStockDeal + 1; i < RuleTableauStockDeal + 8; ++i)
                  GameRules[i] = 1;
-             GameRules[347] = 5;
-             GameRules[348] = 5;
+             GameRules[RuleReserveStockDeal] = 5;
+             GameRules[RuleReserveStockDeal + 1] = 5;
              t.StockLine() = FaceDownRun(1, 20);
          }},
         {"alternating reserves",
          [](StockClickTest& t) {
-             GameRules[347] = GameRules[348] = 4;
+             GameRules[RuleReserveStockDeal] = GameRules[RuleReserveStockDeal + 1] = 4;
              t.StockLine() = FaceDownRun(1, 20);
          }},
         {"four cards to each pile of kind 8",
          [](StockClickTest& t) {
-             GameRules[295] = 8;
-             GameRules[297] = 8;
+             GameRules[RuleTableauStockDeal] = 8;
+             GameRules[RuleTableauStockDeal + 2] = 8;
              t.StockLine() = FaceDownRun(1, 20);
          }},
         {"a group of eight piles",
          [](StockClickTest& t) {
-             GameRules[295] = 10;
-             GameRules[375] = 16;
-             for (int i = 303; i < 311; ++i)
+             GameRules[RuleTableauStockDeal] = 10;
+             GameRules[RuleTableauCount] = 16;
+             for (int i = RuleTableauStockDeal + 8; i < RuleTableauStockDeal + 16; ++i)
                  GameRules[i] = 1;
              SetStateCounter(RankCallCounter, 1);
              t.StockLine() = FaceDownRun(1, 20);
          }},
         {"one card to every pile",
          [](StockClickTest& t) {
-             for (int i = 295; i < 303; ++i)
+             for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
                  GameRules[i] = 11;
              t.StockLine() = FaceDownRun(1, 20);
          }},
         {"two cards to the first two piles",
          [](StockClickTest& t) {
-             GameRules[295] = GameRules[296] = 13;
+             GameRules[RuleTableauStockDeal] = GameRules[RuleTableauStockDeal + 1] = 13;
              t.StockLine() = FaceDownRun(1, 20);
          }},
         {"last cards to piles and reserves",
          [](StockClickTest& t) {
-             for (int i = 295; i < 303; ++i)
+             for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
                  GameRules[i] = 14;
-             for (int i = 347; i < 351; ++i)
+             for (int i = RuleReserveStockDeal; i < RuleReserveStockDeal + 4; ++i)
                  GameRules[i] = 2;
              t.StockLine() = FaceDownRun(1, 7);
          }},
         {"rows counted on the steps",
          [](StockClickTest& t) {
-             GameRules[11] = 1;
-             GameRules[295] = 15;
-             for (int i = 296; i < 303; ++i)
+             GameRules[RuleStockImageMode] = 1;
+             GameRules[RuleTableauStockDeal] = 15;
+             for (int i = RuleTableauStockDeal + 1; i < RuleTableauStockDeal + 8; ++i)
                  GameRules[i] = 1;
              t.StockLine() = FaceDownRun(1, 20);
          }},
         {"to the discard line",
          [](StockClickTest& t) {
-             GameRules[371] = 1;
+             GameRules[RuleFifthLayoutCode] = 1;
              t.StockLine() = FaceDownRun(1, 20);
          }},
     };
@@ -175,9 +177,10 @@ TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
 }
 
 TEST_F(StockClickTest, TopUpFillsEveryPileToThreeAndTurnsTheWasteWhenTheStockRunsOut) {
-    GameRules[11] = 1;
-    GameRules[295] = GameRules[296] = GameRules[297] = 9;
-    GameRules[375] = 3;
+    GameRules[RuleStockImageMode] = 1;
+    GameRules[RuleTableauStockDeal] = GameRules[RuleTableauStockDeal + 1] =
+        GameRules[RuleTableauStockDeal + 2] = 9;
+    GameRules[RuleTableauCount] = 3;
     TableauLine(1) = Pile({30, 31});
     StockLine() = FaceDownRun(1, 4);
     WasteLine() = Pile({20, 21, 22, 23, 24, 25});
@@ -195,9 +198,9 @@ TEST_F(StockClickTest, TopUpFillsEveryPileToThreeAndTurnsTheWasteWhenTheStockRun
 // Groups of eight: the first click of a game deals piles 1 to 8, the next 9 to 16; a
 // click with no group left deals nothing and does not count.
 TEST_F(StockClickTest, EachClickDealsTheNextGroupOfEightPiles) {
-    GameRules[295] = 10;
-    GameRules[375] = 16;
-    for (int i = 296; i < 311; ++i)
+    GameRules[RuleTableauStockDeal] = 10;
+    GameRules[RuleTableauCount] = 16;
+    for (int i = RuleTableauStockDeal + 1; i < RuleTableauStockDeal + 16; ++i)
         GameRules[i] = 3;
     StockLine() = FaceDownRun(1, 20);
     for (int group = 0; group < 2; ++group) {
@@ -213,8 +216,8 @@ TEST_F(StockClickTest, EachClickDealsTheNextGroupOfEightPiles) {
 }
 
 TEST_F(StockClickTest, WasteOnlyWhileEmptyWaitsForAnEmptyWaste) {
-    GameRules[11] = 1;
-    GameRules[18] = 1;
+    GameRules[RuleStockImageMode] = 1;
+    GameRules[RuleWasteOnlyWhenEmpty] = 1;
     StockLine() = FaceDownRun(1, 4);
     WasteLine() = Pile({30});
     StockClick();
@@ -234,15 +237,15 @@ TEST_F(StockClickTest, RefusalsShowTheirMessageAndDealNothing) {
     const std::vector<Case> cases = {
         {"row with a gap in the tableau",
          [](StockClickTest& t) {
-             GameRules[295] = 2;
+             GameRules[RuleTableauStockDeal] = 2;
              t.FillTableau();
              t.TableauLine(5).clear();
          },
          "Fill in any gaps in the tableau before dealing."},
         {"game 49 with a gap before the last pile",
          [](StockClickTest& t) {
-             GameRules[54] = 49;
-             GameRules[347] = 1;
+             GameRules[RuleScoringScheme] = 49;
+             GameRules[RuleReserveStockDeal] = 1;
              t.FillTableau();
              t.TableauLine(7).clear();
          },
@@ -250,16 +253,17 @@ TEST_F(StockClickTest, RefusalsShowTheirMessageAndDealNothing) {
          "reserve."},
         {"game 51 with a gap",
          [](StockClickTest& t) {
-             GameRules[54] = 51;
-             GameRules[347] = 1;
+             GameRules[RuleScoringScheme] = 51;
+             GameRules[RuleReserveStockDeal] = 1;
              t.FillTableau();
              t.TableauLine(1).clear();
          },
          "You must fill any space on the tableau before dealing."},
         {"reserve rounds with a gap",
          [](StockClickTest& t) {
-             GameRules[17] = 18;
-             GameRules[347] = GameRules[348] = GameRules[349] = 1;
+             GameRules[RuleRedealKind] = 18;
+             GameRules[RuleReserveStockDeal] = GameRules[RuleReserveStockDeal + 1] =
+                 GameRules[RuleReserveStockDeal + 2] = 1;
              t.FillTableau();
              t.TableauLine(2).clear();
              t.ReserveLine(3) = Pile({60});
@@ -285,8 +289,8 @@ TEST_F(StockClickTest, RefusalsShowTheirMessageAndDealNothing) {
 }
 
 TEST_F(StockClickTest, Game49DealsWhenOnlyTheLastPileIsEmpty) {
-    GameRules[54] = 49;
-    GameRules[347] = GameRules[348] = 1;
+    GameRules[RuleScoringScheme] = 49;
+    GameRules[RuleReserveStockDeal] = GameRules[RuleReserveStockDeal + 1] = 1;
     FillTableau();
     TableauLine(8).clear();
     StockLine() = FaceDownRun(1, 10);
@@ -296,7 +300,7 @@ TEST_F(StockClickTest, Game49DealsWhenOnlyTheLastPileIsEmpty) {
 }
 
 TEST_F(StockClickTest, AlternatingReservesTakeThreeCardsPerClickAndUndoLowersTheCounter) {
-    GameRules[347] = GameRules[348] = 4;
+    GameRules[RuleReserveStockDeal] = GameRules[RuleReserveStockDeal + 1] = 4;
     StockLine() = FaceDownRun(1, 20);
     StockClick();
     EXPECT_EQ(Faces(ReserveLine(1)), (std::vector<int>{20, 19, 18}));
@@ -314,9 +318,9 @@ TEST_F(StockClickTest, AlternatingReservesTakeThreeCardsPerClickAndUndoLowersThe
 }
 
 TEST_F(StockClickTest, LastStockCardsGoOneToAPileThenToTheFourReserves) {
-    for (int i = 295; i < 303; ++i)
+    for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
         GameRules[i] = 14;
-    for (int i = 347; i < 351; ++i)
+    for (int i = RuleReserveStockDeal; i < RuleReserveStockDeal + 4; ++i)
         GameRules[i] = 2; // a reserve code with no stock-click kind of its own
     StockLine() = FaceDownRun(1, 7);
     StockClick();
@@ -330,8 +334,8 @@ TEST_F(StockClickTest, LastStockCardsGoOneToAPileThenToTheFourReserves) {
 }
 
 TEST_F(StockClickTest, MoreStockCardsThanPilesDealARow) {
-    GameRules[295] = 14;
-    for (int i = 295; i < 303; ++i)
+    GameRules[RuleTableauStockDeal] = 14;
+    for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
         GameRules[i] = 14;
     StockLine() = FaceDownRun(1, 9);
     StockClick();
@@ -341,9 +345,9 @@ TEST_F(StockClickTest, MoreStockCardsThanPilesDealARow) {
 }
 
 TEST_F(StockClickTest, ThreeRowsAreDealtBeforeTheStockTurnsToTheWaste) {
-    GameRules[11] = 1;
-    GameRules[295] = 15;
-    for (int i = 296; i < 303; ++i)
+    GameRules[RuleStockImageMode] = 1;
+    GameRules[RuleTableauStockDeal] = 15;
+    for (int i = RuleTableauStockDeal + 1; i < RuleTableauStockDeal + 8; ++i)
         GameRules[i] = 1;
     StockLine() = FaceDownRun(1, 40);
     for (int click = 0; click < 3; ++click)
@@ -357,8 +361,8 @@ TEST_F(StockClickTest, ThreeRowsAreDealtBeforeTheStockTurnsToTheWaste) {
 }
 
 TEST_F(StockClickTest, KindEightDealsFourCardsToEachOfItsPiles) {
-    GameRules[295] = 8;
-    GameRules[298] = 8;
+    GameRules[RuleTableauStockDeal] = 8;
+    GameRules[RuleTableauStockDeal + 3] = 8;
     StockLine() = FaceDownRun(1, 6);
     StockClick();
     EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{6, 5, 4, 3}));
@@ -370,8 +374,9 @@ TEST_F(StockClickTest, KindEightDealsFourCardsToEachOfItsPiles) {
 // with eight cards left the click deals them to the tableau instead, as one step.
 TEST_F(StockClickTest, TwoReserveRowsAreTwoUndoSteps) {
     // The other reserves take a card of every row (code 2: no kind of their own).
-    GameRules[347] = 3;
-    GameRules[348] = GameRules[349] = GameRules[350] = 2;
+    GameRules[RuleReserveStockDeal] = 3;
+    GameRules[RuleReserveStockDeal + 1] = GameRules[RuleReserveStockDeal + 2] =
+        GameRules[RuleReserveStockDeal + 3] = 2;
     StockLine() = FaceDownRun(1, 16);
     const auto before = Table();
     StockClick();
@@ -397,8 +402,8 @@ TEST_F(StockClickTest, TwoReserveRowsAreTwoUndoSteps) {
 // were (a redeal without a step would fold into the previous move's step and take the
 // pass count below its start).
 TEST_F(StockClickTest, Game73RedealUndoneLeavesTheMoveBeforeIt) {
-    GameRules[54] = 73;
-    GameRules[17] = 2;
+    GameRules[RuleScoringScheme] = 73;
+    GameRules[RuleRedealKind] = 2;
     WasteLine() = Pile({1, 2, 3});
     TableauLine(1) = Pile({30});
     PushUndoState(UndoSide, false); // a move made before: pile 2 took its card
@@ -414,8 +419,8 @@ TEST_F(StockClickTest, Game73RedealUndoneLeavesTheMoveBeforeIt) {
 }
 
 TEST_F(StockClickTest, RedealWithoutPassLimitIsOneStepThatUndoTakesBack) {
-    GameRules[54] = 73;
-    GameRules[17] = 2;
+    GameRules[RuleScoringScheme] = 73;
+    GameRules[RuleRedealKind] = 2;
     WasteLine() = Pile({1, 2, 3});
     StockClick();
     EXPECT_EQ(PileCellCount(StockLine()), 3);
@@ -434,8 +439,8 @@ TEST_F(StockClickTest, GamesWonByAStockClickEndAtOnce) {
     for (const Case c : {Case{2, true}, Case{15, true}, Case{3, false}}) {
         SCOPED_TRACE(c.game);
         SetUp();
-        GameRules[54] = static_cast<std::int16_t>(c.game);
-        GameRules[371] = 1;
+        GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.game);
+        GameRules[RuleFifthLayoutCode] = 1;
         StockLine() = FaceDownRun(1, 1);
         StockClick();
         // The game end takes the game out of play and clears the win it recorded.

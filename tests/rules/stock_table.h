@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "tests/core/test_services.h"
@@ -54,11 +55,11 @@ protected:
         ResetCoreGlobals();
         SetWaitService(&waits);
         SetStateFlag(GameInProgress, 1);
-        GameRules[374] = 4;
-        GameRules[375] = static_cast<std::int16_t>(tableauPiles);
-        GameRules[376] = static_cast<std::int16_t>(reserves);
-        GameRules[16] = -1;
-        GameRules[24] = 1;
+        GameRules[RuleFoundationCount] = 4;
+        GameRules[RuleTableauCount] = static_cast<std::int16_t>(tableauPiles);
+        GameRules[RuleReserveCount] = static_cast<std::int16_t>(reserves);
+        GameRules[RuleDealsAllowed] = -1;
+        GameRules[RuleCardsPerStockClick] = 1;
         MainGame.DealPass = 1;
         MainGame.PlayerHasMoved = -1;
         MainGame.FillState = 2;

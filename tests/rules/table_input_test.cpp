@@ -3,8 +3,10 @@
 #include "rules/table_input.h"
 
 #include "core/cfg_record.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -64,15 +66,15 @@ TEST_F(TableInputTest, PressWhileDraggingAndSwallowedPressAreIgnored) {
 }
 
 TEST_F(TableInputTest, PressOnAFaceDownTopCardTurnsItUpExceptInGame76) {
-    SetPile("Fila01", "0210"); // 8D face down
+    SetPile("Fila01", PileCells("[8D]"));
     int x = 0, y = 0;
     Point("Fila01", 0, x, y);
-    GameRules[54] = 76;
+    GameRules[RuleScoringScheme] = 76;
     ClickAt(MouseLeft, x, y);
-    EXPECT_EQ(Pile("Fila01"), "0210");
-    GameRules[54] = 0;
+    EXPECT_EQ(Pile("Fila01"), PileCells("[8D]"));
+    GameRules[RuleScoringScheme] = 0;
     ClickAt(MouseLeft, x, y);
-    EXPECT_EQ(Pile("Fila01"), "0211");
+    EXPECT_EQ(Pile("Fila01"), PileCells("8D"));
     EXPECT_EQ(MainGame.DragCard, 0);
 }
 
@@ -97,7 +99,7 @@ TEST_F(TableInputTest, MiddlePressBeepsCtrlRightPressShowsACoveredCardWholeUntil
     TableMouseDown(MouseMiddle, false, x, y);
     EXPECT_EQ(beepCount, 1);
 
-    SetPile("Fila01", "0481 0211"); // 9S face up under 8D
+    SetPile("Fila01", PileCells("9S 8D"));
     Point("Fila01", 0, x, y);
     SetCfg(CfgShowPartialHiddenCard, "N");
     TableMouseDown(MouseRight, true, x, y);
@@ -121,7 +123,7 @@ TEST_F(TableInputTest, MiddlePressBeepsCtrlRightPressShowsACoveredCardWholeUntil
 }
 
 TEST_F(TableInputTest, ColumnReversalIsRefusedWhileTheStockHoldsCards) {
-    GameRules[214 + 3] = 149;
+    GameRules[RuleTableauDirection + 39 + 3] = 149;
     int x = 0, y = 0;
     Point("Fila03", 2, x, y);
     TableMouseDown(MouseLeft, true, x, y);
@@ -129,7 +131,7 @@ TEST_F(TableInputTest, ColumnReversalIsRefusedWhileTheStockHoldsCards) {
     EXPECT_EQ(messages.texts[0], ReverseColumnStockText);
     EXPECT_EQ(MainGame.DragCard, 0);
     // Pile 2 is outside the reversible range: an ordinary press.
-    GameRules[214 + 2] = 149;
+    GameRules[RuleTableauDirection + 39 + 2] = 149;
     Point("Fila02", 1, x, y);
     TableMouseDown(MouseLeft, true, x, y);
     EXPECT_EQ(messages.texts.size(), 1u);
@@ -192,7 +194,7 @@ TEST_F(TableInputTest, DoubleClickOnTheStockLetsBothPressesDeal) {
 
 TEST_F(TableInputTest, SpaceKeyIsAStockClick) {
     SpaceKeyStockClick();
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0321");
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("6C"));
     EXPECT_EQ(MainGame.DragCard, 0);
 }
 
@@ -215,7 +217,7 @@ TEST_F(PointAndClickTest, ChooseThenClickTheTargetMoves) {
     EXPECT_EQ(painter.calls.back().rfind("invert ", 0), 0u);
     Point("Dest01", -1, x, y); // the empty foundation
     ClickAt(MouseLeft, x, y);
-    EXPECT_EQ(Pile("Dest01"), "0011");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AH"));
     EXPECT_EQ(MainGame.SelectedCard, 0);
     EXPECT_EQ(MainGame.ClickCount, 0);
     EXPECT_EQ(UndoSteps(), 1);

@@ -7,6 +7,7 @@
 
 #include "core/globals.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/snapshot.h"
 
 namespace kel::testing {
@@ -25,18 +26,18 @@ inline std::string TableSnapshotText() {
 inline int CardsInPlay() {
     // The stripped packs keep the Aces and the 7 to the King (32 a deck), or without the
     // Kings (28 a deck).
-    const int deck = GameRules[49] == 1   ? GameRules[378] / 52 * 32
-                     : GameRules[49] == 2 ? GameRules[378] / 52 * 28
-                                          : GameRules[378];
-    switch (GameRules[36]) {
+    const int deck = GameRules[RuleStrippedDeck] == 1   ? GameRules[RuleCardCount] / 52 * 32
+                     : GameRules[RuleStrippedDeck] == 2 ? GameRules[RuleCardCount] / 52 * 28
+                                                        : GameRules[RuleCardCount];
+    switch (GameRules[RuleDealKind]) {
     case 9: // one card of one suit per pile, the last card taken out again
-        return GameRules[375] - 1;
+        return GameRules[RuleTableauCount] - 1;
     case 10: // one pile but the last taken out at random; every pile is dealt alike
-        return deck - GameRules[382];
+        return deck - GameRules[RuleTableauDealCountA];
     case 11: // one card of each rank up to the tableau count
-        return std::min<int>(GameRules[375], 13);
+        return std::min<int>(GameRules[RuleTableauCount], 13);
     case 12: // the twins of the memory games
-        return GameRules[375] == 3 ? 12 : GameRules[375] == 4 ? 24 : 40;
+        return GameRules[RuleTableauCount] == 3 ? 12 : GameRules[RuleTableauCount] == 4 ? 24 : 40;
     case 14: // Ace to 9 of one suit
         return 9;
     case 16: // no Queens and Kings
@@ -49,7 +50,7 @@ inline int CardsInPlay() {
         return deck / 13 * 12;
     default:
         // The jokers of the joker games come on top of the deck.
-        return deck + (GameRules[46] == 1 ? GameRules[381] : 0);
+        return deck + (GameRules[RuleJokersInDeck] == 1 ? GameRules[RuleJokerCount] : 0);
     }
 }
 

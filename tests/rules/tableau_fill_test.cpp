@@ -2,12 +2,14 @@
 // through the table input, every fill rule on small positions, the undo that takes a
 // move and its fill back together, and the top-card test of the same module.
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "core/game_rules.h"
+#include "core/rule_params.h"
 #include "rules/move_card.h"
 #include "rules/tableau_fill.h"
 
@@ -23,24 +25,24 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         Start(11);
-        ASSERT_EQ(GameRules[25], 1);
+        ASSERT_EQ(GameRules[RuleFillRuleCode], 1);
     }
 };
 
 TEST_F(CanfieldFill, AnEmptiedPileTakesTheReserveTopAtOnceAndOneUndoTakesBothBack) {
     ClearTable();
-    SetPile("Dest01", "0401");
-    SetPile("Fila01", "0091"); // 9H for the 10C
-    SetPile("Fila02", "0191");
-    SetPile("Fila03", "0361");
-    SetPile("Fila04", "0521");
-    SetPile("Appogg01", "0121 0011");
-    SetPile("Mazzo", "0420 0430");
+    SetPile("Dest01", PileCells("AS"));
+    SetPile("Fila01", PileCells("9H")); // for the 10C
+    SetPile("Fila02", PileCells("6D"));
+    SetPile("Fila03", PileCells("10C"));
+    SetPile("Fila04", PileCells("KS"));
+    SetPile("Appogg01", PileCells("QH AH"));
+    SetPile("Mazzo", PileCells("[3S] [4S]"));
     const std::string before = Table();
     DragCardTo("Fila01", 0, "Fila03");
-    EXPECT_EQ(Pile("Fila03"), "0361 0091");
-    EXPECT_EQ(Pile("Fila01"), "0011");
-    EXPECT_EQ(Pile("Appogg01"), "0121");
+    EXPECT_EQ(Pile("Fila03"), PileCells("10C 9H"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("AH"));
+    EXPECT_EQ(Pile("Appogg01"), PileCells("QH"));
     EXPECT_EQ(UndoSteps(), 1);
     const std::string after = Table();
 
@@ -64,18 +66,18 @@ public:
 // player last dragged, and leaves it on the emptied pile.
 TEST_F(CanfieldFill, TheFilledCardFliesWithItsOwnPicture) {
     ClearTable();
-    SetPile("Dest01", "0401");
-    SetPile("Fila01", "0091");
-    SetPile("Fila02", "0191");
-    SetPile("Fila03", "0361");
-    SetPile("Fila04", "0521");
-    SetPile("Appogg01", "0121 0011");
-    SetPile("Mazzo", "0420 0430");
+    SetPile("Dest01", PileCells("AS"));
+    SetPile("Fila01", PileCells("9H"));
+    SetPile("Fila02", PileCells("6D"));
+    SetPile("Fila03", PileCells("10C"));
+    SetPile("Fila04", PileCells("KS"));
+    SetPile("Appogg01", PileCells("QH AH"));
+    SetPile("Mazzo", PileCells("[3S] [4S]"));
     FlightRecorder recorder;
     SetPainterService(&recorder);
     DragCardTo("Fila01", 0, "Fila03");
     SetPainterService(&painter);
-    EXPECT_EQ(Pile("Fila01"), "0011");
+    EXPECT_EQ(Pile("Fila01"), PileCells("AH"));
     const auto fill = std::find_if(recorder.flights.begin(), recorder.flights.end(),
                                    [](const auto& flight) { return flight.first == 1; });
     ASSERT_NE(fill, recorder.flights.end());
@@ -84,33 +86,33 @@ TEST_F(CanfieldFill, TheFilledCardFliesWithItsOwnPicture) {
 
 TEST_F(CanfieldFill, WithTheReserveGoneAPileStaysEmptyForTheWasteCard) {
     ClearTable();
-    SetPile("Fila01", "0091");
-    SetPile("Fila02", "0191");
-    SetPile("Fila03", "0361");
-    SetPile("Fila04", "0521");
-    SetPile("Mazzo", "0420 0430");
-    SetPile("Mazzo_Vis", "0151 0241"); // the waste's top card is JD
+    SetPile("Fila01", PileCells("9H"));
+    SetPile("Fila02", PileCells("6D"));
+    SetPile("Fila03", PileCells("10C"));
+    SetPile("Fila04", PileCells("KS"));
+    SetPile("Mazzo", PileCells("[3S] [4S]"));
+    SetPile("Mazzo_Vis", PileCells("2D JD")); // the waste's top card is JD
     DragCardTo("Fila01", 0, "Fila03");
     EXPECT_EQ(Pile("Fila01"), "");
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0151 0241");
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("2D JD"));
     EXPECT_EQ(UndoSteps(), 1);
 
     // The player fills the space from the waste.
     DragCardTo("Mazzo_Vis", 1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0241");
-    EXPECT_EQ(Pile("Mazzo_Vis"), "0151");
+    EXPECT_EQ(Pile("Fila01"), PileCells("JD"));
+    EXPECT_EQ(Pile("Mazzo_Vis"), PileCells("2D"));
 }
 
 TEST_F(CanfieldFill, KeepsTheCodeOfTheMovesLogEntry) {
     ClearTable();
-    SetPile("Fila01", "0091");
-    SetPile("Fila03", "0361");
-    SetPile("Appogg01", "0011");
+    SetPile("Fila01", PileCells("9H"));
+    SetPile("Fila03", PileCells("10C"));
+    SetPile("Appogg01", PileCells("AH"));
     DragHeight = CardHeight;
     ASSERT_TRUE(MoveCard(9, PileAddress::Tableau(2)));
     MoveLogSetLastEntry(MoveCodeCounted);
     ASSERT_TRUE(AutoFillEmptyTableaus());
-    EXPECT_EQ(Pile("Fila01"), "0011");
+    EXPECT_EQ(Pile("Fila01"), PileCells("AH"));
     EXPECT_EQ(UndoSteps(), 1);
     std::string log;
     MoveLogGet(UndoSide, log);
@@ -118,27 +120,27 @@ TEST_F(CanfieldFill, KeepsTheCodeOfTheMovesLogEntry) {
 }
 
 TEST_F(CanfieldFill, FirstMoveRuleHoldsTheFillBackUntilAMoveIsMade) {
-    GameRules[42] = 1;
+    GameRules[RuleFoundationOnlyMoves] = 1;
     ClearTable();
-    SetPile("Dest01", "0401");
-    SetPile("Fila01", "0411"); // 2S for the AS
-    SetPile("Fila03", "0231");
-    SetPile("Fila04", "0521");
-    SetPile("Appogg01", "0050 0061");
+    SetPile("Dest01", PileCells("AS"));
+    SetPile("Fila01", PileCells("2S")); // for the AS
+    SetPile("Fila03", PileCells("10D"));
+    SetPile("Fila04", PileCells("KS"));
+    SetPile("Appogg01", PileCells("[5H] 6H"));
     EXPECT_FALSE(AutoFillEmptyTableaus());
     EXPECT_EQ(Pile("Fila02"), "");
 
     // The first move may only go to a foundation; once it is made the spaces are filled.
     DragCardTo("Fila01", 0, "Dest01");
-    EXPECT_EQ(Pile("Dest01"), "0401 0411");
-    EXPECT_EQ(Pile("Fila01"), "0061");
-    EXPECT_EQ(Pile("Fila02"), "0051");
+    EXPECT_EQ(Pile("Dest01"), PileCells("AS 2S"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("6H"));
+    EXPECT_EQ(Pile("Fila02"), PileCells("5H"));
 }
 
 TEST_F(CanfieldFill, TellsTheFreeTopCardsOfTableauAndReserve) {
-    SetPile("Fila02", "0241 0191");
-    SetPile("Appogg01", "0050 0061");
-    SetPile("Dest01", "0401");
+    SetPile("Fila02", PileCells("JD 6D"));
+    SetPile("Appogg01", PileCells("[5H] 6H"));
+    SetPile("Dest01", PileCells("AS"));
     const std::vector<std::pair<int, bool>> cases = {
         {19, true}, {24, false}, {6, true}, {5, false}, {40, false}, {0, false}, {-1, false},
     };
@@ -161,186 +163,224 @@ struct FillCase {
 };
 
 // The thirteen cards of a full foundation.
-const char* const FullFoundation =
-    "0271 0281 0291 0301 0311 0321 0331 0341 0351 0361 0371 0381 0391";
+const std::string FullFoundation = PileCells("AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC");
 
 const std::vector<FillCase>& FillCases() {
     static const std::vector<FillCase> cases = {
-        {"NoRule", 0, {}, {{"Mazzo", "0410"}}, false, {{"Fila01", ""}, {"Mazzo", "0410"}}},
-        {"UnknownRule", 22, {}, {{"Mazzo", "0410"}}, false, {{"Fila01", ""}}},
+        {"NoRule",
+         0,
+         {},
+         {{"Mazzo", PileCells("[2S]")}},
+         false,
+         {{"Fila01", ""}, {"Mazzo", PileCells("[2S]")}}},
+        {"UnknownRule", 22, {}, {{"Mazzo", PileCells("[2S]")}}, false, {{"Fila01", ""}}},
         {"ReserveOneCardAPileWhileItLasts",
          1,
          {},
-         {{"Fila02", "0101"}, {"Appogg01", "0110 0121"}},
+         {{"Fila02", PileCells("10H")}, {"Appogg01", PileCells("[JH] QH")}},
          true,
-         {{"Fila01", "0121"},
-          {"Fila02", "0101"},
-          {"Fila03", "0111"},
+         {{"Fila01", PileCells("QH")},
+          {"Fila02", PileCells("10H")},
+          {"Fila03", PileCells("JH")},
           {"Fila04", ""},
           {"Appogg01", ""}}},
-        {"ReserveEmptyFillsNothing", 1, {}, {{"Mazzo", "0410"}}, false, {{"Fila01", ""}}},
+        {"ReserveEmptyFillsNothing",
+         1,
+         {},
+         {{"Mazzo", PileCells("[2S]")}},
+         false,
+         {{"Fila01", ""}}},
         {"WasteFirst",
          2,
-         {{375, 2}},
-         {{"Mazzo", "0410"}, {"Mazzo_Vis", "0211 0221"}},
+         {{RuleTableauCount, 2}},
+         {{"Mazzo", PileCells("[2S]")}, {"Mazzo_Vis", PileCells("8D 9D")}},
          true,
-         {{"Fila01", "0221"}, {"Fila02", "0211"}, {"Mazzo", "0410"}}},
+         {{"Fila01", PileCells("9D")}, {"Fila02", PileCells("8D")}, {"Mazzo", PileCells("[2S]")}}},
         {"EmptyWasteTakesTheStockOutsideTheBlock",
          2,
-         {{375, 10}, {27, 2}, {28, 4}},
-         {{"Mazzo", "0410 0420 0430"}},
+         {{RuleTableauCount, 10}, {RuleTableauGridRows, 2}, {RuleTableauGridCols, 4}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S]")}},
          true,
          {{"Fila01", ""},
           {"Fila08", ""},
-          {"Fila09", "0431"},
-          {"Fila10", "0421"},
-          {"Mazzo", "0410"}}},
+          {"Fila09", PileCells("4S")},
+          {"Fila10", PileCells("3S")},
+          {"Mazzo", PileCells("[2S]")}}},
         {"StockAndWasteEmpty", 2, {}, {}, false, {{"Fila01", ""}}},
         {"StockFirst",
          3,
-         {{375, 3}},
-         {{"Mazzo", "0410"}, {"Mazzo_Vis", "0211 0221"}},
+         {{RuleTableauCount, 3}},
+         {{"Mazzo", PileCells("[2S]")}, {"Mazzo_Vis", PileCells("8D 9D")}},
          true,
-         {{"Fila01", "0411"}, {"Fila02", "0221"}, {"Fila03", "0211"}, {"Mazzo", ""}}},
+         {{"Fila01", PileCells("2S")},
+          {"Fila02", PileCells("9D")},
+          {"Fila03", PileCells("8D")},
+          {"Mazzo", ""}}},
         {"LikeTwoBeforeATableauDrop",
          4,
-         {{375, 1}},
-         {{"Mazzo_Vis", "0211"}},
+         {{RuleTableauCount, 1}},
+         {{"Mazzo_Vis", PileCells("8D")}},
          true,
-         {{"Fila01", "0211"}}},
+         {{"Fila01", PileCells("8D")}}},
         {"NothingAfterATableauDrop",
          4,
-         {{375, 1}},
-         {{"Mazzo_Vis", "0211"}},
+         {{RuleTableauCount, 1}},
+         {{"Mazzo_Vis", PileCells("8D")}},
          false,
-         {{"Fila01", ""}, {"Mazzo_Vis", "0211"}},
+         {{"Fila01", ""}, {"Mazzo_Vis", PileCells("8D")}},
          true},
         {"TwoWasteCardsOnTheFirstPile",
          5,
-         {{375, 3}},
-         {{"Mazzo_Vis", "0211 0221"}},
+         {{RuleTableauCount, 3}},
+         {{"Mazzo_Vis", PileCells("8D 9D")}},
          true,
-         {{"Fila01", "0221 0211"}, {"Fila02", ""}, {"Fila03", ""}}},
+         {{"Fila01", PileCells("9D 8D")}, {"Fila02", ""}, {"Fila03", ""}}},
         {"ChosenPilesFromTheWaste",
          6,
-         {{375, 8}},
-         {{"Mazzo_Vis", "0211 0221 0231"}},
+         {{RuleTableauCount, 8}},
+         {{"Mazzo_Vis", PileCells("8D 9D 10D")}},
          true,
-         {{"Fila01", "0231"}, {"Fila02", ""}, {"Fila07", "0221"}, {"Fila08", "0211"}}},
+         {{"Fila01", PileCells("10D")},
+          {"Fila02", ""},
+          {"Fila07", PileCells("9D")},
+          {"Fila08", PileCells("8D")}}},
         {"PilesElevenOnFromTheStock",
          7,
-         {{375, 12}},
-         {{"Mazzo", "0410 0420 0430"}},
+         {{RuleTableauCount, 12}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S]")}},
          true,
-         {{"Fila10", ""}, {"Fila11", "0431"}, {"Fila12", "0421"}, {"Mazzo", "0410"}}},
+         {{"Fila10", ""},
+          {"Fila11", PileCells("4S")},
+          {"Fila12", PileCells("3S")},
+          {"Mazzo", PileCells("[2S]")}}},
         {"TableauAndReservesOutsideTheBlock",
          8,
-         {{375, 3}, {376, 3}, {27, 1}, {28, 2}},
-         {{"Mazzo", "0410 0420"}},
+         {{RuleTableauCount, 3},
+          {RuleReserveCount, 3},
+          {RuleTableauGridRows, 1},
+          {RuleTableauGridCols, 2}},
+         {{"Mazzo", PileCells("[2S] [3S]")}},
          true,
          {{"Fila01", ""},
           {"Fila02", ""},
-          {"Fila03", "0421"},
+          {"Fila03", PileCells("3S")},
           {"Appogg01", ""},
           {"Appogg02", ""},
-          {"Appogg03", "0411"}}},
+          {"Appogg03", PileCells("2S")}}},
         {"FourStockCardsOnAPile",
          9,
-         {{375, 2}},
-         {{"Mazzo", "0410 0420 0430 0440 0450"}},
+         {{RuleTableauCount, 2}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S] [5S] [6S]")}},
          true,
-         {{"Fila01", "0451 0441 0431 0421"}, {"Fila02", "0411"}, {"Mazzo", ""}}},
+         {{"Fila01", PileCells("6S 5S 4S 3S")}, {"Fila02", PileCells("2S")}, {"Mazzo", ""}}},
         {"WaitsForTheReserves",
          10,
-         {{375, 1}, {376, 2}},
-         {{"Mazzo", "0410"}, {"Appogg02", "0051"}},
+         {{RuleTableauCount, 1}, {RuleReserveCount, 2}},
+         {{"Mazzo", PileCells("[2S]")}, {"Appogg02", PileCells("5H")}},
          false,
          {{"Fila01", ""}}},
-        {"ReservesGone", 10, {{375, 1}, {376, 2}}, {{"Mazzo", "0410"}}, true, {{"Fila01", "0411"}}},
+        {"ReservesGone",
+         10,
+         {{RuleTableauCount, 1}, {RuleReserveCount, 2}},
+         {{"Mazzo", PileCells("[2S]")}},
+         true,
+         {{"Fila01", PileCells("2S")}}},
         {"PilesTwentyFiveToThirtyTwo",
          11,
-         {{375, 26}},
-         {{"Mazzo", "0410"}, {"Mazzo_Vis", "0211"}},
+         {{RuleTableauCount, 26}},
+         {{"Mazzo", PileCells("[2S]")}, {"Mazzo_Vis", PileCells("8D")}},
          true,
-         {{"Fila24", ""}, {"Fila25", "0211"}, {"Fila26", "0411"}}},
+         {{"Fila24", ""}, {"Fila25", PileCells("8D")}, {"Fila26", PileCells("2S")}}},
         {"FourCardsWasteElseStock",
          12,
-         {{375, 1}},
-         {{"Mazzo", "0410 0420 0430"}, {"Mazzo_Vis", "0211 0221"}},
+         {{RuleTableauCount, 1}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S]")}, {"Mazzo_Vis", PileCells("8D 9D")}},
          true,
-         {{"Fila01", "0221 0211 0431 0421"}, {"Mazzo", "0410"}, {"Mazzo_Vis", ""}}},
+         {{"Fila01", PileCells("9D 8D 4S 3S")}, {"Mazzo", PileCells("[2S]")}, {"Mazzo_Vis", ""}}},
         {"ReservesOnlyFromTheStock",
          13,
-         {{375, 2}, {376, 2}},
-         {{"Mazzo", "0410 0420 0430"}},
+         {{RuleTableauCount, 2}, {RuleReserveCount, 2}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S]")}},
          true,
-         {{"Fila01", ""}, {"Appogg01", "0431"}, {"Appogg02", "0421"}, {"Mazzo", "0410"}}},
+         {{"Fila01", ""},
+          {"Appogg01", PileCells("4S")},
+          {"Appogg02", PileCells("3S")},
+          {"Mazzo", PileCells("[2S]")}}},
         {"MarkedPilesGetAStockCard",
          15,
-         {{375, 4}},
-         {{"Dest01", "0011 0021"},
-          {"Fila01", "0051 0011"},
-          {"Fila02", "0021"},
-          {"Fila03", "0301"},
-          {"Mazzo", "0410 0420"}},
+         {{RuleTableauCount, 4}},
+         {{"Dest01", PileCells("AH 2H")},
+          {"Fila01", PileCells("5H AH")},
+          {"Fila02", PileCells("2H")},
+          {"Fila03", PileCells("4C")},
+          {"Mazzo", PileCells("[2S] [3S]")}},
          true,
-         {{"Fila01", "0051 0011 0421"},
-          {"Fila02", "0021 0411"},
-          {"Fila03", "0301"},
+         {{"Fila01", PileCells("5H AH 3S")},
+          {"Fila02", PileCells("2H 2S")},
+          {"Fila03", PileCells("4C")},
           {"Fila04", ""},
           {"Dest01", ""}}},
         {"MarksNotMatchingTheTops",
          15,
-         {{375, 4}},
-         {{"Dest01", "0011"}, {"Fila01", "0011"}, {"Fila02", "0021"}, {"Mazzo", "0410"}},
+         {{RuleTableauCount, 4}},
+         {{"Dest01", PileCells("AH")},
+          {"Fila01", PileCells("AH")},
+          {"Fila02", PileCells("2H")},
+          {"Mazzo", PileCells("[2S]")}},
          false,
-         {{"Fila01", "0011"}, {"Fila02", "0021"}, {"Dest01", "0011"}}},
+         {{"Fila01", PileCells("AH")}, {"Fila02", PileCells("2H")}, {"Dest01", PileCells("AH")}}},
         {"EmptyCellsFromTheStock",
          16,
-         {{375, 1}},
-         {{"Fila01", "0011 0000 0021 0000"}, {"Mazzo", "0410 0420 0430"}},
+         {{RuleTableauCount, 1}},
+         {{"Fila01", PileCells("AH -- 2H --")}, {"Mazzo", PileCells("[2S] [3S] [4S]")}},
          true,
-         {{"Fila01", "0011 0431 0021 0421"}, {"Mazzo", "0410"}}},
+         {{"Fila01", PileCells("AH 4S 2H 3S")}, {"Mazzo", PileCells("[2S]")}}},
         {"AllButTheLowestSpaceWhilePileSixHoldsCards",
          17,
-         {{375, 6}},
-         {{"Fila01", "0051"},
-          {"Fila02", "0061"},
-          {"Fila04", "0071"},
-          {"Fila06", "0081"},
-          {"Mazzo", "0410 0420"}},
+         {{RuleTableauCount, 6}},
+         {{"Fila01", PileCells("5H")},
+          {"Fila02", PileCells("6H")},
+          {"Fila04", PileCells("7H")},
+          {"Fila06", PileCells("8H")},
+          {"Mazzo", PileCells("[2S] [3S]")}},
          true,
-         {{"Fila03", ""}, {"Fila05", "0421"}, {"Mazzo", "0410"}}},
+         {{"Fila03", ""}, {"Fila05", PileCells("3S")}, {"Mazzo", PileCells("[2S]")}}},
         {"PileSixStaysOpen",
          17,
-         {{375, 6}},
-         {{"Fila01", "0051"}, {"Fila02", "0061"}, {"Fila04", "0071"}, {"Mazzo", "0410 0420"}},
+         {{RuleTableauCount, 6}},
+         {{"Fila01", PileCells("5H")},
+          {"Fila02", PileCells("6H")},
+          {"Fila04", PileCells("7H")},
+          {"Mazzo", PileCells("[2S] [3S]")}},
          true,
-         {{"Fila03", "0421"}, {"Fila05", "0411"}, {"Fila06", ""}}},
+         {{"Fila03", PileCells("3S")}, {"Fila05", PileCells("2S")}, {"Fila06", ""}}},
         {"ThreeDownOneUp",
          18,
-         {{375, 1}},
-         {{"Mazzo", "0410 0420 0430"}, {"Mazzo_Vis", "0211"}},
+         {{RuleTableauCount, 1}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S]")}, {"Mazzo_Vis", PileCells("8D")}},
          true,
-         {{"Fila01", "0210 0430 0420 0411"}, {"Mazzo", ""}}},
+         {{"Fila01", PileCells("[8D] [4S] [3S] 2S")}, {"Mazzo", ""}}},
         {"PilesFifteenToTwentySix",
          19,
-         {{375, 16}},
-         {{"Mazzo", "0410 0420 0430"}},
+         {{RuleTableauCount, 16}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S]")}},
          true,
-         {{"Fila14", ""}, {"Fila15", "0431"}, {"Fila16", "0421"}}},
+         {{"Fila14", ""}, {"Fila15", PileCells("4S")}, {"Fila16", PileCells("3S")}}},
         {"PilesSeventeenToTwentyFive",
          20,
-         {{375, 18}},
-         {{"Mazzo", "0410 0420 0430"}},
+         {{RuleTableauCount, 18}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S]")}},
          true,
-         {{"Fila16", ""}, {"Fila17", "0431"}, {"Fila18", "0421"}}},
+         {{"Fila16", ""}, {"Fila17", PileCells("4S")}, {"Fila18", PileCells("3S")}}},
         {"NotUnderAFullFoundation",
          21,
-         {{375, 3}},
-         {{"Mazzo", "0410 0420 0430"}, {"Dest03", FullFoundation}},
+         {{RuleTableauCount, 3}},
+         {{"Mazzo", PileCells("[2S] [3S] [4S]")}, {"Dest03", FullFoundation}},
          true,
-         {{"Fila01", "0431"}, {"Fila02", "0421"}, {"Fila03", ""}, {"Mazzo", "0410"}}},
+         {{"Fila01", PileCells("4S")},
+          {"Fila02", PileCells("3S")},
+          {"Fila03", ""},
+          {"Mazzo", PileCells("[2S]")}}},
     };
     return cases;
 }
@@ -351,7 +391,7 @@ TEST_P(FillRuleTest, FillsThePilesOfItsRuleFromItsSourceWithoutAnUndoStep) {
     const FillCase& c = GetParam();
     Start(11);
     ClearTable();
-    GameRules[25] = static_cast<std::int16_t>(c.code);
+    GameRules[RuleFillRuleCode] = static_cast<std::int16_t>(c.code);
     for (const auto& [index, value] : c.rules)
         GameRules[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(value);
     MainGame.FillState = 1;
@@ -385,11 +425,11 @@ protected:
         PlayTest::SetUp();
         Start(11);
         ClearTable();
-        GameRules[25] = 14;
-        GameRules[375] = 16;
+        GameRules[RuleFillRuleCode] = 14;
+        GameRules[RuleTableauCount] = 16;
         MainGame.FillState = 1;
         for (int n = 1; n <= 16; ++n)
-            SetPile(PileName(TableauPrefix, n), IntToStrZero(n, 3) + "1");
+            SetPile(PileName(TableauPrefix, n), Cell(n));
         SetPile("Fila02", "");
     }
 };
@@ -397,7 +437,7 @@ protected:
 TEST_F(MiddleRowFill, TakesTheNearestCardCountingDownFromTheFacingPile) {
     SetPile("Fila10", "");
     EXPECT_TRUE(AutoFillEmptyTableaus());
-    EXPECT_EQ(Pile("Fila02"), "0091");
+    EXPECT_EQ(Pile("Fila02"), PileCells("9H"));
     EXPECT_EQ(Pile("Fila09"), "");
 }
 
@@ -406,7 +446,7 @@ TEST_F(MiddleRowFill, ElseTheHighestOfTheMiddleRow) {
     SetPile("Fila10", "");
     SetPile("Fila16", "");
     EXPECT_TRUE(AutoFillEmptyTableaus());
-    EXPECT_EQ(Pile("Fila02"), "0151");
+    EXPECT_EQ(Pile("Fila02"), PileCells("2D"));
     EXPECT_EQ(Pile("Fila15"), "");
 }
 

@@ -7,18 +7,16 @@
 #include "core/clock_service.h"
 #include "core/game_clock.h"
 #include "core/random_service.h"
+#include "core/rule_params.h"
 #include "core/special_codes.h"
 #include "rules/selection_actions.h"
 #include "tests/rules/play_support.h"
+#include "tests/support/test_cards.h"
 
 #include <QDateTime>
 
 namespace kel::testing {
 namespace {
-
-std::string Cell(CardId card, bool up = true) {
-    return IntToStrZero(card, 3) + (up ? "1" : "0");
-}
 
 class TimedGameTest : public PlayTest {
 protected:
@@ -40,9 +38,9 @@ protected:
     }
     // Ten foundations holding the Ace to the 10 of Hearts, twenty tableau piles.
     void ForgetMeNot() {
-        GameRules[54] = special::MemoryForgetMeNot;
-        GameRules[374] = 10;
-        GameRules[375] = 20;
+        GameRules[RuleScoringScheme] = special::MemoryForgetMeNot;
+        GameRules[RuleFoundationCount] = 10;
+        GameRules[RuleTableauCount] = 20;
         for (int f = 1; f <= 10; ++f)
             SetPile(PileName(FoundationPrefix, f), Cell(f));
     }
@@ -100,7 +98,7 @@ TEST_F(TimedGameTest, UndoingTheTimedDealShowsTheCardsAgain) {
 
 TEST_F(TimedGameTest, AFullRowOfTwinPilesWrapsToPileEleven) {
     ForgetMeNot();
-    GameRules[374] = 1;
+    GameRules[RuleFoundationCount] = 1;
     for (int p = 12; p <= 20; ++p)
         SetPile(PileName(TableauPrefix, p), Cell(100 + p));
     randoms.Values = {4};
@@ -129,7 +127,7 @@ TEST_F(TimedGameTest, TheAnswersAreCountedOnlyWhenAllTenPilesHoldACard) {
 }
 
 TEST_F(TimedGameTest, TheGuessingGameTurnsItsCardsDownAfterThreeSeconds) {
-    GameRules[54] = special::TimedGuessing;
+    GameRules[RuleScoringScheme] = special::TimedGuessing;
     SetPile("Fila01", Cell(5));
     SetPile("Fila02", Cell(9));
     clock.Advance(3);
@@ -142,7 +140,7 @@ TEST_F(TimedGameTest, TheGuessingGameTurnsItsCardsDownAfterThreeSeconds) {
 }
 
 TEST_F(TimedGameTest, ARowOfSevenClosesUpInItsOrder) {
-    GameRules[375] = 21;
+    GameRules[RuleTableauCount] = 21;
     SetPile("Fila08", Cell(1));
     SetPile("Fila10", Cell(2) + Cell(3));
     SetPile("Fila13", Cell(4));

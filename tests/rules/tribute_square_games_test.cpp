@@ -18,6 +18,7 @@
 #include "core/game_rules.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/win_detection.h"
 #include "tools/kel_table/headless_table.h"
@@ -105,7 +106,8 @@ std::vector<int> GamesWithTheChoiceLineOff() {
         SetCfg(CfgGameNumber, IntToStrZero(number, 4));
         GameRules.fill(0);
         if (!LoadGameRules()) continue;
-        if (GameRules[366] == 133 && GameRules[41] != 0 && GameRules[103] == 0)
+        if (GameRules[RuleTableauLayoutCode] == 133 && GameRules[RuleSelectionTotal] != 0 &&
+            GameRules[RuleFoundationDealMoves] == 0)
             games.push_back(number);
     }
     return games;
@@ -121,7 +123,7 @@ TEST_P(DoubleTributeDeals, TheHiddenChoiceLineHoldsOnlyCardsShownOnTheirPiles) {
     for (const int game : games) {
         SCOPED_TRACE("game " + std::to_string(game));
         Deal(game, GetParam());
-        ASSERT_EQ(GameRules[375], 1) << "one row";
+        ASSERT_EQ(GameRules[RuleTableauCount], 1) << "one row";
         ASSERT_LE(MainGame.GetFoundationX(0), PileNotShown);
         std::mt19937 random(std::stoul(std::string(GetParam()).substr(5)));
         int chosenAtOnce = 0;

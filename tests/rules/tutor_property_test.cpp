@@ -194,7 +194,7 @@ std::string PlayAsThePlayer(const TutorMove& move) {
 // A random move of the player's that the table input accepts; false when none is left.
 bool RandomMove(std::mt19937& random) {
     std::vector<std::string> commands = CandidateCommands();
-    for (int i = 1; i <= RuleCount(375, TableauLineCount); ++i) {
+    for (int i = 1; i <= RuleCount(RuleTableauCount, TableauLineCount); ++i) {
         const std::string pile = PileName(TableauPrefix, i);
         const int n = PileCards(pile);
         if (n > 0 && !FaceUpAt(pile, n - 1)) commands.push_back("click " + pile);

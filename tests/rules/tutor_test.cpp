@@ -16,6 +16,7 @@
 #include "rules/table_input.h"
 #include "rules/tutor.h"
 #include "rules/tutor_demo.h"
+#include "tests/support/test_cards.h"
 
 namespace kel::testing {
 namespace {
@@ -161,15 +162,15 @@ TEST_F(TutorTest, RepeatedRequestsStepThroughTheMovesThenSayNoOtherMovesAndStart
 
 TEST_F(TutorTest, AFollowedHintIsNotOfferedBackUntilTheHistoryIsEmptied) {
     EmptyKlondike();
-    SetPile("Fila03", "0201 0451"); // 7D 6S
-    SetPile("Fila05", "0071");      // 7H
+    SetPile("Fila03", PileCells("7D 6S"));
+    SetPile("Fila05", PileCells("7H"));
     ASSERT_TRUE(TutorFindMove(false));
     EXPECT_EQ(LastRecord(), "0450400204004"); // 6S from pile 3 to pile 5
 
     // The player follows it: the click ends the hint, the drag moves the card.
     StopTutorDemo(true);
     DragCardTo("Fila03", 1, "Fila05");
-    ASSERT_EQ(Pile("Fila05"), "0071 0451");
+    ASSERT_EQ(Pile("Fila05"), PileCells("7H 6S"));
 
     // Back onto the 7D is legal, but it would undo the hint.
     EXPECT_FALSE(TutorFindMove(false));
@@ -181,8 +182,8 @@ TEST_F(TutorTest, AFollowedHintIsNotOfferedBackUntilTheHistoryIsEmptied) {
 
 TEST_F(TutorTest, UndoAndANewTableEmptyTheHistory) {
     EmptyKlondike();
-    SetPile("Fila03", "0201 0451");
-    SetPile("Fila05", "0071");
+    SetPile("Fila03", PileCells("7D 6S"));
+    SetPile("Fila05", PileCells("7H"));
     ASSERT_TRUE(TutorFindMove(false));
     StopTutorDemo(true);
     DragCardTo("Fila03", 1, "Fila05");
@@ -204,9 +205,9 @@ protected:
     void SetUp() override {
         TutorTest::SetUp();
         EmptyKlondike();
-        SetPile("Fila01", "0071");
-        SetPile("Fila03", "0140 0451");
-        SetPile("Fila05", "0201");
+        SetPile("Fila01", PileCells("7H"));
+        SetPile("Fila03", PileCells("[AD] 6S"));
+        SetPile("Fila05", PileCells("7D"));
         ASSERT_TRUE(TutorFindMove(false));
         ASSERT_EQ(LastRecord(), "0450400204000");
         ASSERT_TRUE(TutorFindMove(false));
@@ -220,14 +221,14 @@ TEST_F(TutorPendingHint, ARightClickSendsTheHintedCardToTheHintedPile) {
     int y = 0;
     PointOnCard("Fila03", 1, x, y);
     ClickAt(MouseRight, x, y);
-    EXPECT_EQ(Pile("Fila05"), "0201 0451");
-    EXPECT_EQ(Pile("Fila01"), "0071");
+    EXPECT_EQ(Pile("Fila05"), PileCells("7D 6S"));
+    EXPECT_EQ(Pile("Fila01"), PileCells("7H"));
     EXPECT_EQ(MainGame.TutorMoveDone, 0); // the card is free again
 }
 
 TEST_F(TutorPendingHint, ADragToAnotherLegalPileIsAccepted) {
     DragCardTo("Fila03", 1, "Fila01");
-    EXPECT_EQ(Pile("Fila01"), "0071 0451");
+    EXPECT_EQ(Pile("Fila01"), PileCells("7H 6S"));
     EXPECT_EQ(MainGame.TutorMoveDone, 0);
 }
 
@@ -246,7 +247,7 @@ TEST_F(TutorTest, OnlyTheHintedCardIsHeldToItsTarget) {
 
 struct SuitRuleCase {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> piles;
+    std::vector<std::pair<const char*, std::string>> piles;
     int target;
 };
 
@@ -256,30 +257,36 @@ TEST_P(TutorSuitRuleTarget, AWasteFiveGoesToTheOnePile) {
     EmptyKlondike();
     for (int i = 0; i < 7; ++i)
         GameRules[static_cast<std::size_t>(RuleTableauSuitRule + i)] = 18;
-    SetPile("Mazzo_Vis", "0441"); // 5S
+    SetPile("Mazzo_Vis", PileCells("5S"));
     for (const auto& [pile, cells] : GetParam().piles)
         SetPile(pile, cells);
     ASSERT_TRUE(TutorFindMove(false));
     EXPECT_EQ(LastRecord(), "0440300004" + IntToStrZero(GetParam().target, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TutorSuitRuleTarget,
-    ::testing::Values(
-        SuitRuleCase{
-            "TheFirstSix",
-            {{"Fila01", "0091"}, {"Fila02", "0331"}, {"Fila03", "0191"}, {"Fila04", "0061"}},
-            2},
-        SuitRuleCase{
-            "ElseTheFirstHigher", {{"Fila01", "0031"}, {"Fila02", "0331"}, {"Fila03", "0091"}}, 1},
-        SuitRuleCase{"ElseTheFewestCards", {{"Fila01", "0031 0021"}, {"Fila02", "0041"}}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TutorSuitRuleTarget,
+                         ::testing::Values(SuitRuleCase{"TheFirstSix",
+                                                        {{"Fila01", PileCells("9H")},
+                                                         {"Fila02", PileCells("7C")},
+                                                         {"Fila03", PileCells("6D")},
+                                                         {"Fila04", PileCells("6H")}},
+                                                        2},
+                                           SuitRuleCase{"ElseTheFirstHigher",
+                                                        {{"Fila01", PileCells("3H")},
+                                                         {"Fila02", PileCells("7C")},
+                                                         {"Fila03", PileCells("9H")}},
+                                                        1},
+                                           SuitRuleCase{"ElseTheFewestCards",
+                                                        {{"Fila01", PileCells("3H 2H")},
+                                                         {"Fila02", PileCells("4H")}},
+                                                        2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the stock and turn-up hints ----
 
 TEST_F(TutorTest, TheStockHintPointsAtTheStockFromTwoCardWidthsLeft) {
     EmptyKlondike();
-    SetPile("Mazzo", "0130 0120");
+    SetPile("Mazzo", PileCells("[KH] [QH]"));
     const std::string before = Table();
     ASSERT_TRUE(TutorFindMove(false));
     EXPECT_EQ(Table(), before);
@@ -291,9 +298,9 @@ TEST_F(TutorTest, TheStockHintPointsAtTheStockFromTwoCardWidthsLeft) {
 
 TEST_F(TutorTest, AFaceDownTopCardIsShownToBeTurnedAndStaysDown) {
     EmptyKlondike();
-    SetPile("Fila02", "0050");
+    SetPile("Fila02", PileCells("[5H]"));
     ASSERT_TRUE(TutorFindMove(false));
-    EXPECT_EQ(Pile("Fila02"), "0050");
+    EXPECT_EQ(Pile("Fila02"), PileCells("[5H]"));
     const int x = CardLeftInPile("Fila02", 1, 0, false) + CardWidth / 2;
     const int y = CardTopInPile("Fila02", 1, 0, false);
     EXPECT_EQ(Arrows(), ArrowCalls(x, y + 2 * CardHeight, x, y + CardHeight / 2));
@@ -302,19 +309,19 @@ TEST_F(TutorTest, AFaceDownTopCardIsShownToBeTurnedAndStaysDown) {
 
 TEST_F(TutorTest, AWholePileIsNotShownGoingToAnEmptyPile) {
     EmptyKlondike();
-    SetPile("Fila02", "0131"); // a lone King
+    SetPile("Fila02", PileCells("KH")); // a lone King
     EXPECT_FALSE(IsTutorMoveUseful(13, PileKindTableau, 3));
-    SetPile("Fila02", "0131 0121"); // K, Q: the King heads the whole pile
+    SetPile("Fila02", PileCells("KH QH")); // K, Q: the King heads the whole pile
     EXPECT_FALSE(IsTutorMoveUseful(13, PileKindTableau, 3));
 }
 
 TEST_F(TutorTest, ABuiltCardMovesOnlyWhenEveryTableauTopIsBuilt) {
     EmptyKlondike();
-    SetPile("Fila01", "0201 0451"); // 6S on 7D: built
-    SetPile("Fila02", "0071");      // 7H
+    SetPile("Fila01", PileCells("7D 6S")); // built
+    SetPile("Fila02", PileCells("7H"));
     EXPECT_TRUE(AllTableauTopsBuilt());
     EXPECT_TRUE(IsTutorMoveUseful(45, PileKindTableau, 1));
-    SetPile("Fila03", "0011 0521"); // KS on AH: not built
+    SetPile("Fila03", PileCells("AH KS")); // not built
     EXPECT_FALSE(AllTableauTopsBuilt());
     EXPECT_FALSE(IsTutorMoveUseful(45, PileKindTableau, 1));
     EXPECT_FALSE(IsTutorMoveUseful(45, PileKindReserve, 0));
@@ -324,7 +331,7 @@ TEST_F(TutorTest, ABuiltCardMovesOnlyWhenEveryTableauTopIsBuilt) {
 
 TEST_F(TutorTest, TheHistoryKeepsThirtyRecordsAndMatchesOnlyWholeRecords) {
     EmptyKlondike();
-    SetPile("Fila01", "0011");
+    SetPile("Fila01", PileCells("AH"));
     for (int i = 0; i < TutorHistoryRecords + 1; ++i)
         RecordTutorMove(1, PileKindTableau, i);
     EXPECT_EQ(TutorHistory.size(), 390u);
@@ -337,7 +344,7 @@ TEST_F(TutorTest, TheHistoryKeepsThirtyRecordsAndMatchesOnlyWholeRecords) {
     // Reserve targets are one target; the waste and no pile have kinds of their own.
     EXPECT_EQ(TutorMoveRecord(1, PileKindReserve, 5), "0010400006000");
     SetPile("Fila01", "");
-    SetPile("Mazzo_Vis", "0011");
+    SetPile("Mazzo_Vis", PileCells("AH"));
     EXPECT_EQ(TutorMoveRecord(1, PileKindFoundation, 0), "0010300005000");
     SetPile("Mazzo_Vis", "");
     EXPECT_EQ(TutorMoveRecord(1, PileKindFoundation, 0), "001-100005000");
@@ -472,9 +479,9 @@ TEST_F(TutorTest, ClockShowsTheTurnedCardGoingToItsPileAndTurnsNothingItself) {
 
 TEST_F(TutorTest, APressTurnsUpTheFaceDownTopOfAPlainPileOnly) {
     EmptyKlondike();
-    SetPile("Fila02", "0050");
+    SetPile("Fila02", PileCells("[5H]"));
     EXPECT_TRUE(PressTurnsCardUp(1, 5));
-    SetPile("Fila02", "0050 0061");
+    SetPile("Fila02", PileCells("[5H] 6H"));
     EXPECT_FALSE(PressTurnsCardUp(1, 5)); // covered
     EXPECT_FALSE(PressTurnsCardUp(1, 6)); // face up
 }

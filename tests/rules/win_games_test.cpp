@@ -8,6 +8,7 @@
 //
 // The lines were found by the search in win_solver.h; set KEL_FIND_WINS=1 to search
 // again and rewrite them.
+#include "core/rule_params.h"
 #include "tests/rules/game_flow_support.h"
 #include "tests/rules/win_fixtures.h"
 #include "tests/rules/win_solver.h"
@@ -52,7 +53,7 @@ TEST_P(WonGameTest, IsWonThroughTheTableInputAndRecordedAsACountedWin) {
     EXPECT_TRUE(IsGameWon());
     EXPECT_EQ(MainGame.PlayerHasMoved, 1);
     const long long seconds = 3LL * static_cast<long long>(line.size());
-    const std::string score = std::to_string(-52 + 5 * 52 + 5 * GameRules[48]);
+    const std::string score = std::to_string(-52 + 5 * 52 + 5 * GameRules[RuleScoreBonusUnits]);
     const std::string player = "Ann";
     const std::string game = std::to_string(fixture.game);
     const std::string code = "1";
@@ -120,7 +121,7 @@ TEST_F(GameFlowTest, FindWinningLines) {
                 solver.FollowUp = [] {
                     const int reserve = table::HeadlessPileCards("Appogg01");
                     if (reserve == 0) return std::string();
-                    for (int i = 1; i <= GameRules[375]; ++i) {
+                    for (int i = 1; i <= GameRules[RuleTableauCount]; ++i) {
                         const std::string pile = PileName(TableauPrefix, i);
                         if (table::HeadlessPileCards(pile) == 0)
                             return "drag Appogg01 " + std::to_string(reserve - 1) + " " + pile;

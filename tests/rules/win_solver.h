@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/snapshot.h"
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
@@ -83,10 +84,6 @@ inline std::string PositionKey() {
 
 // ---- the moves a player may try on the table ----
 
-inline int RuleCount(int rule, int most) {
-    return std::clamp(static_cast<int>(GameRules[static_cast<std::size_t>(rule)]), 0, most);
-}
-
 inline int PileCards(const std::string& pile) {
     return table::HeadlessPileCards(pile);
 }
@@ -106,9 +103,9 @@ inline std::string DragCommand(const std::string& from, int index, const std::st
 // first: to the foundations, then moves that turn a card up or come from the waste and
 // reserves, other tableau moves, into a reserve, and last the stock.
 inline std::vector<std::string> CandidateCommands() {
-    const int foundations = RuleCount(374, FoundationLineCount);
-    const int tableaus = RuleCount(375, TableauLineCount);
-    const int reserves = RuleCount(376, ReserveLineCount);
+    const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
+    const int tableaus = RuleCount(RuleTableauCount, TableauLineCount);
+    const int reserves = RuleCount(RuleReserveCount, ReserveLineCount);
     std::vector<std::string> tableau;
     std::vector<std::string> reserve;
     for (int i = 1; i <= tableaus; ++i)

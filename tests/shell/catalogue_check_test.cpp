@@ -14,6 +14,7 @@
 #include "core/help_file.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
@@ -91,15 +92,15 @@ std::vector<PlacedPile> GamePiles() {
     const std::string stockArea[3] = {std::string(StockPileName), std::string(WastePileName),
                                       std::string(DiscardPileName)};
     for (int i = 0; i < 3; ++i)
-        if (i < GameRules[373] || (i == 2 && GameRules[377] > 0))
+        if (i < GameRules[RuleStockAreaCount] || (i == 2 && GameRules[RuleFifthGroupCount] > 0))
             add(stockArea[i], MainGame.GetStockPileX(i), MainGame.GetStockPileY(i));
-    for (int i = 0; i < GameRules[374]; ++i)
+    for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
         add(PileName(FoundationPrefix, i + 1), MainGame.GetFoundationX(i),
             MainGame.GetFoundationY(i));
-    for (int i = 0; i < GameRules[375]; ++i)
+    for (int i = 0; i < GameRules[RuleTableauCount]; ++i)
         add(PileName(TableauPrefix, i + 1), TableauX[static_cast<std::size_t>(i)],
             TableauY[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < GameRules[376]; ++i)
+    for (int i = 0; i < GameRules[RuleReserveCount]; ++i)
         add(PileName(ReservePrefix, i + 1), MainGame.GetReserveX(i), MainGame.GetReserveY(i));
     return piles;
 }
@@ -115,7 +116,8 @@ bool IsNotBlank(const std::string& text) {
 TEST_P(CatalogueCheck, EveryPileInPlayLiesOnTheTableOfALargeScreen) {
     const int game = GetParam();
     Deal(game);
-    const bool rows = GameRules[3] == 8 || GameRules[3] == 9;
+    const bool rows =
+        GameRules[RuleTableauLayoutKind] == 8 || GameRules[RuleTableauLayoutKind] == 9;
     for (const PlacedPile& p : GamePiles()) {
         SCOPED_TRACE("game " + std::to_string(game) + " " + p.name);
         const bool tableauOrReserve = p.name.rfind(TableauPrefix, 0) == 0 ||

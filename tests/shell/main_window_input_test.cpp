@@ -11,6 +11,7 @@
 #include "core/image_files.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/special_codes.h"
 #include "core/state_banks.h"
@@ -517,7 +518,7 @@ TEST_F(MainWindowInputTest, ATutorHintGoesOnTheThirdTickAndNothingTicksWhileTheC
 }
 
 TEST_F(MainWindowInputTest, GameSixtyOneTurnsTheTableauDownAfterThreeSeconds) {
-    GameRules[54] = 61;
+    GameRules[RuleScoringScheme] = 61;
     clock.Advance(3);
     window->Timer1Timer();
     const CardId card = PileTopCard(PileLists.TableauPiles[0]);
@@ -620,7 +621,7 @@ TEST_F(MainWindowInputTest, TheTimerTurnsTheGuessingGamesCardsDownAfterThreeSeco
     // FreeCell's face-up tableau played as the guessing game: the one-second timer turns
     // its cards down once more than three seconds of the game clock have passed, and not
     // while the game is paused.
-    GameRules[54] = special::TimedGuessing;
+    GameRules[RuleScoringScheme] = special::TimedGuessing;
     const auto faceUpCards = [] {
         int up = 0;
         for (const std::string& line : PileLists.TableauPiles)

@@ -1,5 +1,6 @@
 // The status-bar texts of data/help/kelr.ini against the records they describe: a text
 // that states a rule its record no longer has stops the build, naming both.
+#include "core/rule_params.h"
 #include "tools/gamesdat/gamesdat_source.h"
 #include "tools/helpgen/help_sources.h"
 #include "tools/helpgen/rule_text_check.h"
@@ -104,7 +105,7 @@ TEST_F(RuleTextCheckTest, ARecordChangedWithoutItsTextFails) {
     ASSERT_TRUE(Check("0650T000", text, error)) << error;
     gamesdat::GameRecord& fiveReels = Game(650);
     const auto saved = fiveReels.values;
-    for (int p = 215; p < 215 + 5; ++p)
+    for (int p = RuleTableauSuitRule; p < RuleTableauSuitRule + 5; ++p)
         fiveReels.values[static_cast<std::size_t>(p)] = 3; // alternate colours
     EXPECT_FALSE(Check("0650T000", text, error));
     fiveReels.values = saved;

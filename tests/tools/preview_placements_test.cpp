@@ -8,6 +8,7 @@
 #include "core/main_game.h"
 #include "core/preview_file_format.h"
 #include "core/random_service.h"
+#include "core/rule_params.h"
 #include "core/scramble.h"
 #include "render/globals.h"
 
@@ -71,10 +72,12 @@ TEST_F(PreviewPlacementsTest, EveryCatalogueGameHasAPreviewInsideThePicture) {
         // an empty row or its one starting card; a game of one foundation over the stock
         // and the waste (Seesaw) shows those three; every other table shows more.
         int dealtToTableau = 0;
-        for (int i = 0; i < std::clamp<int>(GameRules[375], 0, 40); ++i)
-            dealtToTableau += GameRules[static_cast<std::size_t>(382 + i)];
-        std::size_t fewest = dealtToTableau <= 1 && GameRules[3] == 8 ? 2u : 4u;
-        if (GameRules[375] == 0 && GameRules[376] == 0 && GameRules[374] == 1) fewest = 3u;
+        for (int i = 0; i < RuleCount(RuleTableauCount, 40); ++i)
+            dealtToTableau += GameRules[static_cast<std::size_t>(RuleTableauDealCountA + i)];
+        std::size_t fewest = dealtToTableau <= 1 && GameRules[RuleTableauLayoutKind] == 8 ? 2u : 4u;
+        if (GameRules[RuleTableauCount] == 0 && GameRules[RuleReserveCount] == 0 &&
+            GameRules[RuleFoundationCount] == 1)
+            fewest = 3u;
         EXPECT_GE(placements.size(), fewest) << "game " << number;
         for (const previews::Placement& p : placements) {
             EXPECT_GE(p.Piece, 1) << number;
