@@ -81,11 +81,11 @@ inline FuzzRun& NewInput() {
 // saved games name its games and a new hi-score table is sized by them.
 inline void UseCatalogue() {
     static const TMainGame loaded = [] {
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         MainGame.LoadGameList();
         return MainGame;
     }();
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     MainGame = loaded;
 }
 

@@ -43,7 +43,7 @@ std::vector<ArtEntry> ReadManifest() {
 }
 
 std::string ProgramFile(const char* relative) {
-    return std::string(KEL_PROGRAM_DIR) + "/" + relative;
+    return std::string(KEL_PROGRAM_DIR "/") + relative;
 }
 
 class ArtManifestTest : public ::testing::Test {
@@ -219,7 +219,7 @@ TEST_F(ArtManifestTest, AddOnCardSetsHaveACardSetSizeAndTheMovedNames) {
     }
     EXPECT_EQ(sizes, (std::set<char>{'B', 'M', 'S', 'X'}));
     const std::string savedFolder = ProgramFolderPath;
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     for (const char* moved :
          {"Children's Card Set", "Small (16 colors)", "Traditional English Playing Cards"}) {
         const std::string resource = ReadAddOnCatalogue(moved, "Cards");

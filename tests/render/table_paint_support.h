@@ -177,7 +177,7 @@ public:
     // check the whole file once a game. Any other library is loaded afresh.
     static ResourceHandle SharedLibrary(const std::string& path) {
 #ifdef KEL_PROGRAM_DIR
-        const std::string program = std::string(KEL_PROGRAM_DIR) + "/";
+        const std::string program = std::string(KEL_PROGRAM_DIR "/");
         if (path.compare(0, program.size(), program) == 0) {
             static std::map<std::string, ResourceHandle> loaded;
             ResourceHandle& handle = loaded[path];

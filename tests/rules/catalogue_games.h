@@ -26,7 +26,7 @@ inline std::vector<int> LoadedGameNumbers() {
 // The game numbers in catalogue order, read when the tests are listed.
 inline std::vector<int> CatalogueGameNumbers() {
     ResetCoreGlobals();
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     std::vector<int> numbers;
     if (MainGame.LoadGameList()) numbers = LoadedGameNumbers();
     ResetCoreGlobals();

@@ -243,7 +243,7 @@ class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCoreGlobals();
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
         ASSERT_TRUE(dataFolder.isValid());
         DataFolderPath = dataFolder.path().toStdString() + "/";

@@ -74,7 +74,7 @@ std::size_t Draw(std::uint64_t& state, std::size_t n) {
 class LegalMovesCatalogueTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
     }
 

@@ -117,7 +117,7 @@ class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCoreGlobals();
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
         SetPainterService(&painter);
         SetMessageService(&messages);

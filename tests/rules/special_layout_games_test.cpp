@@ -46,7 +46,7 @@ protected:
 // game, so that the games run side by side.
 std::vector<int> SpecialLayoutGameNumbers() {
     ResetCoreGlobals();
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     std::vector<int> games;
     if (MainGame.LoadGameList()) games = GamesWithTableauCodes(51, 162);
     ResetCoreGlobals();

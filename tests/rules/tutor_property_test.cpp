@@ -34,7 +34,7 @@ constexpr int kRounds = 16;
 // The games whose tutor the player can call up.
 std::vector<int> TutorGames() {
     ResetCoreGlobals();
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     std::vector<int> games;
     if (MainGame.LoadGameList())
         for (const auto& [number, tutor] : CatalogueRuleValues(RuleTutorAllowed))

@@ -54,7 +54,7 @@ class CatalogueCheck : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         ResetCoreGlobals();
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList());
         SetShellService(&shell);
     }
@@ -160,7 +160,7 @@ TEST_P(CatalogueCheck, EveryPileOnTheTableSaysHowToPlayOnIt) {
 
 TEST(CatalogueRulesPages, EveryGameHasItsRulesPageUnderItsName) {
     ResetCoreGlobals();
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     ASSERT_TRUE(MainGame.LoadGameList());
     HelpFile help;
     ASSERT_TRUE(LoadHelpFile(ProgramFolderPath + HelpFileName, help));

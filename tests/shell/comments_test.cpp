@@ -124,7 +124,7 @@ protected:
         testing::TestApplication();
         ResetCoreGlobals();
         ASSERT_TRUE(data_.isValid());
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList());
         DataFolderPath = data_.path().toStdString() + "/";
         SetCfg(CfgGameNumber, "0000");

@@ -275,7 +275,7 @@ namespace {
 // no other, without any list kept for the groups.
 TEST(GameGroupsOfTheCatalogue, EveryGameSitsInTheGroupOfItsFamily) {
     testing::ChooserFolders folders; // a data folder for the chooser's files
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     ASSERT_TRUE(MainGame.LoadGameList());
     QTreeWidget tree;
     BuildDesignedGroupsTree(&tree);

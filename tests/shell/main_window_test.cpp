@@ -762,7 +762,7 @@ public:
 };
 
 TEST_F(MainWindowCloseTest, HoldingTheGameLeavesAHeldFileAndRecordsNothing) {
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     ASSERT_TRUE(MainGame.LoadGameList());
     FakeWaitService waits(1000, 1);
     SetWaitService(&waits);

@@ -126,7 +126,7 @@ protected:
         ResetRenderGlobals();
         ASSERT_TRUE(dataFolder.isValid());
         DataFolderPath = dataFolder.path().toStdString() + "/";
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList());
         SetMessageService(&messages);
         MainGame.GameNameFromNumber(0, gameName);

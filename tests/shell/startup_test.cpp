@@ -422,7 +422,7 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         SetResourceLibrary(
-            LoadResourceLibrary(std::string(KEL_PROGRAM_DIR) + "/" + ResourceLibraryFileName));
+            LoadResourceLibrary(std::string(KEL_PROGRAM_DIR "/") + ResourceLibraryFileName));
         ASSERT_FALSE(GetResourceLibrary().IsNull());
     }
 };

@@ -78,7 +78,7 @@ class StatusHintTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCoreGlobals();
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList());
     }
     void TearDown() override { ResetCoreGlobals(); }

@@ -59,7 +59,7 @@ protected:
         ResetRenderGlobals();
         ASSERT_TRUE(dataFolder.isValid());
         DataFolderPath = dataFolder.path().toStdString() + "/";
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList());
         CreateCfg();
         SetMessageService(&messages);

@@ -73,7 +73,7 @@ protected:
     void SetUp() override {
         testing::TestApplication();
         StatFolderTest::SetUp();
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
         SetCfg(CfgGameNumber, "0000");
         SetCfg(CfgGameName, "Klondike");

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         StatFolderTest::SetUp();
         TestApplication();
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList());
         WritePreference(prefsection::Users, UserKey(1), "Player 1");
     }

@@ -21,7 +21,7 @@ namespace kel::testing {
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
     }
 };

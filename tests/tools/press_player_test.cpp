@@ -48,7 +48,7 @@ std::string Cells(const std::vector<CardId>& cards) {
 class PressPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
     }
 

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         ResetCoreGlobals();
         ResetRenderGlobals();
-        ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+        ProgramFolderPath = KEL_PROGRAM_DIR "/";
         ASSERT_TRUE(MainGame.LoadGameList());
         SetRandomService(&randoms);
     }

@@ -80,7 +80,7 @@ TEST_F(SearchPlayerTest, SearchPlayerLosesTheSimpleSimonDealTheDeepPlayerWins) {
 // seen them, begins the same way whatever lies under the backs (it is honest only if what
 // a move would turn up plays no part in choosing it).
 TEST(SearchPlayerHonesty, ChoosesAlikeWhateverLiesFaceDown) {
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR) + "/";
+    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     ASSERT_TRUE(MainGame.LoadGameList());
     std::vector<std::string> firsts;
     for (int shift = 0; shift < 3; ++shift) {
