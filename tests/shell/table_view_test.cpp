@@ -106,9 +106,12 @@ QImage Pattern(int w, int h) {
     return image;
 }
 
-// The table of a flight on the view: a patterned back buffer shown on the window and a
-// small red card at (10, 20) ready to fly.
+// The table of a flight on the view, shown at its size: a patterned back buffer shown on
+// the window and a small red card at (10, 20) ready to fly.
 void PrepareFlight(TableView& view, int width, int height) {
+    view.resize(width, height);
+    view.show();
+    QCoreApplication::processEvents();
     SetMainTableWindow(&view);
     CreateTableSurfaces(width, height);
     TableBackBuffer = Pattern(TableBackBuffer.width(), TableBackBuffer.height());
@@ -139,9 +142,6 @@ TEST(TableViewTest, AFlightShowsItsFramesAndHoldsBackPressesUntilTheCardHasLande
     for (const bool quick : {false, true}) {
         SCOPED_TRACE(quick ? "a deal's flight" : "a move's flight");
         TableView view;
-        view.resize(Width, Height);
-        view.show();
-        QCoreApplication::processEvents();
         PrepareFlight(view, Width, Height);
 
         const QImage before = TableBackBuffer.copy(0, 0, Width, Height);
@@ -206,9 +206,6 @@ TEST(TableViewTest, AFlightWaitsForItsFramesInTheEventLoopAndHoldsTheTimersBack)
     for (const bool quick : {false, true}) {
         SCOPED_TRACE(quick ? "a deal's flight" : "a move's flight");
         TableView view;
-        view.resize(Width, Height);
-        view.show();
-        QCoreApplication::processEvents();
         PrepareFlight(view, Width, Height);
 
         bool flying = false;
