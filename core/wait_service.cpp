@@ -1,16 +1,12 @@
 #include "core/wait_service.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
-#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -18,62 +14,6 @@
 namespace kel {
 
 namespace {
-
-// The end of an animation frame, waited for in the event loop: the loop paints what the
-// frame drew (the window's posted paint) and sleeps until a precise timer ends the frame.
-// Nothing that could change the table runs in the middle of a move: the player's input and
-// the timers are held back while the frame waits. Input is put back in the queue, to reach
-// the table once the move has landed and the program returns to its own loop; a tick of a
-// timer the program started is put back once however often it came due, as a thread that
-// slept would have it fire once late; the timers of Qt's own helpers simply come due again.
-class AnimationFrameWait final : public QObject {
-public:
-    void Run(int ms) {
-        QEventLoop loop;
-        QTimer frameEnd;
-        frameEnd.setSingleShot(true);
-        frameEnd.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&frameEnd, &QTimer::timeout, &loop, &QEventLoop::quit);
-        frameTimer_ = &frameEnd;
-        frameEnd.start(ms);
-        QCoreApplication::instance()->installEventFilter(this);
-        loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
-        QCoreApplication::instance()->removeEventFilter(this);
-        frameTimer_ = nullptr;
-        for (Held& held : std::exchange(held_, {})) {
-            if (held.receiver) QCoreApplication::postEvent(held.receiver, held.event.release());
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Timer) {
-            if (watched == frameTimer_) return false;
-            auto* timer = qobject_cast<QTimer*>(watched);
-            if (!timer) return true;
-            const int id = static_cast<QTimerEvent*>(e)->timerId();
-            for (const Held& held : held_)
-                if (held.receiver == watched && held.event->type() == QEvent::Timer &&
-                    static_cast<QTimerEvent*>(held.event.get())->timerId() == id)
-                    return true;
-            held_.push_back({watched, std::unique_ptr<QEvent>(e->clone())});
-            return true;
-        }
-        if (e->isInputEvent()) {
-            held_.push_back({watched, std::unique_ptr<QEvent>(e->clone())});
-            return true;
-        }
-        return false;
-    }
-
-private:
-    struct Held {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-    };
-    QTimer* frameTimer_ = nullptr;
-    std::vector<Held> held_;
-};
 
 class RealWaitService final : public WaitService {
 public:
@@ -129,8 +69,13 @@ public:
         owed += ms;
         if (owed < FrameMs()) return;
         ms = std::exchange(owed, 0);
-        WaitForAnimationFrame(ms);
+        // The frame's paint is shown, then the thread sleeps: no message is handled in
+        // the middle of a move, so a timer, a click or a key waits in the queue until the
+        // card has landed, and nothing the player does is lost.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        Sleep(ms);
     }
+
     int FrameMs() override {
         // A picture drawn between two of the screen's is never seen: a screen of 60 Hz shows
         // one every 16 ms, and every picture shown costs the program a round trip to the
@@ -145,21 +90,7 @@ public:
 
     int GatheredPauseMs() override { return owed; }
 
-    void WaitForAnimationFrame(int ms) {
-        // A frame within a frame (an animation started by what a frame's loop handled)
-        // has no loop of its own to wait in: it shows its paint and sleeps, as a flight did.
-        if (frameWaits > 0) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            Sleep(ms);
-            return;
-        }
-        ++frameWaits;
-        AnimationFrameWait().Run(ms);
-        --frameWaits;
-    }
-
-    int owed = 0;       // the pauses put off until they make a frame
-    int frameWaits = 0; // frames waiting in the event loop now
+    int owed = 0; // the pauses put off until they make a frame
 
 private:
     QElapsedTimer timer;

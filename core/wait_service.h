@@ -35,8 +35,7 @@ public:
     virtual void ShowPaintedAreas(int /*pauseMs*/) {}
     // The pause between two steps of an animation its caller waits for (a card's flight):
     // pauses shorter than a screen's frame are gathered until they make one, then the
-    // frame waits in the event loop, which shows what was drawn; the player's input and
-    // the timers are held back until the animation has returned to the program's loop.
+    // window shows what was drawn and the thread sleeps; no message is handled meanwhile.
     // A service without a window just sleeps.
     virtual void AnimationPause(int ms) { Sleep(ms); }
     // The time the screen shows one picture: what an animation's pauses are gathered to.

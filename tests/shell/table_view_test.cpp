@@ -18,7 +18,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -170,81 +169,6 @@ TEST(TableViewTest, AFlightShowsItsFramesAndHoldsBackPressesUntilTheCardHasLande
         QPainter(&outside).fillRect(place, Qt::black);
         QPainter(&outsideBefore).fillRect(place, Qt::black);
         EXPECT_EQ(outside, outsideBefore);
-        SetMainTableWindow(nullptr);
-    }
-}
-
-// An object that counts the events of one type it receives, and how many of them came
-// while a card was flying.
-class EventCounter : public QObject {
-public:
-    explicit EventCounter(const bool& flying) : flying_(flying) {}
-    int received = 0;
-    int receivedInFlight = 0;
-
-protected:
-    bool event(QEvent* e) override {
-        if (e->type() != QEvent::User) return QObject::event(e);
-        ++received;
-        if (flying_) ++receivedInFlight;
-        return true;
-    }
-
-private:
-    const bool& flying_;
-};
-
-// Between its frames a flight waits in the event loop, not in a sleep of the thread: what
-// the loop has to do meanwhile is done (the window's paints, a message posted to the
-// program), while the timers the program started wait until the card has landed and then
-// fire once each, however often they came due.
-TEST(TableViewTest, AFlightWaitsForItsFramesInTheEventLoopAndHoldsTheTimersBack) {
-    testing::TestApplication();
-    SetWaitService(nullptr); // the real waits
-    constexpr int Width = 640;
-    constexpr int Height = 480;
-    for (const bool quick : {false, true}) {
-        SCOPED_TRACE(quick ? "a deal's flight" : "a move's flight");
-        TableView view;
-        PrepareFlight(view, Width, Height);
-
-        bool flying = false;
-        EventCounter messages(flying);
-        QCoreApplication::postEvent(&messages, new QEvent(QEvent::User));
-        int ticks = 0;
-        int ticksInFlight = 0;
-        QTimer ticking;
-        ticking.setInterval(1);
-        QObject::connect(&ticking, &QTimer::timeout, [&] {
-            ++ticks;
-            if (flying) ++ticksInFlight;
-        });
-        ticking.start();
-        int shots = 0;
-        int shotsInFlight = 0;
-        QTimer once;
-        once.setSingleShot(true);
-        once.setInterval(2);
-        QObject::connect(&once, &QTimer::timeout, [&] {
-            ++shots;
-            if (flying) ++shotsInFlight;
-        });
-        once.start();
-
-        flying = true;
-        AnimateCardFlight(0, 10, 20, 560, 400, true, quick, false, false);
-        flying = false;
-        EXPECT_EQ(messages.receivedInFlight, 1) << "the flight handled no message";
-        EXPECT_EQ(ticksInFlight, 0) << "a timer fired in the middle of the move";
-        EXPECT_EQ(shotsInFlight, 0) << "a timer fired in the middle of the move";
-        // What the flight held back is waiting in the queue (the timers themselves may come
-        // due again at any time: only the queue is looked at).
-        QCoreApplication::sendPostedEvents();
-        ticking.stop();
-        EXPECT_EQ(messages.received, 1);
-        EXPECT_EQ(ticks, 1) << "the ticks due during the flight fire once after it";
-        EXPECT_EQ(shots, 1) << "a single shot due during the flight fires once after it";
-        EXPECT_EQ(view.Canvas().pixel(570, 410), qRgb(250, 0, 0));
         SetMainTableWindow(nullptr);
     }
 }
