@@ -126,16 +126,28 @@ int DealOneStockCard(int target) {
     const int ty = MainGame.GetStockPileY(target);
     InvalidateAround(tx, ty);
 
+    // A waste whose cards are out of play lies face down whenever the table is painted:
+    // the card laid there shows its back on the way too, or the click would show a face
+    // that the next repaint hides.
+    const bool landsFaceDown = target == 1 && Rule(RuleWasteNotToFoundation) != 0;
     if (CardsAnimate()) {
         const int shadow = ShadowWidth;
-        Painter().DrawCardFace(card, sx - shadow, sy - shadow, false, PaintCanvas::Window, 0,
-                               PileKindStock);
+        if (landsFaceDown)
+            Painter().DrawCardBack(sx - shadow, sy - shadow, CardHeight, 1, PaintCanvas::Window);
+        else
+            Painter().DrawCardFace(card, sx - shadow, sy - shadow, false, PaintCanvas::Window, 0,
+                                   PileKindStock);
         BusyWait(10);
-        Painter().AnimateCardFlight(card, sx - shadow, sy - shadow, tx, ty, 1, 0, 0, 1);
+        Painter().AnimateCardFlight(landsFaceDown ? -1 : card, sx - shadow, sy - shadow, tx, ty, 1,
+                                    0, 0, 1);
     } else {
         const int kind = target == 1 ? PileKindWaste : PileKindDiscard;
-        Painter().DrawCardFace(card, tx, ty, false, PaintCanvas::Window, target, kind);
-        Painter().DrawCardFace(card, tx, ty, false, PaintCanvas::BackBuffer, target, kind);
+        for (PaintCanvas canvas : {PaintCanvas::Window, PaintCanvas::BackBuffer}) {
+            if (landsFaceDown)
+                Painter().DrawCardBack(tx, ty, CardHeight, 1, canvas);
+            else
+                Painter().DrawCardFace(card, tx, ty, false, canvas, target, kind);
+        }
     }
 
     if (Shell().CardCounterVisible()) {

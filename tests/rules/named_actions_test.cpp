@@ -10,6 +10,7 @@
 #include "core/cfg_record.h"
 #include "core/globals.h"
 #include "core/main_game.h"
+#include "core/painter_service.h"
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
@@ -19,6 +20,7 @@
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
 #include "rules/tutor.h"
+#include "tests/core/test_painter.h"
 #include "tests/core/test_services.h"
 #include "tests/rules/stock_table.h"
 
@@ -184,6 +186,47 @@ TEST_F(NamedActionsTest, TurnedCardsTakeTheStocksFace) {
         EXPECT_EQ(Faces(StockLine()), c.stock);
         EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{1}));
     }
+}
+
+// A waste whose cards are out of play lies face down on every repaint; the card a click
+// lays there must not show its face on the way, with or without the flight.
+TEST_F(NamedActionsTest, CardDealtOntoAFaceDownWasteShowsOnlyItsBack) {
+    struct Case {
+        int wasteOutOfPlay;
+        const char* animate;
+        bool faceShown;
+    };
+    const std::string savedAnimate = GetCfg(CfgCardsAnimate);
+    for (const Case& c :
+         {Case{0, "N", true}, Case{0, "Y", true}, Case{1, "N", false}, Case{1, "Y", false}}) {
+        SCOPED_TRACE(std::string(c.animate) + std::to_string(c.wasteOutOfPlay));
+        SetUp();
+        RecordingTablePainter painter;
+        SetPainterService(&painter);
+        SetCfg(CfgCardsAnimate, c.animate);
+        GameRules[RuleWasteNotToFoundation] = static_cast<std::int16_t>(c.wasteOutOfPlay);
+        GameRules[RuleStockFaceDown] = 0;
+        StockLine() = Pile({6, 7});
+        ASSERT_TRUE(MoveCard(0, ActionStockToWaste));
+        SetPainterService(nullptr);
+        EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{7}));
+
+        bool faceShown = false;
+        for (const std::string& call : painter.CallsOf("DrawCardFace"))
+            faceShown |= call.rfind("DrawCardFace 7 ", 0) == 0;
+        for (const std::string& call : painter.CallsOf("AnimateCardFlight"))
+            faceShown |= call.rfind("AnimateCardFlight 7 ", 0) == 0;
+        EXPECT_EQ(faceShown, c.faceShown);
+        if (!c.faceShown && std::string(c.animate) == "N") {
+            const std::string back = "DrawCardBack " + std::to_string(MainGame.GetStockPileX(1)) +
+                                     " " + std::to_string(MainGame.GetStockPileY(1)) + " ";
+            int backs = 0;
+            for (const std::string& call : painter.CallsOf("DrawCardBack"))
+                backs += call.rfind(back, 0) == 0 ? 1 : 0;
+            EXPECT_EQ(backs, 2); // the window and the back buffer
+        }
+    }
+    SetCfg(CfgCardsAnimate, savedAnimate);
 }
 
 TEST_F(NamedActionsTest, NothingToDoReturnsFalseAndStoresNothing) {
