@@ -16,6 +16,7 @@
 #include "core/win_detection.h"
 #include "tests/tools/player_test_support.h"
 #include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/play_command.h"
 #include "tools/kel_table/press_player.h"
 #include "tools/kel_table/search_player.h"
 
@@ -163,6 +164,48 @@ TEST_F(SearchPlayerTest, CountsTheCardsOnThoseTheFoundationsTake) {
         break;
     }
     EXPECT_EQ(table::Look().buried, 0);
+}
+
+constexpr int PokerTrail = 363;
+
+// The presses of a player's trace ("  12 [drag Mazzo_Vis 40 Fila07]"), one script line each.
+std::string TracePresses(const std::string& trace) {
+    std::string script;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 3 || line[2] < '0' || line[2] > '9') continue;
+        for (std::size_t open = line.find('['); open != std::string::npos;
+             open = line.find('[', open + 1))
+            script += line.substr(open + 1, line.find(']', open) - open - 1) + "\n";
+    }
+    return script;
+}
+
+// Poker Trail's cells take a card only beside the cell filled last, which the rule reads
+// from the newest undo step: the player keeps the undo history as play does, so that
+// each move it searched and made is one the table takes when the deal is played again
+// from its script.
+TEST_F(SearchPlayerTest, PlaysARuleThatReadsTheUndoHistoryAsTheTableDoes) {
+    const char* deal = "0000000000001";
+    std::ostringstream trace;
+    {
+        table::SearchTable table;
+        table::PlayerDealResult r;
+        ASSERT_TRUE(table.Play(PokerTrail, deal, &trace, r));
+        EXPECT_TRUE(r.why == "won" || r.why == "ended") << r.why;
+    }
+    const std::string script = TracePresses(trace.str());
+    ASSERT_FALSE(script.empty()) << trace.str();
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(table::RunPlay({std::to_string(PokerTrail), deal}, in, out, err), 0) << err.str();
+    EXPECT_EQ(out.str().find("refused:"), std::string::npos) << out.str();
+    // The grid is full at the end of the line, as the player left it.
+    int cells = 0;
+    for (int t = 0; t < 25; ++t)
+        cells += PileCellCount(PileLists.TableauPiles[static_cast<std::size_t>(t)]);
+    EXPECT_EQ(cells, 25) << out.str();
 }
 
 } // namespace

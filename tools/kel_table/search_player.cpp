@@ -21,8 +21,20 @@ struct Node {
     int depth = 0;
     std::uint32_t tie = 0; // drawn from the deal: the order among equals
     int children = -1;     // the new positions its moves lead to; -1 before it is looked past
-    std::shared_ptr<const KeptTable> table; // the table there, kept at some positions looked past
+    std::shared_ptr<const KeptTable> table;   // the table there, kept at some positions looked past
+    std::shared_ptr<const UndoListSet> steps; // with it, the undo steps made since the search began
 };
+
+// The undo steps made since the table kept at start: what a table kept further on needs
+// besides itself, as a rule may read the undo history.
+UndoListSet StepsSince(const KeptTable& start) {
+    UndoListSet steps;
+    for (std::size_t i = 0; i < UndoLists.size(); ++i)
+        steps[i].assign(UndoLists[i].begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                   start.undoLines[i], UndoLists[i].size())),
+                        UndoLists[i].end());
+    return steps;
+}
 
 // Every this many moves along a line, a position looked past keeps its table: reaching a
 // position then replays only the moves after the nearest one kept.
@@ -66,9 +78,12 @@ protected:
             open.pop();
             if (!Reach(start, at)) continue;
             ++expanded;
-            if (nodes_[static_cast<std::size_t>(at)].depth % KeptTableSpacing == 0 && at > 0)
+            if (nodes_[static_cast<std::size_t>(at)].depth % KeptTableSpacing == 0 && at > 0) {
                 nodes_[static_cast<std::size_t>(at)].table =
                     std::make_shared<const KeptTable>(KeptTable::Now());
+                nodes_[static_cast<std::size_t>(at)].steps =
+                    std::make_shared<const UndoListSet>(StepsSince(start));
+            }
             const View here = Look();
             std::vector<Tried> tried = moves_.TryAll(here, met);
             nodes_[static_cast<std::size_t>(at)].children = static_cast<int>(tried.size());
@@ -140,24 +155,31 @@ private:
     }
 
     // Puts the table where node at stands: the nearest table kept on its line (or the
-    // table the search began on), and the moves after it made again. False when the table
-    // is not as it was met.
+    // table the search began on) with the undo history it had, and the moves after it
+    // made again. False when the table is not as it was met.
     bool Reach(const KeptTable& start, int at) {
         std::vector<int> path;
         const KeptTable* from = &start;
+        const UndoListSet* steps = nullptr;
         for (int n = at; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent) {
             if (const auto& kept = nodes_[static_cast<std::size_t>(n)].table) {
                 from = kept.get();
+                steps = nodes_[static_cast<std::size_t>(n)].steps.get();
                 break;
             }
             path.push_back(n);
         }
+        // The undo history up to the search's start is play's own; after it, the kept
+        // table's.
         from->Restore();
+        for (std::size_t i = 0; i < UndoLists.size(); ++i) {
+            LineList& list = UndoLists[i];
+            list.resize(std::min(list.size(), start.undoLines[i]));
+            if (steps != nullptr) list.insert(list.end(), (*steps)[i].begin(), (*steps)[i].end());
+        }
         for (auto n = path.rbegin(); n != path.rend(); ++n)
             for (const PressAction& p : nodes_[static_cast<std::size_t>(*n)].move.presses)
                 Carry(p);
-        UndoLists = UndoListSet{};
-        RedoLists = UndoListSet{};
         return path.empty() || moves_.Key(Look()) == nodes_[static_cast<std::size_t>(at)].move.key;
     }
 

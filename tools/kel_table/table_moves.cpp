@@ -204,6 +204,8 @@ KeptTable KeptTable::Now() {
         k.ended = activeRecorder->ended;
         k.won = activeRecorder->won;
     }
+    for (std::size_t i = 0; i < UndoLists.size(); ++i)
+        k.undoLines[i] = UndoLists[i].size();
     return k;
 }
 
@@ -219,7 +221,8 @@ void KeptTable::Restore() const {
     StateCounterBank = counters;
     CfgRecord = cfg;
     GameRules = rules;
-    UndoLists = UndoListSet{};
+    for (std::size_t i = 0; i < UndoLists.size(); ++i)
+        if (UndoLists[i].size() > undoLines[i]) UndoLists[i].resize(undoLines[i]);
     RedoLists = UndoListSet{};
     if (activeRecorder != nullptr) {
         activeRecorder->ended = ended;
@@ -534,8 +537,6 @@ void TableMoves::Make(const std::vector<PressAction>& presses) {
         Carry(p);
         if (card > 0) known_.insert(card);
     }
-    UndoLists = UndoListSet{};
-    RedoLists = UndoListSet{};
 }
 
 bool TableMoves::Wait(const View& now) {
@@ -543,8 +544,6 @@ bool TableMoves::Wait(const View& now) {
     waited_ = true;
     activeClock->Advance(WaitSeconds);
     RunTimedSpecialSteps();
-    UndoLists = UndoListSet{};
-    RedoLists = UndoListSet{};
     return Look().text != now.text;
 }
 

@@ -71,7 +71,9 @@ struct View {
 View Look();
 
 // Everything a move may change, kept aside before a try and put back after it. The undo
-// history is emptied after every move instead of being kept (the players never undo).
+// history stays as play leaves it, since a rule may read it (the cell filled last):
+// only its length is kept, and putting the table back cuts off the steps a try added.
+// The players never undo, so the redo side is always empty.
 struct KeptTable {
     PileListSet piles;
     LineList master;
@@ -83,6 +85,7 @@ struct KeptTable {
     std::array<std::int16_t, 504> rules{};
     bool ended = false;
     bool won = false;
+    std::array<std::size_t, 4> undoLines{}; // the steps of each undo list
 
     static KeptTable Now();
     void Restore() const;
