@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
@@ -306,45 +307,23 @@ bool ChoiceLineKept() {
     return RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
 }
 
-// The position a move leads to, as the search tells positions apart.
-std::string PositionKey() {
-    std::string key;
-    key.reserve(1024);
-    const auto add = [&key](const std::string& line) {
-        key.append(line);
-        key.push_back('|');
-    };
-    const bool choiceLine = ChoiceLineKept();
-    for (const std::string& line : PileLists.StockAreaPiles)
-        add(line);
-    for (std::size_t i = choiceLine ? 1 : 0; i < PileLists.FoundationPiles.size(); ++i)
-        add(PileLists.FoundationPiles[i]);
-    for (const std::string& line : PileLists.TableauPiles)
-        add(line);
-    for (const std::string& line : PileLists.ReservePiles)
-        add(line);
-    for (const std::string& card : MasterCardList)
-        key.push_back(card.size() > 19 ? card[19] : '0');
-    key.push_back('/');
-    key.append(std::to_string(MainGame.DealPass));
-    key.push_back('/');
-    key.append(GetCfg(CfgScore));
-    return key;
-}
-
 struct Found {
     std::vector<Move> moves;
+    // The positions reached, each told by how it differs from the kept one.
     std::unordered_set<std::string> positions;
     const KeptPosition* kept = nullptr;
     // Keeps the move when the table differs from the kept position and from every
     // position another move led to.
     void Consider(const Move& move) {
-        if (kept->SameCards(!ChoiceLineKept())) return;
-        if (positions.insert(PositionKey()).second) moves.push_back(move);
+        std::string key = kept->Difference(!ChoiceLineKept());
+        if (key.empty()) return;
+        if (positions.insert(std::move(key)).second) moves.push_back(move);
     }
-    // Keeps a press that showed a card and chose it, the table otherwise as it was.
+    // Keeps a press that showed a card and chose it, the table otherwise as it was; such a
+    // position is told apart from the others by the choice made as well.
     void ConsiderShown(const Move& move) {
-        if (positions.insert(PositionKey() + '/' + Choice()).second) moves.push_back(move);
+        std::string key = "*" + kept->Difference(!ChoiceLineKept()) + '/' + Choice();
+        if (positions.insert(std::move(key)).second) moves.push_back(move);
     }
 };
 
@@ -610,7 +589,6 @@ std::vector<Move> LegalMoves() {
     const KeptPosition kept = KeptPosition::Keep();
     Found found;
     found.kept = &kept;
-    found.positions.insert(PositionKey());
     const std::vector<PileAddress> piles = GamePiles();
     if (MovesFollowFromPredicates()) {
         DeriveMoves(piles, found);
