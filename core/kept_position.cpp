@@ -149,6 +149,53 @@ bool KeptPosition::SameCards(bool choiceLineToo) const {
     return true;
 }
 
+std::string KeptPosition::Difference(bool choiceLineToo) const {
+    std::string text;
+    // A line is written with its list and place; the lines hold digits only, so the marks
+    // between them cannot be read as part of a line.
+    const auto lines = [&text](char list, const LineList& now, const LineList& kept,
+                               std::size_t first) {
+        if (now.size() != kept.size()) {
+            text.push_back('#');
+            text.push_back(list);
+            text.append(std::to_string(now.size()));
+            for (const std::string& line : now) {
+                text.push_back('|');
+                text.append(line);
+            }
+            return;
+        }
+        for (std::size_t i = first; i < now.size(); ++i) {
+            if (now[i] == kept[i]) continue;
+            text.push_back(list);
+            text.append(std::to_string(i));
+            text.push_back(':');
+            text.append(now[i]);
+            text.push_back('|');
+        }
+    };
+    lines('S', PileLists.StockAreaPiles, piles_.StockAreaPiles, 0);
+    lines('F', PileLists.FoundationPiles, piles_.FoundationPiles, choiceLineToo ? 0 : 1);
+    lines('T', PileLists.TableauPiles, piles_.TableauPiles, 0);
+    lines('R', PileLists.ReservePiles, piles_.ReservePiles, 0);
+    for (std::size_t i = 0; i < MasterCardList.size() && i < faces_.size(); ++i) {
+        if (MasterCardList[i].size() <= FaceFlagAt || MasterCardList[i][FaceFlagAt] == faces_[i])
+            continue;
+        text.push_back('f');
+        text.append(std::to_string(i));
+        text.push_back(MasterCardList[i][FaceFlagAt]);
+    }
+    if (MainGame.DealPass != game_.DealPass) {
+        text.push_back('p');
+        text.append(std::to_string(MainGame.DealPass));
+    }
+    if (const std::string score = GetCfg(CfgScore); score != score_) {
+        text.push_back('s');
+        text.append(score);
+    }
+    return text;
+}
+
 std::vector<PileAddress> KeptPosition::ChangedPiles() const {
     std::vector<PileAddress> changed;
     const auto compare = [&changed](const LineList& now, const LineList& kept, auto address) {

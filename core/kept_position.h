@@ -64,6 +64,12 @@ public:
     // with the same score. Without the choice line: the first foundation line is left out
     // (a game without foundations keeps the cards chosen so far there).
     bool SameCards(bool choiceLineToo = true) const;
+    // How the table differs from the kept position in what SameCards compares, the rules
+    // aside: every changed line with its place, every turned card, the stock pass and the
+    // score where they changed. Empty when the cards lie as kept; two tables give the same
+    // text exactly when they lie alike, so a search tells positions apart by it without
+    // writing out the whole table for each.
+    std::string Difference(bool choiceLineToo = true) const;
     // The piles whose cards differ from the kept ones, stock area, foundations, tableau,
     // reserves in turn.
     std::vector<PileAddress> ChangedPiles() const;

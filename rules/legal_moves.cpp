@@ -1,11 +1,15 @@
 #include "rules/legal_moves.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
@@ -306,45 +310,26 @@ bool ChoiceLineKept() {
     return RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
 }
 
-// The position a move leads to, as the search tells positions apart.
-std::string PositionKey() {
-    std::string key;
-    key.reserve(1024);
-    const auto add = [&key](const std::string& line) {
-        key.append(line);
-        key.push_back('|');
-    };
-    const bool choiceLine = ChoiceLineKept();
-    for (const std::string& line : PileLists.StockAreaPiles)
-        add(line);
-    for (std::size_t i = choiceLine ? 1 : 0; i < PileLists.FoundationPiles.size(); ++i)
-        add(PileLists.FoundationPiles[i]);
-    for (const std::string& line : PileLists.TableauPiles)
-        add(line);
-    for (const std::string& line : PileLists.ReservePiles)
-        add(line);
-    for (const std::string& card : MasterCardList)
-        key.push_back(card.size() > 19 ? card[19] : '0');
-    key.push_back('/');
-    key.append(std::to_string(MainGame.DealPass));
-    key.push_back('/');
-    key.append(GetCfg(CfgScore));
-    return key;
-}
-
 struct Found {
     std::vector<Move> moves;
+    // The positions reached, each told by how it differs from the kept one.
     std::unordered_set<std::string> positions;
     const KeptPosition* kept = nullptr;
     // Keeps the move when the table differs from the kept position and from every
     // position another move led to.
     void Consider(const Move& move) {
-        if (kept->SameCards(!ChoiceLineKept())) return;
-        if (positions.insert(PositionKey()).second) moves.push_back(move);
+        // Most tries change nothing, and the plain comparison tells that soonest.
+        const bool choiceLineToo = !ChoiceLineKept();
+        if (kept->SameCards(choiceLineToo)) return;
+        std::string key = kept->Difference(choiceLineToo);
+        if (key.empty()) return;
+        if (positions.insert(std::move(key)).second) moves.push_back(move);
     }
-    // Keeps a press that showed a card and chose it, the table otherwise as it was.
+    // Keeps a press that showed a card and chose it, the table otherwise as it was; such a
+    // position is told apart from the others by the choice made as well.
     void ConsiderShown(const Move& move) {
-        if (positions.insert(PositionKey() + '/' + Choice()).second) moves.push_back(move);
+        std::string key = "*" + kept->Difference(!ChoiceLineKept()) + '/' + Choice();
+        if (positions.insert(std::move(key)).second) moves.push_back(move);
     }
 };
 
@@ -410,6 +395,48 @@ CardSpot PressedSpot(const CardSpot& spot) {
     return spot;
 }
 
+// The piles the drop's search lists for a dragged rectangle. While the table lies as kept
+// (a run's press lifts cards without changing any pile) the answer for one rectangle is
+// the same for every run let go there, so it is asked once per place.
+class DropSearches {
+public:
+    const DropCandidates& For(const TableRect& rect) {
+        const std::array<int, 4> key{rect.left, rect.top, rect.right, rect.bottom};
+        const auto found = searched_.find(key);
+        if (found != searched_.end()) return found->second;
+        DropCandidates candidates{};
+        DropTargetSearch(rect, MeasureFannedRows(), candidates);
+        return searched_.emplace(key, candidates).first->second;
+    }
+
+private:
+    std::map<std::array<int, 4>, DropCandidates> searched_;
+};
+
+// Drags the run the press on the spot lifts onto the target's top card, as Drag does;
+// where the target is the only pile the search lists for the place let go, the release
+// offers the run to it without searching again.
+void DragRun(const CardSpot& from, CardId lifted, const PileAddress& to, DropSearches& searches) {
+    int x = 0;
+    int y = 0;
+    PointOn(from.pile, from.index, x, y);
+    TableMouseDown(MouseLeft, false, x, y);
+    if (MainGame.DragCard == 0) {
+        TableMouseUp(x, y);
+        return;
+    }
+    const int toX = CardLeftInPile(to, 0, false) + GrabOffsetX;
+    const int toY = CardTopInPile(to, 0, false) + GrabOffsetY;
+    TableMouseMove(toX, toY);
+    const DropCandidates& candidates = searches.For(DragRect);
+    if (MainGame.DragCard == lifted && MainGame.DragFlag != 0 && candidates[0] == to &&
+        std::all_of(candidates.begin() + 1, candidates.end(),
+                    [](const PileAddress& c) { return c.IsNone(); }))
+        TableMouseUpOnto(toX, toY, to);
+    else
+        TableMouseUp(toX, toY);
+}
+
 bool RuledPile(const PileAddress& pile) {
     return pile.kind == AddressKind::Foundation || pile.kind == AddressKind::Tableau ||
            pile.kind == AddressKind::Reserve;
@@ -417,6 +444,7 @@ bool RuledPile(const PileAddress& pile) {
 
 void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
     const KeptPosition& kept = *found.kept;
+    DropSearches searches;
     for (const CardSpot& spot : PressSpots(piles)) {
         const PileAddress& pile = spot.pile;
         if (pile.kind == AddressKind::Stock || pile.kind == AddressKind::Discard) continue;
@@ -453,7 +481,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
                 if (!takes) continue;
             }
             const Move run = Move::Run(pile, spot.index, liftedCard, target);
-            Carry(run);
+            DragRun(spot, liftedCard, target, searches);
             found.Consider(run);
             kept.PutBack();
         }
@@ -549,7 +577,11 @@ private:
     bool TryRun(std::vector<CardSpot>& run, const std::vector<CardSpot>& spots, std::size_t from,
                 std::size_t depth) {
         const std::string choice = Choice();
-        const KeptPosition here = KeptPosition::Keep();
+        // A run's first press starts from the kept position itself (every run tried before
+        // was put back onto it), so it is neither kept again nor compared with twice.
+        std::optional<KeptPosition> keptHere;
+        if (!run.empty()) keptHere = KeptPosition::Keep();
+        const KeptPosition& here = keptHere ? *keptHere : *found_.kept;
         const bool choiceLine = ChoiceLineKept();
         bool deeper = false;
         for (std::size_t i = 0; i < spots.size() && tries_ < PressTryBudget; ++i) {
@@ -567,7 +599,8 @@ private:
             ++tries_;
             run.push_back(spot);
             const bool last = run.size() == depth;
-            if (!here.SameCards(!choiceLine) && !found_.kept->SameCards(!choiceLine)) {
+            if (!here.SameCards(!choiceLine) &&
+                (!keptHere || !found_.kept->SameCards(!choiceLine))) {
                 if (last) found_.Consider(AsMove(run));
             } else if (Choice() != choice) {
                 if (shows) {
@@ -610,7 +643,6 @@ std::vector<Move> LegalMoves() {
     const KeptPosition kept = KeptPosition::Keep();
     Found found;
     found.kept = &kept;
-    found.positions.insert(PositionKey());
     const std::vector<PileAddress> piles = GamePiles();
     if (MovesFollowFromPredicates()) {
         DeriveMoves(piles, found);

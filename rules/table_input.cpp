@@ -495,7 +495,10 @@ void TableMouseMove(int x, int y) {
     MainGame.HoverY = static_cast<std::int16_t>(y);
 }
 
-void TableMouseUp(int x, int y) {
+namespace {
+
+// The release; target: no pile, or the one pile the drop offers the cards to.
+void Release(int x, int y, const PileAddress& target) {
     ReleaseChoice(x, y);
     if (MainGame.StockDealPending == 1) {
         Shell().DrawEmptyStockReleased();
@@ -530,6 +533,7 @@ void TableMouseUp(int x, int y) {
                                     .rect = drop,
                                     .clickFlag = pointAndClick,
                                     .animate = true,
+                                    .target = target,
                                     .rows = MeasureFannedRows()})) {
         EndWonGame();
         if (pointAndClick) {
@@ -544,6 +548,16 @@ void TableMouseUp(int x, int y) {
     MainGame.DragCard = 0;
     MainGame.DragAux = 0;
     ReleaseTail(x, y);
+}
+
+} // namespace
+
+void TableMouseUp(int x, int y) {
+    Release(x, y, PileAddress{});
+}
+
+void TableMouseUpOnto(int x, int y, const PileAddress& target) {
+    Release(x, y, target);
 }
 
 void ForgetPendingChoice() {

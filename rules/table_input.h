@@ -38,6 +38,9 @@ void TableMouseDown(int button, bool ctrl, int x, int y);
 void TableMouseMove(int x, int y);
 // The button was released at (x, y).
 void TableMouseUp(int x, int y);
+// The same release where the caller knows that target is the one pile the drop's search
+// would list for the dragged cards: the search is skipped and the cards offered to it.
+void TableMouseUpOnto(int x, int y, const PileAddress& target);
 // Forgets a press of a game played by choosing cards that still waits for its release
 // (a new game, or a test starting afresh).
 void ForgetPendingChoice();

@@ -11,6 +11,7 @@
 #include "core/kept_position.h"
 #include "core/main_game.h"
 #include "core/move.h"
+#include "core/pile_lists.h"
 #include "core/undo_redo.h"
 #include "rules/legal_moves.h"
 #include "tests/tools/player_test_support.h"
@@ -129,6 +130,58 @@ TEST_F(KeptPositionTest, AMoveTellsWhatItChanged) {
         EXPECT_FALSE(refused.moved);
         EXPECT_TRUE(refused.piles.empty());
         EXPECT_TRUE(kept.SameCards());
+    });
+}
+
+// The difference from the kept position is the key a search tells positions apart by:
+// two moves give the same difference exactly when they leave the same table (the cards,
+// their faces, the stock pass and the score), and none when the cards lie as kept.
+TEST_F(KeptPositionTest, TellsPositionsApartByWhatChanged) {
+    OnKlondike([] {
+        bool sameCardElsewhere = false;
+        for (int step = 0; step < 30; ++step) {
+            const KeptPosition kept = KeptPosition::Keep();
+            EXPECT_EQ(kept.Difference(), "");
+            struct Seen {
+                std::string difference;
+                std::string table;
+                CardId card;
+            };
+            std::vector<Seen> seen;
+            const std::vector<Move> moves = LegalMoves();
+            ASSERT_FALSE(moves.empty());
+            for (const Move& move : moves) {
+                const MoveResult result = ApplyMove(move);
+                ASSERT_TRUE(result.moved) << move.Text();
+                const std::string table = table::Look().text + "/" + GetCfg(CfgScore);
+                const std::string difference = kept.Difference();
+                EXPECT_EQ(difference.empty(), kept.SameCards()) << move.Text();
+                for (const Seen& other : seen) {
+                    EXPECT_EQ(other.difference == difference, other.table == table) << move.Text();
+                    sameCardElsewhere = sameCardElsewhere ||
+                                        (move.kind == MoveKind::Run && other.card == move.card);
+                }
+                seen.push_back({difference, table, move.kind == MoveKind::Run ? move.card : 0});
+                kept.PutBack();
+                EXPECT_EQ(kept.Difference(), "");
+            }
+            ApplyMove(moves[static_cast<std::size_t>(step) % moves.size()]);
+        }
+        EXPECT_TRUE(sameCardElsewhere) << "the walk offered no card to two piles";
+        // A card turned while every pile keeps its cards differs, and by which card.
+        const KeptPosition kept = KeptPosition::Keep();
+        const auto turn = [](CardId card) {
+            SetCardTail(MasterCardList, card, IsCardFaceDown(card) ? "1" : "0");
+        };
+        turn(1);
+        const std::string oneTurned = kept.Difference();
+        EXPECT_NE(oneTurned, "");
+        kept.PutBack();
+        turn(2);
+        EXPECT_NE(kept.Difference(), "");
+        EXPECT_NE(kept.Difference(), oneTurned);
+        kept.PutBack();
+        EXPECT_EQ(kept.Difference(), "");
     });
 }
 
