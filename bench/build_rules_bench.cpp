@@ -104,7 +104,7 @@ void BM_RuleChecks(benchmark::State& state) {
                     const auto& [card, pile] = moves[random() % moves.size()];
                     MoveCard(card, pile);
                 } else {
-                    StockClick();
+                    StockClick(MoveMode::Make);
                 }
             }
         }

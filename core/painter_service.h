@@ -101,6 +101,9 @@ public:
     virtual void AnimateCardFlight(int /*card*/, int /*fromX*/, int /*fromY*/, int /*toX*/,
                                    int /*toY*/, int /*final*/, int /*fast*/, int /*shadowDrop*/,
                                    int /*compose*/) {}
+    // While on, the flights go at the pace of the tutor's demonstration (the demonstration
+    // sets it for the moves it makes).
+    virtual void SetDemoFlightPace(bool /*on*/) {}
     // The lifted picture drawn again at its place without its shadow, before a flight.
     virtual void RedrawDragShadow() {}
     // Inverts the card rectangle on the window and the back buffer (the point-and-click

@@ -185,8 +185,8 @@ void PushUndoState(int side, bool clearRedo) {
     MoveLogAppend(RedoSide, "");
 }
 
-void ClearRedoAfterMove() {
-    if (MainGame.TutorState == 1) return;
+void ClearRedoAfterMove(MoveMode mode) {
+    if (!MakesMove(mode)) return;
     PushUndoState(RedoSide, true);
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/move_mode.h"
 #include "core/util1.h"
 
 namespace kel {
@@ -34,9 +35,9 @@ inline constexpr const char* UndoPolicyNone = "2";
 // unused and empties the redo history and its log. side 0 without: marks the redo unused
 // and stores the table as the newest redo step with an empty entry.
 void PushUndoState(int side, bool clearRedo);
-// The tail of every successful move: the redo side is emptied, except while a tutor
-// hint is shown (TutorState 1), whose found moves are only shown.
-void ClearRedoAfterMove();
+// The tail of every successful move: the redo side is emptied, except for a move the
+// tutor's hint only shows (mode Show).
+void ClearRedoAfterMove(MoveMode mode);
 // Takes the last line of source off it and restores it into line of the pile list.
 void PopUndoSnapshot(LineList& pileList, int line, LineList& source);
 // side 1 undoes the newest step, side 0 redoes; a refusal beeps and changes nothing.

@@ -33,9 +33,12 @@ int FlightSpeed() {
     return value;
 }
 
+// Set while the tutor's demonstration makes its moves.
+bool demoPace = false;
+
 // The tutor demo slows flights down, except while a move must keep the player's pace.
 bool DemoFlight() {
-    return MainGame.TutorState == 3 && MainGame.KeepFlightPace == 0;
+    return demoPace && MainGame.KeepFlightPace == 0;
 }
 
 // Whether target lies between origin and current, both ends included, either way round.
@@ -119,7 +122,7 @@ void AnimateCardFlight(int card, int startX, int startY, int targetX, int target
 
     // Shadows fly only in the tutor demo and while a move keeps the player's pace.
     const std::string savedShadows = GetCfg(CfgCardShadows);
-    if (MainGame.TutorState != 3 && MainGame.KeepFlightPace == 0) SetCfg(CfgCardShadows, "N");
+    if (!demoPace && MainGame.KeepFlightPace == 0) SetCfg(CfgCardShadows, "N");
     EraseDragShadow();
 
     const int pause = FlightStepPause(speed, quick);
@@ -189,6 +192,18 @@ void AnimateCardFlight(int card, int startX, int startY, int targetX, int target
         CopyImageRect(TableBackBuffer, x, y + TableScrollPosition(), DragImage,
                       QRect(DragBitmapRect.left, DragBitmapRect.top, CardWidth, DragRect.Height()));
     }
+}
+
+void SetDemoFlightPace(bool on) {
+    demoPace = on;
+}
+
+bool DemoFlightPace() {
+    return demoPace;
+}
+
+void TablePainter::SetDemoFlightPace(bool on) {
+    kel::SetDemoFlightPace(on);
 }
 
 void TablePainter::AnimateCardFlight(int card, int fromX, int fromY, int toX, int toY, int final,

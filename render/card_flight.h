@@ -23,4 +23,9 @@ int FlightStepPause(int speed, bool quick);
 void AnimateCardFlight(int card, int startX, int startY, int targetX, int targetY, bool leaveImage,
                        bool quick, bool landWithShadow, bool newImage);
 
+// While on, flights go at the tutor demonstration's pace: three times the pause, half the
+// step, and the player's shadow setting kept (unless a move keeps the player's pace).
+void SetDemoFlightPace(bool on);
+bool DemoFlightPace();
+
 } // namespace kel

@@ -1,5 +1,6 @@
 #include "render/globals.h"
 
+#include "render/card_flight.h"
 #include "render/card_images.h"
 #include "render/table_surfaces.h"
 
@@ -38,6 +39,7 @@ void ResetRenderGlobals() {
     TableBackBuffer = QImage();
     TableBackground = QImage();
     ResetPaintProgress();
+    SetDemoFlightPace(false);
     // === reset: layout ===
 }
 

@@ -39,6 +39,7 @@ public:
     void DrawBackOnDragImage(int y, int width, int height) override;
     void AnimateCardFlight(int card, int fromX, int fromY, int toX, int toY, int final, int fast,
                            int shadowDrop, int compose) override;
+    void SetDemoFlightPace(bool on) override;
     void RedrawSelectedCards(PaintCanvas canvas, bool onWindow) override;
     void InvertCardSelection(PaintCanvas canvas, bool onWindow, int left, int top, int right,
                              int bottom) override;

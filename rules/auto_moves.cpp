@@ -31,17 +31,12 @@ constexpr int GridLayoutKind = 12;
 constexpr int ReservePickUpWithCards = -11;
 constexpr int ReservePickUpSlot = -14;
 constexpr int ReservePickUpFreeInRows = -15;
-constexpr int TutorHint = 1;
-constexpr int TutorDemo = 3;
 
 bool On(CfgField field) {
     return GetCfg(field) == "Y";
 }
 bool Placed(int x) {
     return x > HiddenPileCoordinate;
-}
-bool TutorActive() {
-    return MainGame.TutorState != 0;
 }
 bool StopRequested() {
     return GetStateFlag(AutoPlayStopRequested) != 0;
@@ -64,7 +59,7 @@ bool HasTableauBlock() {
 
 // Whether the clicked card may leave its pile by an automatic move, and whether it goes
 // alone or with the cards on it.
-bool MayMove(const PileAddress& pile, CardId card, bool checkRun, bool& single) {
+bool MayMove(const PileAddress& pile, CardId card, bool checkRun, bool& single, MoveMode mode) {
     single = true;
     const int n = pile.index + 1;
     switch (pile.kind) {
@@ -85,7 +80,7 @@ bool MayMove(const PileAddress& pile, CardId card, bool checkRun, bool& single) 
                 // Only what a press may lift: an ordered run. The drop tests the order
                 // only of a run it sees as taller than one card, and a run fanned
                 // sideways is no taller.
-                may = IsOrderedSequence(card, n - 1) && CanMoveSequence(card, false);
+                may = IsOrderedSequence(card, n - 1) && CanMoveSequence(card, false, mode);
                 single = !may || Rule(RuleTableauLayoutKind) == GridLayoutKind;
             }
         }
@@ -112,7 +107,7 @@ TableRect TopCardPlace(const PileAddress& pile) {
 }
 
 bool DropOn(CardId card, const PileAddress& pile, bool autoplay, bool tutorCheck,
-            const FannedRowPlaces& rows) {
+            const FannedRowPlaces& rows, MoveMode mode) {
     DropRequest drop;
     drop.card = card;
     drop.rect = TopCardPlace(pile);
@@ -122,6 +117,7 @@ bool DropOn(CardId card, const PileAddress& pile, bool autoplay, bool tutorCheck
     drop.tutorCheck = tutorCheck;
     drop.target = pile;
     drop.rows = rows;
+    drop.mode = mode;
     return DropCard(drop);
 }
 
@@ -146,7 +142,8 @@ bool TryFoundations(const AnyPileRequest& request) {
     for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         if (!Placed(MainGame.GetFoundationX(i))) continue;
         if (choice == 1 && LineAt(PileLists.FoundationPiles, i).empty()) continue;
-        if (DropOn(card, PileAddress::Foundation(i), autoplay, tutorCheck, request.rows))
+        if (DropOn(card, PileAddress::Foundation(i), autoplay, tutorCheck, request.rows,
+                   request.mode))
             return true;
     }
     return false;
@@ -163,7 +160,8 @@ bool TryTableau(const AnyPileRequest& request) {
         for (int i = 0; i < count; ++i) {
             if (i + 1 == source || !Placed(GetTableauX(i))) continue;
             if (LineAt(PileLists.TableauPiles, i).empty() != wantEmpty) continue;
-            if (DropOn(card, PileAddress::Tableau(i), autoplay, tutorCheck, request.rows))
+            if (DropOn(card, PileAddress::Tableau(i), autoplay, tutorCheck, request.rows,
+                       request.mode))
                 return true;
         }
     return false;
@@ -175,13 +173,14 @@ bool TryReserves(const AnyPileRequest& request) {
     const bool tutorCheck = request.tutorCheck;
     for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (!Placed(MainGame.GetReserveX(i))) continue;
-        if (DropOn(card, PileAddress::Reserve(i), autoplay, tutorCheck, request.rows)) return true;
+        if (DropOn(card, PileAddress::Reserve(i), autoplay, tutorCheck, request.rows, request.mode))
+            return true;
     }
     return false;
 }
 
 // Offers the top card of a pile line to the foundations as autoplay does.
-bool OfferTopToFoundations(std::string_view line) {
+bool OfferTopToFoundations(std::string_view line, MoveMode mode) {
     const CardId top = PileTopCard(line);
     if (top <= 0) return false;
     AnyPileRequest request;
@@ -190,6 +189,7 @@ bool OfferTopToFoundations(std::string_view line) {
                      request.rect.bottom);
     request.toFoundations = true;
     request.autoplay = true;
+    request.mode = mode;
     return TryMoveToAnyPile(request);
 }
 
@@ -217,7 +217,8 @@ bool AutoMoveCard(const AutoMoveRequest& request) {
     const bool rightClick = request.rightClick;
     if (card > 0 && IsCardFaceDown(card)) return false;
     bool single = true;
-    const bool may = card > 0 && MayMove(request.pile, card, request.checkRun, single);
+    const bool may =
+        card > 0 && MayMove(request.pile, card, request.checkRun, single, request.mode);
     // The second press of a double click must not start a drag of its own.
     if (doubleClick) SetStateFlag(SwallowNextClick, 1);
 
@@ -230,8 +231,8 @@ bool AutoMoveCard(const AutoMoveRequest& request) {
         toFoundations = On(CfgRightClickToFoundations);
         toTableau = On(CfgRightClickToTableaus);
     }
-    const int tutor = MainGame.TutorState;
-    if (tutor == TutorHint || tutor == TutorDemo || Rule(RuleEveryClickAutomatic) == 1) {
+    // The tutor looks for every target.
+    if (TutorAsks(request.mode) || Rule(RuleEveryClickAutomatic) == 1) {
         toFoundations = true;
         toTableau = true;
     }
@@ -247,6 +248,7 @@ bool AutoMoveCard(const AutoMoveRequest& request) {
         offer.single = single;
         offer.tutorCheck = true;
         offer.rows = request.rows;
+        offer.mode = request.mode;
         moved = TryMoveToAnyPile(offer);
     }
     EndIfWon();
@@ -284,22 +286,23 @@ bool TryMoveToAnyPile(const AnyPileRequest& request) {
     if (!moved && request.toTableau) moved = TryTableau(request);
     if (!moved && request.toReserves && single) moved = TryReserves(request);
     if (!moved && request.toTableau && Placed(MainGame.GetStockPileX(1)))
-        moved = DropOn(card, PileAddress::Waste(), autoplay, tutorCheck, request.rows);
+        moved =
+            DropOn(card, PileAddress::Waste(), autoplay, tutorCheck, request.rows, request.mode);
 
     MainGame.DragCard = 0;
     MainGame.DragAux = 0;
     return moved;
 }
 
-bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
+bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst, MoveMode mode) {
     bool moved = false;
     for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (!ReserveRowFrees(i)) continue;
-        if (OfferTopToFoundations(LineAt(PileLists.ReservePiles, i))) {
+        if (OfferTopToFoundations(LineAt(PileLists.ReservePiles, i), mode)) {
             moved = true;
             nothingMoved = false;
-            if (TutorActive()) stop = true;
-            if (stopAfterFirst || TutorActive()) break;
+            if (TutorAsks(mode)) stop = true;
+            if (stopAfterFirst || TutorAsks(mode)) break;
         }
         if (StopRequested()) {
             stop = true;
@@ -309,18 +312,18 @@ bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) 
     return moved;
 }
 
-bool WasteToFoundations(bool& nothingMoved, bool& stop) {
+bool WasteToFoundations(bool& nothingMoved, bool& stop, MoveMode mode) {
     if (Rule(RuleWasteNotToFoundation) != 0) return false;
-    const bool moved = OfferTopToFoundations(LineAt(PileLists.StockAreaPiles, 1));
+    const bool moved = OfferTopToFoundations(LineAt(PileLists.StockAreaPiles, 1), mode);
     if (moved) {
         nothingMoved = false;
-        if (TutorActive()) stop = true;
+        if (TutorAsks(mode)) stop = true;
     }
     if (StopRequested()) stop = true;
     return moved;
 }
 
-bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
+bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst, MoveMode mode) {
     bool moved = false;
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const std::string_view line = LineAt(PileLists.TableauPiles, i);
@@ -332,11 +335,11 @@ bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
             int right = 0;
             int bottom = 0;
             FindCardPosition(top, left, y, right, bottom);
-            if (TutorActive()) {
+            if (TutorAsks(mode)) {
                 // For the tutor the turn is the move it found, where the player's press
                 // on the card makes it; a card that only the game turns is no move.
                 if (PressTurnsCardUp(i, top)) {
-                    TurnCardFaceUp(top, left, y, i);
+                    TurnCardFaceUp(top, left, y, i, mode);
                     moved = true;
                     nothingMoved = false;
                     stop = true;
@@ -345,16 +348,16 @@ bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
             } else if (GetCfg(CfgAutomaticFaceUp) != "N" && Rule(RuleAutoFaceUpMode) == 1) {
                 // The turn is no move of its own: it takes no undo step.
                 const std::size_t before = UndoLists[0].size();
-                TurnCardFaceUp(top, left, y, i);
+                TurnCardFaceUp(top, left, y, i, mode);
                 if (UndoLists[0].size() > before) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
             }
         }
         if (HasTableauBlock() && !TableauBlockUncovered(i)) break;
-        if (OfferTopToFoundations(LineAt(PileLists.TableauPiles, i))) {
+        if (OfferTopToFoundations(LineAt(PileLists.TableauPiles, i), mode)) {
             moved = true;
             nothingMoved = false;
-            if (TutorActive()) stop = true;
-            if (stopAfterFirst || TutorActive()) break;
+            if (TutorAsks(mode)) stop = true;
+            if (stopAfterFirst || TutorAsks(mode)) break;
         }
         if (StopRequested()) {
             stop = true;
@@ -364,9 +367,9 @@ bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst) {
     return moved;
 }
 
-bool AutoPlayToFoundations(bool ask) {
+bool AutoPlayToFoundations(bool ask, MoveMode mode) {
     if (MainGame.TablePainted != 1) return false;
-    if (!Shell().AutoPlayCommandOn() && !TutorActive()) return false;
+    if (!Shell().AutoPlayCommandOn() && !TutorAsks(mode)) return false;
     if (GetStateFlag(GameInProgress) == 0) return false;
     if (PileLists.TableauPiles.empty()) return false;
     if (ask) {
@@ -384,17 +387,18 @@ bool AutoPlayToFoundations(bool ask) {
     for (;;) {
         nothingMoved = true;
         bool stop = false;
-        while (ReservesToFoundations(nothingMoved, stop, false) && !TutorActive() && !stop) {
+        while (ReservesToFoundations(nothingMoved, stop, false, mode) && !TutorAsks(mode) &&
+               !stop) {
         }
         if (stop) break;
-        WasteToFoundations(nothingMoved, stop);
+        WasteToFoundations(nothingMoved, stop, mode);
         if (stop) break;
-        TableauToFoundations(nothingMoved, stop, hasReserves);
+        TableauToFoundations(nothingMoved, stop, hasReserves, mode);
         if (stop || nothingMoved) break;
         result = true;
     }
     EndIfWon();
-    if (!nothingMoved && TutorActive()) result = true;
+    if (!nothingMoved && TutorAsks(mode)) result = true;
     SetStateFlag(AutoPlayStopRequested, 0);
     return result;
 }

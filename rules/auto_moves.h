@@ -8,6 +8,7 @@
 #include "core/card_positions.h"
 #include "core/cards.h"
 #include "core/globals.h"
+#include "core/move_mode.h"
 #include "core/pile_address.h"
 
 namespace kel {
@@ -27,6 +28,9 @@ struct AutoMoveRequest {
     TableRect rect; // the card's rectangle, as the hit test gave it
     // The rows measured cell by cell (MeasureFannedRows), for the drops onto the tableau.
     FannedRowPlaces rows{};
+    // The player's click, or the tutor's search (which tries every target and shows the
+    // move it finds).
+    MoveMode mode = MoveMode::Make;
 };
 
 // Sends the clicked card (or the run it heads) to the first pile that takes it; true
@@ -45,6 +49,7 @@ struct AnyPileRequest {
     bool tutorCheck = false;
     // The rows measured cell by cell (MeasureFannedRows), for the drops onto the tableau.
     FannedRowPlaces rows{};
+    MoveMode mode = MoveMode::Make; // who asks, as in DropRequest
 };
 
 // Offers the card to the foundations, reserves, tableau and waste in a fixed order; true
@@ -52,14 +57,15 @@ struct AnyPileRequest {
 bool TryMoveToAnyPile(const AnyPileRequest& request);
 
 // Plays every card it can to the foundations; true when at least one moved. ask: ask the
-// player first.
-bool AutoPlayToFoundations(bool ask);
+// player first. For the tutor (mode) it runs whether the autoplay command is on or not,
+// and stops at the first move it shows or makes.
+bool AutoPlayToFoundations(bool ask, MoveMode mode);
 
 // The three passes of autoplay. Each returns whether it moved a card and then clears
 // nothingMoved; stop is set when a stop was requested during the pass, or when a card
-// moved while the tutor is active. stopAfterFirst: the pass ends after its first move.
-bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst);
-bool WasteToFoundations(bool& nothingMoved, bool& stop);
-bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst);
+// moved for the tutor (mode). stopAfterFirst: the pass ends after its first move.
+bool ReservesToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst, MoveMode mode);
+bool WasteToFoundations(bool& nothingMoved, bool& stop, MoveMode mode);
+bool TableauToFoundations(bool& nothingMoved, bool& stop, bool stopAfterFirst, MoveMode mode);
 
 } // namespace kel

@@ -103,7 +103,7 @@ void FoldNestedStep() {
 
 // Takes the top card of tableau pile index to (toX, toY) and through the executor to
 // destination. False when the pile is empty or the executor refused.
-bool SendTopCard(int index, int toX, int toY, const PileAddress& destination) {
+bool SendTopCard(int index, int toX, int toY, const PileAddress& destination, MoveMode mode) {
     const std::string& line = TableauPile(index);
     const int n = PileCellCount(line);
     if (n == 0) return false;
@@ -113,7 +113,7 @@ bool SendTopCard(int index, int toX, int toY, const PileAddress& destination) {
     const int fromY = CardTopInPile(PileAddress::Tableau(index), 0, false);
     // A card taken from its pile flies with its own picture.
     Painter().AnimateCardFlight(card, fromX, fromY, toX, toY, 1, 0, 0, 1);
-    if (!MoveCard(card, destination)) return false;
+    if (!MoveCard(card, destination, mode)) return false;
     FoldNestedStep();
     return true;
 }
@@ -134,7 +134,7 @@ bool IsCompletedRunRule(int baseRule) {
     }
 }
 
-void RemoveCompletedRun(int tableauIndex) {
+void RemoveCompletedRun(int tableauIndex, MoveMode mode) {
     if (tableauIndex < 0 || tableauIndex >= TableauPilesInPlay()) return;
     const std::string& line = TableauPile(tableauIndex);
     if (PileCellCount(line) < RunLength) return;
@@ -156,12 +156,12 @@ void RemoveCompletedRun(int tableauIndex) {
         // pile lies now, or it would land over the edges that show the pile's depth.
         const int toX = toWaste ? MainGame.GetStockPileX(2) : MainGame.GetFoundationX(f);
         const int toY = toWaste ? MainGame.GetStockPileY(2) : MainGame.GetFoundationY(f);
-        if (!SendTopCard(tableauIndex, toX, toY, destination)) break;
+        if (!SendTopCard(tableauIndex, toX, toY, destination, mode)) break;
     }
     StopSound();
 }
 
-void DiscardFourOfAKind() {
+void DiscardFourOfAKind(MoveMode mode) {
     const int count = TableauPilesInPlay();
     int pile = -1;
     for (int i = 0; i < count && pile < 0; ++i) {
@@ -178,7 +178,7 @@ void DiscardFourOfAKind() {
     const int toX = MainGame.GetStockPileX(2);
     const int toY = MainGame.GetStockPileY(2);
     for (int moved = 0; moved < 4; ++moved)
-        if (!SendTopCard(pile, toX, toY, PileAddress::Discard())) break;
+        if (!SendTopCard(pile, toX, toY, PileAddress::Discard(), mode)) break;
 }
 
 } // namespace kel

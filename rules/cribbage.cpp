@@ -130,11 +130,11 @@ bool CribbageSquareHands(std::array<CribbageScores, 8>& hands) {
     return true;
 }
 
-void ScoreCribbageSquare() {
+void ScoreCribbageSquare(MoveMode mode) {
     const int piles = TableauPilesInPlay();
     for (int p = 0; p < piles; ++p)
         if (TableauPile(p).empty()) return;
-    if (WastePile().empty()) MoveCard(-1, ActionStockToWaste);
+    if (WastePile().empty()) MoveCard(-1, ActionStockToWaste, mode);
     std::array<CribbageScores, 8> hands{};
     if (!CribbageSquareHands(hands)) return;
     std::array<int, 4> rows{};
@@ -202,7 +202,7 @@ void CribbageDealHand() {
     }
 }
 
-void CribbageShowHand() {
+void CribbageShowHand(MoveMode mode) {
     BusyWait(200);
     PainterService& painter = Painter();
     // The hand closes up into piles 5 to 8.
@@ -237,7 +237,7 @@ void CribbageShowHand() {
         painter.AnimateCardFlight(card, MainGame.GetStockPileX(0), MainGame.GetStockPileY(0),
                                   TableauX[StarterPile], TableauScrolledYFull(StarterPile), 1, 0, 0,
                                   1);
-        if (MoveCard(card, PileAddress::Tableau(StarterPile))) DropNewestUndoSteps(1);
+        if (MoveCard(card, PileAddress::Tableau(StarterPile), mode)) DropNewestUndoSteps(1);
         SetCardTail(MasterCardList, card, "1");
         painter.ShiftPileForDepth(PaintCanvas::BackBuffer, 0, 0,
                                   static_cast<int>(StockPile().size()));
@@ -251,7 +251,7 @@ void CribbageShowHand() {
         if (TableauPile(index).empty()) continue;
         BusyWait(200);
         TurnCardFaceUp(FirstCard(index), TableauX[static_cast<std::size_t>(index)],
-                       TableauScrolledYFull(index), index);
+                       TableauScrolledYFull(index), index, mode);
         DropNewestUndoSteps(1);
     }
     // The show belongs to the step of the press that led to it: undoing that step takes
@@ -269,7 +269,7 @@ void CribbageShowHand() {
     Shell().UpdateAllWindows();
 }
 
-void CribbageLayAwayPrompt() {
+void CribbageLayAwayPrompt(MoveMode mode) {
     Shell().HideCribbagePanel();
     Shell().InvalidateTable();
     if (TableauPile(2).empty() && TableauPile(3).empty()) return;
@@ -280,12 +280,12 @@ void CribbageLayAwayPrompt() {
         CribbageDealHand();
         Shell().SetCribbageDealsRemaining(CribbageDealsRemaining());
     } else {
-        CribbageShowHand();
+        CribbageShowHand(mode);
     }
-    ClearRedoAfterMove();
+    ClearRedoAfterMove(mode);
     if (StockPile().empty()) {
         Shell().SetCribbageInfo("");
-        CribbageShowHand();
+        CribbageShowHand(mode);
         BusyWait(400);
         EndGame();
     } else {

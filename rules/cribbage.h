@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cribbage_scoring.h"
+#include "core/move_mode.h"
 
 namespace kel {
 
@@ -16,17 +17,16 @@ namespace kel {
 bool CribbageSquareHands(std::array<CribbageScores, 8>& hands);
 // Code 77, once every grid pile holds a card: turns the starter, scores the square,
 // shows its window and ends the game.
-void ScoreCribbageSquare();
+void ScoreCribbageSquare(MoveMode mode);
 
 // "6" .. "0": the deals left in the stock of the hand-by-hand game.
 std::string CribbageDealsRemaining();
 // Clears the table of the last hand and deals the next (eight cards, or four at the end).
 void CribbageDealHand();
 // Turns the starter and the crib and scores both into the score panel and the score.
-void CribbageShowHand();
+void CribbageShowHand(MoveMode mode);
 // The click on the stock: hides the score panel and, once two cards are laid away, deals
 // the next hand (or shows the last one and ends the game).
-void CribbageLayAwayPrompt();
-
+void CribbageLayAwayPrompt(MoveMode mode);
 
 } // namespace kel

@@ -34,8 +34,6 @@ namespace {
 constexpr int FannedFoundations = 7;
 constexpr int FannedRowKind = 8;
 constexpr int FannedCellsKind = 9;
-constexpr int TutorHint = 1;
-constexpr int TutorDemo = 3;
 
 bool SingleCard() {
     return DragHeight == CardHeight;
@@ -156,12 +154,12 @@ void CloseUpSpacedRow() {
 // A pair found by that test leaves the row for the discard pile "Mazzo_Waste": the
 // dropped card flies there from where it was let go, its partner from its cell; the row
 // closes up behind them, and the two moves undo as one step.
-void DiscardRowPair(CardId card, CardId partner, const FannedRowPlaces& rows) {
+void DiscardRowPair(CardId card, CardId partner, const FannedRowPlaces& rows, MoveMode mode) {
     PainterService& painter = Painter();
     const int toX = MainGame.GetStockPileX(2);
     const int toY = MainGame.GetStockPileY(2);
     painter.AnimateCardFlight(card, DragRect.left, DragRect.top, toX, toY, 1, 0, 0, 1);
-    if (!MoveCard(card, PileAddress::Discard())) return;
+    if (!MoveCard(card, PileAddress::Discard(), mode)) return;
 
     int fromX = 0, fromY = 0;
     rows.FindCard(0, partner, fromX, fromY);
@@ -169,7 +167,7 @@ void DiscardRowPair(CardId card, CardId partner, const FannedRowPlaces& rows) {
     DrawPileWithoutCard(partner, true);
     DrawDragImage();
     painter.AnimateCardFlight(partner, fromX, fromY, toX, toY, 1, 0, 0, 1);
-    if (MoveCard(partner, PileAddress::Discard())) DropNewestUndoSteps(1);
+    if (MoveCard(partner, PileAddress::Discard(), mode)) DropNewestUndoSteps(1);
     MainGame.DragCard = 0;
     if (Rule(RuleTableauLayoutKind) == FannedRowKind) CloseUpSpacedRow();
 
@@ -193,13 +191,13 @@ struct DropPlan {
 // The tutor's say, the preparation of a click-lifted card, the flight and the move.
 bool CarryOut(const DropRequest& request, const DropPlan& plan) {
     const CardId card = request.card;
-    const int tutor = MainGame.TutorState;
-    if (tutor == TutorHint || tutor == TutorDemo) {
+    const MoveMode mode = request.mode;
+    if (TutorAsks(mode)) {
         const bool shown = ShowDragHint(card, plan.pile, plan.target, DragRect);
-        if (tutor == TutorHint) return shown;
+        if (!MakesMove(mode)) return shown;
         if (!shown) return false;
     }
-    if (request.tutorCheck && MainGame.TutorMoveDone == 1 && tutor != TutorDemo &&
+    if (request.tutorCheck && MainGame.TutorMoveDone == 1 && mode != MoveMode::Demo &&
         !TutorMoveAllowed(card, plan.pile))
         return false;
     if (request.clickFlag) {
@@ -224,7 +222,7 @@ bool CarryOut(const DropRequest& request, const DropPlan& plan) {
                                     plan.flightFinal, 0, request.clickFlag ? 0 : 1,
                                     plan.single ? 1 : 0);
     }
-    return MoveCard(card, plan.destination);
+    return MoveCard(card, plan.destination, mode);
 }
 
 bool TryFoundation(const DropRequest& request, int index) {
@@ -260,7 +258,8 @@ bool TryTableau(const DropRequest& request, int index) {
             const RowCellPlace* place = request.rows.Cell(index, c - 1);
             if (place == nullptr) break;
             const TableRect cell = CardPlace(place->cellX, place->cellY);
-            if (Overlaps(dropped, cell) && MoveCardIntoGap(card, index, c, 0)) return true;
+            if (Overlaps(dropped, cell) && MoveCardIntoGap(card, index, c, 0, request.mode))
+                return true;
         }
         return false;
     }
@@ -413,22 +412,21 @@ bool DropCard(const DropRequest& request) {
                 }
         moved = tryAll(remaining);
         if (!moved && struck && (!request.tutorCheck || candidates[0].index == 0) &&
-            MainGame.TutorState == 0) {
+            request.mode == MoveMode::Make) {
             DrawCardOnItsPile(MainGame.DragCard);
             ShowInfo(StockBuildingOnlyText);
         }
     } else if (CurrentSpecialGame().slotDrop) {
         if (const CardId partner = RowPartnerOf(card, dropped, request.rows); partner > 0) {
-            if (MainGame.TutorState == TutorHint) return false;
-            DiscardRowPair(card, partner, request.rows);
+            if (!MakesMove(request.mode)) return false;
+            DiscardRowPair(card, partner, request.rows, request.mode);
             moved = true;
         }
     } else {
         moved = tryAll(candidates);
     }
 
-    if (moved && !request.autoplay && MainGame.PlayerHasMoved < 1 &&
-        MainGame.TutorState != TutorDemo)
+    if (moved && !request.autoplay && MainGame.PlayerHasMoved < 1 && request.mode != MoveMode::Demo)
         MainGame.PlayerHasMoved = 1;
     return moved;
 }
@@ -500,8 +498,7 @@ bool TryMoveToPile(const DropRequest& request, const PileAddress& pile) {
     default:
         return false;
     }
-    if (moved && CountsMoves())
-        Painter().DrawStockCountOverlay();
+    if (moved && CountsMoves()) Painter().DrawStockCountOverlay();
     return moved;
 }
 
@@ -524,8 +521,8 @@ bool CanDropOnPile(CardId card, const PileAddress& pile) {
 bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
     if (i < 0 || i >= FoundationLineCount) return false;
     // The counting game: a tableau card goes up only at the end of a block of moves.
-    if (CountsMoves() && FindCardPile(card) >= 1 &&
-        FindCardPile(card) <= TableauLineCount && !StockCountSatisfied())
+    if (CountsMoves() && FindCardPile(card) >= 1 && FindCardPile(card) <= TableauLineCount &&
+        !StockCountSatisfied())
         return false;
     if (!SingleCard()) return false;
     const std::string_view line = LineAt(list, i);

@@ -10,6 +10,7 @@
 #include "core/card_positions.h"
 #include "core/cards.h"
 #include "core/globals.h"
+#include "core/move_mode.h"
 #include "core/pile_address.h"
 #include "core/util1.h"
 
@@ -38,6 +39,9 @@ struct DropRequest {
     // The rows that the table measures cell by cell, as the layout placed them when the
     // drop was asked for (MeasureFannedRows); the drop reads their places from here.
     FannedRowPlaces rows{};
+    // Who asks: the player's drop makes the move, the tutor's hint only shows it, the
+    // demonstration shows and makes it.
+    MoveMode mode = MoveMode::Make;
 };
 
 // Offers the request's card to the candidate piles; true when a move was made.

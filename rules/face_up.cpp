@@ -31,11 +31,10 @@ bool TableauHoldsCards(int index) {
 
 // The turn itself; true when it stored an undo step (a tutor hint stores none and turns
 // nothing).
-bool TurnFaceUpStoringStep(int card, int x, int y, int pile) {
-    const int tutor = MainGame.TutorState;
-    if (tutor == 1 || tutor == 3) {
+bool TurnFaceUpStoringStep(int card, int x, int y, int pile, MoveMode mode) {
+    if (TutorAsks(mode)) {
         ShowTurnUpHint(card, x, y);
-        if (tutor == 1) return false;
+        if (!MakesMove(mode)) return false;
     }
     PushUndoState(UndoSide, false);
     SetCardTail(MasterCardList, card, "1");
@@ -76,11 +75,11 @@ int GetTableauY(int i) {
                                                              : 0;
 }
 
-void TurnCardFaceUp(int card, int x, int y, int pile) {
-    TurnFaceUpStoringStep(card, x, y, pile);
+void TurnCardFaceUp(int card, int x, int y, int pile, MoveMode mode) {
+    TurnFaceUpStoringStep(card, x, y, pile, mode);
 }
 
-void TurnUpUncoveredCards() {
+void TurnUpUncoveredCards(MoveMode mode) {
     if (GetCfg(CfgAutomaticFaceUp) == "N" || Rule(RuleAutoFaceUpMode) == 0) return;
     const int count = TableauPilesInPlay();
     for (int i = 0; i < count; ++i) {
@@ -95,7 +94,8 @@ void TurnUpUncoveredCards() {
         FindCardPosition(top, left, topY, right, bottom);
         // The turn belongs to the step of the move that uncovered the card. Only a step
         // the turn really stored is taken away: while a hint is shown it stores none.
-        if (TurnFaceUpStoringStep(top, left, topY, i)) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
+        if (TurnFaceUpStoringStep(top, left, topY, i, mode))
+            DropNewestUndoSteps(1, UndoStepDrop::Cancel);
     }
 }
 
@@ -134,11 +134,11 @@ bool FirstMoveAllowed(int card, const PileAddress& destination) {
     return FirstMoveAllowed(card, destination, {});
 }
 
-void FillAfterFirstMove() {
+void FillAfterFirstMove(MoveMode mode) {
     if (Rule(RuleFillTableausTrigger) != 1 || MainGame.FillState != 1) return;
     // Raised first, so that the fill's own executor call does not fill again.
     MainGame.FillState = 2;
-    MoveCard(0, ActionFillTableaus);
+    MoveCard(0, ActionFillTableaus, mode);
 }
 
 bool FindJumpedPile(int sourceCode, int target, int& jumped) {
@@ -173,7 +173,7 @@ bool FindJumpedPile(int sourceCode, int target, int& jumped) {
     return found;
 }
 
-bool RemoveJumpedCard(int sourceCode, int target) {
+bool RemoveJumpedCard(int sourceCode, int target, MoveMode mode) {
     int jumped = -1;
     if (!FindJumpedPile(sourceCode, target, jumped)) return false;
     if (!TableauHoldsCards(jumped)) return true;
@@ -186,7 +186,7 @@ bool RemoveJumpedCard(int sourceCode, int target) {
     Painter().AnimateCardFlight(card, x, y, MainGame.GetStockPileX(2), MainGame.GetStockPileY(2), 1,
                                 0, 0, 1);
     // The capture is part of the jump's undo step.
-    if (MoveCard(card, PileAddress::Discard())) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
+    if (MoveCard(card, PileAddress::Discard(), mode)) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "core/move_mode.h"
 #include "core/pile_address.h"
 
 namespace kel {
@@ -18,11 +19,12 @@ int GetTableauX(int i);
 int GetTableauY(int i);
 
 // Turns card (lying at x, y on tableau pile index pile) face up as an undo step of its
-// own, draws and sounds it. While a tutor hint is shown it only shows the hint.
-void TurnCardFaceUp(int card, int x, int y, int pile);
+// own, draws and sounds it. For the tutor (mode) the turn is shown; a hint turns nothing.
+void TurnCardFaceUp(int card, int x, int y, int pile, MoveMode mode);
 // Turns up every face-down top card of the tableau, folding each turn into the undo step
-// of the move that uncovered it; nothing when automatic turning is off.
-void TurnUpUncoveredCards();
+// of the move that uncovered it; nothing when automatic turning is off. mode is that of
+// the move.
+void TurnUpUncoveredCards(MoveMode mode);
 // Turns up the face-down top card of every reserve (RuleAutoFaceUpMode not 0), the squared reserves
 // that show only their top card: part of the move that uncovered it, whatever the
 // player's choice for the tableau (a reserve card is never turned by a click).
@@ -37,7 +39,7 @@ bool FirstMoveAllowed(int card, const std::optional<PileAddress>& destination,
 bool FirstMoveAllowed(int card, const PileAddress& destination);
 // After the first move of a game with RuleFillTableausTrigger = 1: one stock card on every empty
 // tableau pile.
-void FillAfterFirstMove();
+void FillAfterFirstMove(MoveMode mode);
 
 // The jump rule of a grid of RuleGridColumns columns: whether a card from the pile of sourceCode
 // (a PileCode) reaches empty tableau index target by jumping over a pile that holds
@@ -45,6 +47,6 @@ void FillAfterFirstMove();
 bool FindJumpedPile(int sourceCode, int target, int& jumped);
 // After a jump: the jumped pile's bottom card is discarded to "Mazzo_Waste" within the
 // undo step of the jump. True when there was a jumped pile.
-bool RemoveJumpedCard(int sourceCode, int target);
+bool RemoveJumpedCard(int sourceCode, int target, MoveMode mode);
 
 } // namespace kel

@@ -99,14 +99,14 @@ void PaintNewTable(bool animate) {
 // move, or on a refused one where no undo takes it back.)
 void OpeningAutoplay() {
     if (!Shell().AutoPlayCommandOn()) {
-        AutoFillEmptyTableaus();
+        AutoFillEmptyTableaus(MoveMode::Make);
         return;
     }
     BusyWait(OpeningAutoplayPauseMs);
-    AutoPlayToFoundations(false);
+    AutoPlayToFoundations(false, MoveMode::Make);
     do {
-        AutoFillEmptyTableaus();
-    } while (AutoPlayToFoundations(false));
+        AutoFillEmptyTableaus(MoveMode::Make);
+    } while (AutoPlayToFoundations(false, MoveMode::Make));
 }
 } // namespace
 

@@ -122,8 +122,9 @@ struct MoveRun {
     bool result = false; // the move or action was carried out
     bool fromTableau = false;
     bool stockExhaustedAtEntry = false;
-    int landingY = 0;          // scrolled y where the moved card landed, 0 when none
-    std::size_t stepLines = 0; // the undo lines stored when the executor was entered
+    int landingY = 0;               // scrolled y where the moved card landed, 0 when none
+    std::size_t stepLines = 0;      // the undo lines stored when the executor was entered
+    MoveMode mode = MoveMode::Make; // who asked for the move
 };
 
 bool SettingOff(CfgField field) {
@@ -363,14 +364,14 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
                             run.landingY + CardHeight + shadow);
     }
     if (few) painter.RedrawTableauColumn(index);
-    if (IsTableauCode(sourceCode)) RemoveCompletedRun(sourceCode - 1);
-    RemoveCompletedRun(index);
+    if (IsTableauCode(sourceCode)) RemoveCompletedRun(sourceCode - 1, run.mode);
+    RemoveCompletedRun(index, run.mode);
     PlaySoundIfEnabled("Tableau", SwitchOn(CfgSoundTableau));
 
-    if (FourOfARankGoOut()) SpecialWasteRule(index);
+    if (FourOfARankGoOut()) SpecialWasteRule(index, run.mode);
     const int suitRule = Rule(RuleTableauSuitRule + index);
-    if (suitRule == build_rule::EmptyOnly) SpecialDealFromWaste();
-    if (suitRule == build_rule::EmptyByJump) RemoveJumpedCard(sourceCode, index);
+    if (suitRule == build_rule::EmptyOnly) SpecialDealFromWaste(run.mode);
+    if (suitRule == build_rule::EmptyByJump) RemoveJumpedCard(sourceCode, index, run.mode);
     switch (CurrentSpecialGame().tableauLanding) {
     case TableauLanding::CheckTwins:
         CheckTwinsComplete();
@@ -388,7 +389,7 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
         RecordWinTest();
         break;
     case TableauLanding::FourOfAKindOut:
-        DiscardFourOfAKind();
+        DiscardFourOfAKind(run.mode);
         RecordWinTest();
         break;
     case TableauLanding::WinTest:
@@ -497,7 +498,7 @@ bool CommonTail(MoveRun& run, const PileAddress& destination) {
         if (game.score == ScoreKind::PokerHands) {
             ScorePokerSquare(std::nullopt, run.card);
         } else if (game.score == ScoreKind::CribbageSquare) {
-            if (WastePile().empty()) ScoreCribbageSquare();
+            if (WastePile().empty()) ScoreCribbageSquare(run.mode);
         } else if (game.score != ScoreKind::Cribbage) {
             UpdateScore();
         }
@@ -508,13 +509,13 @@ bool CommonTail(MoveRun& run, const PileAddress& destination) {
         Shell().UpdateTableScrollBar();
     }
     // With autoplay on, the autoplay loop turns the uncovered cards itself.
-    if (run.fromTableau && !Shell().AutoPlayCommandOn()) TurnUpUncoveredCards();
+    if (run.fromTableau && !Shell().AutoPlayCommandOn()) TurnUpUncoveredCards(run.mode);
     // A squared reserve shows the card that its top card leaves uncovered.
     if (run.result) TurnUpReserveTops();
 
     const bool outcome = run.result;
-    if (outcome && (MainGame.TutorState == 0 || MainGame.TutorState == 3))
-        PushUndoState(RedoSide, true);
+    // A hint's search only shows a move: the steps the player undid stay reachable.
+    if (outcome && MakesMove(run.mode)) PushUndoState(RedoSide, true);
 
     // Only a move counts towards the game's first moves, and every move stores its undo
     // step: a refused action (a click on an empty stock that may not be turned over)
@@ -522,21 +523,21 @@ bool CommonTail(MoveRun& run, const PileAddress& destination) {
     const bool moved = UndoLists[0].size() > run.stepLines;
     if (moved && MainGame.FillState < 2) ++MainGame.FillState;
     if (moved && Rule(RuleFillTableausTrigger) != 0 && MainGame.FillState == 1)
-        FillAfterFirstMove();
+        FillAfterFirstMove(run.mode);
 
     if (game.fetchesPartner && destination.IsFoundation()) {
         const int rank = CardRank(run.card);
-        if (rank == 11 || rank == 13) SpecialFoundationDeal(run.card);
+        if (rank == 11 || rank == 13) SpecialFoundationDeal(run.card, run.mode);
     }
     if (game.score == ScoreKind::Cribbage && !TableauEmpty(2) && !TableauEmpty(3) &&
         TableauEmpty(10)) {
-        CribbageShowHand();
+        CribbageShowHand(run.mode);
         if (StockPile().empty()) {
-            CribbageShowHand();
+            CribbageShowHand(run.mode);
             EndGame();
         }
     }
-    if (run.result && MainGame.TutorState != 0) {
+    if (run.result && TutorAsks(run.mode)) {
         UpdateTutorMoveHistory(false);
         if (MainGame.PlayerHasMoved == -1) MainGame.PlayerHasMoved = 0;
     }
@@ -560,27 +561,28 @@ void EndGameIfWon() {
     if (GetStateFlag(GameWonFlag) != 0) EndGame();
 }
 
-bool MoveCard(int card, const PileAddress& destination) {
+bool MoveCard(int card, const PileAddress& destination, MoveMode mode) {
     if (Rule(RuleFoundationOnlyMoves) != 0 && MainGame.FillState == 0 &&
         !FirstMoveAllowed(card, destination))
         return false;
 
     MoveRun run;
     run.card = card;
+    run.mode = mode;
     run.stepLines = UndoLists[0].size();
     run.stockExhaustedAtEntry = StockPile().empty() && WastePile().size() <= 3;
 
     const Destination dest = ClassifyDestination(destination);
     switch (dest.road) {
     case Road::StockClick: {
-        NamedActionOutcome outcome = StockClickAction(card, destination);
+        NamedActionOutcome outcome = StockClickAction(card, destination, mode);
         if (outcome.Refused) return false;
         if (outcome.RowFirst) {
             const int clickStep = UndoStepCount();
-            outcome.Result = MoveCard(1, ActionAddTableaus);
+            outcome.Result = MoveCard(1, ActionAddTableaus, mode);
             // The row belongs to this click's one undo step.
             KeepOneUndoStepSince(clickStep - 1);
-            FinishStockClick(outcome, destination);
+            FinishStockClick(outcome, destination, mode);
         }
         TakeActionOutcome(run, outcome);
         break;
@@ -601,13 +603,13 @@ bool MoveCard(int card, const PileAddress& destination) {
         Stock02Road(run);
         break;
     case Road::StockDeal: {
-        const NamedActionOutcome outcome = StockDealAction(card, destination);
+        const NamedActionOutcome outcome = StockDealAction(card, destination, mode);
         if (outcome.Refused) return false;
         TakeActionOutcome(run, outcome);
         break;
     }
     case Road::Selection: {
-        const SelectionActionOutcome outcome = SelectionAction(card, destination);
+        const SelectionActionOutcome outcome = SelectionAction(card, destination, mode);
         run.result = outcome.Result;
         if (outcome.FromTableau) run.fromTableau = true;
         break;

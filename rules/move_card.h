@@ -7,6 +7,7 @@
 // test in state flag GameWonFlag for the caller to act on.
 #pragma once
 
+#include "core/move_mode.h"
 #include "core/pile_address.h"
 
 namespace kel {
@@ -14,14 +15,16 @@ namespace kel {
 // Carries out the move of card (a CardId 1..212; for the named actions only a mark of
 // the caller) to destination. True when a move or action was carried out; false when
 // the first-move restriction refused it (nothing changed, no undo step), or when the
-// destination names nothing. Re-entrant: actions call it for their own cards.
+// destination names nothing. Re-entrant: actions call it for their own cards. mode says
+// who asks: while the tutor's hint searches, the stock and deal actions only show
+// themselves, and no call clears the redo side.
 //
 // Pile destinations: a foundation (an autoplay foundation plays autoplay's sound), a tableau
 // pile (the run the card heads when DragHeight exceeds CardHeight), a reserve, the discard
 // line "Mazzo_Waste", the waste. An index outside the game's lines, and the stock, name
 // nothing. The other destinations are the actions of the stock click, the stock deals and
 // the selection games.
-bool MoveCard(int card, const PileAddress& destination);
+bool MoveCard(int card, const PileAddress& destination, MoveMode mode = MoveMode::Make);
 
 // Ends the running game when the last move set GameWonFlag (the special games' clicks
 // end a won game this way).

@@ -45,12 +45,6 @@ bool PassesRemain() {
     return allowed == -1 || MainGame.DealPass < allowed;
 }
 
-// The tutor's hint search only shows what a move would do; normal play and the
-// demonstration carry it out.
-bool TutorCarriesOut() {
-    return MainGame.TutorState == 0 || MainGame.TutorState == 3;
-}
-
 bool CardsAnimate() {
     return GetCfg(CfgCardsAnimate) != "N";
 }
@@ -90,8 +84,8 @@ void PressEmptyStock() {
 
 // In the demonstration the release that follows the press is played out before the
 // redeal or turnover, and the cards then move at their normal speed.
-void PlayDemoRelease() {
-    if (MainGame.TutorState != 3) return;
+void PlayDemoRelease(MoveMode mode) {
+    if (mode != MoveMode::Demo) return;
     Shell().UpdateAllWindows();
     Shell().DrawEmptyStockReleased();
     MainGame.StockDealPending = 0;
@@ -409,15 +403,15 @@ void DealClickCards(NamedActionOutcome& outcome, bool toWaste) {
 // Only a click that moved cards (and so stored its step) is a move of the player's: the
 // press on an empty stock that waits for its release to redeal has moved nothing yet, and
 // the release may still be refused.
-void NoteFirstMove(const NamedActionOutcome& outcome, std::size_t stepLinesBefore) {
+void NoteFirstMove(const NamedActionOutcome& outcome, std::size_t stepLinesBefore, MoveMode mode) {
     if (outcome.Result && UndoLists[0].size() > stepLinesBefore && MainGame.PlayerHasMoved < 1 &&
-        MainGame.TutorState == 0)
+        mode == MoveMode::Make)
         MainGame.PlayerHasMoved = 1;
 }
 
 } // namespace
 
-NamedActionOutcome StockClickAction(int /*card*/, const PileAddress& destination) {
+NamedActionOutcome StockClickAction(int /*card*/, const PileAddress& destination, MoveMode mode) {
     NamedActionOutcome outcome;
     const std::size_t stepLinesBefore = UndoLists[0].size();
     const SpecialGame& special = CurrentSpecialGame();
@@ -437,16 +431,16 @@ NamedActionOutcome StockClickAction(int /*card*/, const PileAddress& destination
         // pressed, and the cards the stock may still hold are not dealt by it.
         redealRoad = true;
         outcome.Result = true;
-        if (MainGame.TutorState != 0) {
+        if (TutorAsks(mode)) {
             ShowStockHint();
             hintShown = true;
         }
-        if (TutorCarriesOut()) {
+        if (MakesMove(mode)) {
             if (MainGame.StockDealPending == 1) {
-                PlayDemoRelease();
+                PlayDemoRelease(mode);
                 PushUndoState(UndoSide, false);
                 ++MainGame.DealPass;
-                Redeal();
+                Redeal(mode);
             } else {
                 PressEmptyStock();
             }
@@ -454,13 +448,13 @@ NamedActionOutcome StockClickAction(int /*card*/, const PileAddress& destination
     } else if (redealKind <= 0 && toWaste && StockPile().empty() &&
                PileCellCount(WastePile()) >= 2 && PassesRemain()) {
         outcome.Result = true;
-        if (MainGame.TutorState != 0) {
+        if (TutorAsks(mode)) {
             ShowStockHint();
             hintShown = true;
         }
-        if (TutorCarriesOut()) {
+        if (MakesMove(mode)) {
             if (MainGame.StockDealPending == 1) {
-                PlayDemoRelease();
+                PlayDemoRelease(mode);
                 ++MainGame.DealPass;
                 PushUndoState(UndoSide, false);
                 stepStored = true;
@@ -478,8 +472,8 @@ NamedActionOutcome StockClickAction(int /*card*/, const PileAddress& destination
     if (!redealRoad && !StockPile().empty()) {
         outcome.Result = true;
         if (special.secondRowFirst) RequireSecondRowFilled();
-        if (MainGame.TutorState != 0 && !hintShown) ShowStockHint();
-        if (TutorCarriesOut()) {
+        if (TutorAsks(mode) && !hintShown) ShowStockHint();
+        if (MakesMove(mode)) {
             if (!stepStored) PushUndoState(UndoSide, false);
             if (Rule(RuleTableauStockDeal) == DealCodeTableauFirst) {
                 // The executor deals the row as a move of its own, then the cards.
@@ -490,24 +484,24 @@ NamedActionOutcome StockClickAction(int /*card*/, const PileAddress& destination
         }
     }
 
-    NoteFirstMove(outcome, stepLinesBefore);
+    NoteFirstMove(outcome, stepLinesBefore, mode);
     return outcome;
 }
 
-void FinishStockClick(NamedActionOutcome& outcome, const PileAddress& destination) {
+void FinishStockClick(NamedActionOutcome& outcome, const PileAddress& destination, MoveMode mode) {
     DealClickCards(outcome, destination == ActionStockToWaste);
     // The click stored its step before the row was dealt.
-    NoteFirstMove(outcome, 0);
+    NoteFirstMove(outcome, 0, mode);
 }
 
 // ---- Deals onto tableau piles and reserves ----
 
-NamedActionOutcome StockDealAction(int card, const PileAddress& destination) {
+NamedActionOutcome StockDealAction(int card, const PileAddress& destination, MoveMode mode) {
     NamedActionOutcome outcome;
     if (StockPile().empty()) return outcome;
     outcome.Result = true;
-    if (MainGame.TutorState != 0 && card == 1) ShowStockHint();
-    if (!TutorCarriesOut()) return outcome;
+    if (TutorAsks(mode) && card == 1) ShowStockHint();
+    if (!MakesMove(mode)) return outcome;
 
     DealRange range = RangeOf(destination);
     const bool reserves = range.family == DealFamily::Reserve;
@@ -585,14 +579,14 @@ NamedActionOutcome StockDealAction(int card, const PileAddress& destination) {
             Shell().UpdateCardCounter(dealt, targetKind, 1, 1);
         }
         PlaySoundIfEnabled("Shuffle", SwitchOn(CfgSoundShuffle));
-        RemoveCompletedRun(i - 1);
+        RemoveCompletedRun(i - 1, mode);
         outcome.LandingY = std::max(outcome.LandingY, ly);
         outcome.LastCard = dealt;
     }
 
     if (FourOfARankGoOut()) {
         for (int i = range.first; i <= range.last; ++i)
-            SpecialWasteRule(i - 1);
+            SpecialWasteRule(i - 1, mode);
     } else if (Rule(RuleReserveStockDeal) == DealCodeFaceDownReserve && StockPile().empty()) {
         TurnReservesFaceUp();
     }

@@ -4,6 +4,7 @@
 // runs its own entry and common tail around them.
 #pragma once
 
+#include "core/move_mode.h"
 #include "core/pile_address.h"
 
 namespace kel {
@@ -55,18 +56,19 @@ struct NamedActionOutcome {
 
 // A click on the stock: redeal, turn the waste over and deal to the waste (or to
 // "Mazzo_Waste"). card only marks the caller. An empty stock answers a press by
-// drawing the pressed stock (StockDealPending := 1) and acts at the release.
-NamedActionOutcome StockClickAction(int card, const PileAddress& destination);
+// drawing the pressed stock (StockDealPending := 1) and acts at the release. For the
+// tutor (mode) the click shows its stock hint; a hint deals nothing.
+NamedActionOutcome StockClickAction(int card, const PileAddress& destination, MoveMode mode);
 // The rest of a click that stopped for its row (RowFirst): the cards to the waste (or to
 // "Mazzo_Waste").
-void FinishStockClick(NamedActionOutcome& outcome, const PileAddress& destination);
+void FinishStockClick(NamedActionOutcome& outcome, const PileAddress& destination, MoveMode mode);
 
 // The deals (all tableau piles, all of them by the last rule, one tableau pile, all
 // reserves, one reserve, the fill of the empty tableau piles): one card from the stock to
 // each pile of the range that its deal code allows; a pile the game does not have is none. card 1
 // lets the tutor show its stock hint. An empty stock deals nothing (false); a reserve deal under
 // redeal kind 18 with a gap in the tableau is refused with a message and changes nothing.
-NamedActionOutcome StockDealAction(int card, const PileAddress& destination);
+NamedActionOutcome StockDealAction(int card, const PileAddress& destination, MoveMode mode);
 
 // Turns the waste over onto the (empty) stock: the waste's top card ends at the bottom
 // of the stock, its bottom card on top; the cards lie face down when the stock does

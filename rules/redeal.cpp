@@ -468,7 +468,7 @@ void DealByCounting(const std::vector<CardId>& gathered) {
 
 // Kind 16: the cards of the tableau and then of the waste go face down onto the stock,
 // which is rearranged and dealt from as a click on it would.
-void RedealIntoStock() {
+void RedealIntoStock(MoveMode mode) {
     const auto toStock = [](CardId card) {
         AppendCardToPileLine(PileLists.StockAreaPiles, StockLineIndex, card, "0");
         ShowAreaTop(StockLineIndex, true);
@@ -481,7 +481,7 @@ void RedealIntoStock() {
     RearrangeStockForDeal();
     // The deal belongs to the redeal's step: the step it stores goes again.
     const int before = UndoStepCount();
-    MoveCard(0, ActionStockToWaste);
+    MoveCard(0, ActionStockToWaste, mode);
     if (UndoStepCount() > before)
         DropNewestUndoSteps(UndoStepCount() - before, UndoStepDrop::Cancel);
 }
@@ -509,7 +509,7 @@ void RiseAndFly(CardId card, int fromX, int fromY, int toX, int toY, int rise) {
 }
 
 // The redeal as a whole: the kind's work, then the table shown as its pile lines now are.
-void RedealOfKind(int kind);
+void RedealOfKind(int kind, MoveMode mode);
 
 } // namespace
 
@@ -597,7 +597,7 @@ void RedealOnePile() {
     ShowAreaTop(StockLineIndex, false);
 }
 
-void RedealShiftTopCards() {
+void RedealShiftTopCards(MoveMode mode) {
     const int piles = std::min(ShiftPileCount, TableauPilesInPlay());
     if (PilesHoldingCards(piles) <= 1) {
         ShowInfo(OnlyOnePileText);
@@ -606,7 +606,7 @@ void RedealShiftTopCards() {
         DropNewestUndoSteps(1, UndoStepDrop::Cancel);
         return;
     }
-    if (MainGame.TutorState == 0 || MainGame.TutorState == 3) {
+    if (MakesMove(mode)) {
         SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
         // Beside the pass mark, so that undo takes back both the pass and the direction.
         AddMoveLogCode(MoveCodeCounted);
@@ -650,20 +650,20 @@ void RedealDrawToReserves() {
     ShowAreaTop(StockLineIndex, false);
 }
 
-void Redeal() {
+void Redeal(MoveMode mode) {
     int kind = Rule(RuleRedealKind);
     if (kind < redeal_kind::ShuffleToDealCount || kind > redeal_kind::DrawToReserves)
         kind = redeal_kind::ShuffleInTurn;
     if (kind != redeal_kind::ByCounting && kind != redeal_kind::DrawToReserves)
         MoveLogSetLastEntry(MoveCodeRedeal);
-    RedealOfKind(kind);
+    RedealOfKind(kind, mode);
     // However far the flights went, the table is shown as its pile lines now are.
     RepaintTable();
 }
 
 namespace {
 
-void RedealOfKind(int kind) {
+void RedealOfKind(int kind, MoveMode mode) {
     switch (kind) {
     case redeal_kind::RotatePiles:
         RedealRotatePiles();
@@ -672,7 +672,7 @@ void RedealOfKind(int kind) {
         RedealOnePile();
         return;
     case redeal_kind::ShiftTopCards:
-        RedealShiftTopCards();
+        RedealShiftTopCards(mode);
         return;
     case redeal_kind::DrawToReserves:
         RedealDrawToReserves();
@@ -759,7 +759,7 @@ void RedealOfKind(int kind) {
         return;
     }
     case redeal_kind::StockFromTable:
-        RedealIntoStock();
+        RedealIntoStock(mode);
         RefreshCardCounter();
         return;
     case redeal_kind::SweepsDealtBack:

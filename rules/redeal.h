@@ -6,18 +6,20 @@
 #include <vector>
 
 #include "core/cards.h"
+#include "core/move_mode.h"
 
 namespace kel {
 
 // One redeal of the current game's kind. The caller has stored the undo step and raised
-// DealPass; the whole redeal belongs to that one step.
-void Redeal();
+// DealPass; the whole redeal belongs to that one step. mode: the player's redeal or the
+// demonstration's.
+void Redeal(MoveMode mode);
 
 // The kinds that work without gathering.
-void RedealRotatePiles();    // kind 7: each pile's bottom card goes on top
-void RedealOnePile();        // kind 13: one pile per pass is dealt over the others
-void RedealShiftTopCards();  // kind 19: top cards shift along piles 1 to 8
-void RedealDrawToReserves(); // kind 20: the one-time draw of the waste to the reserves
+void RedealRotatePiles();                // kind 7: each pile's bottom card goes on top
+void RedealOnePile();                    // kind 13: one pile per pass is dealt over the others
+void RedealShiftTopCards(MoveMode mode); // kind 19: top cards shift along piles 1 to 8
+void RedealDrawToReserves();             // kind 20: the one-time draw of the waste to the reserves
 
 // One card of a redeal leaves its place (x, y) and flies to stock-area line's place; it
 // is taken off its pile line and its pile is shown without it.

@@ -187,12 +187,11 @@ void DiscardRowsOfSevenChain(bool faceDown, std::vector<CardId>& work) {
     UpdateScore();
 }
 
-SelectionActionOutcome DiscardSelection(bool faceDown) {
+SelectionActionOutcome DiscardSelection(bool faceDown, MoveMode mode) {
     SelectionActionOutcome outcome;
     outcome.Result = true;
-    const int state = MainGame.TutorState;
-    if (state != 0) ShowStockHint(2);
-    if (state == 0 || state == 3) {
+    if (TutorAsks(mode)) ShowStockHint(2);
+    if (MakesMove(mode)) {
         PlaySoundIfEnabled("Pairing", SwitchOn(CfgSoundPairing));
         const int layout = Rule(RuleTableauLayoutKind);
         const bool keepTable =
@@ -226,10 +225,10 @@ SelectionActionOutcome DiscardSelection(bool faceDown) {
             }
         }
         if (game.turnsCardsByClick) outcome.FromTableau = true;
-        if (game.autoFillsAfterDiscard) AutoFillEmptyTableaus();
+        if (game.autoFillsAfterDiscard) AutoFillEmptyTableaus(mode);
         SetStateFlag(GameWonFlag, IsGameWon() ? 1 : 0);
     }
-    if (MainGame.PlayerHasMoved < 1 && state != 3) MainGame.PlayerHasMoved = 1;
+    if (MainGame.PlayerHasMoved < 1 && mode != MoveMode::Demo) MainGame.PlayerHasMoved = 1;
     return outcome;
 }
 
@@ -328,9 +327,10 @@ bool IsSelectionAction(const PileAddress& d) {
            d == ActionRefillFromStock || d == ActionCloseUpAndRefill;
 }
 
-SelectionActionOutcome SelectionAction(int /*card*/, const PileAddress& destination) {
-    if (destination == ActionDiscardSelection) return DiscardSelection(false);
-    if (destination == ActionDiscardSelectionFaceDown) return DiscardSelection(true);
+SelectionActionOutcome SelectionAction(int /*card*/, const PileAddress& destination,
+                                       MoveMode mode) {
+    if (destination == ActionDiscardSelection) return DiscardSelection(false, mode);
+    if (destination == ActionDiscardSelectionFaceDown) return DiscardSelection(true, mode);
     if (destination == ActionCloseUpAndRefill) return CloseUpAndRefill();
     SelectionActionOutcome outcome;
     if (destination == ActionRefillFromStock) {

@@ -4,6 +4,7 @@
 // these actions here and runs its own entry and common tail around them.
 #pragma once
 
+#include "core/move_mode.h"
 #include "core/pile_address.h"
 
 namespace kel {
@@ -30,8 +31,9 @@ struct SelectionActionOutcome {
 
 // Carries out one of the actions above (card only marks the caller). The discard stores
 // one undo step and tests the win; the refill and the close-up store none, so that they
-// fold into the step of the discard that came before them.
-SelectionActionOutcome SelectionAction(int card, const PileAddress& destination);
+// fold into the step of the discard that came before them. For the tutor (mode) the
+// discard shows its hint; a hint discards nothing.
+SelectionActionOutcome SelectionAction(int card, const PileAddress& destination, MoveMode mode);
 
 // ---- the rows of seven (special code 47) ----
 // Exactly one tableau pile of the row of pile index (0-6, 7-13, 14-20) holds cards.

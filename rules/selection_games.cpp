@@ -289,7 +289,7 @@ Verdict Judge(SelectionRule rule, CardId pressed, int pressedPile, bool added) {
         return v;
     case SelectionRule::SecondFoundationPair:
         if (n > 2) v.valid = false;
-        if (v.valid && n == 2) v.valid = SpecialDealRow48(false);
+        if (v.valid && n == 2) v.valid = SpecialDealRow48(false, MoveMode::Make);
         v.complete = v.valid && n == 2;
         return v;
     case SelectionRule::OneBetweenMatches:
@@ -333,13 +333,13 @@ bool IsStockAreaPile(const SpecialGame& game, const std::string& pileName) {
 
 // What a press on the stock area does in place of a selection. True when the press ends
 // here.
-bool StockAreaPress(const SpecialGame& game, const std::string& pileName) {
+bool StockAreaPress(const SpecialGame& game, const std::string& pileName, MoveMode mode) {
     const bool onWaste = pileName == WastePileName;
     if (game.selectionPiles == SelectionPiles::TableauTopOrWaste && onWaste) return false;
     if (!IsStockAreaPile(game, pileName)) return false;
     switch (game.selectionStockPress) {
     case SelectionStockPress::CloseUpAndRefill:
-        MoveCard(0, ActionCloseUpAndRefill);
+        MoveCard(0, ActionCloseUpAndRefill, mode);
         break;
     case SelectionStockPress::TurnWhenWasteEmpty:
         if (pileName == StockPileName && WastePile().empty()) {
@@ -351,18 +351,18 @@ bool StockAreaPress(const SpecialGame& game, const std::string& pileName) {
                 painter.PaintTable(PaintCanvas::BackBuffer, false);
                 InvalidateTable();
             }
-            MoveCard(0, ActionStockToWaste);
+            MoveCard(0, ActionStockToWaste, mode);
         }
         break;
     case SelectionStockPress::AddTableaus:
-        MoveCard(1, ActionAddTableaus);
+        MoveCard(1, ActionAddTableaus, mode);
         break;
     case SelectionStockPress::ClearAndAddTableaus:
         SelectionLine().clear();
-        MoveCard(1, ActionAddTableaus);
+        MoveCard(1, ActionAddTableaus, mode);
         break;
     case SelectionStockPress::Redeal:
-        MoveCard(0, ActionStockRedeal);
+        MoveCard(0, ActionStockRedeal, mode);
         break;
     case SelectionStockPress::FillGapsFromLastPile:
         if (StockPile().empty()) FillGapsFromLastPile();
@@ -373,15 +373,15 @@ bool StockAreaPress(const SpecialGame& game, const std::string& pileName) {
     return true;
 }
 
-void Complete(const SpecialGame& game) {
+void Complete(const SpecialGame& game, MoveMode mode) {
     ShellService& shell = Shell();
     shell.SetInputFilter(ShellService::InputFilter::SwallowInputMessages);
     if (game.selection == SelectionRule::SecondFoundationPair)
-        SpecialDealRow48(true);
+        SpecialDealRow48(true, mode);
     else
-        MoveCard(0, ActionDiscardSelection);
+        MoveCard(0, ActionDiscardSelection, mode);
     if (MainGame.ClosingProgram != 1 && game.refillsAfterPair) {
-        MoveCard(0, ActionRefillFromStock);
+        MoveCard(0, ActionRefillFromStock, mode);
         if (game.closesGapsAfterRefill) CloseTableauGaps();
     }
     EndGameIfWon();
@@ -389,7 +389,7 @@ void Complete(const SpecialGame& game) {
 }
 
 // Code 55: the selected cards share one suit.
-void SameSuitSelection(CardId card, const TableRect& rect) {
+void SameSuitSelection(CardId card, const TableRect& rect, MoveMode mode) {
     const bool added = !EditCardInPileLine(PileLists.FoundationPiles, 0, card, 1);
     if (added) SelectionLine() += IntToStrZero(card, 3);
     if (Selected() > 0 && CardSuit(card) != CardSuit(SelectedAt(0)) && added) {
@@ -399,13 +399,13 @@ void SameSuitSelection(CardId card, const TableRect& rect) {
         InvertSelectionMark(rect);
     }
     if (Selected() == 0) return;
-    AutoFillEmptyTableaus();
+    AutoFillEmptyTableaus(mode);
     RecordWinTest();
     EndGameIfWon();
 }
 
 // Code 57: two selected bottom cards of the first sixteen piles change places.
-void ExchangeSelection(CardId card, const TableRect& rect) {
+void ExchangeSelection(CardId card, const TableRect& rect, MoveMode mode) {
     const bool added = !EditCardInPileLine(PileLists.FoundationPiles, 0, card, 1);
     if (added) SelectionLine() += IntToStrZero(card, 3);
     if (Selected() > 2) {
@@ -432,9 +432,8 @@ void ExchangeSelection(CardId card, const TableRect& rect) {
         if (pa >= 0 && pb >= 0) {
             // The exchange is the player's move: one undo step takes it back.
             PushUndoState(UndoSide, false);
-            ClearRedoAfterMove();
-            if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3)
-                MainGame.PlayerHasMoved = 1;
+            ClearRedoAfterMove(mode);
+            if (MainGame.PlayerHasMoved < 1 && mode != MoveMode::Demo) MainGame.PlayerHasMoved = 1;
             TableauPile(pa).clear();
             TableauPile(pb).clear();
             AppendCardToPileLine(PileLists.TableauPiles, pa, b, "1");
@@ -478,9 +477,9 @@ void OfferOneTimeExchange(CardId card, const TableRect& rect) {
 } // namespace
 
 void SelectionPress(int button, const std::string& pileName, CardId card, int left, int top,
-                    int right, int bottom) {
+                    int right, int bottom, MoveMode mode) {
     const SpecialGame& game = CurrentSpecialGame();
-    if (StockAreaPress(game, pileName)) return;
+    if (StockAreaPress(game, pileName, mode)) return;
     if (card <= 0) return;
     const int tableauPile = PileNumberFromName(pileName, TableauPrefix) - 1;
     const bool onFoundation = PileNumberFromName(pileName, FoundationPrefix) > 0;
@@ -490,22 +489,22 @@ void SelectionPress(int button, const std::string& pileName, CardId card, int le
     if (piles == SelectionPiles::TableauOrFoundation && tableauPile < 0 && !onFoundation) return;
     if (piles == SelectionPiles::TableauTopOrWaste && tableauPile < 0 && !onWaste) {
         // A press on another pile turns a card from the stock while the waste is empty.
-        if (WastePile().empty()) MoveCard(0, ActionStockToWaste);
+        if (WastePile().empty()) MoveCard(0, ActionStockToWaste, mode);
         return;
     }
     const TableRect rect{left, top, right, bottom};
 
     if (game.turnsCardsByClick && IsCardFaceDown(card)) {
         if (button == 0 && tableauPile >= 0 && PileTopCard(TableauPile(tableauPile)) == card)
-            TurnCardFaceUp(card, left, top, tableauPile);
+            TurnCardFaceUp(card, left, top, tableauPile, mode);
         return;
     }
     if (game.selection == SelectionRule::SameSuit) {
-        SameSuitSelection(card, rect);
+        SameSuitSelection(card, rect, mode);
         return;
     }
     if (game.selection == SelectionRule::ExchangeTwo) {
-        ExchangeSelection(card, rect);
+        ExchangeSelection(card, rect, mode);
         return;
     }
 
@@ -533,7 +532,7 @@ void SelectionPress(int button, const std::string& pileName, CardId card, int le
         return;
     }
     InvertSelectionMark(rect);
-    if (v.complete) Complete(game);
+    if (v.complete) Complete(game, mode);
 }
 
 bool SelectionContiguousInRow() {
@@ -589,7 +588,7 @@ bool SelectionFlanksMatch() {
     return CardRank(l) == CardRank(r) || CardSuit(l) == CardSuit(r);
 }
 
-bool SpecialDealRow48(bool act) {
+bool SpecialDealRow48(bool act, MoveMode mode) {
     if (Selected() != 2) return false;
     const CardId a = SelectedAt(0);
     const CardId b = SelectedAt(1);
@@ -653,7 +652,7 @@ bool SpecialDealRow48(bool act) {
     // The covered card is discarded as the pairs of the other selection games are, so the
     // move counts as the player's own as their discard does; without it a game played
     // only by such moves would stay "not moved", and a later hint would leave it uncounted.
-    if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3) MainGame.PlayerHasMoved = 1;
+    if (MainGame.PlayerHasMoved < 1 && mode != MoveMode::Demo) MainGame.PlayerHasMoved = 1;
     return valid;
 }
 

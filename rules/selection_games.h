@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cards.h"
+#include "core/move_mode.h"
 
 namespace kel {
 
@@ -17,9 +18,10 @@ inline constexpr const char* ExchangeOnceText =
     "You may perform this action only once during a game.";
 
 // The selection step of a press on the table: the button (0 left, 1 right, 2 middle),
-// the pile and card of the hit test and the card's rectangle.
+// the pile and card of the hit test and the card's rectangle; mode: the player's press,
+// or the tutor's.
 void SelectionPress(int button, const std::string& pileName, CardId card, int left, int top,
-                    int right, int bottom);
+                    int right, int bottom, MoveMode mode);
 
 // The selected cards form one unbroken stretch of the row in the first tableau line (the
 // empty cells between its cards do not break it); true also when none lies in the row.
@@ -30,7 +32,8 @@ bool SelectionContiguousInRow();
 bool SelectionFlanksMatch();
 // The two selected cards of the accordion row: the second is the next card or the third
 // card away from the first (either way) and matches it in rank or suit. With act the
-// right card is moved onto the left one, which goes to the second foundation.
-bool SpecialDealRow48(bool act);
+// right card is moved onto the left one, which goes to the second foundation (a move of
+// the player's unless the demonstration makes it: mode).
+bool SpecialDealRow48(bool act, MoveMode mode);
 
 } // namespace kel

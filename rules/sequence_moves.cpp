@@ -77,9 +77,9 @@ bool IsOuterRealCard(const RunPlace& place) {
 
 // The one-time Draw of limit -17: instead of moving the run, the card it is lifted by is
 // pulled out from under the cards on it and laid on top of its own pile. The run itself
-// never moves, so the answer is always a refusal.
-bool TryDraw(CardId card) {
-    if (MainGame.TutorState != 0) return false;
+// never moves, so the answer is always a refusal. Only the player's own press draws.
+bool TryDraw(CardId card, MoveMode mode) {
+    if (mode != MoveMode::Make) return false;
     if (MainGame.DealPass != 3) {
         ShowInfo("The Draw is allowed after the last Redeal.");
         return false;
@@ -96,7 +96,7 @@ bool TryDraw(CardId card) {
     const int above = LineCards(line) - 1 - FindCardCell(line, card);
     const int fromX = CardLeftInPile(pile, above, false);
     const int fromY = CardTopInPile(pile, above, false);
-    MoveCard(card, pile);
+    MoveCard(card, pile, MoveMode::Make);
     Painter().AnimateCardFlight(card, fromX, fromY, CardLeftInPile(pile, 0, false),
                                 CardTopInPile(pile, 0, false), 1, 0, 0, 1);
     const std::string name = pile.Name();
@@ -142,7 +142,7 @@ bool IsOrderedSequence(CardId card, int pileIndex) {
     return true;
 }
 
-bool CanMoveSequence(CardId card, bool toEmpty) {
+bool CanMoveSequence(CardId card, bool toEmpty, MoveMode mode) {
     const RunPlace place = FindRun(card);
     const int length = RunLength(place);
     MainGame.DragAux = static_cast<std::int16_t>(place.cell < 0 ? card : LineTopCard(place.line));
@@ -174,7 +174,7 @@ bool CanMoveSequence(CardId card, bool toEmpty) {
     case run_limit::PileEnds:
         return IsOuterRealCard(place);
     case run_limit::OneTimeDraw:
-        return length == 1 || TryDraw(card);
+        return length == 1 || TryDraw(card, mode);
     case run_limit::UncoveredPile:
         return IsAdjacentPileFree(card);
     default: {

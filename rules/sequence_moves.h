@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cards.h"
+#include "core/move_mode.h"
 
 namespace kel {
 
@@ -12,7 +13,9 @@ namespace kel {
 bool IsOrderedSequence(CardId card, int pileIndex);
 // Whether the run headed by card may move under the run-move limit (RuleSequenceMoveLimit); writes
 // the run's top card into DragAux. toEmpty: a drop onto an empty tableau pile under -5.
-bool CanMoveSequence(CardId card, bool toEmpty);
+// Under the one-time Draw (-17) the player's own press (mode Make) may make the Draw
+// instead; the tutor's never does.
+bool CanMoveSequence(CardId card, bool toEmpty, MoveMode mode = MoveMode::Make);
 // Whether card may be taken under the row layouts (tableau rows of ten split in halves,
 // reserve rows 0..4 and 5..9).
 bool IsCardFreeInRows(CardId card);

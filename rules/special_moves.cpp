@@ -17,8 +17,8 @@
 #include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/snapshot.h"
-#include "core/special_codes.h"
 #include "core/sounds.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/win_detection.h"
@@ -66,7 +66,7 @@ bool PileOf(CardId card, std::string& name, int& index) {
 
 // Flies card from its place in its pile to (toX, toY) and moves it to destination
 // through the executor, folding the executor's step into the one below it.
-bool SendCard(CardId card, int toX, int toY, const PileAddress& destination) {
+bool SendCard(CardId card, int toX, int toY, const PileAddress& destination, MoveMode mode) {
     std::string name;
     int index = 0;
     if (!PileOf(card, name, index)) return false;
@@ -77,14 +77,14 @@ bool SendCard(CardId card, int toX, int toY, const PileAddress& destination) {
     const int fromY = CardTopInPile(name, index, above, false);
     DrawPileWithoutCard(card, true);
     Painter().AnimateCardFlight(card, fromX, fromY, toX, toY, 1, 0, 0, 1);
-    if (!MoveCard(card, destination)) return false;
+    if (!MoveCard(card, destination, mode)) return false;
     DropUndoStepsBelowNewest(1);
     return true;
 }
 
-bool SendToDiscard(CardId card) {
+bool SendToDiscard(CardId card, MoveMode mode) {
     return SendCard(card, MainGame.GetStockPileX(2), MainGame.GetStockPileY(2),
-                    PileAddress::Discard());
+                    PileAddress::Discard(), mode);
 }
 
 bool TopFaceDown(int index) {
@@ -96,7 +96,7 @@ int chainDepth = 0;
 
 } // namespace
 
-bool SpecialFoundationDeal(CardId card) {
+bool SpecialFoundationDeal(CardId card, MoveMode mode) {
     if (!FetchesPartner()) return false;
     const int rank = CardRank(card);
     if (rank != 11 && rank != 13) return false;
@@ -107,7 +107,7 @@ bool SpecialFoundationDeal(CardId card) {
     if (i < 4 || partner <= 0 || FindCardPile(partner) == PileCodeNone) return false;
     const int target = i - 4;
     if (!SendCard(partner, MainGame.GetFoundationX(target), MainGame.GetFoundationY(target),
-                  PileAddress::Foundation(target)))
+                  PileAddress::Foundation(target), mode))
         return false;
     const std::string name = PileName(FoundationPrefix, i + 1);
     Painter().DrawPile(name, i, PaintCanvas::Window);
@@ -116,7 +116,7 @@ bool SpecialFoundationDeal(CardId card) {
     return true;
 }
 
-void SpecialWasteRule(int tableauIndex) {
+void SpecialWasteRule(int tableauIndex, MoveMode mode) {
     if (tableauIndex < 0 || tableauIndex >= TableauLineCount) return;
     const std::string& line = TableauPile(tableauIndex);
     const int n = PileCellCount(line);
@@ -126,14 +126,14 @@ void SpecialWasteRule(int tableauIndex) {
         if (CardRank(PileCellCard(line, n - k)) != rank) return;
     for (int k = 0; k < 4; ++k) {
         const CardId top = PileTopCard(TableauPile(tableauIndex));
-        if (top <= 0 || !SendToDiscard(top)) break;
+        if (top <= 0 || !SendToDiscard(top, mode)) break;
     }
 }
 
-void SpecialDealFromWaste() {
+void SpecialDealFromWaste(MoveMode mode) {
     for (int p = 0; p < RowOfTen; ++p)
         if (PileCellCount(TableauPile(p)) != 1) return;
-    AutoFillEmptyTableaus();
+    AutoFillEmptyTableaus(mode);
     for (int p = 0; p < RowOfTen; ++p)
         if (PileCellCount(TableauPile(p)) != 1) return;
     const auto cardOf = [](int p) { return PileCellCard(TableauPile(p), 0); };
@@ -154,16 +154,16 @@ void SpecialDealFromWaste() {
         rank = needed;
     }
     for (int p = 0; p < RowOfTen; ++p)
-        SendToDiscard(cardOf(p));
+        SendToDiscard(cardOf(p), mode);
     int occupied = 0;
     for (int p = RowOfTen; p < 25; ++p)
         if (!TableauPile(p).empty()) ++occupied;
     if (occupied > 8) return;
     for (int p = RowOfTen; p < 25; ++p)
-        if (!TableauPile(p).empty()) SendToDiscard(PileCellCard(TableauPile(p), 0));
+        if (!TableauPile(p).empty()) SendToDiscard(PileCellCard(TableauPile(p), 0), mode);
     for (int r = 0; r < ReserveLineCount; ++r) {
         const std::string& reserve = ReservePile(r);
-        if (!reserve.empty()) SendToDiscard(PileCellCard(reserve, 0));
+        if (!reserve.empty()) SendToDiscard(PileCellCard(reserve, 0), mode);
     }
 }
 

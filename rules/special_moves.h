@@ -9,19 +9,20 @@
 #include <string>
 
 #include "core/cards.h"
+#include "core/move_mode.h"
 #include "core/util1.h"
 
 namespace kel {
 
 // Code 30: a king on foundation i brings its queen, a jack its ace, to foundation i - 4.
 // False for any other code or card.
-bool SpecialFoundationDeal(CardId card);
+bool SpecialFoundationDeal(CardId card, MoveMode mode);
 // Code 29: the top four cards of tableau pile index, all of one rank, go to the discard.
-void SpecialWasteRule(int tableauIndex);
+void SpecialWasteRule(int tableauIndex, MoveMode mode);
 // Tableau suit rule 69: a row of ten single cards in rank order (king to ace wraps,
 // jokers fill in) goes to the discard, and with it the last few cards of the other
 // piles and the reserves.
-void SpecialDealFromWaste();
+void SpecialDealFromWaste(MoveMode mode);
 // Code 40: the top card of tableau pile index goes under its pile and the next card is
 // turned up; then the chain step.
 bool RedrawFilaAfterSpecialMove(int tableauIndex);
@@ -37,6 +38,5 @@ bool AllPilesFilled(const LineList& list, int first, int last);
 void ClearHoles();
 // RuleReorderFoundations = 1: foundation index is put in ascending card-id order.
 void ReorderPile(int foundationIndex);
-
 
 } // namespace kel

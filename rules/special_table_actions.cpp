@@ -74,20 +74,19 @@ bool PlayableOnDiscard(const SpecialGame& game, CardId card, CardId d) {
     return game.discardAroundTheCorner || !kingAndAce;
 }
 
-SpecialClickOutcome DiscardGameClick(CardId card, const TableRect& rect) {
+SpecialClickOutcome DiscardGameClick(CardId card, const TableRect& rect, MoveMode mode) {
     const CardId d = PileTopCard(DiscardPile());
     const bool playable =
         IsCardOnTableauTop(card) && PlayableOnDiscard(CurrentSpecialGame(), card, d);
-    const int state = MainGame.TutorState;
-    if (playable && state != 0) {
+    if (playable && TutorAsks(mode)) {
         const int wx = MainGame.GetStockPileX(2);
         const int wy = MainGame.GetStockPileY(2);
         ShowDragHint(card, PileAddress::Discard(),
                      TableRect{wx, wy, wx + CardWidth, wy + CardHeight}, rect);
     }
-    if (state != 0 && state != 3) return SpecialClickOutcome::Done;
+    if (!MakesMove(mode)) return SpecialClickOutcome::Done;
     if (playable) return SpecialClickOutcome::PickUp;
-    if (state == 0) Beep();
+    if (mode == MoveMode::Make) Beep();
     return SpecialClickOutcome::Done;
 }
 
@@ -129,13 +128,14 @@ void KeepGuessStep(int stepsBefore, const LineList& found) {
     if (now == found && UndoStepCount() > stepsBefore) DropNewestUndoSteps(1, UndoStepDrop::Cancel);
 }
 
-void PlayGuessToFoundation(CardId card, const TableRect& rect) {
+void PlayGuessToFoundation(CardId card, const TableRect& rect, MoveMode mode) {
     TryMoveToAnyPile(AnyPileRequest{
         .card = card,
         .rect = {rect.left, rect.top, MainGame.GetFoundationX(0), MainGame.GetFoundationY(0)},
         .toFoundations = true,
-        .autoplay = true});
-    if (FindCardCell(FoundationPile(0), card) < 0) MoveCard(card, PileAddress::Foundation(0));
+        .autoplay = true,
+        .mode = mode});
+    if (FindCardCell(FoundationPile(0), card) < 0) MoveCard(card, PileAddress::Foundation(0), mode);
 }
 
 // ---- the grid games with gaps (codes 32, 46, 74) ----
@@ -188,27 +188,27 @@ std::string FourDigits(int value) {
 // ---- the click actions of the table input ----
 
 SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName, CardId card,
-                                        const TableRect& rect) {
+                                        const TableRect& rect, MoveMode mode) {
     const bool left = button == 0;
     const int n = PileNumberFromName(pileName, TableauPrefix);
     switch (CurrentSpecialGame().tableauClick) {
     case TableauClick::ToDiscard:
-        if (left) return DiscardGameClick(card, rect);
+        if (left) return DiscardGameClick(card, rect, mode);
         break;
     case TableauClick::ToDiscardAnyButton:
-        return DiscardGameClick(card, rect);
+        return DiscardGameClick(card, rect, mode);
     case TableauClick::TopForSum:
-        if (left && PileTopCard(TableauPile(n - 1)) == card) SelectCardForSum(card, rect);
+        if (left && PileTopCard(TableauPile(n - 1)) == card) SelectCardForSum(card, rect, mode);
         return SpecialClickOutcome::Done;
     case TableauClick::UncoveredForSum:
-        if (left && IsCardUncovered(card)) SelectCardForSum(card, rect);
+        if (left && IsCardUncovered(card)) SelectCardForSum(card, rect, mode);
         return SpecialClickOutcome::Done;
     case TableauClick::ForSequence:
-        SelectCardForSum(card, rect);
+        SelectCardForSum(card, rect, mode);
         return SpecialClickOutcome::Done;
     case TableauClick::GapAutoAction:
         if (button == 1) {
-            SpecialAutoAction(pileName, card);
+            SpecialAutoAction(pileName, card, mode);
             EndGameIfWon();
             return SpecialClickOutcome::Done;
         }
@@ -217,14 +217,14 @@ SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName,
         if (IsCardFaceDown(card)) {
             const std::size_t steps = UndoLists[0].size();
             const int misses = MainGame.TurnDownCount;
-            TurnCardFaceUp(card, rect.left, rect.top, n - 1);
+            TurnCardFaceUp(card, rect.left, rect.top, n - 1, mode);
             UpdateAscendingRun(IntToStrZero(card, 3));
             MarkMemoryMiss(steps, misses);
         }
         AfterMemoryTurn();
         return SpecialClickOutcome::Done;
     case TableauClick::MemoryTurn:
-        if (IsCardFaceDown(card)) TurnUpMemoryCard(card, rect.left, rect.top, n - 1);
+        if (IsCardFaceDown(card)) TurnUpMemoryCard(card, rect.left, rect.top, n - 1, mode);
         AfterMemoryTurn();
         return SpecialClickOutcome::Done;
     case TableauClick::PickUpTop:
@@ -253,7 +253,8 @@ SpecialClickOutcome SpecialTableauClick(int button, const std::string& pileName,
     return SpecialClickOutcome::Done;
 }
 
-void GuessingGameClick(const std::string& pileName, CardId card, const TableRect& rect) {
+void GuessingGameClick(const std::string& pileName, CardId card, const TableRect& rect,
+                       MoveMode mode) {
     const int n = PileNumberFromName(pileName, TableauPrefix);
     // A guess is one turn of the game: the hidden card shown, then sent up or, when wrong,
     // the cards turned down and the stock turned twice. One step holds it all, stored
@@ -263,7 +264,7 @@ void GuessingGameClick(const std::string& pileName, CardId card, const TableRect
     PushUndoState(UndoSide, false);
     LineList found;
     SnapshotPiles(found);
-    if (IsCardFaceDown(card)) TurnCardFaceUp(card, rect.left, rect.top, n - 1);
+    if (IsCardFaceDown(card)) TurnCardFaceUp(card, rect.left, rect.top, n - 1, mode);
     const int wanted = NextGuessRank();
     const bool right = wanted > 0 && CardRank(card) == wanted;
     if (StockPile().empty() && MainGame.DealPass >= Rule(RuleDealsAllowed) && !right) {
@@ -274,34 +275,34 @@ void GuessingGameClick(const std::string& pileName, CardId card, const TableRect
         return;
     }
     if (right) {
-        PlayGuessToFoundation(card, rect);
+        PlayGuessToFoundation(card, rect, mode);
     } else {
         DelayProcessMessages(GuessingWrongPauseMs);
         TurnTableauCardsDown();
-        MoveCard(card, ActionStockToWaste);
-        MoveCard(card, ActionStockToWaste);
+        MoveCard(card, ActionStockToWaste, mode);
+        MoveCard(card, ActionStockToWaste, mode);
     }
     KeepGuessStep(stepsBefore, found);
     RecordWinTest();
     EndGameIfWon();
 }
 
-void SpecialWasteClick(CardId card, const TableRect& rect) {
+void SpecialWasteClick(CardId card, const TableRect& rect, MoveMode mode) {
     if (PairsFromPyramid()) {
-        SelectCardForSum(card, rect);
+        SelectCardForSum(card, rect, mode);
     } else if (GuessesRanks()) {
         const int wanted = NextGuessRank();
         if (wanted > 0 && CardRank(card) == wanted) {
-            PlayGuessToFoundation(card, rect);
+            PlayGuessToFoundation(card, rect, mode);
             RecordWinTest();
             EndGameIfWon();
         }
     }
 }
 
-void DiscardPileClick() {
+void DiscardPileClick(MoveMode mode) {
     if (TableauPile(0).empty() && TableauPile(1).empty()) return;
-    MoveCard(0, ActionDiscardSelectionFaceDown);
+    MoveCard(0, ActionDiscardSelectionFaceDown, mode);
     if (const auto draw = GetStockClickHooks().DrawPartialScore) draw(std::string());
     EndGameIfWon();
 }
@@ -312,18 +313,17 @@ bool RightPressFillsGap() {
     return GapFilledByRightPress();
 }
 
-void SpecialAutoAction(const std::string& /*pileName*/, CardId card) {
+void SpecialAutoAction(const std::string& /*pileName*/, CardId card, MoveMode mode) {
     if (!RightPressFillsGap()) return;
     for (int p = 0; p < TableauPilesInPlay(); ++p) {
         const int cells = PileCellCount(TableauPile(p));
         for (int c = 1; c <= cells; ++c) {
             if (!CardFitsGap(card, p, c)) continue;
             // A gap the tutor has shown already is passed over for the next one.
-            if (!MoveCardIntoGap(card, p, c, 1)) continue;
+            if (!MoveCardIntoGap(card, p, c, 1, mode)) continue;
             // The card the player sent into its gap is a move of their own: the game
             // counts as played, as after a drag into the gap.
-            if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != TutorDemoRunning)
-                MainGame.PlayerHasMoved = 1;
+            if (MainGame.PlayerHasMoved < 1 && mode != MoveMode::Demo) MainGame.PlayerHasMoved = 1;
             return;
         }
     }
@@ -351,13 +351,12 @@ bool GapAcceptsInRing(CardId card, int p, int c) {
     return CardRank(card) == 1 && before > 0 && CardRank(before) == 12;
 }
 
-bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
+bool MoveCardIntoGap(CardId card, int p, int c, int fromTable, MoveMode mode) {
     if (p < 0 || p >= TableauPilesInPlay() || !CardFitsGap(card, p, c)) return false;
     PainterService& painter = Painter();
     const int toX = painter.FannedCardX(c - 1, p);
     const int toY = GetTableauY(p);
-    const int tutor = MainGame.TutorState;
-    if (tutor == TutorHinting || tutor == TutorDemoRunning) {
+    if (TutorAsks(mode)) {
         // The tutor shows the move into the gap as the drop road shows any other: a hint
         // makes nothing, the demo goes on with the move it described.
         TableRect from;
@@ -366,7 +365,7 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
         const bool shown =
             ShowDragHint(card, PileAddress::Tableau(p),
                          TableRect{toX, toY, toX + CardWidth, toY + CardHeight}, from);
-        if (tutor == TutorHinting || !shown) return shown;
+        if (!MakesMove(mode) || !shown) return shown;
     }
     PushUndoState(UndoSide, false);
     // The gap's marker goes before the card lands: its rounded corners show the table.
@@ -411,7 +410,7 @@ bool MoveCardIntoGap(CardId card, int p, int c, int fromTable) {
 
 // ---- the memory games ----
 
-bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
+bool TurnUpMemoryCard(CardId card, int x, int y, int pile, MoveMode mode) {
     if (!IsCardFaceDown(card)) return true;
     const auto faceUpCards = [] {
         std::vector<std::pair<int, int>> cells;
@@ -421,7 +420,7 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
         return cells;
     };
     const std::size_t steps = UndoLists[0].size();
-    if (faceUpCards().size() < 2) TurnCardFaceUp(card, x, y, pile);
+    if (faceUpCards().size() < 2) TurnCardFaceUp(card, x, y, pile, mode);
     const auto up = faceUpCards();
     if (up.size() != 2) return true;
     const CardId a = PileCellCard(TableauPile(up.front().first), up.front().second);
@@ -436,7 +435,7 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
         return true;
     }
     // The pair the player found is a discard of their own: the game counts as played.
-    if (MainGame.PlayerHasMoved < 1 && MainGame.TutorState != 3) MainGame.PlayerHasMoved = 1;
+    if (MainGame.PlayerHasMoved < 1 && mode != MoveMode::Demo) MainGame.PlayerHasMoved = 1;
     PainterService& painter = Painter();
     for (const auto& [p, c] : up) {
         const CardId id = PileCellCard(TableauPile(p), c);
@@ -445,7 +444,7 @@ bool TurnUpMemoryCard(CardId card, int x, int y, int pile) {
         painter.AnimateCardFlight(id, painter.FannedCardX(c, p), CardTopInPile(name, p, 0, false),
                                   MainGame.GetStockPileX(2), MainGame.GetStockPileY(2), 1, 0, 0, 1);
         const std::string before = TableauPile(p);
-        MoveCard(id, PileAddress::Discard());
+        MoveCard(id, PileAddress::Discard(), mode);
         // The taken card leaves its empty cell behind.
         std::string line = before;
         line.replace(static_cast<std::size_t>(c) * CellWidth, CellWidth, "000");
@@ -466,7 +465,7 @@ bool AllTableauCardsFaceUp() {
 
 // ---- the redeal of the tableau by the stock (code 56) ----
 
-bool TryCardToFoundations(CardId card, int source, int x, int y) {
+bool TryCardToFoundations(CardId card, int source, int x, int y, MoveMode mode) {
     if (card <= 0) return false;
     for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         const CardId t = PileTopCard(FoundationPile(i));
@@ -490,20 +489,19 @@ bool TryCardToFoundations(CardId card, int source, int x, int y) {
         }
         painter.AnimateCardFlight(card, x, y, MainGame.GetFoundationX(i),
                                   MainGame.GetFoundationY(i), 1, 0, 0, 1);
-        MoveCard(card, PileAddress::Foundation(i));
+        MoveCard(card, PileAddress::Foundation(i), mode);
         return true;
     }
     return false;
 }
 
-void SpecialRedealTableau() {
-    const int state = MainGame.TutorState;
-    if (state != 0) ShowStockHint(0);
-    if (state != 0 && state != 3) return;
+void SpecialRedealTableau(MoveMode mode) {
+    if (TutorAsks(mode)) ShowStockHint(0);
+    if (!MakesMove(mode)) return;
     if (StockPile().empty()) return;
     // The chain is shown at a third of the flight speed, so that the player can follow it.
     const std::string savedSpeed = GetCfg(CfgCardFlightDelay);
-    if (state == 0) {
+    if (mode == MoveMode::Make) {
         int delay = 0;
         for (char ch : savedSpeed)
             if (ch >= '0' && ch <= '9') delay = delay * 10 + (ch - '0');
@@ -517,7 +515,7 @@ void SpecialRedealTableau() {
     CardId under = -1;
     bool first = true;
     for (;;) {
-        bool ends = TryCardToFoundations(card, s, x, y);
+        bool ends = TryCardToFoundations(card, s, x, y, mode);
         if (!ends) {
             const int r = CardRank(card);
             int tx = 0;
@@ -542,10 +540,10 @@ void SpecialRedealTableau() {
                 }
             }
             painter.AnimateCardFlight(card, x, y, tx, ty, 1, 0, 0, 1);
-            MoveCard(card, target);
+            MoveCard(card, target, mode);
             if (!first) DropNewestUndoSteps(1);
             if (r == 13) {
-                TryCardToFoundations(under, s, x, y);
+                TryCardToFoundations(under, s, x, y, mode);
                 ends = true;
             } else {
                 std::string& pile = TableauPile(r - 1);
@@ -559,7 +557,7 @@ void SpecialRedealTableau() {
                     painter.DrawCardFace(card, tx, ty, false, PaintCanvas::BackBuffer, r - 1,
                                          PileKindTableau);
                 }
-                if (TryCardToFoundations(under, s, x, y)) {
+                if (TryCardToFoundations(under, s, x, y, mode)) {
                     ends = true;
                 } else if (PileCellCount(pile) > 1) {
                     s = r - 1;

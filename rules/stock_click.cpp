@@ -50,10 +50,6 @@ bool PassesRemain() {
     return allowed == -1 || MainGame.DealPass < allowed;
 }
 
-bool TutorHintShown() {
-    return MainGame.TutorState == 1;
-}
-
 bool AnyTableauEmpty(int count) {
     for (int p = 1; p <= count; ++p)
         if (TableauPile(p - 1).empty()) return true;
@@ -62,7 +58,7 @@ bool AnyTableauEmpty(int count) {
 
 // The special games whose stock does something else or nothing yet. True when the click
 // ends here.
-bool SpecialStockClick() {
+bool SpecialStockClick(MoveMode mode) {
     switch (CurrentSpecialGame().stockClick) {
     case StockClickRule::WaitForRowPiles:
         // The last tableau pile may stay empty.
@@ -72,14 +68,15 @@ bool SpecialStockClick() {
         }
         return false;
     case StockClickRule::WaitForSpaces:
-        if ((!StockPile().empty() || !WastePile().empty()) && AnyTableauEmpty(TableauPilesInPlay())) {
+        if ((!StockPile().empty() || !WastePile().empty()) &&
+            AnyTableauEmpty(TableauPilesInPlay())) {
             ShowInfo(FillTableauSpaceText);
             return true;
         }
         return false;
     case StockClickRule::RedealTableau:
         if (!StockPile().empty()) {
-            SpecialRedealTableau();
+            SpecialRedealTableau(mode);
             return true;
         }
         return !PassesRemain();
@@ -87,7 +84,7 @@ bool SpecialStockClick() {
         if (!StockPile().empty() && !FoundationPile(0).empty()) {
             const int x = MainGame.GetStockPileX(0);
             const int y = MainGame.GetStockPileY(0);
-            SelectCardForSum(StockTop(), TableRect{x, y, x + CardWidth, y + CardHeight});
+            SelectCardForSum(StockTop(), TableRect{x, y, x + CardWidth, y + CardHeight}, mode);
             return true;
         }
         return false;
@@ -97,19 +94,19 @@ bool SpecialStockClick() {
         // it stores no step either.
         if (Rule(RuleRedealKind) == 20 && MoveLogCountCode(UndoSide, MoveCodeOneTime) > 0)
             return true;
-        if (TutorHintShown()) {
+        if (!MakesMove(mode)) {
             ShowStockHint(0);
         } else {
             // This redeal is not limited by the passes, but it is one: undo and redo take
             // the pass back and forth as for every stock that was refilled.
             PushUndoState(UndoSide, false);
             ++MainGame.DealPass;
-            Redeal();
-            ClearRedoAfterMove();
+            Redeal(mode);
+            ClearRedoAfterMove(mode);
         }
         return true;
     case StockClickRule::CribbageLayAway:
-        CribbageLayAwayPrompt();
+        CribbageLayAwayPrompt(mode);
         return true;
     case StockClickRule::Plain:
         break;
@@ -120,29 +117,31 @@ bool SpecialStockClick() {
 // Every tableau pile is topped up to three cards, turning the waste over when the stock
 // runs out; then cards go to the waste unless the waste was turned, or, with
 // turnOnlyWhenNoneShort, unless a pile took a card (a click either tops up or turns).
-void TopUpThenTurn(bool turnOnlyWhenNoneShort) {
+void TopUpThenTurn(bool turnOnlyWhenNoneShort, MoveMode mode) {
     bool turned = false;
     int k = 0;
     for (int p = 1; p <= TableauPilesInPlay(); ++p) {
         for (int t = 0; t < 3 && PileCellCount(TableauPile(p - 1)) < 3; ++t) {
             if (StockPile().empty() && !WastePile().empty() && PassesRemain()) {
                 MainGame.StockDealPending = 1;
-                MoveCard(p, ActionStockToWaste);
+                MoveCard(p, ActionStockToWaste, mode);
                 MainGame.StockDealPending = 0;
                 turned = true;
             }
-            if (!StockPile().empty() && MoveCard(k + 1, ActionAddTableau(p - 1))) ++k;
+            if (!StockPile().empty() && MoveCard(k + 1, ActionAddTableau(p - 1), mode)) ++k;
         }
     }
-    if (!turned && !(turnOnlyWhenNoneShort && k > 0)) MoveCard(StockTop(), ActionStockToWaste);
+    if (!turned && !(turnOnlyWhenNoneShort && k > 0))
+        MoveCard(StockTop(), ActionStockToWaste, mode);
 }
 
 // A counted deal (the kinds that alternate or pick their piles by the counter): the
 // counter rises with the click, and the click's step is marked so that undo lowers it.
 // deal gets the counter's value and returns how many cards it dealt.
-template <typename Deal> void CountedDeal(Deal deal) {
+template <typename Deal> void CountedDeal(Deal deal, MoveMode mode) {
     const int before = UndoStepCount();
-    const bool counted = !TutorHintShown();
+    // A hint only shows the click: the counter stays.
+    const bool counted = MakesMove(mode);
     if (counted) SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
     const int k = deal(GetStateCounter(RankCallCounter));
     if (UndoStepCount() > before) {
@@ -154,106 +153,112 @@ template <typename Deal> void CountedDeal(Deal deal) {
     }
 }
 
-void DealToWaste() {
+void DealToWaste(MoveMode mode) {
     if (Rule(RuleTableauStockDeal) == 9 || Rule(RuleTableauStockDeal) == 16) {
-        TopUpThenTurn(Rule(RuleTableauStockDeal) == 16);
+        TopUpThenTurn(Rule(RuleTableauStockDeal) == 16, mode);
     } else if (Rule(RuleTableauStockDeal) == 15) {
         // Three rows are dealt, one per click; the marks on their steps count them, and
         // like every counted step each raises the step counter.
         if (MoveLogCountCode(UndoSide, MoveCodeCounted) < 3) {
             const int before = UndoStepCount();
-            MoveCard(1, ActionAddTableaus);
+            MoveCard(1, ActionAddTableaus, mode);
             if (UndoStepCount() > before) {
                 KeepOneUndoStepSince(before);
                 AddMoveLogCode(MoveCodeCounted);
                 SetStateCounter(RankCallCounter, GetStateCounter(RankCallCounter) + 1);
             }
         } else {
-            MoveCard(StockTop(), ActionStockToWaste);
+            MoveCard(StockTop(), ActionStockToWaste, mode);
         }
     } else if (Rule(RuleWasteOnlyWhenEmpty) == 0) {
-        MoveCard(StockTop(), ActionStockToWaste);
+        MoveCard(StockTop(), ActionStockToWaste, mode);
     } else if (Rule(RuleWasteOnlyWhenEmpty) == 1) {
-        if (WastePile().empty()) MoveCard(StockTop(), ActionStockToWaste);
+        if (WastePile().empty()) MoveCard(StockTop(), ActionStockToWaste, mode);
     }
 }
 
 // True when the click's undo steps stay as they are: reserve kind 3 deals two rows to the
 // reserves as two steps, so that one undo takes back one row.
-bool DealToPiles() {
+bool DealToPiles(MoveMode mode) {
     const int n = TableauPilesInPlay();
     const int m = ReservePilesInPlay();
     const int redealKind = Rule(RuleRedealKind);
     if ((redealKind > 0 && StockPile().empty()) ||
         redealKind == redeal_kind::ShuffleWithWasteAcesOut) {
-        MoveCard(StockTop(), ActionStockRedeal);
+        MoveCard(StockTop(), ActionStockRedeal, mode);
     } else if (TableauKindIs(1)) {
-        MoveCard(1, ActionAddTableaus);
-        if (Rule(RuleReserveStockDeal) == 5) MoveCard(1, ActionAddReserves);
+        MoveCard(1, ActionAddTableaus, mode);
+        if (Rule(RuleReserveStockDeal) == 5) MoveCard(1, ActionAddReserves, mode);
     } else if (TableauKindIs(2)) {
         if (!AnyTableauEmpty(n))
-            MoveCard(1, ActionAddTableaus);
+            MoveCard(1, ActionAddTableaus, mode);
         else
             ShowInfo(FillGapsBeforeDealingText);
     } else if (ReserveKindIs(1)) {
-        MoveCard(1, ActionAddReserves);
+        MoveCard(1, ActionAddReserves, mode);
     } else if (Rule(RuleReserveStockDeal) == 3) {
         if (PileCellCount(StockPile()) == 8) {
-            MoveCard(1, ActionAddTableausLast);
+            MoveCard(1, ActionAddTableausLast, mode);
         } else {
-            MoveCard(1, ActionAddReserves);
-            MoveCard(1, ActionAddReserves);
+            MoveCard(1, ActionAddReserves, mode);
+            MoveCard(1, ActionAddReserves, mode);
             return true;
         }
     } else if (Rule(RuleReserveStockDeal) == 4 && !StockPile().empty()) {
-        CountedDeal([](int c) {
-            const int reserve = c % 2 == 0 ? 2 : 1;
-            int k = 0;
-            for (int t = 1; t <= 3 && !StockPile().empty(); ++t)
-                if (MoveCard(t, ActionAddReserve(reserve - 1))) ++k;
-            return k;
-        });
+        CountedDeal(
+            [mode](int c) {
+                const int reserve = c % 2 == 0 ? 2 : 1;
+                int k = 0;
+                for (int t = 1; t <= 3 && !StockPile().empty(); ++t)
+                    if (MoveCard(t, ActionAddReserve(reserve - 1), mode)) ++k;
+                return k;
+            },
+            mode);
     } else if (Rule(RuleTableauStockDeal) == 8 || Rule(RuleTableauStockDeal + 8) == 8) {
         for (int i = 1; i <= n; ++i) {
             if (Rule(RuleTableauStockDeal + i - 1) != 8) continue;
             for (int t = 1; t <= 4 && !StockPile().empty(); ++t)
-                MoveCard(i + t - 1, ActionAddTableau(i - 1));
+                MoveCard(i + t - 1, ActionAddTableau(i - 1), mode);
         }
     } else if (Rule(RuleTableauStockDeal) == 10 && !StockPile().empty()) {
-        CountedDeal([n](int c) {
-            // The c-th counted click deals the c-th group of eight piles. Counted from
-            // the second group on, the first click of a game would deal nowhere, and a
-            // loaded game, whose counter counts only the clicks that dealt, would deal a
-            // group twice.
-            int k = 0;
-            for (int j = 1; j <= 8 && !StockPile().empty(); ++j) {
-                const int pile = (c - 1) * 8 + j;
-                if (pile < 1 || pile > n) continue;
-                if (MoveCard(j, ActionAddTableau(pile - 1))) {
-                    ++k;
-                    if (TutorHintShown()) break;
+        CountedDeal(
+            [n, mode](int c) {
+                // The c-th counted click deals the c-th group of eight piles. Counted from
+                // the second group on, the first click of a game would deal nowhere, and a
+                // loaded game, whose counter counts only the clicks that dealt, would deal a
+                // group twice.
+                int k = 0;
+                for (int j = 1; j <= 8 && !StockPile().empty(); ++j) {
+                    const int pile = (c - 1) * 8 + j;
+                    if (pile < 1 || pile > n) continue;
+                    if (MoveCard(j, ActionAddTableau(pile - 1), mode)) {
+                        ++k;
+                        if (!MakesMove(mode)) break;
+                    }
                 }
-            }
-            return k;
-        });
+                return k;
+            },
+            mode);
     } else if (Rule(RuleTableauStockDeal) == 11 && !StockPile().empty()) {
-        CountedDeal([n](int) {
-            int k = 0;
-            for (int pile = 1; pile <= n; ++pile)
-                if (MoveCard(1, ActionAddTableau(pile - 1))) {
-                    ++k;
-                    if (TutorHintShown()) break;
-                }
-            return k;
-        });
+        CountedDeal(
+            [n, mode](int) {
+                int k = 0;
+                for (int pile = 1; pile <= n; ++pile)
+                    if (MoveCard(1, ActionAddTableau(pile - 1), mode)) {
+                        ++k;
+                        if (!MakesMove(mode)) break;
+                    }
+                return k;
+            },
+            mode);
     } else if (Rule(RuleTableauStockDeal) == 13) {
         bool dealt = false;
         if (n >= 2 && TableauPile(0).empty()) {
-            MoveCard(1, ActionAddTableau(0));
-            MoveCard(0, ActionAddTableau(1));
+            MoveCard(1, ActionAddTableau(0), mode);
+            MoveCard(0, ActionAddTableau(1), mode);
             dealt = true;
         } else if (n >= 3 && TableauPile(2).empty()) {
-            MoveCard(1, ActionAddTableau(2));
+            MoveCard(1, ActionAddTableau(2), mode);
             dealt = true;
         }
         if (dealt && Hooks.DrawPartialScore && n >= 3)
@@ -261,15 +266,15 @@ bool DealToPiles() {
     } else if (Rule(RuleTableauStockDeal) == 14) {
         const int s = PileCellCount(StockPile());
         if (s > n) {
-            MoveCard(1, ActionAddTableaus);
+            MoveCard(1, ActionAddTableaus, mode);
         } else {
             for (int pile = 1; pile <= s - 4; ++pile)
-                MoveCard(1, ActionAddTableau(pile - 1));
+                MoveCard(1, ActionAddTableau(pile - 1), mode);
             for (int reserve = 1; reserve <= 4 && reserve <= m; ++reserve)
-                MoveCard(1, ActionAddReserve(reserve - 1));
+                MoveCard(1, ActionAddReserve(reserve - 1), mode);
         }
     } else if (Rule(RuleFifthLayoutCode) != 0) { // a fifth pile group: the discard pile
-        MoveCard(StockTop(), ActionStockToDiscard);
+        MoveCard(StockTop(), ActionStockToDiscard, mode);
     }
     return false;
 }
@@ -284,17 +289,17 @@ const StockClickHooks& GetStockClickHooks() {
     return Hooks;
 }
 
-void StockClick() {
+void StockClick(MoveMode mode) {
     // Whatever the click moves, one undo takes all of it back (but the two reserve rows of
     // reserve kind 3, one undo each).
     const int before = UndoStepCount();
     bool ownSteps = false;
-    if (!SpecialStockClick()) {
+    if (!SpecialStockClick(mode)) {
         // Stock image mode 1: the stock turns its cards to the waste.
         if (Rule(RuleStockImageMode) == 1)
-            DealToWaste();
+            DealToWaste(mode);
         else
-            ownSteps = DealToPiles();
+            ownSteps = DealToPiles(mode);
     }
     if (!ownSteps) KeepOneUndoStepSince(before);
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/move_mode.h"
+
 namespace kel {
 
 // The refusals of the stock click.
@@ -15,8 +17,9 @@ inline constexpr const char* FillTableauSpaceText =
     "You must fill any space on the tableau before dealing.";
 
 // A left press on the stock "Mazzo" (and the Space key). Ends a won game of the games
-// that are won by a stock click.
-void StockClick();
+// that are won by a stock click. For the tutor (mode) the click shows what it would do;
+// a hint deals nothing.
+void StockClick(MoveMode mode);
 
 // ---- What the painter draws after a click ----
 // The painter sits above the rules: it installs this. An unset one does nothing.

@@ -81,7 +81,7 @@ void InvertSelectionMark(const TableRect& rect) {
                                 rect.bottom);
 }
 
-void SelectCardForSum(CardId card, const TableRect& rect) {
+void SelectCardForSum(CardId card, const TableRect& rect, MoveMode mode) {
     const SpecialGame& game = CurrentSpecialGame();
     if (game.coveringPairs) {
         // The card is drawn plainly first, so that its mark is drawn afresh below.
@@ -117,7 +117,7 @@ void SelectCardForSum(CardId card, const TableRect& rect) {
     if (!complete) return;
     ShellService& shell = Shell();
     shell.SetInputFilter(ShellService::InputFilter::SwallowInputMessages);
-    MoveCard(0, ActionDiscardSelection);
+    MoveCard(0, ActionDiscardSelection, mode);
     EndGameIfWon();
     shell.SetInputFilter(ShellService::InputFilter::None);
 }

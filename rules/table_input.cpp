@@ -105,21 +105,21 @@ bool CardIsPileTop(std::string_view line, CardId card) {
 // The tableau tests of a press on a card of tableau pile index i. False when the press
 // ends here; otherwise the press goes on (with the card marked or not).
 bool TableauTests(int button, const PileAddress& pile, int i, CardId card, TableRect& rect,
-                  Lift& lift) {
+                  Lift& lift, MoveMode mode) {
     const bool left = button == MouseLeft;
     const bool right = button == MouseRight;
 
     switch (TableauPressKind(button, i)) {
     case TableauPress::Special:
-        if (SpecialTableauClick(button, pile.Name(), card, rect) == SpecialClickOutcome::Done)
+        if (SpecialTableauClick(button, pile.Name(), card, rect, mode) == SpecialClickOutcome::Done)
             return false;
         MarkSingle(lift);
         return true;
     case TableauPress::Cell:
-        if (CanMoveSequence(card, false)) MarkSingle(lift);
+        if (CanMoveSequence(card, false, mode)) MarkSingle(lift);
         return true;
     case TableauPress::Guess:
-        GuessingGameClick(pile.Name(), card, rect);
+        GuessingGameClick(pile.Name(), card, rect, mode);
         return true;
     case TableauPress::Block:
         if (BlockPileUncovered(i)) MarkSingle(lift);
@@ -130,14 +130,15 @@ bool TableauTests(int button, const PileAddress& pile, int i, CardId card, Table
     const std::string_view line = LineAt(PileLists.TableauPiles, i);
     if (left && CardIsPileTop(line, card)) {
         if (!IsCardFaceDown(card)) {
-            if (CanMoveSequence(card, false)) MarkSingle(lift);
+            if (CanMoveSequence(card, false, mode)) MarkSingle(lift);
         } else if (PressTurnsCardUp(i, card)) {
-            TurnCardFaceUp(card, rect.left, rect.top, i);
+            TurnCardFaceUp(card, rect.left, rect.top, i, mode);
         }
         return true;
     }
     if (left) {
-        if (IsOrderedSequence(card, i) && CanMoveSequence(card, false) && !IsCardFaceDown(card)) {
+        if (IsOrderedSequence(card, i) && CanMoveSequence(card, false, mode) &&
+            !IsCardFaceDown(card)) {
             rect.bottom = PileNextCardTop(pile);
             DragHeight = rect.bottom - rect.top;
             lift.marked = true;
@@ -153,7 +154,7 @@ bool TableauTests(int button, const PileAddress& pile, int i, CardId card, Table
 }
 
 // Lifts the marked card: the point-and-click choice, the drag state and the picture.
-void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) {
+void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y, MoveMode mode) {
     const bool pointAndClick = MainGame.ClickToMoveMode == 1;
     if (pointAndClick) {
         if (MainGame.SelectedCard == 0) {
@@ -186,7 +187,7 @@ void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) 
             GrabOffsetX += shadow - 2;
             GrabOffsetY += shadow - 2;
         }
-        if (MainGame.TutorState == 0) PlaySoundIfEnabled("card_up", On(CfgSoundCardUp));
+        if (mode == MoveMode::Make) PlaySoundIfEnabled("card_up", On(CfgSoundCardUp));
     } else if (!pointAndClick && (lift.wholePile || NotOff(CfgIrregularPiles))) {
         Painter().DrawDraggedCards(rect.left, rect.top, 0, 1);
     }
@@ -198,8 +199,8 @@ void PickUp(CardId card, const TableRect& rect, const Lift& lift, int x, int y) 
         Painter().AnimateCardFlight(card, DragRect.left, DragRect.top, MainGame.GetStockPileX(2),
                                     MainGame.GetStockPileY(2), 1, 0, 1, 1);
         // A card played by the player's own click is a move of theirs, as a drop is.
-        if (MoveCard(card, PileAddress::Discard()) && MainGame.PlayerHasMoved < 1 &&
-            MainGame.TutorState != 3)
+        if (MoveCard(card, PileAddress::Discard(), mode) && MainGame.PlayerHasMoved < 1 &&
+            mode != MoveMode::Demo)
             MainGame.PlayerHasMoved = 1;
         EndWonGame();
     }
@@ -219,10 +220,10 @@ bool IsSelectionPress(int button, const PileAddress& pile) {
 // The release's tail: cover a revealed card, fill, autoplay while it moves, status hint.
 void ReleaseTail(int x, int y) {
     RestoreMarkedRect();
-    AutoFillEmptyTableaus();
+    AutoFillEmptyTableaus(MoveMode::Make);
     if (Shell().AutoPlayCommandOn())
-        while (AutoPlayToFoundations(false))
-            AutoFillEmptyTableaus();
+        while (AutoPlayToFoundations(false, MoveMode::Make))
+            AutoFillEmptyTableaus(MoveMode::Make);
     Shell().UpdateStatusHint(0, x, y);
 }
 
@@ -243,8 +244,8 @@ PendingChoice pendingChoice;
 // Whether the press is held until its release: a player's press on a card. The stock
 // acts at the press as in every game (the Space key releases it elsewhere), and the
 // tutor's presses act at once.
-bool ChoiceWaitsForRelease(const PileAddress& pile, CardId card) {
-    return card > 0 && pile != PileAddress::Stock() && MainGame.TutorState == 0;
+bool ChoiceWaitsForRelease(const PileAddress& pile, CardId card, MoveMode mode) {
+    return card > 0 && pile != PileAddress::Stock() && mode == MoveMode::Make;
 }
 
 // The release of a waiting press: the choice is made when the release lies on the card
@@ -259,7 +260,7 @@ void ReleaseChoice(int x, int y) {
     TableHitTest(x, y, card, rect.left, rect.top, rect.right, rect.bottom, false, pile);
     if (card != press.card || pile != press.pile) return;
     SelectionPress(press.button, press.pile.Name(), press.card, press.rect.left, press.rect.top,
-                   press.rect.right, press.rect.bottom);
+                   press.rect.right, press.rect.bottom, MoveMode::Make);
 }
 
 void Unchoose(const TableRect& rect) {
@@ -307,7 +308,7 @@ void RightClickAutoMove(const PileAddress& pile, CardId card, const TableRect& r
                   .rows = MeasureFannedRows()});
 }
 
-void TableMouseDown(int button, bool ctrl, int x, int y) {
+void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode) {
     SetStateCounter(LastMouseMoveTick, -1);
     // A press whose release never came chooses nothing.
     pendingChoice = PendingChoice{};
@@ -363,6 +364,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
         request.card = card;
         request.rect = rect;
         request.rows = MeasureFannedRows();
+        request.mode = mode;
         AutoMoveCard(request);
         return;
     }
@@ -374,17 +376,18 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
     DragHeight = CardHeight;
     if (Rule(RuleSelectionTotal) != 0) {
         if (!IsSelectionPress(button, pile)) return;
-        if (ChoiceWaitsForRelease(pile, card)) {
+        if (ChoiceWaitsForRelease(pile, card, mode)) {
             pendingChoice = PendingChoice{true, button, pile, card, rect};
             return;
         }
-        SelectionPress(button, pile.Name(), card, rect.left, rect.top, rect.right, rect.bottom);
+        SelectionPress(button, pile.Name(), card, rect.left, rect.top, rect.right, rect.bottom,
+                       mode);
         return;
     }
 
     Lift lift;
     if (card > 0 && tableauNumber > 0 &&
-        !TableauTests(button, pile, tableauNumber - 1, card, rect, lift))
+        !TableauTests(button, pile, tableauNumber - 1, card, rect, lift, mode))
         return;
 
     const int reserveNumber = pile.kind == AddressKind::Reserve ? pile.index + 1 : 0;
@@ -398,20 +401,20 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
     }
 
     if (pile.kind == AddressKind::Stock) {
-        StockClick();
+        StockClick(mode);
         return;
     }
     if (pile.kind == AddressKind::Waste) {
         if (!WastePile().empty() && Rule(RuleWasteNotToFoundation) == 0) {
             if (WastePressIsTheGames())
-                SpecialWasteClick(card, rect);
+                SpecialWasteClick(card, rect, mode);
             else
                 MarkSingle(lift);
         } else if (Rule(RuleRedealKind) > 0 && StockPile().empty() && WastePile().empty()) {
-            MoveCard(0, ActionStockRedeal);
+            MoveCard(0, ActionStockRedeal, mode);
         }
     } else if (pile.kind == AddressKind::Discard) {
-        if (CurrentSpecialGame().discardPileClick) DiscardPileClick();
+        if (CurrentSpecialGame().discardPileClick) DiscardPileClick(mode);
     } else if (const int f = pile.kind == AddressKind::Foundation ? pile.index + 1 : 0;
                f > 0 && card > 0) {
         const int rule = Rule(RuleFoundationPickUp);
@@ -436,11 +439,10 @@ void TableMouseDown(int button, bool ctrl, int x, int y) {
         }
     }
 
-    if (lift.marked && card > 0) PickUp(card, rect, lift, x, y);
+    if (lift.marked && card > 0) PickUp(card, rect, lift, x, y, mode);
 }
 
 void TableMouseMove(int x, int y) {
-    if (MainGame.TutorState != 0) return;
     SetStateCounter(LastMouseMoveTick, -1);
     if (MainGame.DragCard != 0) {
         if (MainGame.ClickToMoveMode == 1) return;
@@ -502,7 +504,7 @@ void Release(int x, int y, const PileAddress& target) {
     ReleaseChoice(x, y);
     if (MainGame.StockDealPending == 1) {
         Shell().DrawEmptyStockReleased();
-        MoveCard(0, ActionStockToWaste);
+        MoveCard(0, ActionStockToWaste, MoveMode::Make);
         MainGame.StockDealPending = 0;
     }
     const bool pointAndClick = MainGame.ClickToMoveMode == 1;
@@ -534,7 +536,8 @@ void Release(int x, int y, const PileAddress& target) {
                                     .clickFlag = pointAndClick,
                                     .animate = true,
                                     .target = target,
-                                    .rows = MeasureFannedRows()})) {
+                                    .rows = MeasureFannedRows(),
+                                    .mode = MoveMode::Make})) {
         EndWonGame();
         if (pointAndClick) {
             MainGame.SelectedCard = 0;
@@ -585,7 +588,8 @@ void TableDoubleClick(bool doubleClick, bool runFlag) {
 }
 
 void SpaceKeyStockClick() {
-    TableMouseDown(MouseLeft, false, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
+    TableMouseDown(MouseLeft, false, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1,
+                   MoveMode::Make);
     TableMouseUp(0, 0);
 }
 

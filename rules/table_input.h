@@ -9,6 +9,7 @@
 
 #include "core/cards.h"
 #include "core/globals.h"
+#include "core/move_mode.h"
 #include "core/pile_address.h"
 
 namespace kel {
@@ -32,8 +33,10 @@ TableauPress TableauPressKind(int button, int tableauIndex);
 // (0-based), turns it face up. The tutor shows such a turn only where this holds.
 bool PressTurnsCardUp(int tableauIndex, CardId card);
 
-// A press at table point (x, y); ctrl: the Ctrl key is held.
-void TableMouseDown(int button, bool ctrl, int x, int y);
+// A press at table point (x, y); ctrl: the Ctrl key is held. mode: the player's press
+// (the table's mouse) makes what it finds; the tutor presses to show (hint) or to show and
+// make (demo) what the press would do.
+void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode = MoveMode::Make);
 // The mouse moved to (x, y).
 void TableMouseMove(int x, int y);
 // The button was released at (x, y).

@@ -83,12 +83,13 @@ FillSource TableauSource(int index) {
     return SourceFromPile(PileAddress::Tableau(index), TableauPile(index), FillSourceOther);
 }
 
-bool PlaceOnTableau(int index, const FillSource& source) {
-    return PlaceFillCard(PileAddress::Tableau(index), source.x, source.y, source.card, source.kind);
+bool PlaceOnTableau(int index, const FillSource& source, MoveMode mode) {
+    return PlaceFillCard(PileAddress::Tableau(index), source.x, source.y, source.card, source.kind,
+                         mode);
 }
 
 // The codes that lay several cards on one pile, one after another.
-bool PlaceSeveral(int index, int count, FillSource (*next)(), bool firstFaceDown) {
+bool PlaceSeveral(int index, int count, FillSource (*next)(), bool firstFaceDown, MoveMode mode) {
     bool placed = false;
     MainGame.MultiCardDeal = 1;
     for (int i = 0; i < count; ++i) {
@@ -96,9 +97,10 @@ bool PlaceSeveral(int index, int count, FillSource (*next)(), bool firstFaceDown
         if (source.card <= 0) break;
         const PileAddress target = PileAddress::Tableau(index);
         const bool faceDown = firstFaceDown && i < count - 1;
-        placed |= faceDown
-                      ? PlaceFillCardFaceDown(target, source.x, source.y, source.card, source.kind)
-                      : PlaceFillCard(target, source.x, source.y, source.card, source.kind);
+        placed |=
+            faceDown
+                ? PlaceFillCardFaceDown(target, source.x, source.y, source.card, source.kind, mode)
+                : PlaceFillCard(target, source.x, source.y, source.card, source.kind, mode);
     }
     MainGame.MultiCardDeal = 0;
     return placed;
@@ -117,46 +119,47 @@ int MiddleRowDonor(int index) {
 }
 
 // Step 1 of the main pass: the fill rule's action for the empty pile index.
-bool FillEmptyPile(int code, int index) {
+bool FillEmptyPile(int code, int index, MoveMode mode) {
     const int number = index + 1;
     switch (code) {
     case fill_rule::FromFirstReserve:
-        return PlaceOnTableau(index, ReserveSource(0));
+        return PlaceOnTableau(index, ReserveSource(0), mode);
     case fill_rule::WasteElseStockPastBlock:
     case fill_rule::WasteElseStockUntilBuilt:
     case fill_rule::WasteElseStockWithReserves:
     case fill_rule::WasteElseStockReservesEmpty:
-        return number > BlockSize() && PlaceOnTableau(index, WasteElseStock());
+        return number > BlockSize() && PlaceOnTableau(index, WasteElseStock(), mode);
     case fill_rule::StockElseWaste:
-        return PlaceOnTableau(index, StockElseWaste());
+        return PlaceOnTableau(index, StockElseWaste(), mode);
     case fill_rule::ThreeFromWaste:
-        return PlaceSeveral(index, 3, &WasteSource, false);
+        return PlaceSeveral(index, 3, &WasteSource, false, mode);
     case fill_rule::WasteToCorners:
-        return In(number, {1, 7, 8, 14, 15, 21, 22, 28}) && PlaceOnTableau(index, WasteSource());
+        return In(number, {1, 7, 8, 14, 15, 21, 22, 28}) &&
+               PlaceOnTableau(index, WasteSource(), mode);
     case fill_rule::StockFromEleventh:
-        return number >= 11 && PlaceOnTableau(index, StockSource());
+        return number >= 11 && PlaceOnTableau(index, StockSource(), mode);
     case fill_rule::FourFromStock:
-        return PlaceSeveral(index, 4, &StockSource, false);
+        return PlaceSeveral(index, 4, &StockSource, false, mode);
     case fill_rule::WasteElseStockLastEight:
-        return number >= 25 && number <= 32 && PlaceOnTableau(index, WasteElseStock());
+        return number >= 25 && number <= 32 && PlaceOnTableau(index, WasteElseStock(), mode);
     case fill_rule::FourFromWasteElseStock:
-        return PlaceSeveral(index, 4, &WasteElseStock, false);
+        return PlaceSeveral(index, 4, &WasteElseStock, false, mode);
     case fill_rule::FromMiddleRow: {
         if (!(number <= 8 || (number >= 17 && number <= 24))) return false;
         const int donor = MiddleRowDonor(index);
-        return donor >= 0 && PlaceOnTableau(index, TableauSource(donor));
+        return donor >= 0 && PlaceOnTableau(index, TableauSource(donor), mode);
     }
     case fill_rule::FourThreeFaceDown:
-        return PlaceSeveral(index, 4, &WasteElseStock, true);
+        return PlaceSeveral(index, 4, &WasteElseStock, true, mode);
     case fill_rule::WasteElseStockPiles15To26:
-        return number >= 15 && number <= 26 && PlaceOnTableau(index, WasteElseStock());
+        return number >= 15 && number <= 26 && PlaceOnTableau(index, WasteElseStock(), mode);
     case fill_rule::WasteElseStockPiles17To25:
-        return number >= 17 && number <= 25 && PlaceOnTableau(index, WasteElseStock());
+        return number >= 17 && number <= 25 && PlaceOnTableau(index, WasteElseStock(), mode);
     case fill_rule::WasteElseStockUnderOpenFoundation: {
         // A pile without a foundation of its number has no complete foundation.
         const int onFoundation =
             index < FoundationLineCount ? PileCellCount(FoundationPile(index)) : 0;
-        return onFoundation != 13 && PlaceOnTableau(index, WasteElseStock());
+        return onFoundation != 13 && PlaceOnTableau(index, WasteElseStock(), mode);
     }
     default:
         return false;
@@ -176,18 +179,18 @@ bool MarkedFillGateOpen() {
     return matching >= 2 && matching == PileCellCount(marks);
 }
 
-bool FillMarkedPile(int index) {
+bool FillMarkedPile(int index, MoveMode mode) {
     const CardId top = PileTopCard(TableauPile(index));
     if (top <= 0 || FindCardCell(FoundationPile(0), top) < 0) return false;
     if (StockPile().empty()) return false;
-    const bool placed = PlaceOnTableau(index, StockSource());
+    const bool placed = PlaceOnTableau(index, StockSource(), mode);
     BusyWait(MarkedFillCardMs);
     return placed;
 }
 
 // AllButOneFromStock: every empty pile but one gets a stock card; pile 6 stays open when it is
 // empty, otherwise the lowest-numbered empty pile does.
-bool FillAllButOne() {
+bool FillAllButOne(MoveMode mode) {
     if (StockPile().empty()) return false;
     constexpr int keptOpen = 5; // pile 6
     int counter = TableauPilesInPlay() > keptOpen && TableauPile(keptOpen).empty() ? 1 : 0;
@@ -195,21 +198,21 @@ bool FillAllButOne() {
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
         if (i == keptOpen || !TableauPile(i).empty()) continue;
         ++counter;
-        if (counter > 1 && !StockPile().empty()) placed |= PlaceOnTableau(i, StockSource());
+        if (counter > 1 && !StockPile().empty()) placed |= PlaceOnTableau(i, StockSource(), mode);
     }
     return placed;
 }
 
 // WasteElseStockWithReserves and ReservesFromStock: the empty reserves.
-bool FillReserves(int code) {
+bool FillReserves(int code, MoveMode mode) {
     bool placed = false;
     for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (!ReservePile(i).empty()) continue;
         if (code == fill_rule::WasteElseStockWithReserves && i < BlockSize()) continue;
         const FillSource source =
             code == fill_rule::WasteElseStockWithReserves ? WasteElseStock() : StockSource();
-        placed |=
-            PlaceFillCard(PileAddress::Reserve(i), source.x, source.y, source.card, source.kind);
+        placed |= PlaceFillCard(PileAddress::Reserve(i), source.x, source.y, source.card,
+                                source.kind, mode);
     }
     return placed;
 }
@@ -270,7 +273,7 @@ void RepaintStockArea(int sourceKind) {
 }
 
 bool PlaceOneCard(const PileAddress& target, int sourceX, int sourceY, int card, int sourceKind,
-                  bool faceDown) {
+                  bool faceDown, MoveMode mode) {
     if (card <= 0) return false;
     if (faceDown) SetCardTail(MasterCardList, card, "0");
     DrawPileWithoutCard(card, true);
@@ -283,7 +286,7 @@ bool PlaceOneCard(const PileAddress& target, int sourceX, int sourceY, int card,
     // One card moves, whatever the table input last lifted.
     const int savedDragHeight = DragHeight;
     DragHeight = CardHeight;
-    const bool moved = MoveCard(card, target);
+    const bool moved = MoveCard(card, target, mode);
     DragHeight = savedDragHeight;
     if (faceDown) SetCardTail(MasterCardList, card, "0");
     RepaintStockArea(sourceKind);
@@ -295,13 +298,14 @@ bool PlaceOneCard(const PileAddress& target, int sourceX, int sourceY, int card,
 
 } // namespace
 
-bool PlaceFillCard(const PileAddress& target, int sourceX, int sourceY, int card, int sourceKind) {
-    return PlaceOneCard(target, sourceX, sourceY, card, sourceKind, false);
+bool PlaceFillCard(const PileAddress& target, int sourceX, int sourceY, int card, int sourceKind,
+                   MoveMode mode) {
+    return PlaceOneCard(target, sourceX, sourceY, card, sourceKind, false, mode);
 }
 
 bool PlaceFillCardFaceDown(const PileAddress& target, int sourceX, int sourceY, int card,
-                           int sourceKind) {
-    return PlaceOneCard(target, sourceX, sourceY, card, sourceKind, true);
+                           int sourceKind, MoveMode mode) {
+    return PlaceOneCard(target, sourceX, sourceY, card, sourceKind, true, mode);
 }
 
 bool PlaceCardInEmptySlot(const std::string& targetName, int pileIndex, int slotIndex,
@@ -333,7 +337,7 @@ bool IsCardOnTableauTop(int card) {
     return false;
 }
 
-bool AutoFillEmptyTableaus() {
+bool AutoFillEmptyTableaus(MoveMode mode) {
     const int code = Rule(RuleFillRuleCode);
     if (!FillGatesPass(code)) return false;
     // The covering follows a choice of cards, which stores no step of its own: the
@@ -343,17 +347,17 @@ bool AutoFillEmptyTableaus() {
     bool placed = false;
     if (code != fill_rule::ReservesFromStock && code != fill_rule::GapsFromStock) {
         for (int i = 0; i < TableauPilesInPlay(); ++i) {
-            if (TableauPile(i).empty()) placed |= FillEmptyPile(code, i);
-            if (code == fill_rule::OverRecordedCards) placed |= FillMarkedPile(i);
+            if (TableauPile(i).empty()) placed |= FillEmptyPile(code, i, mode);
+            if (code == fill_rule::OverRecordedCards) placed |= FillMarkedPile(i, mode);
         }
     }
-    if (code == fill_rule::AllButOneFromStock) placed |= FillAllButOne();
+    if (code == fill_rule::AllButOneFromStock) placed |= FillAllButOne(mode);
     if (code == fill_rule::OverRecordedCards) {
         FoundationPile(0).clear();
         if (StockPile().empty()) BusyWait(MarkedFillStockOutMs);
     }
     if (code == fill_rule::WasteElseStockWithReserves || code == fill_rule::ReservesFromStock)
-        placed |= FillReserves(code);
+        placed |= FillReserves(code, mode);
     if (code == fill_rule::GapsFromStock) placed |= FillEmptySlots();
     return placed;
 }

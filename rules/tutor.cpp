@@ -180,10 +180,11 @@ TableRect CardPlaceInPile(const PileAddress& pile, int index, int count) {
 
 // The automatic move of a card, as the player's right press makes it: in the grid games
 // whose right press sends a card into a gap, that press; otherwise the automatic move.
-bool AutoMoveFrom(const PileAddress& pile, CardId card, const TableRect& r, bool toReserves) {
+bool AutoMoveFrom(const PileAddress& pile, CardId card, const TableRect& r, bool toReserves,
+                  MoveMode mode) {
     if (RightPressFillsGap()) {
         moveShown = false;
-        SpecialAutoAction(pile.Name(), card);
+        SpecialAutoAction(pile.Name(), card, mode);
         return moveShown;
     }
     return AutoMoveCard({.rightClick = true,
@@ -191,17 +192,18 @@ bool AutoMoveFrom(const PileAddress& pile, CardId card, const TableRect& r, bool
                          .pile = pile,
                          .card = card,
                          .rect = r,
-                         .rows = MeasureFannedRows()});
+                         .rows = MeasureFannedRows(),
+                         .mode = mode});
 }
 
-bool WasteMove() {
+bool WasteMove(MoveMode mode) {
     const std::string_view waste = WasteLine();
     if (waste.empty() || Rule(RuleWasteNotToFoundation) != 0) return false;
     const CardId top = PileTopCard(waste);
     if (top <= 0 || IsCardFaceDown(top)) return false;
     TableRect r;
     FindCardPosition(top, r.left, r.top, r.right, r.bottom);
-    return AutoMoveFrom(PileAddress::Waste(), top, r, true);
+    return AutoMoveFrom(PileAddress::Waste(), top, r, true, mode);
 }
 
 // Each card of every pile of a kind, bottom up (only the top card of squared piles).
@@ -218,34 +220,34 @@ bool EachPileCard(const LineList& piles, int count, bool topOnly, Try tryCard) {
     return false;
 }
 
-bool TutorTryReserveMoves(bool& found) {
-    found = EachPileCard(PileLists.ReservePiles, ReservePilesInPlay(),
-                         Rule(RuleReserveLayoutKind) == SquaredPileKind,
-                         [](int i, int c, int n, CardId card) {
-                             const PileAddress pile = PileAddress::Reserve(i);
-                             return AutoMoveFrom(pile, card, CardPlaceInPile(pile, c, n), false);
-                         });
+bool TutorTryReserveMoves(bool& found, MoveMode mode) {
+    found = EachPileCard(
+        PileLists.ReservePiles, ReservePilesInPlay(),
+        Rule(RuleReserveLayoutKind) == SquaredPileKind, [mode](int i, int c, int n, CardId card) {
+            const PileAddress pile = PileAddress::Reserve(i);
+            return AutoMoveFrom(pile, card, CardPlaceInPile(pile, c, n), false, mode);
+        });
     return found;
 }
 
-bool TableauMoves(bool toReserves) {
+bool TableauMoves(bool toReserves, MoveMode mode) {
     return EachPileCard(PileLists.TableauPiles, TableauPilesInPlay(),
                         Rule(RuleTableauLayoutKind) == SquaredPileKind,
-                        [toReserves](int i, int c, int n, CardId card) {
+                        [toReserves, mode](int i, int c, int n, CardId card) {
                             const PileAddress pile = PileAddress::Tableau(i);
                             TableRect r = CardPlaceInPile(pile, c, n);
                             if (toReserves)
                                 FindCardPosition(card, r.left, r.top, r.right, r.bottom);
-                            return AutoMoveFrom(pile, card, r, toReserves);
+                            return AutoMoveFrom(pile, card, r, toReserves, mode);
                         });
 }
 
 // A press of the left button at the point, as the tutor makes it; true when it showed
 // (or made) a move. A card the press may have lifted is put back.
-bool SimulatedPress(int x, int y) {
+bool SimulatedPress(int x, int y, MoveMode mode) {
     MainGame.HintTicks = 0;
     moveShown = false;
-    TableMouseDown(MouseLeft, false, x, y);
+    TableMouseDown(MouseLeft, false, x, y, mode);
     if (MainGame.DragCard != 0) {
         DrawCardOnItsPile(MainGame.DragCard);
         MainGame.DragCard = 0;
@@ -253,18 +255,20 @@ bool SimulatedPress(int x, int y) {
     return moveShown;
 }
 
-bool DiscardClicks() {
+bool DiscardClicks(MoveMode mode) {
     if (!PlaysToDiscard()) return false;
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
         const int x = CardLeftInPile(PileAddress::Tableau(i), 0, false) + CardWidth / 2;
         const int y = CardTopInPile(PileAddress::Tableau(i), 0, false) + 2;
-        if (SimulatedPress(x, y)) return true;
+        if (SimulatedPress(x, y, mode)) return true;
     }
     return false;
 }
 
-// One pass of the search steps; true at the first that finds a move.
-bool SearchOnce() {
+// One pass of the search steps; true at the first that finds a move. Each step is the
+// ordinary move machinery asked by the tutor: a hint's steps only show what they find,
+// the demo's show it and make it.
+bool SearchOnce(MoveMode mode) {
     moveShown = false;
     // The demo's steps make real moves. One that wins ends the game, and the Game won
     // dialog may have started another game by the time the step returns; Stop may have
@@ -276,18 +280,18 @@ bool SearchOnce() {
         return GetStateFlag(GameInProgress) == 0 ||
                (tutor == TutorDemoRunning && MainGame.TutorState != TutorDemoRunning);
     };
-    if (AutoPlayToFoundations(false) || over()) return true;
-    if (AutoFillEmptyTableaus() || over()) return true;
-    if (WasteMove() || over()) return true;
+    if (AutoPlayToFoundations(false, mode) || over()) return true;
+    if (AutoFillEmptyTableaus(mode) || over()) return true;
+    if (WasteMove(mode) || over()) return true;
     bool found = false;
-    if (TutorTryReserveMoves(found) || over()) return true;
-    if (TableauMoves(false) || over()) return true;
-    if (TableauMoves(true) || over()) return true;
-    if (DiscardClicks() || over()) return true;
-    if (SimulatedPress(MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0)) || over())
+    if (TutorTryReserveMoves(found, mode) || over()) return true;
+    if (TableauMoves(false, mode) || over()) return true;
+    if (TableauMoves(true, mode) || over()) return true;
+    if (DiscardClicks(mode) || over()) return true;
+    if (SimulatedPress(MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0), mode) || over())
         return true;
     if (CurrentSpecialGame().discardPileClick &&
-        SimulatedPress(MainGame.GetStockPileX(2) + 1, MainGame.GetStockPileY(2)))
+        SimulatedPress(MainGame.GetStockPileX(2) + 1, MainGame.GetStockPileY(2), mode))
         return true;
     return false;
 }
@@ -478,11 +482,15 @@ bool TutorFindMove(bool demo) {
     MainGame.HintTicks = 0;
     lastMove = TutorMove{};
 
+    const MoveMode mode = demo ? MoveMode::Demo : MoveMode::Show;
+    // The demonstration's cards fly at its own slower pace.
+    if (demo) Painter().SetDemoFlightPace(true);
     bool found = false;
     for (int pass = 0;; ++pass) {
-        found = SearchOnce();
+        found = SearchOnce(mode);
         if (found || !TutorHistory.empty() || pass >= SearchRepeats || demo) break;
     }
+    if (demo) Painter().SetDemoFlightPace(false);
     if (!found) {
         if (demo)
             Shell().ShowDemoMoveText(DemoEndText);

@@ -508,10 +508,10 @@ void TfrmMain::mnuAutoPlayClick() {
     for (QToolButton* button : {tbAutoPlay_Large, tbAutoPlay_Small})
         if (button) button->setChecked(on);
     if (on && GetStateFlag(GameInProgress) != 0) {
-        AutoPlayToFoundations(false);
+        AutoPlayToFoundations(false, MoveMode::Make);
         do {
-            AutoFillEmptyTableaus();
-        } while (GetStateFlag(GameInProgress) != 0 && AutoPlayToFoundations(false));
+            AutoFillEmptyTableaus(MoveMode::Make);
+        } while (GetStateFlag(GameInProgress) != 0 && AutoPlayToFoundations(false, MoveMode::Make));
     }
     WriteGameAutoplay(CurrentGameNumber()); // no game (-1) writes nothing
 }

@@ -236,6 +236,9 @@ void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers 
 }
 
 void TfrmMain::imgSfondoMouseMove(int x, int y) {
+    // While the tutor shows a hint or plays the demo, the mouse over the table neither
+    // drags nor asks for the status line's hints.
+    if (MainGame.TutorState != 0) return;
     TableMouseMove(x, y);
 }
 

@@ -361,7 +361,7 @@ TEST_F(ProgramWiringTest, ACustomGameIsMadePlayedRecordedSummarisedAndDeleted) {
     EXPECT_EQ(GetStateFlag(GameInProgress), 1);
     EXPECT_EQ(GameRules[RuleCardsPerStockClick], 3);
     EXPECT_EQ(GameRules[RuleDealsAllowed], -1);
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[1]), 3);
     QTreeWidgetItem* node = FindNodeById(chooser->trvGameGroups, 8000);
     ASSERT_NE(node, nullptr);

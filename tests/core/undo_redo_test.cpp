@@ -78,14 +78,14 @@ void DealSmallTable() {
 
 // A move the way the executor makes one: the step first, then the change (the top card
 // of the waste to the first foundation, when there is one), then the tail.
-void MoveTopOfWasteToFoundation() {
+void MoveTopOfWasteToFoundation(MoveMode mode = MoveMode::Make) {
     PushUndoState(UndoSide, false);
     const CardId card = PileTopCard(PileLists.StockAreaPiles[1]);
     if (card > 0) {
         EditCardInPileLine(PileLists.StockAreaPiles, 1, card, 1);
         AppendCardToPileLine(PileLists.FoundationPiles, 0, card, "1");
     }
-    ClearRedoAfterMove();
+    ClearRedoAfterMove(mode);
 }
 
 std::string FaceFlags(std::initializer_list<CardId> ids) {
@@ -482,22 +482,20 @@ TEST_F(UndoRedoTest, UndoDropsTheSelectionAndRepaintsTheTable) {
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"hourglass", "invalidate", "pointer"}));
 }
 
-TEST_F(UndoRedoTest, ANewMoveClearsTheRedoSideUnlessATutorHintIsShown) {
+TEST_F(UndoRedoTest, ANewMoveClearsTheRedoSideUnlessATutorHintOnlyShowsIt) {
     MoveTopOfWasteToFoundation();
     UndoRedo(UndoSide);
     ASSERT_EQ(Steps(RedoLists), 1);
     ASSERT_FALSE(MoveLog[1].empty());
 
-    MainGame.TutorState = 1; // the hint's move is only shown
-    MoveTopOfWasteToFoundation();
+    MoveTopOfWasteToFoundation(MoveMode::Show); // the hint's move is only shown
     EXPECT_EQ(Steps(RedoLists), 1);
     EXPECT_FALSE(MoveLog[1].empty());
 
-    for (int state : {0, 3}) {
-        SCOPED_TRACE(state);
+    for (const MoveMode mode : {MoveMode::Make, MoveMode::Demo}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         PushUndoState(RedoSide, false);
-        MainGame.TutorState = static_cast<std::int16_t>(state);
-        MoveTopOfWasteToFoundation();
+        MoveTopOfWasteToFoundation(mode);
         EXPECT_EQ(Steps(RedoLists), 0);
         EXPECT_EQ(MoveLog[1], "");
     }

@@ -118,23 +118,23 @@ TEST_F(CardFlightTest, PacesBySpeedQuicknessAndDemo) {
         const char* name;
         const char* speed;
         bool quick;
-        int tutorState;
+        bool demo;
         int keepPace;
         std::size_t steps; // pauses of the steps (none at speed 0)
         int stepMs;
     };
     // 1000 pixels: 60 a step (17 steps), 54 quick (19), 30 in a demo (34).
     const Case cases[] = {
-        {"normal", "10", false, 0, 0, 17, 6},   {"quick", "10", true, 0, 0, 19, 2},
-        {"demo", "10", false, 3, 0, 34, 20},    {"demo redeal", "10", false, 3, 1, 17, 6},
-        {"speed 0", "0", false, 0, 0, 0, 0},    {"slow", "50", false, 0, 0, 17, 33},
-        {"no number", "x", false, 0, 0, 17, 6},
+        {"normal", "10", false, false, 0, 17, 6},   {"quick", "10", true, false, 0, 19, 2},
+        {"demo", "10", false, true, 0, 34, 20},     {"demo redeal", "10", false, true, 1, 17, 6},
+        {"speed 0", "0", false, false, 0, 0, 0},    {"slow", "50", false, false, 0, 17, 33},
+        {"no number", "x", false, false, 0, 17, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clock.pauses.clear();
         SetCfg(CfgCardFlightDelay, c.speed);
-        MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
+        SetDemoFlightPace(c.demo);
         MainGame.KeepFlightPace = static_cast<std::int16_t>(c.keepPace);
         LiftAt(0, 10, CardHeight);
         AnimateCardFlight(2, 0, 10, 1000, 10, false, c.quick, false, false);
@@ -148,19 +148,19 @@ TEST_F(CardFlightTest, PacesBySpeedQuicknessAndDemo) {
 TEST_F(CardFlightTest, OnlyTheDemoAndAKeptPaceFlyWithShadows) {
     struct Case {
         const char* name;
-        int tutorState;
+        bool demo;
         int keepPace;
         const char* during;
     };
-    const Case cases[] = {{"ordinary", 0, 0, "N"},
-                          {"demo", 3, 0, "Y"},
-                          {"kept pace", 0, 1, "Y"},
-                          {"demo redeal", 3, 1, "Y"}};
+    const Case cases[] = {{"ordinary", false, 0, "N"},
+                          {"demo", true, 0, "Y"},
+                          {"kept pace", false, 1, "Y"},
+                          {"demo redeal", true, 1, "Y"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clock.pauses.clear();
         ShadowsOn();
-        MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
+        SetDemoFlightPace(c.demo);
         MainGame.KeepFlightPace = static_cast<std::int16_t>(c.keepPace);
         LiftAt(10, 10, CardHeight);
         AnimateCardFlight(3, 10, 10, 150, 100, false, false, false, true);
@@ -175,7 +175,7 @@ TEST_F(CardFlightTest, AComposedFlightTakesOffTheShadowOfTheRunLiftedBeforeIt) {
     // The demo lifts a run with its chequered shadow, then flies its first card composed
     // afresh: the run's shadow below and to the right must not stay on the window.
     ShadowsOn();
-    MainGame.TutorState = 3;
+    SetDemoFlightPace(true);
     ShowBackBuffer();
     LiftAt(50, 60, 3 * CardHeight);
     RedrawDragShadow();

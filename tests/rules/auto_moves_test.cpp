@@ -214,7 +214,7 @@ protected:
 };
 
 TEST_F(AutoPlay, PlaysEveryPlayableCardWithOneUndoStepEach) {
-    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_TRUE(AutoPlayToFoundations(false, MoveMode::Make));
     EXPECT_EQ(Pile("Dest01") + "|" + Pile("Dest02"), "0011 0021 0031|0401 0411");
     EXPECT_EQ(Pile("Fila05"), PileCells("5H"));
     for (const char* pile : {"Fila01", "Fila02", "Fila03", "Fila04"})
@@ -228,8 +228,8 @@ TEST_F(AutoPlay, PlaysEveryPlayableCardWithOneUndoStepEach) {
     UndoRedo(UndoSide);
     EXPECT_EQ(UndoSteps(), 4);
     EXPECT_EQ(table::HeadlessPileCards("Dest01") + table::HeadlessPileCards("Dest02"), 4);
-    EXPECT_TRUE(AutoPlayToFoundations(false));
-    EXPECT_FALSE(AutoPlayToFoundations(false));
+    EXPECT_TRUE(AutoPlayToFoundations(false, MoveMode::Make));
+    EXPECT_FALSE(AutoPlayToFoundations(false, MoveMode::Make));
 }
 
 struct IdleCase {
@@ -246,7 +246,7 @@ TEST_P(AutoPlayIdle, MovesNothing) {
     MainGame.TablePainted = static_cast<std::int16_t>(GetParam().painted);
     SetStateFlag(GameInProgress, GetParam().inProgress);
     const std::string before = Table();
-    EXPECT_FALSE(AutoPlayToFoundations(false));
+    EXPECT_FALSE(AutoPlayToFoundations(false, MoveMode::Make));
     EXPECT_EQ(Table(), before);
     EXPECT_EQ(UndoSteps(), 0);
 }
@@ -261,7 +261,8 @@ TEST_F(AutoPlay, StopsAfterTheMoveDuringWhichAStopWasRequested) {
     StoppingPainter stopping;
     SetPainterService(&stopping);
     SetCfg(CfgCardsAnimate, "Y");
-    EXPECT_FALSE(AutoPlayToFoundations(false)); // no pass over the table was completed
+    EXPECT_FALSE(
+        AutoPlayToFoundations(false, MoveMode::Make)); // no pass over the table was completed
     EXPECT_EQ(stopping.flights, 1);
     EXPECT_EQ(table::HeadlessPileCards("Dest01") + table::HeadlessPileCards("Dest02"), 1);
     EXPECT_EQ(UndoSteps(), 1);
@@ -271,13 +272,13 @@ TEST_F(AutoPlay, StopsAfterTheMoveDuringWhichAStopWasRequested) {
 TEST_F(AutoPlay, AsksFirstWhenToldAndCancelPlaysNothing) {
     answers.answer = false;
     const std::string before = Table();
-    EXPECT_FALSE(AutoPlayToFoundations(true));
+    EXPECT_FALSE(AutoPlayToFoundations(true, MoveMode::Make));
     EXPECT_EQ(Table(), before);
     ASSERT_EQ(answers.questions.size(), 1u);
     EXPECT_FALSE(answers.questions[0].empty());
 
     answers.answer = true;
-    EXPECT_TRUE(AutoPlayToFoundations(true));
+    EXPECT_TRUE(AutoPlayToFoundations(true, MoveMode::Make));
     EXPECT_EQ(table::HeadlessPileCards("Dest01") + table::HeadlessPileCards("Dest02"), 5);
 }
 
@@ -285,7 +286,7 @@ TEST_F(AutoPlay, TurnsFaceDownTopsUpWithoutUndoStepsOfTheirOwn) {
     SetCfg(CfgAutomaticFaceUp, "Y");
     GameRules[RuleAutoFaceUpMode] = 1;
     SetPile("Fila06", PileCells("[6H] [4H]"));
-    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_TRUE(AutoPlayToFoundations(false, MoveMode::Make));
     EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H 4H 5H 6H"));
     EXPECT_EQ(UndoSteps(), 8); // the eight cards; the two turns add none
 }
@@ -294,7 +295,7 @@ TEST_F(AutoPlay, LeavesFaceDownTopsWhenAutomaticTurningIsOff) {
     SetCfg(CfgAutomaticFaceUp, "N");
     GameRules[RuleAutoFaceUpMode] = 1;
     SetPile("Fila06", PileCells("[4H]")); // a face-down 4H
-    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_TRUE(AutoPlayToFoundations(false, MoveMode::Make));
     EXPECT_EQ(Pile("Fila06"), PileCells("[4H]"));
     EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H"));
 }
@@ -303,7 +304,7 @@ TEST_F(AutoPlay, LeavesEmptyFoundationsBasedByRule92Alone) {
     for (int i = 0; i < GameRules[RuleFoundationCount]; ++i)
         GameRules[RuleFoundationBase + i] = 92;
     const std::string before = Table();
-    EXPECT_FALSE(AutoPlayToFoundations(false));
+    EXPECT_FALSE(AutoPlayToFoundations(false, MoveMode::Make));
     EXPECT_EQ(Table(), before);
 }
 
@@ -311,7 +312,7 @@ TEST_F(AutoPlay, FoundationChoiceOneNeverStartsAFoundation) {
     GameRules[RuleAutoMoveFoundationMode] = 1;
     SetPile("Dest01", PileCells("AH")); // hearts started; the spades are not
     SetPile("Fila01", PileCells("2H"));
-    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_TRUE(AutoPlayToFoundations(false, MoveMode::Make));
     EXPECT_EQ(Pile("Dest01"), PileCells("AH 2H 3H"));
     EXPECT_EQ(Pile("Fila02"), PileCells("AS"));
 }
@@ -338,12 +339,12 @@ TEST_P(AutoPlayPosts, LeaveACardThatIsNotFreeUntilItsRowFreesIt) {
     SetPile("Appogg04", PileCells("AH"));
     SetPile(GetParam().blocker, PileCells("QH")); // in the way
     const int steps = UndoSteps();
-    EXPECT_FALSE(AutoPlayToFoundations(false));
+    EXPECT_FALSE(AutoPlayToFoundations(false, MoveMode::Make));
     EXPECT_EQ(Pile("Appogg04"), PileCells("AH"));
     EXPECT_EQ(UndoSteps(), steps);
 
     SetPile(GetParam().blocker, "");
-    EXPECT_TRUE(AutoPlayToFoundations(false));
+    EXPECT_TRUE(AutoPlayToFoundations(false, MoveMode::Make));
     EXPECT_EQ(Pile("Appogg04"), "");
     EXPECT_EQ(Pile("Dest01") + Pile("Dest02") + Pile("Dest03") + Pile("Dest04"), PileCells("AH"));
 }

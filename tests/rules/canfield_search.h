@@ -198,7 +198,7 @@ private:
     static bool Play(const Move& move) {
         const int steps = static_cast<int>(UndoLists[0].size());
         if (move.stock) {
-            StockClick();
+            StockClick(MoveMode::Make);
         } else {
             DragHeight = move.dragHeight;
             MainGame.DragCard = static_cast<std::int16_t>(move.card);
@@ -206,7 +206,7 @@ private:
             DragHeight = CardHeight;
             MainGame.DragCard = 0;
         }
-        AutoFillEmptyTableaus();
+        AutoFillEmptyTableaus(MoveMode::Make);
         return static_cast<int>(UndoLists[0].size()) != steps;
     }
 

@@ -167,7 +167,7 @@ TEST_F(CompletedRuns, FourOfAKindLeavesForTheDiscardLine) {
     SetPile("Fila03", Cell(Card("3H")) + " " + Cell(Card("3C")) + " " + Cell(Card("3S")) + " " +
                           Cell(Card("3D")));
 
-    DiscardFourOfAKind();
+    DiscardFourOfAKind(MoveMode::Make);
 
     EXPECT_EQ(Pile("Fila01"), fives);
     EXPECT_EQ(Pile("Fila02"), "");

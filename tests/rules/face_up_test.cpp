@@ -19,7 +19,7 @@ using FaceUpTest = MoveTableTest;
 TEST_F(FaceUpTest, ClickTurnIsAnUndoStepOfItsOwn) {
     Tab(2, {-Card("4S"), -Card("7H")});
     PushUndoState(RedoSide, false);
-    TurnCardFaceUp(Card("7H"), 170, 160, 2);
+    TurnCardFaceUp(Card("7H"), 170, 160, 2, MoveMode::Make);
     EXPECT_FALSE(IsCardFaceDown(Card("7H")));
     EXPECT_TRUE(IsCardFaceDown(Card("4S")));
     EXPECT_EQ(UndoStepCount(), 1);
@@ -29,18 +29,18 @@ TEST_F(FaceUpTest, ClickTurnIsAnUndoStepOfItsOwn) {
 
 TEST_F(FaceUpTest, TutorHintShowsTheCardAndLeavesItDown) {
     struct Case {
-        int tutorState;
+        MoveMode mode;
         int hints;
         bool turned;
     };
-    for (const Case c : {Case{0, 0, true}, Case{1, 1, false}, Case{3, 1, true}}) {
-        SCOPED_TRACE(c.tutorState);
+    for (const Case c : {Case{MoveMode::Make, 0, true}, Case{MoveMode::Show, 1, false},
+                         Case{MoveMode::Demo, 1, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
         ForgetLastTutorMove();
         UndoLists = {};
         MoveLog = {};
         Tab(2, {-Card("7H")});
-        MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
-        TurnCardFaceUp(Card("7H"), 170, 160, 2);
+        TurnCardFaceUp(Card("7H"), 170, 160, 2, c.mode);
         EXPECT_EQ(LastTutorMove().kind == TutorMove::Kind::TurnUp ? 1 : 0, c.hints);
         EXPECT_EQ(!IsCardFaceDown(Card("7H")), c.turned);
         EXPECT_EQ(UndoStepCount(), c.turned ? 1 : 0);
@@ -56,7 +56,7 @@ TEST_F(FaceUpTest, AutomaticTurningTurnsFaceDownTopsOnly) {
     Tab(2, {-Card("5S"), 0});       // an empty cell on top
     Tab(7, {-Card("6S")});          // beyond the game's seven piles
     PushUndoState(UndoSide, false); // the step of the move that uncovered them
-    TurnUpUncoveredCards();
+    TurnUpUncoveredCards(MoveMode::Make);
     EXPECT_FALSE(IsCardFaceDown(Card("2S")));
     EXPECT_TRUE(IsCardFaceDown(Card("AS")));
     EXPECT_TRUE(IsCardFaceDown(Card("3S")));
@@ -70,7 +70,7 @@ TEST_F(FaceUpTest, AutomaticTurningKeepsTheMovesLogCode) {
     Tab(0, {-Card("2S")});
     PushUndoState(UndoSide, false);
     MoveLogSetLastEntry(MoveCodeTableauDrop);
-    TurnUpUncoveredCards();
+    TurnUpUncoveredCards(MoveMode::Make);
     EXPECT_TRUE(MoveLogLastEntryHasCode(UndoSide, MoveCodeTableauDrop));
     EXPECT_EQ(MoveLogCountCode(UndoSide, MoveCodeTableauDrop), 1);
 }
@@ -78,10 +78,9 @@ TEST_F(FaceUpTest, AutomaticTurningKeepsTheMovesLogCode) {
 TEST_F(FaceUpTest, AutomaticTurningDuringAHintKeepsTheMovesStep) {
     // The hint stores no step of its own, so none may be taken away.
     GameRules[RuleAutoFaceUpMode] = 1;
-    MainGame.TutorState = 1;
     Tab(0, {-Card("2S")});
     PushUndoState(UndoSide, false);
-    TurnUpUncoveredCards();
+    TurnUpUncoveredCards(MoveMode::Show);
     EXPECT_TRUE(IsCardFaceDown(Card("2S")));
     EXPECT_EQ(UndoStepCount(), 1);
 }
@@ -96,7 +95,7 @@ TEST_F(FaceUpTest, AutomaticTurningSwitchedOff) {
         SetCfg(CfgAutomaticFaceUp, c.setting);
         GameRules[RuleAutoFaceUpMode] = static_cast<std::int16_t>(c.mode);
         Tab(0, {-Card("2S")});
-        TurnUpUncoveredCards();
+        TurnUpUncoveredCards(MoveMode::Make);
         EXPECT_TRUE(IsCardFaceDown(Card("2S")));
         EXPECT_EQ(UndoStepCount(), 0);
     }
@@ -169,7 +168,7 @@ TEST_F(FaceUpTest, FillRunsOnlyAfterTheFirstMoveOfAFillingGame) {
         Stock({Card("AS"), Card("2S"), Card("3S"), Card("4S"), Card("5S"), Card("6S"), Card("7S"),
                Card("8S")});
         Tab(0, {Card("9H")});
-        FillAfterFirstMove();
+        FillAfterFirstMove(MoveMode::Make);
         EXPECT_EQ(MainGame.FillState, c.fillStateAfter);
         EXPECT_EQ(PileLists.TableauPiles[6].empty(), !c.filled);
         EXPECT_EQ(PileCellCount(PileLists.TableauPiles[0]), 1);
@@ -228,13 +227,13 @@ TEST_F(FaceUpTest, SourceOffTheTableauJumpsNowhere) {
     Tab(1, {Card("2C")});
     int jumped = 99;
     EXPECT_FALSE(FindJumpedPile(-98, 0, jumped));
-    EXPECT_FALSE(RemoveJumpedCard(-98, 0));
+    EXPECT_FALSE(RemoveJumpedCard(-98, 0, MoveMode::Make));
     EXPECT_EQ(PileLists.TableauPiles[1], Cells({Card("2C")}));
     // A foundation's code, taken as a pile two rows above the target, is no jump either.
     Tab(0, {Card("3C")});
     EXPECT_FALSE(FindJumpedPile(-4, 5, jumped));
     EXPECT_EQ(jumped, -1);
-    EXPECT_FALSE(RemoveJumpedCard(-4, 5));
+    EXPECT_FALSE(RemoveJumpedCard(-4, 5, MoveMode::Make));
     EXPECT_EQ(PileLists.TableauPiles[0], Cells({Card("3C")}));
 }
 

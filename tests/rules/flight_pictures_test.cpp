@@ -60,7 +60,7 @@ TEST_F(FlightPicturesTest, TheTurnedCardIsLaidDownWithItsOwnFace) {
         Tab(0, {-Card("4S"), -Card("7H")});
         const int x = 40;
         const int y = 53; // below the one face-down card under it
-        TurnCardFaceUp(Card("7H"), x, y, 0);
+        TurnCardFaceUp(Card("7H"), x, y, 0, MoveMode::Make);
 
         EXPECT_FALSE(IsCardFaceDown(Card("7H")));
         EXPECT_EQ(Px(TableBackBuffer, x + 10, y + 15), Face(Card("7H")));
@@ -80,7 +80,7 @@ TEST_F(FlightPicturesTest, AFillCardLandsWithItsOwnFace) {
     DragImage.fill(PictureColour);
     Res(0, {Card("9C"), Card("KH")});
     Tab(0, {});
-    ASSERT_TRUE(PlaceFillCard(PileAddress::Tableau(0), 240, 50, Card("KH"), -1));
+    ASSERT_TRUE(PlaceFillCard(PileAddress::Tableau(0), 240, 50, Card("KH"), -1, MoveMode::Make));
 
     EXPECT_EQ(PileLists.TableauPiles[0], PileText({Card("KH")}));
     EXPECT_EQ(Px(Window(), 40 + 10, 50 + 15), Face(Card("KH")));

@@ -76,9 +76,8 @@ TEST_F(GameEndTest, AGameAbandonedAfterAMoveIsRecordedAsLost) {
 }
 
 TEST_F(GameEndTest, AGameOnlyTheTutorMovedIsNotCountedUntilThePlayerMoves) {
-    MainGame.TutorState = 3; // the demonstration moves the ace
-    ASSERT_TRUE(MoveCard(1, PileAddress::Foundation(0)));
-    MainGame.TutorState = 0;
+    // The demonstration moves the ace.
+    ASSERT_TRUE(MoveCard(1, PileAddress::Foundation(0), MoveMode::Demo));
     ASSERT_EQ(MainGame.PlayerHasMoved, 0);
     EXPECT_FALSE(EndGame());
     EXPECT_EQ(records.Names(), LostGameRecords); // called, and each writer skips it
@@ -86,9 +85,7 @@ TEST_F(GameEndTest, AGameOnlyTheTutorMovedIsNotCountedUntilThePlayerMoves) {
 
     records.calls.clear();
     ASSERT_TRUE(Open(0, "0000000000001"));
-    MainGame.TutorState = 3;
-    ASSERT_TRUE(MoveCard(1, PileAddress::Foundation(0)));
-    MainGame.TutorState = 0;
+    ASSERT_TRUE(MoveCard(1, PileAddress::Foundation(0), MoveMode::Demo));
     DragCardTo("Fila06", 5, "Fila05"); // 8H onto... whatever lands, one own move
     table::ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
     ASSERT_EQ(MainGame.PlayerHasMoved, 1);

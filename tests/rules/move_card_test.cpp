@@ -225,30 +225,30 @@ TEST_F(MoveCardTest, FillStateCountsCallsUpToTwo) {
 
 // ---- Redo side and the tutor ----
 
-TEST_F(MoveCardTest, RedoSideStaysWhileATutorHintIsShown) {
+TEST_F(MoveCardTest, RedoSideStaysForAMoveATutorHintOnlyShows) {
     struct Case {
-        int tutorState;
+        MoveMode mode;
         int redoStepsAfter;
         int playerHasMovedAfter;
     };
-    for (const Case c : {Case{0, 0, -1}, Case{1, 1, 0}, Case{3, 0, 0}}) {
-        SCOPED_TRACE(c.tutorState);
+    for (const Case c :
+         {Case{MoveMode::Make, 0, -1}, Case{MoveMode::Show, 1, 0}, Case{MoveMode::Demo, 0, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
         UndoLists = {};
         RedoLists = {};
         MoveLog = {};
         Tab(0, {Card("5C")});
         Tab(1, {Card("6H")});
-        MainGame.TutorState = static_cast<std::int16_t>(c.tutorState);
         MainGame.PlayerHasMoved = -1;
         PushUndoState(RedoSide, false);
-        ASSERT_TRUE(MoveCard(Card("5C"), PileAddress::Tableau(1)));
+        ASSERT_TRUE(MoveCard(Card("5C"), PileAddress::Tableau(1), c.mode));
         EXPECT_EQ(RedoStepCount(), c.redoStepsAfter);
         EXPECT_EQ(UndoStepCount(), 1);
         EXPECT_EQ(MainGame.PlayerHasMoved, c.playerHasMovedAfter);
     }
 }
 
-TEST_F(MoveCardTest, TutorMoveHistoryIsTrimmedOnlyWhileTheTutorIsActive) {
+TEST_F(MoveCardTest, TutorMoveHistoryIsTrimmedOnlyByAMoveTheTutorAsksFor) {
     // Two records: trimming keeps only the last one.
     const std::string first(static_cast<std::size_t>(TutorRecordLength), '1');
     const std::string last(static_cast<std::size_t>(TutorRecordLength), '2');
@@ -257,8 +257,7 @@ TEST_F(MoveCardTest, TutorMoveHistoryIsTrimmedOnlyWhileTheTutorIsActive) {
     Tab(1, {Card("6H")});
     MoveCard(Card("4C"), PileAddress::Tableau(1));
     EXPECT_EQ(TutorHistory, first + last);
-    MainGame.TutorState = 1;
-    MoveCard(Card("5C"), PileAddress::Tableau(1));
+    MoveCard(Card("5C"), PileAddress::Tableau(1), MoveMode::Show);
     EXPECT_EQ(TutorHistory, last);
 }
 

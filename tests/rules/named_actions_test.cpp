@@ -107,9 +107,8 @@ TEST_F(NamedActionsTest, OtherStockDestinationsDealToTheDiscardLine) {
 }
 
 TEST_F(NamedActionsTest, TutorHintShowsTheStockAndChangesNothing) {
-    MainGame.TutorState = 1;
     StockLine() = Pile({-1, -2});
-    EXPECT_TRUE(MoveCard(0, ActionStockToWaste));
+    EXPECT_TRUE(MoveCard(0, ActionStockToWaste, MoveMode::Show));
     EXPECT_EQ(LastTutorMove().kind, TutorMove::Kind::Stock);
     EXPECT_EQ(LastTutorMove().targetIndex, 0);
     EXPECT_EQ(PileCellCount(StockLine()), 2);

@@ -76,7 +76,6 @@ protected:
         GameRules[RuleReserveCount] = 0;
         GameRules[RuleTableauDealCountA] = GameRules[RuleTableauDealCountB] = 1;
         MainGame.DealPass = 1;
-        MainGame.TutorState = 0;
         SetStateCounter(RankCallCounter, 0);
     }
 
@@ -84,7 +83,7 @@ protected:
     static void ClickRedeal() {
         PushUndoState(UndoSide, false);
         ++MainGame.DealPass;
-        Redeal();
+        Redeal(MoveMode::Make);
     }
 
     static std::string& Line(const std::string& pile) { return *PileLineByName(pile); }

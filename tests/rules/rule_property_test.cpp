@@ -416,7 +416,7 @@ TEST_F(RulePropertyTest, TheCheckerLetsOnExactlyTheCardsTheGamesRulesAllow) {
                     const auto& [card, pile] = accepted[random() % accepted.size()];
                     MoveCard(card, pile);
                 } else if (GameRules[RuleStockDealCount] > 0) {
-                    StockClick();
+                    StockClick(MoveMode::Make);
                 }
             }
         }

@@ -271,11 +271,9 @@ TEST_F(SelectionTest, AHintOnlyShowsTheDiscard) {
     ClearTable();
     SetPile("Fila01", PileCells("AH"));
     PileLists.FoundationPiles[0] = "001";
-    MainGame.TutorState = 1;
     const std::string before = Table();
-    EXPECT_TRUE(MoveCard(0, ActionDiscardSelection));
+    EXPECT_TRUE(MoveCard(0, ActionDiscardSelection, MoveMode::Show));
     EXPECT_EQ(Table(), before);
-    MainGame.TutorState = 0;
 }
 
 // ---- closing up the grid ----

@@ -232,13 +232,14 @@ TEST_F(SequenceMoves, DrawPutsTheCardOnTopOnceOnly) {
     EXPECT_EQ(PileLists.TableauPiles[0], "038009007045005047");
 }
 
-TEST_F(SequenceMoves, DrawRefusedSilentlyWhileTutorSearches) {
+TEST_F(SequenceMoves, DrawRefusedSilentlyWhenTheTutorAsks) {
     InstallTable({kPile0}, {{RuleSequenceMoveLimit, -17}});
     MainGame.DealPass = 3;
-    MainGame.TutorState = 1;
-    EXPECT_FALSE(CanMoveSequence(Card("8S"), false));
-    EXPECT_TRUE(messages.service.Texts().empty());
-    EXPECT_EQ(MainGame.SpecialState1, 0);
+    for (const MoveMode mode : {MoveMode::Show, MoveMode::Demo}) {
+        EXPECT_FALSE(CanMoveSequence(Card("8S"), false, mode));
+        EXPECT_TRUE(messages.service.Texts().empty());
+        EXPECT_EQ(MainGame.SpecialState1, 0);
+    }
 }
 
 // ---- IsCardFreeInRows ----

@@ -183,7 +183,7 @@ protected:
 TEST_F(CribbageSquare, AStarterJackAddsHisHeelsToTheFirstRowOnly) {
     const int ranks[16] = {1, 2, 9, 12, 3, 3, 8, 13, 6, 4, 7, 10, 2, 6, 10, 12};
     Grid(ranks, Card("JS"));
-    ScoreCribbageSquare();
+    ScoreCribbageSquare(MoveMode::Make);
     ASSERT_EQ(shell.cribbageSquares.size(), 1u);
     const auto& hands = shell.cribbageSquares[0];
     EXPECT_EQ(hands[0].nobs, 2);
@@ -199,7 +199,7 @@ TEST_F(CribbageSquare, WithAnEmptyGridPileTheWindowDoesNotOpen) {
     const int ranks[16] = {1, 2, 9, 12, 3, 3, 8, 13, 6, 4, 7, 10, 2, 6, 10, 12};
     Grid(ranks, Card("JS"));
     PileLists.TableauPiles[7].clear();
-    ScoreCribbageSquare();
+    ScoreCribbageSquare(MoveMode::Make);
     EXPECT_TRUE(shell.cribbageSquares.empty());
 }
 
@@ -236,7 +236,7 @@ TEST_F(CribbageHands, TheDealsRemainingFollowTheStock) {
 
 TEST_F(CribbageHands, AClickBeforeLayingAwayOnlyHidesThePanel) {
     StockOf(36);
-    CribbageLayAwayPrompt();
+    CribbageLayAwayPrompt(MoveMode::Make);
     EXPECT_TRUE(Called("crib hide"));
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[0]), 36);
 }
@@ -245,7 +245,7 @@ TEST_F(CribbageHands, WithOneCardLaidAwayTheNextHandIsDealtWithoutAShow) {
     StockOf(36);
     SetPile("Fila03", Cell(Card("5H")));
     SetPile("Fila05", Cell(Card("6H")));
-    CribbageLayAwayPrompt();
+    CribbageLayAwayPrompt(MoveMode::Make);
     EXPECT_FALSE(Called("crib show"));
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[0]), 28);
     EXPECT_EQ(PileCellCount(PileLists.StockAreaPiles[2]), 2);
@@ -262,7 +262,7 @@ TEST_F(CribbageHands, TheLastHandIsShownWithoutACribAndEndsTheGame) {
     SetStateFlag(GameInProgress, 1);
     SetPile("Fila03", Cell(Card("5H")));
     SetPile("Fila04", Cell(Card("5C")));
-    CribbageLayAwayPrompt();
+    CribbageLayAwayPrompt(MoveMode::Make);
     EXPECT_EQ(PileLists.StockAreaPiles[0], "");
     EXPECT_EQ(PileLists.TableauPiles[10], ""); // no starter
     EXPECT_TRUE(Called("crib show"));
@@ -292,7 +292,7 @@ TEST_F(CribbageHands, TheLastDealIsOneStepWithThePointsOfTheLastHand) {
     SetStateFlag(GameInProgress, 1);
     const std::string shown = Table();
 
-    CribbageLayAwayPrompt();
+    CribbageLayAwayPrompt(MoveMode::Make);
     // The starter went under the stock and came back as the last hand's fourth card:
     // 9, 8, 7 of diamonds and the 5 of hearts, a fifteen and a run of three.
     ASSERT_EQ(PileLists.StockAreaPiles[0], "");

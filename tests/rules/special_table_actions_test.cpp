@@ -15,6 +15,7 @@
 #include "rules/move_card.h"
 #include "rules/special_predicates.h"
 #include "rules/sum_selection.h"
+#include "rules/table_input.h"
 #include "rules/tutor.h"
 #include "tests/rules/play_support.h"
 #include "tests/support/test_cards.h"
@@ -115,9 +116,10 @@ TEST_F(SpecialActionTest, TheTutorShowsAPlayableCardAndMovesNothing) {
     SetPile("Mazzo_Waste", Cell(Card("8H")));
     SetPile("Fila01", Cell(Card("7D")));
     const std::string before = Table();
-    MainGame.TutorState = TutorHinting;
-    Press("Fila01");
-    MainGame.TutorState = TutorIdle;
+    int x = 0;
+    int y = 0;
+    table::PointOnCard("Fila01", -1, x, y);
+    TableMouseDown(MouseLeft, false, x, y, MoveMode::Show);
     EXPECT_EQ(Table(), before);
     EXPECT_TRUE(std::any_of(painter.calls.begin(), painter.calls.end(),
                             [](const std::string& c) { return c.rfind("arrow", 0) == 0; }));
@@ -225,8 +227,9 @@ TEST_F(GapGridTest, ACardDroppedOnAGapCellMovesThere) {
     const std::string before = Table();
     Press("Fila02", 0, MouseRight); // code 74: the right press does nothing
     EXPECT_EQ(Table(), before);
-    EXPECT_FALSE(MoveCardIntoGap(Card("3D"), 0, 1, 0)) << "a cell that holds a card";
-    EXPECT_TRUE(MoveCardIntoGap(Card("3D"), 0, 2, 0));
+    EXPECT_FALSE(MoveCardIntoGap(Card("3D"), 0, 1, 0, MoveMode::Make))
+        << "a cell that holds a card";
+    EXPECT_TRUE(MoveCardIntoGap(Card("3D"), 0, 2, 0, MoveMode::Make));
     EXPECT_EQ(Pile("Fila01"), Cell(Card("9H")) + " " + Cell(Card("3D")));
     EXPECT_EQ(Pile("Fila02"), PileCells("--"));
 }
@@ -381,7 +384,7 @@ protected:
 
 TEST_F(PilePerRankTest, AKingGoesToTheReserveAndEndsTheChain) {
     SetPile("Mazzo", PileCells("[2H] [KH]"));
-    SpecialRedealTableau();
+    SpecialRedealTableau(MoveMode::Make);
     EXPECT_EQ(Pile("Appogg01"), PileCells("KH"));
     EXPECT_EQ(Pile("Mazzo"), PileCells("[2H]"));
     EXPECT_EQ(UndoSteps(), 1);
@@ -392,7 +395,7 @@ TEST_F(PilePerRankTest, TheChainRunsThroughThePilesUntilACardIsHome) {
     SetPile("Fila03", Cell(Card("9D")) + Cell(Card("5C")));
     SetPile("Fila05", Cell(Card("5S")));
     SetPile("Mazzo", Cell(Card("3H"), false));
-    SpecialRedealTableau();
+    SpecialRedealTableau(MoveMode::Make);
     EXPECT_EQ(Pile("Fila03"), Cell(Card("3H")) + " " + Cell(Card("9D")));
     EXPECT_EQ(Pile("Fila05"), Cell(Card("5C")) + " " + Cell(Card("5S")));
     EXPECT_EQ(UndoSteps(), 1) << "the whole chain undoes as one step";

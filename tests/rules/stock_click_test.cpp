@@ -45,9 +45,7 @@ std::vector<std::vector<int>> Table() {
 class StockClickTest : public StockTableTest {
 protected:
     void SetUp() override { SetUpStockGame(8, 4); }
-    void TearDown() override {
-        StockTableTest::TearDown();
-    }
+    void TearDown() override { StockTableTest::TearDown(); }
 
 public:
     void FillTableau() {
@@ -60,7 +58,7 @@ TEST_F(StockClickTest, ThreeCardsPerClickGoFaceUpOntoTheWaste) {
     GameRules[RuleStockImageMode] = 1;
     GameRules[RuleCardsPerStockClick] = 3;
     StockLine() = FaceDownRun(1, 10);
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{10, 9, 8}));
     EXPECT_EQ(PileCellCount(StockLine()), 7);
     EXPECT_EQ(UndoStepCount(), 1);
@@ -165,7 +163,7 @@ TEST_F(StockClickTest, EveryClickLeavesExactlyOneUndoStep) {
         const auto before = Table();
         const int pass = MainGame.DealPass;
         const int counter = GetStateCounter(RankCallCounter);
-        StockClick();
+        StockClick(MoveMode::Make);
         MainGame.StockDealPending = 0;
         ASSERT_NE(Table(), before);
         EXPECT_EQ(UndoStepCount(), 1);
@@ -184,7 +182,7 @@ TEST_F(StockClickTest, TopUpFillsEveryPileToThreeAndTurnsTheWasteWhenTheStockRun
     TableauLine(1) = Pile({30, 31});
     StockLine() = FaceDownRun(1, 4);
     WasteLine() = Pile({20, 21, 22, 23, 24, 25});
-    StockClick();
+    StockClick(MoveMode::Make);
     for (int p = 1; p <= 3; ++p)
         EXPECT_EQ(PileCellCount(TableauLine(p)), 3) << p;
     EXPECT_EQ(MainGame.DealPass, 2);
@@ -204,12 +202,12 @@ TEST_F(StockClickTest, EachClickDealsTheNextGroupOfEightPiles) {
         GameRules[i] = 3;
     StockLine() = FaceDownRun(1, 20);
     for (int group = 0; group < 2; ++group) {
-        StockClick();
+        StockClick(MoveMode::Make);
         EXPECT_EQ(GetStateCounter(RankCallCounter), group + 1);
         for (int p = 1; p <= 16; ++p)
             EXPECT_EQ(PileCellCount(TableauLine(p)), p <= 8 * (group + 1) ? 1 : 0) << p;
     }
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(GetStateCounter(RankCallCounter), 2);
     EXPECT_EQ(PileCellCount(StockLine()), 4);
     EXPECT_EQ(UndoStepCount(), 2);
@@ -220,11 +218,11 @@ TEST_F(StockClickTest, WasteOnlyWhileEmptyWaitsForAnEmptyWaste) {
     GameRules[RuleWasteOnlyWhenEmpty] = 1;
     StockLine() = FaceDownRun(1, 4);
     WasteLine() = Pile({30});
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(PileCellCount(StockLine()), 4);
     EXPECT_EQ(UndoStepCount(), 0);
     WasteLine().clear();
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(Faces(WasteLine()), (std::vector<int>{4}));
 }
 
@@ -279,7 +277,7 @@ TEST_F(StockClickTest, RefusalsShowTheirMessageAndDealNothing) {
         // A move undone: a refused click must leave its redo step alone.
         PushUndoState(RedoSide, false);
         const auto before = Table();
-        StockClick();
+        StockClick(MoveMode::Make);
         EXPECT_EQ(messages.service.Texts(), (std::vector<std::string>{c.message}));
         EXPECT_EQ(Table(), before);
         EXPECT_EQ(UndoStepCount(), 0);
@@ -294,7 +292,7 @@ TEST_F(StockClickTest, Game49DealsWhenOnlyTheLastPileIsEmpty) {
     FillTableau();
     TableauLine(8).clear();
     StockLine() = FaceDownRun(1, 10);
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_TRUE(messages.service.boxes.empty());
     EXPECT_EQ(PileCellCount(ReserveLine(1)), 1);
 }
@@ -302,12 +300,12 @@ TEST_F(StockClickTest, Game49DealsWhenOnlyTheLastPileIsEmpty) {
 TEST_F(StockClickTest, AlternatingReservesTakeThreeCardsPerClickAndUndoLowersTheCounter) {
     GameRules[RuleReserveStockDeal] = GameRules[RuleReserveStockDeal + 1] = 4;
     StockLine() = FaceDownRun(1, 20);
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(Faces(ReserveLine(1)), (std::vector<int>{20, 19, 18}));
     EXPECT_TRUE(ReserveLine(2).empty());
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(Faces(ReserveLine(2)), (std::vector<int>{17, 16, 15}));
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(PileCellCount(ReserveLine(1)), 6);
     EXPECT_EQ(GetStateCounter(RankCallCounter), 3);
     EXPECT_EQ(UndoStepCount(), 3);
@@ -323,7 +321,7 @@ TEST_F(StockClickTest, LastStockCardsGoOneToAPileThenToTheFourReserves) {
     for (int i = RuleReserveStockDeal; i < RuleReserveStockDeal + 4; ++i)
         GameRules[i] = 2; // a reserve code with no stock-click kind of its own
     StockLine() = FaceDownRun(1, 7);
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{7}));
     EXPECT_EQ(Faces(TableauLine(2)), (std::vector<int>{6}));
     EXPECT_EQ(Faces(TableauLine(3)), (std::vector<int>{5}));
@@ -338,7 +336,7 @@ TEST_F(StockClickTest, MoreStockCardsThanPilesDealARow) {
     for (int i = RuleTableauStockDeal; i < RuleTableauStockDeal + 8; ++i)
         GameRules[i] = 14;
     StockLine() = FaceDownRun(1, 9);
-    StockClick();
+    StockClick(MoveMode::Make);
     for (int p = 1; p <= 8; ++p)
         EXPECT_EQ(PileCellCount(TableauLine(p)), 1) << p;
     EXPECT_EQ(PileCellCount(StockLine()), 1);
@@ -351,10 +349,10 @@ TEST_F(StockClickTest, ThreeRowsAreDealtBeforeTheStockTurnsToTheWaste) {
         GameRules[i] = 1;
     StockLine() = FaceDownRun(1, 40);
     for (int click = 0; click < 3; ++click)
-        StockClick();
+        StockClick(MoveMode::Make);
     EXPECT_EQ(PileCellCount(TableauLine(1)), 3);
     EXPECT_TRUE(WasteLine().empty());
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(PileCellCount(TableauLine(1)), 3);
     EXPECT_EQ(PileCellCount(WasteLine()), 1);
     EXPECT_EQ(UndoStepCount(), 4);
@@ -364,7 +362,7 @@ TEST_F(StockClickTest, KindEightDealsFourCardsToEachOfItsPiles) {
     GameRules[RuleTableauStockDeal] = 8;
     GameRules[RuleTableauStockDeal + 3] = 8;
     StockLine() = FaceDownRun(1, 6);
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(Faces(TableauLine(1)), (std::vector<int>{6, 5, 4, 3}));
     EXPECT_EQ(Faces(TableauLine(4)), (std::vector<int>{2, 1}));
     EXPECT_TRUE(TableauLine(2).empty());
@@ -379,7 +377,7 @@ TEST_F(StockClickTest, TwoReserveRowsAreTwoUndoSteps) {
         GameRules[RuleReserveStockDeal + 3] = 2;
     StockLine() = FaceDownRun(1, 16);
     const auto before = Table();
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(UndoStepCount(), 2);
     EXPECT_EQ(PileCellCount(ReserveLine(1)), 2);
     EXPECT_EQ(PileCellCount(StockLine()), 8);
@@ -391,7 +389,7 @@ TEST_F(StockClickTest, TwoReserveRowsAreTwoUndoSteps) {
 
     UndoRedo(RedoSide);
     UndoRedo(RedoSide);
-    StockClick(); // the last eight cards: one to every tableau pile, one step
+    StockClick(MoveMode::Make); // the last eight cards: one to every tableau pile, one step
     EXPECT_EQ(UndoStepCount(), 3);
     EXPECT_TRUE(StockLine().empty());
     EXPECT_EQ(PileCellCount(TableauLine(8)), 1);
@@ -409,7 +407,7 @@ TEST_F(StockClickTest, Game73RedealUndoneLeavesTheMoveBeforeIt) {
     PushUndoState(UndoSide, false); // a move made before: pile 2 took its card
     TableauLine(2) = Pile({31});
     const auto afterMove = Table();
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(UndoStepCount(), 2);
     UndoRedo(UndoSide);
     EXPECT_EQ(Table(), afterMove);
@@ -422,7 +420,7 @@ TEST_F(StockClickTest, RedealWithoutPassLimitIsOneStepThatUndoTakesBack) {
     GameRules[RuleScoringScheme] = 73;
     GameRules[RuleRedealKind] = 2;
     WasteLine() = Pile({1, 2, 3});
-    StockClick();
+    StockClick(MoveMode::Make);
     EXPECT_EQ(PileCellCount(StockLine()), 3);
     EXPECT_EQ(UndoStepCount(), 1);
     EXPECT_EQ(MainGame.DealPass, 2);
@@ -442,7 +440,7 @@ TEST_F(StockClickTest, GamesWonByAStockClickEndAtOnce) {
         GameRules[RuleScoringScheme] = static_cast<std::int16_t>(c.game);
         GameRules[RuleFifthLayoutCode] = 1;
         StockLine() = FaceDownRun(1, 1);
-        StockClick();
+        StockClick(MoveMode::Make);
         // The game end takes the game out of play and clears the win it recorded.
         EXPECT_EQ(GetStateFlag(GameInProgress), c.ends ? 0 : 1);
         EXPECT_EQ(GetStateFlag(GameWonFlag), c.ends ? 0 : 1);

@@ -149,9 +149,6 @@ TEST_F(TableInputTest, MouseMoveDuringADragMovesThePictureAndScrollsNearTheEdges
     EXPECT_TRUE(shell.Has("scroll 90"));
     TableMouseMove(300, 20);
     EXPECT_TRUE(shell.Has("scroll 0"));
-    MainGame.TutorState = 1;
-    TableMouseMove(400, 400);
-    EXPECT_EQ(LastDragX, 300);
 }
 
 // A table wider than the window: a drag near the window's side edges scrolls it sideways,

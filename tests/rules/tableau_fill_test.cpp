@@ -111,7 +111,7 @@ TEST_F(CanfieldFill, KeepsTheCodeOfTheMovesLogEntry) {
     DragHeight = CardHeight;
     ASSERT_TRUE(MoveCard(9, PileAddress::Tableau(2)));
     MoveLogSetLastEntry(MoveCodeCounted);
-    ASSERT_TRUE(AutoFillEmptyTableaus());
+    ASSERT_TRUE(AutoFillEmptyTableaus(MoveMode::Make));
     EXPECT_EQ(Pile("Fila01"), PileCells("AH"));
     EXPECT_EQ(UndoSteps(), 1);
     std::string log;
@@ -127,7 +127,7 @@ TEST_F(CanfieldFill, FirstMoveRuleHoldsTheFillBackUntilAMoveIsMade) {
     SetPile("Fila03", PileCells("10D"));
     SetPile("Fila04", PileCells("KS"));
     SetPile("Appogg01", PileCells("[5H] 6H"));
-    EXPECT_FALSE(AutoFillEmptyTableaus());
+    EXPECT_FALSE(AutoFillEmptyTableaus(MoveMode::Make));
     EXPECT_EQ(Pile("Fila02"), "");
 
     // The first move may only go to a foundation; once it is made the spaces are filled.
@@ -403,7 +403,7 @@ TEST_P(FillRuleTest, FillsThePilesOfItsRuleFromItsSourceWithoutAnUndoStep) {
     }
     const int steps = UndoSteps();
 
-    EXPECT_EQ(AutoFillEmptyTableaus(), c.placed);
+    EXPECT_EQ(AutoFillEmptyTableaus(MoveMode::Make), c.placed);
     for (const auto& [pile, cells] : c.expected)
         EXPECT_EQ(Pile(pile), cells) << pile;
     // A fill belongs to the move that caused it; only the covering after a choice of
@@ -436,7 +436,7 @@ protected:
 
 TEST_F(MiddleRowFill, TakesTheNearestCardCountingDownFromTheFacingPile) {
     SetPile("Fila10", "");
-    EXPECT_TRUE(AutoFillEmptyTableaus());
+    EXPECT_TRUE(AutoFillEmptyTableaus(MoveMode::Make));
     EXPECT_EQ(Pile("Fila02"), PileCells("9H"));
     EXPECT_EQ(Pile("Fila09"), "");
 }
@@ -445,7 +445,7 @@ TEST_F(MiddleRowFill, ElseTheHighestOfTheMiddleRow) {
     SetPile("Fila09", "");
     SetPile("Fila10", "");
     SetPile("Fila16", "");
-    EXPECT_TRUE(AutoFillEmptyTableaus());
+    EXPECT_TRUE(AutoFillEmptyTableaus(MoveMode::Make));
     EXPECT_EQ(Pile("Fila02"), PileCells("2D"));
     EXPECT_EQ(Pile("Fila15"), "");
 }
@@ -453,7 +453,7 @@ TEST_F(MiddleRowFill, ElseTheHighestOfTheMiddleRow) {
 TEST_F(MiddleRowFill, NothingWhenTheMiddleRowIsEmpty) {
     for (int n = 9; n <= 16; ++n)
         SetPile(PileName(TableauPrefix, n), "");
-    EXPECT_FALSE(AutoFillEmptyTableaus());
+    EXPECT_FALSE(AutoFillEmptyTableaus(MoveMode::Make));
     EXPECT_EQ(Pile("Fila02"), "");
 }
 

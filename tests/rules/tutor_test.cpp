@@ -419,6 +419,42 @@ TEST_F(TutorTest, TheDemoStopsWhenItsDriverSaysSoOrTheStateLeavesTheDemo) {
     EXPECT_EQ(MainGame.TutorState, TutorIdle);
 }
 
+// The demo's flights go at the demo's pace and no other flight does: the pace is on only
+// while a demo move is searched and made, and a hint never sets it.
+TEST_F(TutorTest, OnlyTheDemoMovesFlyAtTheDemoPace) {
+    class PacePainter final : public table::HeadlessPainter {
+    public:
+        void SetDemoFlightPace(bool on) override { pace = on; }
+        void AnimateCardFlight(int, int, int, int, int, int, int, int, int) override {
+            flights.push_back(pace);
+        }
+        bool pace = false;
+        std::vector<bool> flights;
+    };
+    PacePainter pacePainter;
+    SetPainterService(&pacePainter);
+    Start(1);
+    const auto allAtPace = [&](bool demo) {
+        return std::all_of(pacePainter.flights.begin(), pacePainter.flights.end(),
+                           [demo](bool p) { return p == demo; });
+    };
+    CountingDemo demo(5);
+    EXPECT_EQ(RunTutorDemoLoop(demo), 5);
+    EXPECT_FALSE(pacePainter.flights.empty());
+    EXPECT_TRUE(allAtPace(true));
+    EXPECT_FALSE(pacePainter.pace);
+
+    // A hint, then the player's own click on the stock, fly at the player's pace.
+    Start(0);
+    pacePainter.flights.clear();
+    ASSERT_TRUE(TutorFindMove(false));
+    StopTutorDemo(true);
+    ClickAt(MouseLeft, MainGame.GetStockPileX(0) + 1, MainGame.GetStockPileY(0) + 1);
+    EXPECT_FALSE(pacePainter.flights.empty());
+    EXPECT_TRUE(allAtPace(false));
+    SetPainterService(&painter);
+}
+
 // ---- games whose moves the search must see as the player makes them ----
 
 constexpr int ClockGame = 85;

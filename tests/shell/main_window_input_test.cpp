@@ -19,6 +19,7 @@
 #include "render/table_painter.h"
 #include "render/table_window.h"
 #include "rules/game_flow.h"
+#include "rules/tutor.h"
 #include "shell/table_view.h"
 #include "shell/text_macros.h"
 #include "startup_support.h"
@@ -211,6 +212,23 @@ TEST_F(MainWindowInputTest, ADraggedCardMovesBetweenTableauPilesAndCtrlZTakesItB
     window->mnuUndo->trigger();
     EXPECT_EQ(PileLists.TableauPiles[from], before.TableauPiles[from]);
     EXPECT_EQ(PileLists.TableauPiles[to], before.TableauPiles[to]);
+}
+
+TEST_F(MainWindowInputTest, TheMouseDragsNothingWhileTheTutorIsActive) {
+    Deal(1);
+    QWidget* table = window->imgSfondo;
+    SendMouse(table, QEvent::MouseButtonPress, TopCardPoint(0), Qt::LeftButton);
+    ASSERT_NE(MainGame.DragCard, 0);
+    const QPoint away = TopCardPoint(0) + QPoint(40, 60);
+    for (const int state : {TutorHinting, TutorDemoRunning}) {
+        MainGame.TutorState = static_cast<std::int16_t>(state);
+        SendMouse(table, QEvent::MouseMove, away, Qt::LeftButton);
+        EXPECT_EQ(MainGame.DragFlag, 0) << state;
+    }
+    MainGame.TutorState = TutorIdle;
+    SendMouse(table, QEvent::MouseMove, away, Qt::LeftButton);
+    EXPECT_EQ(MainGame.DragFlag, 1);
+    SendMouse(table, QEvent::MouseButtonRelease, away, Qt::NoButton);
 }
 
 TEST_F(MainWindowInputTest, TabAndReturnNeverReachTheToolBar) {
