@@ -86,9 +86,9 @@ private:
 // Every pause passes at once: a reading of the clock moves it on further than any lasts.
 constexpr std::uint32_t QuietTickStep = 100000;
 
-// The quiet services installed while moves are tried, the program's put back after; the
-// tutor's hint mode is off meanwhile (a drop would only show its arrow), and no game
-// ends. Nested scopes keep the outer one's.
+// The quiet services installed while moves are tried, the program's put back after; no
+// game ends meanwhile. The moves are tried as the player's own (the table input makes
+// them), whatever the tutor is showing. Nested scopes keep the outer one's.
 class QuietScope {
 public:
     QuietScope() {
@@ -107,14 +107,11 @@ public:
         SetShellService(quietShell_.get());
         SetWaitService(&quietWaits_);
         SetRecordService(&quietRecords_);
-        tutorState_ = MainGame.TutorState;
-        MainGame.TutorState = 0;
         hold_ = std::make_unique<GameEndHold>();
     }
     ~QuietScope() {
         if (--depth_ > 0) return;
         hold_.reset();
-        MainGame.TutorState = tutorState_;
         SetRecordService(records_);
         SetWaitService(waits_);
         SetShellService(shell_);
@@ -139,7 +136,6 @@ private:
     QuietMessages quietMessages_;
     FakeWaitService quietWaits_{0, QuietTickStep};
     RecordService quietRecords_;
-    std::int16_t tutorState_ = 0;
     std::unique_ptr<GameEndHold> hold_;
 };
 
