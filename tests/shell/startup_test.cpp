@@ -15,9 +15,11 @@
 #include "startup_support.h"
 #include "tests/stats/modal_script.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -41,6 +43,9 @@ protected:
         SetMessageService(nullptr);
         ResetCoreGlobals();
         ResetRenderGlobals();
+        // A start marks the program's icon due, and a start that ends early puts it up.
+        SetProgramIconDue(false);
+        QApplication::setWindowIcon(QIcon());
     }
 
     // A full program folder in use and the global objects made.
