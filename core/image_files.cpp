@@ -280,7 +280,9 @@ bool LoadLibraryBitmap(QImage& destination, const std::string& name,
     if (!library) library = LoadResourceLibrary(libraryFile);
     const QByteArray data = FindResourceData(library, name, ResourceTypeBitmap);
     QImage picture;
-    if (data.isEmpty() || !picture.loadFromData(data) || picture.isNull()) return false;
+    if (data.isEmpty() || (!picture.loadFromData(data, "BMP") && !picture.loadFromData(data)) ||
+        picture.isNull())
+        return false;
     destination = picture;
     return true;
 }
@@ -300,7 +302,10 @@ bool LoadJpegResource(QImage& destination, const std::string& name,
 QImage LoadResourceBitmap(const std::string& name) {
     QImage picture;
     const QByteArray data = FindResourceData(GetResourceLibrary(), name, ResourceTypeBitmap);
-    if (!data.isEmpty()) picture.loadFromData(data);
+    // The library's bitmaps are BMP files: named, the reader is found at once instead of
+    // every image format being asked whether the data is its own. Anything else is still
+    // read by what it is.
+    if (!data.isEmpty() && !picture.loadFromData(data, "BMP")) picture.loadFromData(data);
     return picture;
 }
 

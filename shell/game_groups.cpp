@@ -117,6 +117,19 @@ const FeatureGroup* FindFeatureGroup(int groupId) {
     return nullptr;
 }
 
+std::u16string FoldedNoCase(const std::string& text) {
+    static const std::array<char16_t, 256> folds = [] {
+        std::array<char16_t, 256> table{};
+        for (char32_t c = 0; c < 256; ++c)
+            table[c] = static_cast<char16_t>(QChar::toCaseFolded(c));
+        return table;
+    }();
+    std::u16string folded(text.size(), u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        folded[i] = folds[static_cast<unsigned char>(text[i])];
+    return folded;
+}
+
 bool TextLessNoCase(const std::string& a, const std::string& b) {
     return QString::compare(QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size())),
                             QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size())),
@@ -187,14 +200,24 @@ std::optional<int> GameListLineNumber(const std::string& storedLine) {
 }
 
 void ChooserGroups::BuildChooserCatalogue(const LineList& gameList) {
-    ChooserCatalogue.clear();
-    for (const std::string& line : gameList)
-        ChooserCatalogue.push_back(
+    // The order is TextLessNoCase's; each line is folded once rather than at each of the
+    // sort's many comparisons.
+    std::vector<std::pair<std::u16string, std::string>> lines;
+    lines.reserve(gameList.size());
+    for (const std::string& line : gameList) {
+        std::string entry =
             PadRight(Field(line, gamesdat::kGameNameCol, gamesdat::kGameNameWidth), kNameWidth) +
             PadRight(Field(line, gamesdat::kFamilyCodeCol, gamesdat::kFamilyCodeWidth), 3) +
             PadRight(Field(line, gamesdat::kGameNumberCol, gamesdat::kGameNumberWidth), 3) +
-            PadRight(Field(line, gamesdat::kNewGameCol, 1), 1));
-    std::stable_sort(ChooserCatalogue.begin(), ChooserCatalogue.end(), TextLessNoCase);
+            PadRight(Field(line, gamesdat::kNewGameCol, 1), 1);
+        lines.emplace_back(FoldedNoCase(entry), std::move(entry));
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    ChooserCatalogue.clear();
+    ChooserCatalogue.reserve(lines.size());
+    for (auto& line : lines)
+        ChooserCatalogue.push_back(std::move(line.second));
 }
 
 QTreeWidgetItem* ChooserGroups::AddGameNode(QTreeWidget* tree, QTreeWidgetItem* parent,
@@ -205,8 +228,12 @@ QTreeWidgetItem* ChooserGroups::AddGameNode(QTreeWidget* tree, QTreeWidgetItem* 
     auto* node = new QTreeWidgetItem();
     node->setText(0, QString::fromLatin1(TrimRightSpaces(name).c_str()));
     SetNodeId(node, number);
-    SetNodeImages(node, ImageGroup, ImageGroup);
-    SetGameNodeIcon(number, FamilySlotOfCode(familyCode), node, Marks());
+    // The family's picture; a game of a family without one keeps the group's.
+    const int slot = FamilySlotOfCode(familyCode);
+    if (slot < 0 || slot >= FamilySlotCount)
+        SetNodeImages(node, ImageGroup, ImageGroup);
+    else
+        SetGameNodeIcon(number, slot, node, Marks());
     if (parent)
         parent->addChild(node);
     else if (tree)

@@ -64,6 +64,9 @@ std::optional<int> GameListLineNumber(const std::string& storedLine);
 
 // Case-insensitive order of the Latin-1 texts of the lists.
 bool TextLessNoCase(const std::string& a, const std::string& b);
+// The Latin-1 text with each character folded as that order folds it: two texts compare
+// as their folded forms do (u16string's <), so a sort folds each text once.
+std::u16string FoldedNoCase(const std::string& text);
 
 // The chooser's lists and fills.
 class ChooserGroups {

@@ -241,15 +241,6 @@ void TfrmOpenGame::Build() {
     CreateComponents();
     OkFlag = false;
 
-    // Until the first showing no fill or selection runs the change handler.
-    for (QTreeWidget* tree : trees_)
-        tree->setEnabled(false);
-
-    BuildDesignedGroupsTree(trvGameGroups);
-    if (QTreeWidgetItem* fresh = FindNodeById(trvGameGroups, NewGamesGroupId))
-        fresh->setText(0, fresh->text(0) + QStringLiteral(" (vers.") +
-                              QString::fromLatin1(kVersionText) + QStringLiteral(")"));
-
     const int treeNum =
         ReadPreferenceInt(prefsection::Preference, pref::GameTreeNum, prefdefault::GameTreeNum);
     if (treeNum < 0) PendingGroupId = treeNum;
@@ -335,33 +326,9 @@ void TfrmOpenGame::CreateComponents() {
         *buttons[i] = button;
     }
 
+    // The trees go on this panel as they are made (MakeTree).
     pnlSelectAGame = new QFrame(this);
     pnlSelectAGame->setGeometry(76, 24, 202, 318 + kFiguresLine);
-    trvAllGames = new QTreeWidget(pnlSelectAGame);
-    trvGameGroups = new QTreeWidget(pnlSelectAGame);
-    trvSelected = new QTreeWidget(pnlSelectAGame);
-    trvFavorites = new QTreeWidget(pnlSelectAGame);
-    trvRecents = new QTreeWidget(pnlSelectAGame);
-    trees_ = {trvAllGames, trvGameGroups, trvSelected, trvFavorites, trvRecents};
-    for (QTreeWidget* tree : trees_) {
-        // The column takes the width of the widest name, which the header measures again
-        // at every change: each name is measured once.
-        new MeasuredRowsDelegate(tree);
-        tree->setGeometry(0, 0, 202, 318 + kFiguresLine);
-        tree->setHeaderHidden(true);
-        tree->setIndentation(19);
-        tree->setIconSize(QSize(16, 16));
-        tree->setRootIsDecorated(tree == trvGameGroups);
-        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tree->setSelectionMode(QAbstractItemView::SingleSelection);
-        tree->setUniformRowHeights(true);
-        // Long names scroll sideways instead of being cut short.
-        tree->setTextElideMode(Qt::ElideNone);
-        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        tree->header()->setStretchLastSection(false);
-        tree->hide();
-        ConnectTree(tree);
-    }
 
     chkWonLost = new QCheckBox(QStringLiteral("&Show won and lost"), this);
     chkWonLost->setGeometry(76, 346 + kFiguresLine, 202, 18);
@@ -406,10 +373,10 @@ void TfrmOpenGame::CreateComponents() {
     chkPreview->setChecked(true);
     chkPreview->hide();
 
-    // F1 on these controls opens their own topic, elsewhere the chooser's.
-    const std::pair<QWidget*, int> topics[] = {{trvGameGroups, 5935}, {btnCancel, 5903},
-                                               {btnOpen, 5933},       {btnOK, 5930},
-                                               {cboPlayers, 5904},    {chkPreview, 5934}};
+    // F1 on these controls opens their own topic, elsewhere the chooser's (the groups
+    // tree gets its own as it is made).
+    const std::pair<QWidget*, int> topics[] = {
+        {btnCancel, 5903}, {btnOpen, 5933}, {btnOK, 5930}, {cboPlayers, 5904}, {chkPreview, 5934}};
     for (const auto& [control, topic] : topics)
         control->setProperty(HelpContextProperty, topic);
 
@@ -509,6 +476,53 @@ void TfrmOpenGame::LoadButtonImages() {
     tbRules->setIcon(QIcon(LoadResSeeThrough(prefix + "TB_RULES_SMALL")));
 }
 
+QTreeWidget* ChooserTreeSlot::Get() const {
+    return owner_->Tree(kind_);
+}
+
+QTreeWidget* TfrmOpenGame::MakeTree(int kind) {
+    auto* tree = new QTreeWidget(pnlSelectAGame);
+    // The column takes the width of the widest name, which the header measures again at
+    // every change: each name is measured once.
+    new MeasuredRowsDelegate(tree);
+    tree->setGeometry(0, 0, 202, 318 + kFiguresLine);
+    tree->setHeaderHidden(true);
+    tree->setIndentation(19);
+    tree->setIconSize(QSize(16, 16));
+    tree->setRootIsDecorated(kind == GameGroupsTree);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setUniformRowHeights(true);
+    // Long names scroll sideways instead of being cut short.
+    tree->setTextElideMode(Qt::ElideNone);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
+    tree->hide();
+    tree->setEnabled(treesEnabled_);
+    ConnectTree(tree);
+    trees_[static_cast<std::size_t>(kind)] = tree;
+
+    // The tab key reaches the trees where they stand on the window: after the tree
+    // buttons, in the order of their kinds, before the controls below them (the panel
+    // that holds them takes no focus, so the tab order cannot be set from it).
+    QWidget* before = tbRecents;
+    for (int earlier = kind - 1; earlier >= 0; --earlier)
+        if (QWidget* made = MadeTree(earlier)) {
+            before = made;
+            break;
+        }
+    setTabOrder(before, tree);
+
+    if (kind == GameGroupsTree) {
+        tree->setProperty(HelpContextProperty, 5935);
+        BuildDesignedGroupsTree(tree);
+        if (QTreeWidgetItem* fresh = FindNodeById(tree, NewGamesGroupId))
+            fresh->setText(0, fresh->text(0) + QStringLiteral(" (vers.") +
+                                  QString::fromLatin1(kVersionText) + QStringLiteral(")"));
+    }
+    return tree;
+}
+
 void TfrmOpenGame::ConnectTree(QTreeWidget* tree) {
     connect(tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { trvGamesChange(current); });
@@ -602,10 +616,17 @@ void TfrmOpenGame::FormShow() {
     default:
         break;
     }
+    // The tree button described its chosen game; it is described again only when the
+    // game shown on opening is another one.
+    const Selection described = GetChooserSelection();
     ShowCurrentGame();
+    treesEnabled_ = true;
     for (QTreeWidget* tree : trees_)
-        tree->setEnabled(true);
-    ShowSelectedGameInfo(false);
+        if (tree) tree->setEnabled(true);
+    const Selection shown = GetChooserSelection();
+    if (shown.Id != described.Id || shown.Text != described.Text ||
+        shown.TreeKind != described.TreeKind)
+        ShowSelectedGameInfo(false);
     FillChooserPlayers();
     // A player chosen and then cancelled last time left the marks of that player.
     if (WonLostShown() && marksPlayer_ != TrimRightSpaces(GetCfg(CfgPlayerName))) chkWonLostClick();
@@ -613,7 +634,7 @@ void TfrmOpenGame::FormShow() {
 
 QTreeWidget* TfrmOpenGame::VisibleTree() const {
     for (QTreeWidget* tree : trees_)
-        if (!tree->isHidden()) return tree;
+        if (tree && !tree->isHidden()) return tree;
     return nullptr;
 }
 
@@ -631,7 +652,7 @@ void TfrmOpenGame::ShowCurrentGame() {
         }
     }
     // A custom game is listed only in its group: all the games give way to it.
-    if (current >= gamesdat::kFirstCustomGameNumber && (!tree || tree == trvAllGames)) {
+    if (current >= gamesdat::kFirstCustomGameNumber && (!tree || tree == MadeTree(AllGamesTree))) {
         QTreeWidgetItem* group = FindNodeById(trvGameGroups, CustomGamesGroupId);
         Groups.ExpandChooserNode(group, current);
         if (QTreeWidgetItem* node = FindNodeById(trvGameGroups, current)) {
@@ -681,7 +702,13 @@ void TfrmOpenGame::FormClose() {
 
 // ---- the trees ----
 
-QTreeWidget* TfrmOpenGame::Tree(int kind) const {
+QTreeWidget* TfrmOpenGame::Tree(int kind) {
+    if (kind < 0 || kind >= static_cast<int>(trees_.size())) return nullptr;
+    if (QTreeWidget* made = trees_[static_cast<std::size_t>(kind)]) return made;
+    return MakeTree(kind);
+}
+
+QTreeWidget* TfrmOpenGame::MadeTree(int kind) const {
     if (kind < 0 || kind >= static_cast<int>(trees_.size())) return nullptr;
     return trees_[static_cast<std::size_t>(kind)];
 }
@@ -690,7 +717,7 @@ TfrmOpenGame::Selection TfrmOpenGame::GetChooserSelection() const {
     Selection selection;
     for (int kind = 0; kind < static_cast<int>(trees_.size()); ++kind) {
         QTreeWidget* tree = trees_[static_cast<std::size_t>(kind)];
-        if (tree->isHidden()) continue;
+        if (!tree || tree->isHidden()) continue;
         QTreeWidgetItem* node = tree->currentItem();
         if (!node) return selection;
         selection.Id = NodeId(node);
@@ -704,22 +731,17 @@ TfrmOpenGame::Selection TfrmOpenGame::GetChooserSelection() const {
 }
 
 void TfrmOpenGame::FocusVisibleTree() {
-    if (!trvAllGames->isEnabled()) return;
-    for (QTreeWidget* tree : trees_)
-        if (!tree->isHidden()) {
-            tree->setFocus();
-            return;
-        }
+    if (!treesEnabled_) return;
+    if (QTreeWidget* tree = VisibleTree()) tree->setFocus();
 }
 
 void TfrmOpenGame::ShowOnlyTree(QTreeWidget* tree) {
     for (QTreeWidget* other : trees_)
-        other->setVisible(other == tree);
+        if (other) other->setVisible(other == tree);
 }
 
 bool TfrmOpenGame::TreesEnabled() const {
-    return std::any_of(trees_.begin(), trees_.end(),
-                       [](const QTreeWidget* tree) { return tree->isEnabled(); });
+    return treesEnabled_;
 }
 
 void TfrmOpenGame::ExpandChooserNode(QTreeWidgetItem* node, int selectGame) {
@@ -727,6 +749,8 @@ void TfrmOpenGame::ExpandChooserNode(QTreeWidgetItem* node, int selectGame) {
 }
 
 void TfrmOpenGame::RefreshCustomGamesNode() {
+    // The custom games' group is filled at once, and the list of custom games with it:
+    // the groups tree is made for it if it was not.
     Groups.RefreshCustomGamesNode(trvGameGroups);
 }
 
@@ -744,6 +768,8 @@ void TfrmOpenGame::FillFavoritesBranch(QTreeWidgetItem* parent) {
 }
 
 void TfrmOpenGame::RefreshFavoritesTree() {
+    // A favorites tree not made yet is filled when it is first chosen.
+    if (!MadeTree(FavoritesTree)) return;
     const bool visible = !trvFavorites->isHidden();
     trvFavorites->hide();
     trvFavorites->clear();
@@ -952,7 +978,7 @@ void TfrmOpenGame::UpdateChooserGameStatus(int gameNumber) {
     if (!WonLostShown()) return;
     const int slot = FamilySlotOfCode(MainGame.GameTypeFromNumber(gameNumber));
     for (QTreeWidget* tree : trees_)
-        SetGameIconInTree(tree, gameNumber, slot, true);
+        if (tree) SetGameIconInTree(tree, gameNumber, slot, true);
     MarkFastSearchGame(gameNumber, slot);
 }
 
@@ -960,6 +986,7 @@ void TfrmOpenGame::chkWonLostClick() {
     Hourglass hourglass;
     marksPlayer_ = TrimRightSpaces(GetCfg(CfgPlayerName));
     for (QTreeWidget* tree : trees_) {
+        if (!tree) continue;
         RefreshTreeIcons(tree, WonLostShown());
         // The new icons alone leave the shown rows painted with the old pictures until
         // the pointer passes over them: the whole list is painted again at once.
@@ -1112,11 +1139,15 @@ void UpdateChooserGameStatus(int gameNumber) {
 
 void SelectGameInChooser(int gameNumber) {
     if (!frmOpenGame || gameNumber < 0) return;
+    const bool custom = gameNumber >= gamesdat::kFirstCustomGameNumber;
     for (int kind = AllGamesTree; kind <= RecentsTree; ++kind) {
-        QTreeWidget* tree = frmOpenGame->Tree(kind);
+        // A tree not made yet chooses the current game as it is filled; a custom game is
+        // chosen in its group of the groups tree, made for it.
+        QTreeWidget* tree = kind == GameGroupsTree && custom ? frmOpenGame->Tree(kind)
+                                                             : frmOpenGame->MadeTree(kind);
+        if (!tree) continue;
         // A custom game's node is made when its group is filled.
-        if (kind == GameGroupsTree && gameNumber >= gamesdat::kFirstCustomGameNumber &&
-            !FindNodeById(tree, gameNumber))
+        if (kind == GameGroupsTree && custom && !FindNodeById(tree, gameNumber))
             frmOpenGame->RefreshCustomGamesNode();
         if (QTreeWidgetItem* node = FindNodeById(tree, gameNumber)) tree->setCurrentItem(node);
     }

@@ -3,6 +3,8 @@
 // player whose won and lost marks are shown, and the commands on the selected game. It
 // never starts a game itself: OK records the chosen game and the main window opens it.
 // One chooser lives from start-up to shut-down; its trees stay filled between openings.
+// A tree is made the first time it is needed: the chooser shows one at a time, and most
+// openings never look at the others.
 #pragma once
 
 #include "core/string_table.h"
@@ -63,6 +65,26 @@ struct ChooserOperations {
     std::function<std::vector<std::string>()> ListPlayers;
 };
 
+class TfrmOpenGame;
+
+// One of the chooser's trees, made when it is first asked for: using it (calling through
+// it, or taking it as a QTreeWidget*) makes it. TfrmOpenGame::MadeTree looks without
+// making.
+class ChooserTreeSlot {
+public:
+    ChooserTreeSlot(TfrmOpenGame* owner, int kind) : owner_(owner), kind_(kind) {}
+    ChooserTreeSlot(const ChooserTreeSlot&) = default;
+    ChooserTreeSlot& operator=(const ChooserTreeSlot&) = delete;
+
+    QTreeWidget* Get() const;
+    QTreeWidget* operator->() const { return Get(); }
+    operator QTreeWidget*() const { return Get(); }
+
+private:
+    TfrmOpenGame* owner_;
+    int kind_;
+};
+
 class TfrmOpenGame : public C_TAdvancedForm {
     Q_OBJECT
 public:
@@ -90,11 +112,11 @@ public:
     QToolButton* tbFavorites = nullptr;
     QToolButton* tbRecents = nullptr;
     QFrame* pnlSelectAGame = nullptr;
-    QTreeWidget* trvAllGames = nullptr;
-    QTreeWidget* trvGameGroups = nullptr;
-    QTreeWidget* trvSelected = nullptr;
-    QTreeWidget* trvFavorites = nullptr;
-    QTreeWidget* trvRecents = nullptr;
+    ChooserTreeSlot trvAllGames{this, AllGamesTree};
+    ChooserTreeSlot trvGameGroups{this, GameGroupsTree};
+    ChooserTreeSlot trvSelected{this, SelectedTree};
+    ChooserTreeSlot trvFavorites{this, FavoritesTree};
+    ChooserTreeSlot trvRecents{this, RecentsTree};
     QCheckBox* chkWonLost = nullptr;
     QLabel* lblPlayers = nullptr;
     QComboBox* cboPlayers = nullptr;
@@ -148,7 +170,10 @@ public:
     Selection GetChooserSelection() const;
     void FocusVisibleTree();
     void ShowOnlyTree(QTreeWidget* tree);
-    QTreeWidget* Tree(int kind) const;
+    // The tree of that kind (ChooserTreeSlot), made now when it was not; nullptr for no kind.
+    QTreeWidget* Tree(int kind);
+    // The tree of that kind when it has been made, else nullptr.
+    QTreeWidget* MadeTree(int kind) const;
     // The player chosen in cboPlayers (empty when none).
     std::string ChosenPlayer() const;
 
@@ -204,6 +229,8 @@ private:
     void CreateComponents();
     void CreateDescriptionPanel();
     void LoadButtonImages();
+    // Makes the tree of the kind, set up and hidden, in its place among the controls.
+    QTreeWidget* MakeTree(int kind);
     void ConnectTree(QTreeWidget* tree);
     // The first visible tree; nullptr when none is.
     QTreeWidget* VisibleTree() const;
@@ -220,11 +247,15 @@ private:
     void MakeShownPictures();
 
     bool built_ = false;
+    // Whether the trees take choices: not until the first showing, so that no fill or
+    // selection before it runs the change handler. A tree made later follows it.
+    bool treesEnabled_ = false;
     ChooserOperations operations_;
     // The player whose won and lost marks the trees show.
     std::string marksPlayer_;
     QImage previewBackground_;
-    std::vector<QTreeWidget*> trees_;
+    // By kind; nullptr while a tree is not made.
+    std::vector<QTreeWidget*> trees_ = std::vector<QTreeWidget*>(RecentsTree + 1, nullptr);
 };
 
 // The one chooser, while it exists.

@@ -63,8 +63,9 @@ bool FastSearchShowsRecents() {
 }
 
 QTreeWidget* ChooserRecentsTree() {
-    if (!frmOpenGame || frmOpenGame->trvRecents->isHidden()) return nullptr;
-    return frmOpenGame->trvRecents;
+    // Only a shown list follows at once; the chooser merges the list when it shows it.
+    QTreeWidget* tree = frmOpenGame ? frmOpenGame->MadeTree(RecentsTree) : nullptr;
+    return tree && !tree->isHidden() ? tree : nullptr;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The splash window shown while the program starts: a borderless picture of 435 x 298
 // pixels, centred on the screen and above the other windows, that lives only during
-// start-up. The picture is drawn here, so it needs nothing loaded yet.
+// start-up. The build draws the picture into the resource library: drawing its texts would
+// make the first start of every session load three fonts of its own.
 #pragma once
 
+#include "render/splash_art.h"
 #include "shell/advanced_form.h"
 
 #include <QIcon>
@@ -18,8 +20,11 @@ public:
     explicit TfrmSplashForm(QWidget* owner = nullptr);
     ~TfrmSplashForm() override;
 
-    // The picture that fills the window.
+    // The picture that fills the window, drawn.
     static QImage SplashPicture();
+    // The picture the window shows: the drawn one kept in the current resource library
+    // ("SPLASH"), or drawn now when the library has none of the splash's size.
+    static QImage ShownPicture();
 
     // Paints the window at once (the platform's immediate update of invalid areas).
     void PaintNow();
@@ -47,8 +52,13 @@ void ApplyProgramIconIfDue();
 // box gets the program's icon if it is still due.
 void HideSplashForMessage();
 
+// The pixels of an uncompressed 24-bit BMP of the splash's size, as the build writes it;
+// a null image for any other file. The general reader takes several times as long for
+// this one picture, and the splash comes before everything else.
+QImage SplashFromBmp(const QByteArray& data);
+
 // The client size of the splash window.
-inline constexpr int SplashWidth = 435;
-inline constexpr int SplashHeight = 298;
+inline constexpr int SplashWidth = SplashPictureWidth;
+inline constexpr int SplashHeight = SplashPictureHeight;
 
 } // namespace kel

@@ -84,8 +84,8 @@ std::string ProgramLibraryPath() {
     return ProgramFile(ResourceLibraryFileName);
 }
 
-// The library loaded for the splash sound, kept for InitializeProgram so that the file is
-// registered once.
+// The library loaded for the splash's picture and sound, kept for InitializeProgram so
+// that the file is registered once.
 ResourceHandle& EarlyLibrary() {
     static ResourceHandle library;
     return library;
@@ -369,14 +369,18 @@ int RunProgram(QApplication& app, const std::function<void(TfrmMain&)>& windowCr
     SetProgramIconDue(true);
     CreateGlobalObjects();
 
-    auto* splash = new TfrmSplashForm();
-    splash->show();
-    splash->PaintNow();
-    QApplication::processEvents();
+    TfrmSplashForm* splash = nullptr;
     {
-        // The splash sound wants the library that InitializeProgram loads only later: it
-        // gets a handle of its own for the moment.
+        // The splash's picture and its sound are in the library that InitializeProgram
+        // loads only later: they get a handle of their own for the moment, which it takes
+        // over.
         ResourceHandle library = LoadResourceLibrary(ProgramLibraryPath());
+        SetResourceLibrary(library);
+        splash = new TfrmSplashForm();
+        SetResourceLibrary(ResourceHandle());
+        splash->show();
+        splash->PaintNow();
+        QApplication::processEvents();
         SetResourceLibrary(library);
         PlaySplashSound();
         SetResourceLibrary(ResourceHandle());

@@ -22,12 +22,15 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kel {
 namespace {
@@ -56,20 +59,21 @@ protected:
         int chosen = -1;
         bool okOffered = false;
         std::string player;
+        std::string described; // the game named by the description
     };
     Opening OpenChooser(const std::function<void(TfrmOpenGame&)>& act = {}) {
         Opening seen;
         testing::ModalScript script;
         script.Then<TfrmOpenGame>([&](TfrmOpenGame& dialog) {
-            for (QTreeWidget* tree : {dialog.trvAllGames, dialog.trvGameGroups, dialog.trvSelected,
-                                      dialog.trvFavorites, dialog.trvRecents})
-                if (tree->isVisible()) {
+            for (int kind = AllGamesTree; kind <= RecentsTree; ++kind)
+                if (QTreeWidget* tree = dialog.MadeTree(kind); tree && tree->isVisible()) {
                     seen.tree = tree;
                     break;
                 }
             seen.chosen = dialog.GetChooserSelection().Id;
             seen.okOffered = dialog.btnOK->isEnabled();
             seen.player = dialog.cboPlayers->currentText().toStdString();
+            seen.described = dialog.lblGameName->text().toStdString();
             if (act) act(dialog);
             if (dialog.isVisible()) dialog.btnCancel->click();
         });
@@ -98,6 +102,7 @@ TEST_F(ChooserOpeningTest, AGameStartedOutsideTheChooserOpensItOnAllGamesWithTha
     EXPECT_EQ(first.tree, chooser->trvAllGames);
     EXPECT_EQ(first.chosen, Number("Yukon"));
     EXPECT_TRUE(first.okOffered);
+    EXPECT_EQ(first.described, "Yukon");
 
     // The list is kept between openings; the game chosen in it follows the current game.
     ASSERT_TRUE(Open("Spider"));
@@ -105,6 +110,48 @@ TEST_F(ChooserOpeningTest, AGameStartedOutsideTheChooserOpensItOnAllGamesWithTha
     EXPECT_EQ(second.tree, chooser->trvAllGames);
     EXPECT_EQ(second.chosen, Number("Spider"));
     EXPECT_TRUE(second.okOffered);
+    EXPECT_EQ(second.described, "Spider");
+}
+
+TEST_F(ChooserOpeningTest, EachListFillsWhenItsButtonIsFirstPressed) {
+    ASSERT_TRUE(Open("Klondike"));
+    const int klondike = Number("Klondike");
+    struct Shown {
+        bool visible = false;
+        int rows = 0, chosen = -1;
+    };
+    std::vector<Shown> shown;
+    std::vector<bool> madeAtOpening;
+    OpenChooser([&](TfrmOpenGame& dialog) {
+        for (int kind = AllGamesTree; kind <= RecentsTree; ++kind)
+            madeAtOpening.push_back(dialog.MadeTree(kind) != nullptr);
+        const std::pair<QToolButton*, int> buttons[] = {{dialog.tbGameGroups, GameGroupsTree},
+                                                        {dialog.tbSelected, SelectedTree},
+                                                        {dialog.tbFavorites, FavoritesTree},
+                                                        {dialog.tbRecents, RecentsTree},
+                                                        {dialog.tbAllGames, AllGamesTree}};
+        for (const auto& [button, kind] : buttons) {
+            button->click();
+            Shown seen;
+            if (QTreeWidget* tree = dialog.MadeTree(kind)) {
+                seen.visible = tree->isVisible();
+                seen.rows = tree->topLevelItemCount();
+            }
+            seen.chosen = dialog.GetChooserSelection().Id;
+            shown.push_back(seen);
+        }
+    });
+    EXPECT_EQ(madeAtOpening, (std::vector<bool>{true, false, false, false, false}));
+    ASSERT_EQ(shown.size(), 5u);
+    for (const Shown& seen : shown) {
+        EXPECT_TRUE(seen.visible);
+        EXPECT_GT(seen.rows, 0);
+    }
+    EXPECT_GE(shown[0].chosen, 0) << "the groups open on a game of the FreeCell group";
+    EXPECT_EQ(shown[1].chosen, klondike) << "Klondike is among the popular games";
+    EXPECT_EQ(shown[3].chosen, klondike) << "the game just played is the recent one chosen";
+    EXPECT_EQ(shown[4].chosen, klondike);
+    EXPECT_GT(shown[4].rows, 400) << "every game of the catalogue";
 }
 
 TEST_F(ChooserOpeningTest, ACustomGameOpensTheChooserOnItsGroup) {
@@ -117,6 +164,7 @@ TEST_F(ChooserOpeningTest, ACustomGameOpensTheChooserOnItsGroup) {
     EXPECT_EQ(seen.tree, chooser->trvGameGroups);
     EXPECT_EQ(seen.chosen, 8000);
     EXPECT_TRUE(seen.okOffered);
+    EXPECT_EQ(seen.described, "Yukon of my own");
 }
 
 TEST_F(ChooserOpeningTest, AListThePlayerChoseStaysWhenItHoldsTheCurrentGame) {
@@ -151,7 +199,8 @@ TEST_F(ChooserOpeningTest, AChangeOfPlayerByItsCommandOpensTheChooserOnTheList) 
             players.btnOK->click();
         });
         script.Then<TfrmOpenGame>([&](TfrmOpenGame& dialog) {
-            seen.tree = dialog.trvAllGames->isVisible() ? dialog.trvAllGames : nullptr;
+            QTreeWidget* all = dialog.MadeTree(AllGamesTree);
+            seen.tree = all && all->isVisible() ? all : nullptr;
             seen.chosen = dialog.GetChooserSelection().Id;
             seen.okOffered = dialog.btnOK->isEnabled();
             dialog.btnCancel->click();

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <map>
 
 namespace kel {
@@ -249,6 +250,33 @@ TEST_F(GameGroupsTest, CustomGamesGroupListsTheCustomGames) {
     EXPECT_EQ(NodeImage(custom->child(0)), ImageCustomGame);
     EXPECT_EQ(tree.currentItem(), custom->child(1));
     EXPECT_EQ(groups.ChooserCustomList, (LineList{"80000000002", "80010002-01"}));
+}
+
+// The catalogue is sorted as TextLessNoCase orders its lines, letter case and accented
+// capitals folded, lines the same but for case kept in their order.
+TEST(GameGroupsValues, CatalogueSortsAsTheCaseInsensitiveOrder) {
+    const char* const names[] = {
+        "zebra", "Zebra", "_under",  "\xC9clair", "eclair", "\xE9clair", "\xB5",
+        "\xDC",  "\xFC",  "ss",      "\xDF",      "Ab",     "a",         "A",
+        "ab",    "\xFF",  "\xDEorn", "\xFEorn",   "~tilde", "[bracket",  "Zebra"};
+    LineList gameList;
+    int number = 0;
+    for (const char* name : names) {
+        // The last "Zebra" takes the number of "zebra": the two lines differ in case only.
+        const int shown = std::string(name) == "Zebra" && number > 1 ? 0 : number;
+        gameList.push_back("  4 " + IntToStrZero(shown, 3) + "  " + (number % 2 ? "1" : " ") +
+                           name);
+        ++number;
+    }
+    ChooserGroups groups;
+    groups.BuildChooserCatalogue(gameList);
+
+    LineList expected;
+    for (const std::string& line : gameList)
+        expected.push_back(PadRight(line.substr(10), 50) + line.substr(0, 3) + line.substr(4, 3) +
+                           line.substr(9, 1));
+    std::stable_sort(expected.begin(), expected.end(), TextLessNoCase);
+    EXPECT_EQ(groups.ChooserCatalogue, expected);
 }
 
 TEST(GameGroupsValues, RuleMatrixAndListLinesReadNumbersOrNothing) {

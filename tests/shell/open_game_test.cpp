@@ -5,9 +5,12 @@
 #include "shell/open_game.h"
 
 #include "chooser_support.h"
+#include "core/custom_games.h"
 #include "core/resource_library.h"
 #include "shell/family_icons.h"
+#include "shell/help_viewer.h"
 #include "shell/measured_rows.h"
+#include "shell/recent_games.h"
 #include "startup_support.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace kel {
@@ -209,8 +213,10 @@ TEST_F(OpenGameTest, GroupsButtonWithoutSelectionOpensTheFreeCellGroup) {
             // An unknown tree type (a game started elsewhere stores -1) opens on all the
             // games, with a game chosen: without a current game the first.
             EXPECT_FALSE(form->trvAllGames->isHidden());
-            for (int kind = 1; kind < 5; ++kind)
-                EXPECT_TRUE(form->Tree(kind)->isHidden());
+            for (int kind = 1; kind < 5; ++kind) {
+                const QTreeWidget* other = form->MadeTree(kind);
+                EXPECT_TRUE(!other || other->isHidden()) << kind;
+            }
             EXPECT_EQ(form->GetChooserSelection().Text, "alpha Klondike");
             EXPECT_TRUE(form->btnOK->isEnabled());
             form->tbGameGroupsClick();
@@ -224,6 +230,125 @@ TEST_F(OpenGameTest, GroupsButtonWithoutSelectionOpensTheFreeCellGroup) {
             EXPECT_EQ(hint->text(0).toStdString(), "(Double click to add a game)");
         },
         number, name, player);
+}
+
+// The ids of a tree's top-level nodes, in order.
+std::vector<int> TopLevelIds(const QTreeWidget& tree) {
+    std::vector<int> ids;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        ids.push_back(NodeId(tree.topLevelItem(i)));
+    return ids;
+}
+
+// Only the list the chooser opens on is made; each other is made as its button is first
+// pressed, and then shows what it showed when all five were made at once: the same games
+// in the same order, the current game chosen where it is listed.
+TEST_F(OpenGameTest, AListIsMadeWhenItsButtonIsFirstPressedAndFillsAsBefore) {
+    folders.WritePref("Preference", "Game_TreeType", "0");
+    folders.WritePref("Last Played Games", "Game001", "0005");
+    folders.WritePref("Last Played Games", "Game002", "0002");
+    SetCfg(CfgGameNumber, "0002"); // Klondike
+    int number = -1;
+    std::string name, player;
+    RunModal(
+        [this] {
+            ASSERT_NE(form->MadeTree(AllGamesTree), nullptr);
+            for (int kind = GameGroupsTree; kind <= RecentsTree; ++kind)
+                EXPECT_EQ(form->MadeTree(kind), nullptr) << kind;
+            EXPECT_EQ(form->GetChooserSelection().Id, 2);
+
+            // The popular games: the games of the list, Klondike chosen among them.
+            form->tbSelected->click();
+            QTreeWidget* selected = form->MadeTree(SelectedTree);
+            ASSERT_NE(selected, nullptr);
+            EXPECT_TRUE(selected->isVisible());
+            EXPECT_FALSE(form->MadeTree(AllGamesTree)->isVisible());
+            QTreeWidget reference;
+            form->Groups.FillSectionGroup(gamesdat::kSelectedGamesSection, &reference, -1, nullptr);
+            EXPECT_EQ(TopLevelIds(*selected), TopLevelIds(reference));
+            EXPECT_EQ(form->GetChooserSelection().Id, 2);
+            EXPECT_EQ(form->lblGameName->text().toStdString(), "Klondike");
+
+            // The groups: the designed tree, the FreeCell group opened on its first game.
+            form->tbGameGroups->click();
+            QTreeWidget* groups = form->MadeTree(GameGroupsTree);
+            ASSERT_NE(groups, nullptr);
+            EXPECT_TRUE(groups->isVisible());
+            EXPECT_TRUE(groups->rootIsDecorated());
+            EXPECT_EQ(groups->property(HelpContextProperty).toInt(), 5935);
+            EXPECT_EQ(FindNodeById(groups, NewGamesGroupId)->text(0).toStdString(),
+                      "New games (vers.11.0)");
+            EXPECT_EQ(form->GetChooserSelection().Id, 1);
+            EXPECT_EQ(form->GetChooserSelection().ParentId, FreeCellGroupId);
+
+            form->tbFavorites->click();
+            ASSERT_NE(form->MadeTree(FavoritesTree), nullptr);
+            EXPECT_EQ(TopLevelIds(*form->MadeTree(FavoritesTree)),
+                      std::vector<int>{AddFavoriteHintNodeId});
+
+            // The recent games in name order, the current one chosen.
+            form->tbRecents->click();
+            ASSERT_NE(form->MadeTree(RecentsTree), nullptr);
+            EXPECT_EQ(TopLevelIds(*form->MadeTree(RecentsTree)), (std::vector<int>{2, 5}));
+            EXPECT_EQ(form->GetChooserSelection().Id, 2);
+
+            // Back on all the games, as the player left them.
+            form->tbAllGames->click();
+            EXPECT_TRUE(form->MadeTree(AllGamesTree)->isVisible());
+            EXPECT_EQ(form->GetChooserSelection().Id, 2);
+            EXPECT_EQ(TopLevelIds(*form->MadeTree(AllGamesTree)),
+                      (std::vector<int>{5, 3, 1, 0, 2, 4}));
+        },
+        number, name, player);
+}
+
+// However late a tree is made, the tab key reaches it where it stands: after the tree
+// buttons, the trees in their order, then the controls below them.
+TEST_F(OpenGameTest, TreesMadeLateTakeTheirPlaceInTheTabOrder) {
+    for (int kind : {RecentsTree, SelectedTree, AllGamesTree, FavoritesTree, GameGroupsTree})
+        form->Tree(kind);
+    const std::vector<QWidget*> wanted = {form->tbRecents,   form->chkWonLost,  form->MadeTree(0),
+                                          form->MadeTree(1), form->MadeTree(2), form->MadeTree(3),
+                                          form->MadeTree(4)};
+    std::vector<QWidget*> order;
+    QWidget* widget = form;
+    do {
+        if (std::find(wanted.begin(), wanted.end(), widget) != wanted.end())
+            order.push_back(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != form);
+    EXPECT_EQ(order, (std::vector<QWidget*>{form->tbRecents, form->MadeTree(0), form->MadeTree(1),
+                                            form->MadeTree(2), form->MadeTree(3), form->MadeTree(4),
+                                            form->chkWonLost}));
+}
+
+// What changes the lists from outside (the favorites organised, a game played, the rules
+// wizard's selection of a catalogue game) makes no tree: a tree made later is filled from
+// the files. A custom game saved or deleted fills the groups tree's custom games at once,
+// as ever, and the wizard's selection of it finds it there.
+TEST_F(OpenGameTest, ChangesFromOutsideMakeNoTreeButACustomGameFillsItsGroup) {
+    form->RefreshFavoritesTree();
+    AddToLastPlayed(3);
+    SelectGameInChooser(2);
+    for (int kind = AllGamesTree; kind <= RecentsTree; ++kind)
+        EXPECT_EQ(form->MadeTree(kind), nullptr) << kind;
+
+    ASSERT_TRUE(AppendCustomGameRecord(8000, "My Klondike", 2, "001"));
+    form->RefreshCustomGamesNode();
+    SelectGameInChooser(8000);
+    QTreeWidget* groups = form->MadeTree(GameGroupsTree);
+    ASSERT_NE(groups, nullptr);
+    QTreeWidgetItem* custom = FindNodeById(groups, CustomGamesGroupId);
+    ASSERT_EQ(custom->childCount(), 1);
+    EXPECT_EQ(custom->child(0)->text(0).toStdString(), "My Klondike");
+    EXPECT_EQ(groups->currentItem(), custom->child(0));
+    ASSERT_EQ(form->Groups.ChooserCustomList.size(), 1u);
+    EXPECT_EQ(form->Groups.ChooserCustomList[0].substr(0, 8), "80000002");
+    for (int kind : {AllGamesTree, SelectedTree, FavoritesTree, RecentsTree})
+        EXPECT_EQ(form->MadeTree(kind), nullptr) << kind;
+
+    form->tbRecentsClick();
+    EXPECT_EQ(TopLevelIds(*form->MadeTree(RecentsTree)), std::vector<int>{3});
 }
 
 // The width a list's rows ask for (QTreeView keeps the call protected).

@@ -3,6 +3,7 @@
 #include "core/cards.h"
 #include "core/file_writes.h"
 #include "core/held_games.h"
+#include "core/image_files.h"
 #include "core/main_game.h"
 #include "core/resource_library.h"
 #include "core/state_banks.h"
@@ -14,8 +15,11 @@
 #include "startup_support.h"
 #include "tests/stats/modal_script.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -39,6 +43,9 @@ protected:
         SetMessageService(nullptr);
         ResetCoreGlobals();
         ResetRenderGlobals();
+        // A start marks the program's icon due, and a start that ends early puts it up.
+        SetProgramIconDue(false);
+        QApplication::setWindowIcon(QIcon());
     }
 
     // A full program folder in use and the global objects made.
@@ -482,6 +489,70 @@ TEST(PointerHotSpotTest, TheHotSpotIsReadFromThePictureAndKeptInside) {
         if (*c.text) picture.setText("HotSpot", QString::fromLatin1(c.text));
         EXPECT_EQ(PointerHotSpot(picture), c.spot) << c.text;
     }
+}
+
+// The build's library carries the splash as the program draws it, so that a start loads
+// the picture instead of drawing its texts; without the library the splash draws it.
+TEST(SplashTest, TheLibrarysSplashIsThePictureTheProgramDraws) {
+    testing::TestApplication();
+    const QImage drawn = TfrmSplashForm::SplashPicture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(TfrmSplashForm::ShownPicture().convertToFormat(QImage::Format_RGB32), drawn)
+        << "no library: drawn";
+
+    ResourceHandle library = LoadResourceLibrary(KEL_PROGRAM_DIR "/KEL.RGF");
+    ASSERT_FALSE(library.IsNull());
+    SetResourceLibrary(library);
+    const QImage stored = LoadResourceBitmap(SplashResourceName);
+    const QImage shown = TfrmSplashForm::ShownPicture();
+    {
+        TfrmSplashForm splash;
+        EXPECT_EQ(splash.imgSplash->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  drawn);
+    }
+    SetResourceLibrary(ResourceHandle());
+    ASSERT_EQ(stored.size(), QSize(SplashWidth, SplashHeight));
+    EXPECT_EQ(stored.convertToFormat(QImage::Format_RGB32), drawn)
+        << "the build's picture and the program's drawing differ";
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), drawn);
+}
+
+// The splash's own reading of its BMP gives what the general reader gives, and takes
+// nothing but the build's kind of file: any other is left to the general reader.
+TEST(SplashTest, TheSplashReadsItsBmpAsTheGeneralReaderDoes) {
+    testing::TestApplication();
+    const QImage drawn = TfrmSplashForm::SplashPicture().convertToFormat(QImage::Format_RGB32);
+    auto encoded = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(image.save(&buffer, "BMP"));
+        return bytes;
+    };
+    const QByteArray bmp = encoded(drawn);
+    EXPECT_EQ(SplashFromBmp(bmp),
+              QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(SplashFromBmp(bmp), drawn);
+
+    auto patched = [&bmp](int at, char value) {
+        QByteArray bytes = bmp;
+        bytes[at] = value;
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray data;
+    } others[] = {
+        {"nothing", QByteArray()},
+        {"cut short", bmp.left(bmp.size() - 1)},
+        {"header only", bmp.left(54)},
+        {"another size", encoded(drawn.copy(0, 0, 100, 100))},
+        {"32 bits a pixel", patched(28, 32)},
+        {"run-length coded", patched(30, 1)},
+        {"top row first", patched(25, char(0xFF))},
+        {"not a BMP", QByteArray("PNG and more bytes than a header holds, surely enough here")},
+    };
+    for (const auto& other : others)
+        EXPECT_TRUE(SplashFromBmp(other.data).isNull()) << other.what;
 }
 
 TEST(SplashTest, TheSplashIsABorderlessPictureOnTop) {

@@ -11,6 +11,8 @@
 #include "icons.h"
 #include "preview_pieces.h"
 #include "recipes.h"
+#include "render/splash_art.h"
+#include "shell/text_macros.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -96,6 +98,7 @@ QImage Draw(const Sources& src, const QString& name, QSize size, const QStringLi
         return CounterCell(args.value(1).toInt(), args.value(2) == "up", size);
     if (painter == "picture") return NamedPicture(name, size);
     if (painter == "pointer") return Pointer(args.value(1), args.value(2) == "drag", size);
+    if (painter == "splash") return kel::DrawSplashPicture(QLatin1String(kel::ProductVersionText));
     error = "unknown painter \"" + painter + "\" for " + name;
     return QImage();
 }
