@@ -6,8 +6,10 @@
 #include "core/cards.h"
 #include "core/clock_service.h"
 #include "core/game_rules.h"
+#include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "render/globals.h"
@@ -127,6 +129,25 @@ TEST_F(TableRepaintTest, TheOpeningAutoplayShowsTheCardTurnedUpUnderTheMovedAceA
     ASSERT_EQ(CardRank(PileTopCard(PileLists.TableauPiles[6])), 1);
     ExpectTheWindowShowsTheBackBuffer("after undo");
     ExpectARepaintIn(TopCardRect(6), "the Ace back on its pile");
+}
+
+TEST_F(TableRepaintTest, TheOpeningAutoplayOnPilesOfFixedCellsShowsTheEmptyCell) {
+    // Piles whose cards keep their cells: the Ace autoplay takes at the start leaves an
+    // empty cell, and the window shows it at once, not only after the next resize.
+    std::string name;
+    MainGame.GameNameFromNumber(Klondike, name);
+    OpenGameByNumber(Klondike, name, GetCfg(CfgPlayerName), false, StartWithNewDeal);
+    GameRules[RuleTableauLayoutKind] = 12;
+    window->mnuAutoPlay->setChecked(true);
+    SetCfg(CfgDealNumber, IntToStrZero(1, 13));
+    StartGame(true, false, StartWithStoredDeal, false);
+    ASSERT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 1);
+    ASSERT_EQ(CardRank(PileTopCard(PileLists.FoundationPiles[0])), 1);
+    const std::string& line = PileLists.TableauPiles[6];
+    ASSERT_EQ(PileCellCount(line), 7);
+    ASSERT_EQ(PileTopCard(line), 0) << "the Ace's cell stays empty";
+    ExpectTheWindowShowsTheBackBuffer("after the opening autoplay");
+    EXPECT_EQ(Text(Difference(Window(), Repainted())), "nothing");
 }
 
 TEST_F(TableRepaintTest, DoubleAndRightClicksToAFoundationShowTheCardTurnedUpBeneath) {
