@@ -118,6 +118,10 @@ void RepaintTableauAfterLift(int p, const std::string& before) {
     } else if (kind == 12) {
         painter.RedrawPileAfterMove(now, before, TableauX[at], PaintCanvas::BackBuffer, name);
         painter.RedrawPileByName(name, 0, 0, PaintCanvas::BackBuffer, 0);
+        // The empty cell is painted on the back buffer only; without a flip the window
+        // keeps the lifted card's picture where no flight or drag passes over it (a card
+        // autoplay takes at the deal) until the next whole repaint.
+        painter.FlipTableToScreen();
     }
     if (SettingOn(CfgIrregularPiles)) {
         // Irregular cards stick out a little on either side of the column.

@@ -211,6 +211,27 @@ void ApplyFoundationJoker(int index) {
     line = std::move(rewritten);
 }
 
+// The layout whose tableau cards keep their cells.
+constexpr int FixedCellsLayout = 12;
+
+// A card lifted from a pile of fixed cells is painted away as an empty cell, but a card
+// that leaves for another pile or a reserve is cut out of its line, and the cards above
+// it move a place up: the pile is painted again as its line now is, over the whole height
+// it had (cellsBefore cells).
+void RepaintClosedUpCellPile(int sourceCode, int cellsBefore) {
+    if (Rule(RuleTableauLayoutKind) != FixedCellsLayout || !IsTableauCode(sourceCode)) return;
+    PainterService& painter = Painter();
+    if (!painter.Paints()) return;
+    const int p = TableauIndexOfCode(sourceCode);
+    const auto at = static_cast<std::size_t>(p);
+    const int x = TableauX[at];
+    const int bottom = TableauY[at] + cellsBefore * MainGame.FaceUpStepY + CardHeight;
+    painter.CopyBackgroundToBackBuffer(x, TableauY[at], x + CardWidth, bottom);
+    painter.RedrawPileByName(PileAddress::Tableau(p).Name(), 0, 0, PaintCanvas::BackBuffer, 0);
+    const int top = TableauScrolledY(p);
+    InvalidateTableRect(x, top, x + CardWidth, top + bottom - TableauY[at]);
+}
+
 void FoundationRoad(MoveRun& run, const Destination& dest) {
     const int card = run.card;
     const int index = dest.index;
@@ -324,7 +345,9 @@ void TableauRoad(MoveRun& run, const Destination& dest) {
     int at = -1;
     std::string* sourceLine = FindRunLine(card, at);
     if (DragHeight == CardHeight || at < 0) {
+        const int cellsBefore = at < 0 ? 0 : PileCellCount(*sourceLine);
         const int kind = RemoveCard(card);
+        RepaintClosedUpCellPile(sourceCode, cellsBefore);
         const int y = CardTopInPile(pile, 0, true);
         const int x = CardLeftInPile(pile, 0, true);
         run.landingY = y;
@@ -410,7 +433,11 @@ void ReserveRoad(MoveRun& run, const Destination& dest) {
     const int card = run.card;
     const int index = dest.index;
     PushUndoState(UndoSide, false);
+    const int sourceCode = FindCardPile(card);
+    const int cellsBefore =
+        IsTableauCode(sourceCode) ? PileCellCount(TableauPile(TableauIndexOfCode(sourceCode))) : 0;
     const int kind = RemoveCard(card);
+    RepaintClosedUpCellPile(sourceCode, cellsBefore);
     AppendCardToPileLine(PileLists.ReservePiles, index, card, "1");
     NoteFromTableau(run, kind);
 

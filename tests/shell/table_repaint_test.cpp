@@ -6,8 +6,10 @@
 #include "core/cards.h"
 #include "core/clock_service.h"
 #include "core/game_rules.h"
+#include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "core/wait_service.h"
 #include "render/globals.h"
@@ -92,6 +94,7 @@ constexpr int Klondike = 0;
 constexpr int FreeCell = 1;
 constexpr int Spider = 2;
 constexpr int SpiderOneSuit = 67;
+constexpr int WickAndTallow = 368;
 
 // The place of the top card of tableau pile i.
 QRect TopCardRect(int i) {
@@ -127,6 +130,44 @@ TEST_F(TableRepaintTest, TheOpeningAutoplayShowsTheCardTurnedUpUnderTheMovedAceA
     ASSERT_EQ(CardRank(PileTopCard(PileLists.TableauPiles[6])), 1);
     ExpectTheWindowShowsTheBackBuffer("after undo");
     ExpectARepaintIn(TopCardRect(6), "the Ace back on its pile");
+}
+
+TEST_F(TableRepaintTest, TheOpeningAutoplayOnPilesOfFixedCellsShowsTheEmptyCell) {
+    // Piles whose cards keep their cells: the Ace autoplay takes at the start leaves an
+    // empty cell, and the window shows it at once, not only after the next resize.
+    std::string name;
+    MainGame.GameNameFromNumber(Klondike, name);
+    OpenGameByNumber(Klondike, name, GetCfg(CfgPlayerName), false, StartWithNewDeal);
+    GameRules[RuleTableauLayoutKind] = 12;
+    window->mnuAutoPlay->setChecked(true);
+    SetCfg(CfgDealNumber, IntToStrZero(1, 13));
+    StartGame(true, false, StartWithStoredDeal, false);
+    ASSERT_EQ(PileCellCount(PileLists.FoundationPiles[0]), 1);
+    ASSERT_EQ(CardRank(PileTopCard(PileLists.FoundationPiles[0])), 1);
+    const std::string& line = PileLists.TableauPiles[6];
+    ASSERT_EQ(PileCellCount(line), 7);
+    ASSERT_EQ(PileTopCard(line), 0) << "the Ace's cell stays empty";
+    ExpectTheWindowShowsTheBackBuffer("after the opening autoplay");
+    EXPECT_EQ(Text(Difference(Window(), Repainted())), "nothing");
+}
+
+TEST_F(TableRepaintTest, AFootCardOfPilesOfFixedCellsPlayedOntoAnotherPileShowsThePileClosedUp) {
+    // Wick and Tallow deal 1: the foot card of pile 5, the 7 of Spades, goes onto the 8
+    // of Spades on top of pile 11. A card that goes to another pile takes no cell with it:
+    // the pile closes up, and the window shows it so.
+    Play(WickAndTallow, 1, false);
+    const std::string& source = PileLists.TableauPiles[4];
+    ASSERT_EQ(PileCellCount(source), 4);
+    const CardId foot = PileCellCard(source, 0);
+    ASSERT_EQ(PileTopCard(PileLists.TableauPiles[10]), foot + 1) << "the 8 above the 7";
+    const std::string name = PileName(TableauPrefix, 5);
+    const QPoint from(CardLeftInPile(name, 4, 3, false) + CardWidth / 2,
+                      CardTopInPile(name, 4, 3, false) + 4);
+    testing::Drag(from, TopCardRect(10).center());
+    ASSERT_EQ(PileTopCard(PileLists.TableauPiles[10]), foot);
+    ASSERT_EQ(PileCellCount(source), 3) << "no empty cell is left";
+    ExpectTheWindowShowsTheBackBuffer("after the move");
+    EXPECT_EQ(Text(Difference(Window(), Repainted())), "nothing");
 }
 
 TEST_F(TableRepaintTest, DoubleAndRightClicksToAFoundationShowTheCardTurnedUpBeneath) {
