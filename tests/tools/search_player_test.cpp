@@ -122,11 +122,13 @@ TEST_F(SearchPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
     EXPECT_EQ(inFirst.text, inThird.text);
     EXPECT_EQ(inFirst.emptyPiles, inThird.emptyPiles);
 
-    table::TableMoves moves;
-    for (const table::Tried& t : moves.TryAll(inThird, {}))
-        EXPECT_FALSE(t.presses[0].pile.rfind("Appogg", 0) == 0 &&
-                     t.presses[0].target.rfind("Appogg", 0) == 0)
-            << t.presses[0].Text();
+    table::PlayerMoves moves;
+    const std::vector<table::Candidate> found = moves.Find(inThird, {});
+    EXPECT_FALSE(found.empty());
+    for (const table::Candidate& t : found)
+        EXPECT_FALSE(t.move.from.kind == AddressKind::Reserve &&
+                     t.move.to.kind == AddressKind::Reserve)
+            << t.move.Text();
 }
 
 // How deep the cards lie that the foundations would take: with FreeCell's foundations
