@@ -12,8 +12,11 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/undo_redo.h"
 #include "core/util1.h"
 #include "core/win_detection.h"
+#include "rules/legal_moves.h"
+#include "rules/named_actions.h"
 #include "tests/tools/player_test_support.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
@@ -50,6 +53,35 @@ TEST_F(SearchPlayerTest, SolvesAnOpenDealThePressPlayerLosesTheSameEveryTime) {
     table::PlayerDealResult r;
     ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, nullptr, r));
     EXPECT_FALSE(r.won);
+}
+
+// A rule may read the undo history (a grid cell next to the one filled last): the moves
+// tried in a search leave it as it was, the undo and the redo side alike, and every move
+// made adds its step to it, so that what a rule reads is the deal's own history.
+TEST_F(SearchPlayerTest, KeepsTheUndoHistoryWhileItSearchesAndAddsTheMovesItMakes) {
+    {
+        table::SearchTable table;
+        ASSERT_TRUE(table::SetUpHeadlessGame(BeleagueredCastle, OpenDeal));
+        // Two moves made and one taken back: steps on both sides.
+        for (int made = 0; made < 2; ++made) {
+            const std::vector<Move> legal = LegalMoves();
+            ASSERT_FALSE(legal.empty());
+            ASSERT_TRUE(ApplyMove(legal.front()).moved);
+        }
+        UndoRedo(UndoSide);
+        const UndoListSet undo = UndoLists;
+        const UndoListSet redo = RedoLists;
+        ASSERT_GT(UndoStepCount(), 0);
+        table::PlayerMoves moves;
+        EXPECT_FALSE(moves.Find(table::Look(), {}).empty());
+        EXPECT_EQ(UndoLists, undo);
+        EXPECT_EQ(RedoLists, redo);
+    }
+    table::SearchTable table;
+    table::PlayerDealResult r;
+    ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, nullptr, r));
+    ASSERT_TRUE(r.won);
+    EXPECT_EQ(UndoStepCount(), r.moves);
 }
 
 constexpr int SimpleSimon = 17;

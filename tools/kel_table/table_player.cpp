@@ -26,6 +26,7 @@
 #include "rules/timed_games.h"
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/play_command.h"
 #include "tools/kel_table/table_commands.h"
 
 namespace kel::table {
@@ -334,7 +335,18 @@ std::size_t PlayerMoves::Key(const View& v) const {
 
 void PlayerMoves::Make(const Move& move) {
     const std::vector<int> pressed = PressedCards(move);
-    if (ApplyMove(move).won) EndGame();
+    // Made for good, the move is carried out as its script lines say, through the table
+    // input with the program's own services: the query applies a move with the game's end
+    // held and tells only a win, while a move may also end the game lost (a wrong guess
+    // with the stock out, the last hand of a cribbage game), and the game must end then
+    // as it does for a player at the table.
+    const std::string text = move.Text();
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string complaint;
+        CarryScriptLine(text.substr(at, end - at), complaint);
+        at = end + 1;
+    }
     known_.insert(pressed.begin(), pressed.end());
 }
 

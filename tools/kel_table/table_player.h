@@ -80,8 +80,8 @@ public:
     // game's pair turned down again leaves the table as it was, but not the player.
     std::size_t Key(const View& v) const;
 
-    // Makes the move for good: the cards pressed are seen as they turn up, and a move
-    // that wins ends the game as the table input does.
+    // Makes the move for good through the table input, as its script lines say: the
+    // cards pressed are seen as they turn up, and a move that ends the game ends it.
     void Make(const Move& move);
     void Learn(const View& v);
     bool ShowsUnseen(const View& v) const;
