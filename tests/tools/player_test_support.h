@@ -1,6 +1,5 @@
 // What the tests of the win-figure players share: the catalogue loaded, the face-down
-// cards of a dealt table moved among the piles, the first search of a trace, and a game a
-// player refuses.
+// cards of a dealt table moved among the piles, and the first search of a trace.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,20 +24,6 @@ protected:
         ASSERT_TRUE(MainGame.LoadGameList()) << "GAMES.DAT missing in " << KEL_PROGRAM_DIR;
     }
 };
-
-// Deals the game and lets the player at it: the game does not fit the player, which
-// plays nothing and says it refused.
-inline void ExpectRefused(const table::PlayerTable::PlayFunction& play, bool (*fits)(),
-                          int game) {
-    table::PlayerTable table(play);
-    ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000003"));
-    EXPECT_FALSE(fits()) << game;
-    const PileListSet before = PileLists;
-    const table::PlayerDealResult r = play(3, nullptr);
-    EXPECT_TRUE(r.refused) << game;
-    EXPECT_EQ(r.moves, 0) << game;
-    EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles) << game;
-}
 
 // Every face-down card of the first `piles` tableau piles, in pile order, moved `shift`
 // places on among them; the cards face up stay where they are. Returns how many lie face

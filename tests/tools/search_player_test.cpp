@@ -12,8 +12,11 @@
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/undo_redo.h"
 #include "core/util1.h"
 #include "core/win_detection.h"
+#include "rules/legal_moves.h"
+#include "rules/named_actions.h"
 #include "tests/tools/player_test_support.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
@@ -51,6 +54,35 @@ TEST_F(SearchPlayerTest, SolvesAnOpenDealThePressPlayerLosesTheSameEveryTime) {
     table::PlayerDealResult r;
     ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, nullptr, r));
     EXPECT_FALSE(r.won);
+}
+
+// A rule may read the undo history (a grid cell next to the one filled last): the moves
+// tried in a search leave it as it was, the undo and the redo side alike, and every move
+// made adds its step to it, so that what a rule reads is the deal's own history.
+TEST_F(SearchPlayerTest, KeepsTheUndoHistoryWhileItSearchesAndAddsTheMovesItMakes) {
+    {
+        table::SearchTable table;
+        ASSERT_TRUE(table::SetUpHeadlessGame(BeleagueredCastle, OpenDeal));
+        // Two moves made and one taken back: steps on both sides.
+        for (int made = 0; made < 2; ++made) {
+            const std::vector<Move> legal = LegalMoves();
+            ASSERT_FALSE(legal.empty());
+            ASSERT_TRUE(ApplyMove(legal.front()).moved);
+        }
+        UndoRedo(UndoSide);
+        const UndoListSet undo = UndoLists;
+        const UndoListSet redo = RedoLists;
+        ASSERT_GT(UndoStepCount(), 0);
+        table::PlayerMoves moves;
+        EXPECT_FALSE(moves.Find(table::Look(), {}).empty());
+        EXPECT_EQ(UndoLists, undo);
+        EXPECT_EQ(RedoLists, redo);
+    }
+    table::SearchTable table;
+    table::PlayerDealResult r;
+    ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, nullptr, r));
+    ASSERT_TRUE(r.won);
+    EXPECT_EQ(UndoStepCount(), r.moves);
 }
 
 constexpr int SimpleSimon = 17;
@@ -123,11 +155,13 @@ TEST_F(SearchPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
     EXPECT_EQ(inFirst.text, inThird.text);
     EXPECT_EQ(inFirst.emptyPiles, inThird.emptyPiles);
 
-    table::TableMoves moves;
-    for (const table::Tried& t : moves.TryAll(inThird, {}))
-        EXPECT_FALSE(t.presses[0].pile.rfind("Appogg", 0) == 0 &&
-                     t.presses[0].target.rfind("Appogg", 0) == 0)
-            << t.presses[0].Text();
+    table::PlayerMoves moves;
+    const std::vector<table::Candidate> found = moves.Find(inThird, {});
+    EXPECT_FALSE(found.empty());
+    for (const table::Candidate& t : found)
+        EXPECT_FALSE(t.move.from.kind == AddressKind::Reserve &&
+                     t.move.to.kind == AddressKind::Reserve)
+            << t.move.Text();
 }
 
 // How deep the cards lie that the foundations would take: with FreeCell's foundations

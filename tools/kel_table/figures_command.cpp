@@ -19,18 +19,10 @@
 #include "core/main_game.h"
 #include "core/rule_params.h"
 #include "core/util1.h"
-#include "tools/kel_table/crimson_player.h"
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/press_player.h"
-#include "tools/kel_table/row_player.h"
-#include "tools/kel_table/open_player.h"
 #include "tools/kel_table/search_player.h"
-#include "tools/kel_table/serpent_player.h"
-#include "tools/kel_table/spider_player.h"
-#include "tools/kel_table/reel_player.h"
-#include "tools/kel_table/thieves_player.h"
-#include "tools/kel_table/zodiac_player.h"
 #include "tools/kel_table/table_commands.h"
 
 namespace kel::table {
@@ -74,26 +66,16 @@ int TutorAllowed(int game) {
 }
 
 // The players that may play the sample besides the demo, by their names on the command
-// line, and for those that play only the games their models fit, how each tells it of
-// the game whose rules are loaded.
+// line; each plays every game.
 struct FigurePlayer {
     const char* name;
     PlayerDealResult (*play)(unsigned long long, std::ostream*);
-    bool (*fits)();
 };
 
 constexpr FigurePlayer FigurePlayers[] = {
-    {FigurePlayerPress, PlayPressGame, nullptr},
-    {FigurePlayerSearch, PlaySearchGame, nullptr},
-    {FigurePlayerDeep, PlayDeepGame, nullptr},
-    {FigurePlayerSpider, PlaySpiderGame, SpiderPlayerFits},
-    {FigurePlayerRow, PlayRowGame, RowPlayerFits},
-    {FigurePlayerOpen, PlayOpenGame, OpenPlayerFits},
-    {FigurePlayerThieves, PlayThievesGame, ThievesPlayerFits},
-    {FigurePlayerCrimson, PlayCrimsonGame, CrimsonPlayerFits},
-    {FigurePlayerZodiac, PlayZodiacGame, ZodiacPlayerFits},
-    {FigurePlayerReel, PlayReelGame, ReelPlayerFits},
-    {FigurePlayerSerpent, PlaySerpentGame, SerpentPlayerFits},
+    {FigurePlayerPress, PlayPressGame},
+    {FigurePlayerSearch, PlaySearchGame},
+    {FigurePlayerDeep, PlayDeepGame},
 };
 
 // The player of that name; the press player for the demo (it plays the demo's games the
@@ -115,8 +97,7 @@ struct Share {
 // Plays the sample of one game (or the copy's share of it): the tutor's demo plays it
 // where the tutor may, the press player where the tutor is off, unless another player is
 // asked for.
-bool PlayGame(int game, const std::string& player, int deals, int most, Share share,
-              Figures& f) {
+bool PlayGame(int game, const std::string& player, int deals, int most, Share share, Figures& f) {
     const auto start = std::chrono::steady_clock::now();
     const int tutor = TutorAllowed(game);
     if (tutor < 0) return false;
@@ -136,7 +117,7 @@ bool PlayGame(int game, const std::string& player, int deals, int most, Share sh
         table = std::make_unique<PlayerTable>(FindFigurePlayer(player).play);
         play = [&](const std::string& deal, bool& won) {
             PlayerDealResult r;
-            if (!table->Play(game, deal, nullptr, r) || r.refused) return false;
+            if (!table->Play(game, deal, nullptr, r)) return false;
             won = r.won;
             return true;
         };
@@ -171,8 +152,7 @@ bool ParseFigureLine(const std::string& line, int& game, Figures& f) {
 // sample; where none was won, every jobs-th deal after them to its own first win. The
 // copies' counts are added up.
 bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& player, int deals,
-                  int most, std::map<int, Figures>& results, std::ostream& err,
-                  int after = 0) {
+                  int most, std::map<int, Figures>& results, std::ostream& err, int after = 0) {
     const bool shared = games.size() == 1;
     std::size_t next = 0;
     int shares = 0;
@@ -182,11 +162,11 @@ bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& pl
     const auto more = [&] { return shared ? shares < jobs : next < games.size(); };
     while (more() || !running.empty()) {
         while (more() && static_cast<int>(running.size()) < jobs) {
-            QStringList args{QStringLiteral("figures"), QString::number(games[next]),
-                             QStringLiteral("--deals"), QString::number(deals),
-                             QStringLiteral("--most"),
-                             QString::number(shared && after == 0 ? deals : most),
-                             QStringLiteral("--player"), QString::fromStdString(player)};
+            QStringList args{
+                QStringLiteral("figures"),  QString::number(games[next]),
+                QStringLiteral("--deals"),  QString::number(deals),
+                QStringLiteral("--most"),   QString::number(shared && after == 0 ? deals : most),
+                QStringLiteral("--player"), QString::fromStdString(player)};
             if (shared)
                 args << QStringLiteral("--share")
                      << QString::number(shares++) + "/" + QString::number(jobs) + "/" +
@@ -265,9 +245,9 @@ int Usage(std::ostream& err, const std::string& complaint) {
 } // namespace
 
 std::string FigureDealNumber(long long k) {
-    const unsigned long long n =
-        (1000003ULL * static_cast<unsigned long long>(k) * 7919ULL + static_cast<unsigned long long>(k)) %
-        10000000000000ULL;
+    const unsigned long long n = (1000003ULL * static_cast<unsigned long long>(k) * 7919ULL +
+                                  static_cast<unsigned long long>(k)) %
+                                 10000000000000ULL;
     return IntToStrZero(static_cast<long long>(n), 13);
 }
 
@@ -344,10 +324,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
                 (args[i + 1] == FigurePlayerDemo ||
                  std::any_of(std::begin(FigurePlayers), std::end(FigurePlayers),
                              [&](const FigurePlayer& p) { return args[i + 1] == p.name; }));
-            if (!known)
-                return Usage(err,
-                             "--player takes demo, press, search, deep, spider, row, open, "
-                             "thieves, crimson, zodiac, reel or serpent");
+            if (!known) return Usage(err, "--player takes demo, press, search or deep");
             player = args[++i];
         } else if (a == "--share") {
             // A copy's share of one game's sample: "INDEX/COUNT/AFTER".
@@ -400,13 +377,6 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             return file != files.end() && HasFigures(file->second.text);
         });
     }
-    if (const auto fits = player == FigurePlayerDemo ? nullptr : FindFigurePlayer(player).fits)
-        for (const int game : games)
-            if (TutorAllowed(game) >= 0 && !fits()) {
-                err << "kel-table: the " << player << " player cannot play game " << game << "\n";
-                return kExitRefused;
-            }
-
     const auto start = std::chrono::steady_clock::now();
     std::map<int, Figures> results;
     if (jobs > 1) {

@@ -19,21 +19,11 @@ inline constexpr int FigureMostDeals = 2000;
 inline constexpr int FigureDealsLimit = 32767;
 
 // The players that may play the sample: the demo (the press player where the tutor is
-// off), the press player, the search player or the deep player in every game, the spider
-// player, the row player, the open player, the thieves player, the crimson player, the
-// zodiac player, the reel player and the serpent player in the games they fit.
+// off), the press player, the search player or the deep player, each in every game.
 inline constexpr const char* FigurePlayerDemo = "demo";
 inline constexpr const char* FigurePlayerPress = "press";
 inline constexpr const char* FigurePlayerSearch = "search";
 inline constexpr const char* FigurePlayerDeep = "deep";
-inline constexpr const char* FigurePlayerSpider = "spider";
-inline constexpr const char* FigurePlayerRow = "row";
-inline constexpr const char* FigurePlayerOpen = "open";
-inline constexpr const char* FigurePlayerThieves = "thieves";
-inline constexpr const char* FigurePlayerCrimson = "crimson";
-inline constexpr const char* FigurePlayerZodiac = "zodiac";
-inline constexpr const char* FigurePlayerReel = "reel";
-inline constexpr const char* FigurePlayerSerpent = "serpent";
 
 // The k-th deal number of the sample (k from 1): spread over the whole 13-digit range.
 std::string FigureDealNumber(long long k);
@@ -42,12 +32,11 @@ std::string FigureDealNumber(long long k);
 // [--unmeasured]]":
 // for each game (every game of the catalogue when none is named) the demo, or the press
 // player where the tutor is off (--player demo, the default), or the press, search or
-// deep player in every game (--player press, search, deep), or the spider, row, open,
-// thieves, crimson, zodiac, reel or serpent player in the games named, each of which it
-// must fit (--player spider, row, open, thieves, crimson, zodiac, reel, serpent), plays
-// the sample's first N deals (200); a game it won none of is played on along the same
-// sample until its first win or M deals in all (2000). Prints per game "NNN won W played P time S.Ss NAME", then
-// the totals. --jobs plays in J copies of the program side by side, a game to a copy.
+// deep player in every game (--player press, search, deep), plays the sample's first N
+// deals (200); a game it won none of is played on along the same
+// sample until its first win or M deals in all (2000). Prints per game "NNN won W played P time
+// S.Ss NAME", then the totals. --jobs plays in J copies of the program side by side, a game to a
+// copy.
 // --write rewrites the "ratings:" line of each game's record in FOLDER (the file
 // NNN-*.txt whose "number:" is the game's) with the figures as its last two numbers;
 // with --unmeasured only the games whose records carry no figures yet are played, so

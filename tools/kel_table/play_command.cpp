@@ -197,10 +197,17 @@ void PrintPiles(std::ostream& out) {
     }
 }
 
+namespace {
+// The end the game of the script recorded, while a script plays.
+const GameEndRecorder* scriptEnd = nullptr;
+} // namespace
+
 void PrintTable(std::ostream& out) {
     PrintPiles(out);
     const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
-    const bool won = IsGameWon();
+    // A game that has ended is won or lost as the program recorded it: a target score
+    // decides a game whose table the win test calls won (a full grid scoring too little).
+    const bool won = scriptEnd != nullptr && scriptEnd->ended ? scriptEnd->won : IsGameWon();
     out << "score " << (score.empty() ? "0" : score) << "\n";
     out << "won " << (won ? "Y" : "N") << "\n";
     out << "deal-pass " << MainGame.DealPass << "\n";
@@ -220,8 +227,15 @@ int RunPlay(const std::vector<std::string>& args, std::istream& script, std::ost
         return code;
     HeadlessPainter painter;
     SetPainterService(&painter);
+    GameEndRecorder recorder;
+    SetRecordService(&recorder);
+    scriptEnd = &recorder;
     struct Restore {
-        ~Restore() { SetPainterService(nullptr); }
+        ~Restore() {
+            scriptEnd = nullptr;
+            SetRecordService(nullptr);
+            SetPainterService(nullptr);
+        }
     } restore;
     if (!SetUpHeadlessGame(number, deal)) {
         err << "kel-table: the rules of game " << number << " cannot be loaded\n";

@@ -6,7 +6,7 @@
 #include <queue>
 #include <tuple>
 
-#include "core/undo_redo.h"
+#include "core/kept_position.h"
 
 namespace kel::table {
 
@@ -16,29 +16,18 @@ namespace {
 // worth, and how far it lies from the table the search began on.
 struct Node {
     int parent = -1;
-    Tried move;
+    Candidate move;
     long long value = 0;
     int depth = 0;
     std::uint32_t tie = 0; // drawn from the deal: the order among equals
     int children = -1;     // the new positions its moves lead to; -1 before it is looked past
-    std::shared_ptr<const KeptTable> table;   // the table there, kept at some positions looked past
-    std::shared_ptr<const UndoListSet> steps; // with it, the undo steps made since the search began
+    // The position there, kept at some positions looked past.
+    std::shared_ptr<const KeptPosition> kept;
 };
 
-// The undo steps made since the table kept at start: what a table kept further on needs
-// besides itself, as a rule may read the undo history.
-UndoListSet StepsSince(const KeptTable& start) {
-    UndoListSet steps;
-    for (std::size_t i = 0; i < UndoLists.size(); ++i)
-        steps[i].assign(UndoLists[i].begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                   start.undoLines[i], UndoLists[i].size())),
-                        UndoLists[i].end());
-    return steps;
-}
-
-// Every this many moves along a line, a position looked past keeps its table: reaching a
-// position then replays only the moves after the nearest one kept.
-constexpr int KeptTableSpacing = 4;
+// Every this many moves along a line, a position looked past is kept: reaching a position
+// then replays only the moves after the nearest one kept on the line the table stands on.
+constexpr int KeptSpacing = 4;
 
 class SearchPlayer final : public TablePlayer {
 public:
@@ -46,8 +35,9 @@ public:
         : TablePlayer(seed, trace), style_(style) {}
 
 protected:
-    std::vector<Tried> NextMoves(const View& now) override {
-        const KeptTable start = KeptTable::Now();
+    std::vector<Candidate> NextMoves(const View& now) override {
+        const KeptPosition start = KeptPosition::Keep();
+        at_ = 0;
         const long long budget = std::max(1LL, std::min<long long>(SearchMoveNodes, dealLeft_));
         nodes_.clear();
         Node root;
@@ -78,20 +68,16 @@ protected:
             open.pop();
             if (!Reach(start, at)) continue;
             ++expanded;
-            if (nodes_[static_cast<std::size_t>(at)].depth % KeptTableSpacing == 0 && at > 0) {
-                nodes_[static_cast<std::size_t>(at)].table =
-                    std::make_shared<const KeptTable>(KeptTable::Now());
-                nodes_[static_cast<std::size_t>(at)].steps =
-                    std::make_shared<const UndoListSet>(StepsSince(start));
-            }
+            if (nodes_[static_cast<std::size_t>(at)].depth % KeptSpacing == 0 && at > 0)
+                nodes_[static_cast<std::size_t>(at)].kept =
+                    std::make_shared<const KeptPosition>(KeptPosition::Keep());
             const View here = Look();
-            std::vector<Tried> tried = moves_.TryAll(here, met);
+            std::vector<Candidate> tried = moves_.Find(here, met);
             nodes_[static_cast<std::size_t>(at)].children = static_cast<int>(tried.size());
-            for (Tried& t : tried) {
+            for (Candidate& t : tried) {
                 blind = blind || t.blind;
-                // Several moves may lead to one position (a press, and a drag to either
-                // of two places): it is looked past once.
-                if (!t.blind && !met.Insert(t.key)) continue;
+                // Several lines may lead to one position: it is looked past once.
+                if (!t.blind && !met.insert(t.key).second) continue;
                 Node n;
                 n.parent = at;
                 n.depth = nodes_[static_cast<std::size_t>(at)].depth + 1;
@@ -99,7 +85,7 @@ protected:
                 // A move that shows an unseen card is worth the position it is made in
                 // and what it is, whatever card it shows.
                 n.value = !t.blind ? SearchValue(t.after, style_)
-                          : IsStockMove(t.presses)
+                          : IsStockMove(t.move)
                               ? nodes_[static_cast<std::size_t>(at)].value + SearchStockValue
                               : nodes_[static_cast<std::size_t>(at)].value + SearchTurnedValue;
                 if (t.after.won && !t.blind) n.value = SearchWinValue;
@@ -119,11 +105,12 @@ protected:
         int best = won;
         if (best < 0) best = Best(true);
         if (best < 0) best = Best(false);
-        start.Restore();
+        start.PutBack();
+        at_ = 0;
         dealLeft_ -= expanded;
         if (trace_ != nullptr) *trace_ << "  searched " << expanded << "\n";
         if (best < 0) return {};
-        std::vector<Tried> line;
+        std::vector<Candidate> line;
         for (int n = best; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent)
             line.push_back(nodes_[static_cast<std::size_t>(n)].move);
         std::reverse(line.begin(), line.end());
@@ -154,37 +141,41 @@ private:
         return std::tie(x.value, y.depth, x.tie) > std::tie(y.value, x.depth, y.tie);
     }
 
-    // Puts the table where node at stands: the nearest table kept on its line (or the
-    // table the search began on) with the undo history it had, and the moves after it
-    // made again. False when the table is not as it was met.
-    bool Reach(const KeptTable& start, int at) {
+    // Puts the table where node at stands: back to the nearest position kept on its line
+    // that the table's own line passes through (or the position the search began on), and
+    // the moves after it made again. The undo history is never emptied on the way: a
+    // position put back keeps the steps that led to it, and a rule may read them. False
+    // when the table is not as it was met.
+    bool Reach(const KeptPosition& start, int at) {
+        std::vector<int> line; // the table's line, from where it stands to the first move
+        for (int n = at_; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+            line.push_back(n);
+        const auto onLine = [&line](int n) {
+            return std::find(line.begin(), line.end(), n) != line.end();
+        };
         std::vector<int> path;
-        const KeptTable* from = &start;
-        const UndoListSet* steps = nullptr;
+        int from = 0;
         for (int n = at; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent) {
-            if (const auto& kept = nodes_[static_cast<std::size_t>(n)].table) {
-                from = kept.get();
-                steps = nodes_[static_cast<std::size_t>(n)].steps.get();
+            if (n == at_ || (nodes_[static_cast<std::size_t>(n)].kept && onLine(n))) {
+                from = n;
                 break;
             }
             path.push_back(n);
         }
-        // The undo history up to the search's start is play's own; after it, the kept
-        // table's.
-        from->Restore();
-        for (std::size_t i = 0; i < UndoLists.size(); ++i) {
-            LineList& list = UndoLists[i];
-            list.resize(std::min(list.size(), start.undoLines[i]));
-            if (steps != nullptr) list.insert(list.end(), (*steps)[i].begin(), (*steps)[i].end());
+        if (from == 0) {
+            start.PutBack();
+        } else if (from != at_) {
+            nodes_[static_cast<std::size_t>(from)].kept->PutBack();
         }
         for (auto n = path.rbegin(); n != path.rend(); ++n)
-            for (const PressAction& p : nodes_[static_cast<std::size_t>(*n)].move.presses)
-                Carry(p);
+            ApplyMove(nodes_[static_cast<std::size_t>(*n)].move.move);
+        at_ = at;
         return path.empty() || moves_.Key(Look()) == nodes_[static_cast<std::size_t>(at)].move.key;
     }
 
     SearchStyle style_;
     std::vector<Node> nodes_;
+    int at_ = 0; // the node the table stands at
     long long dealLeft_ = SearchDealNodes;
 };
 
@@ -200,12 +191,12 @@ long long SearchValue(const View& v, const SearchStyle& style) {
 
 PlayerDealResult PlaySearchGame(unsigned long long seed, std::ostream* trace) {
     SearchPlayer player(seed, trace, SearchStyle{});
-    return PlayOnTable(player);
+    return player.Play();
 }
 
 PlayerDealResult PlayDeepGame(unsigned long long seed, std::ostream* trace) {
     SearchPlayer player(seed, trace, DeepSearchStyle);
-    return PlayOnTable(player);
+    return player.Play();
 }
 
 int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

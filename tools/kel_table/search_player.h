@@ -1,9 +1,8 @@
 // The search player: a stronger player for the win figures, for every game. It finds its
-// moves as the press player does (every press, run of presses, drag and stock click,
-// tried through the table input on the table kept aside), but before it moves it looks
-// ahead: a best-first search over lines of those moves, with the positions already met
-// left out and a budget of positions per move and per deal, and it makes the line that
-// leads to the best position found.
+// moves as the press player does (the engine's legal moves, each tried on the position
+// kept aside), but before it moves it looks ahead: a best-first search over lines of
+// those moves, with the positions already met left out and a budget of positions per
+// move and per deal, and it makes the line that leads to the best position found.
 //
 // It knows only the cards it has seen. A move that shows a card it has not seen (a card
 // turned up, a card dealt from the stock) ends a line: it is judged by the position
@@ -21,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/kel_table/table_moves.h"
+#include "tools/kel_table/table_player.h"
 
 namespace kel::table {
 

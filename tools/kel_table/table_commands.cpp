@@ -6,19 +6,11 @@
 #include "core/main_game.h"
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/figures_command.h"
-#include "tools/kel_table/press_player.h"
-#include "tools/kel_table/search_player.h"
-#include "tools/kel_table/spider_player.h"
-#include "tools/kel_table/row_player.h"
-#include "tools/kel_table/open_player.h"
-#include "tools/kel_table/thieves_player.h"
-#include "tools/kel_table/crimson_player.h"
-#include "tools/kel_table/zodiac_player.h"
-#include "tools/kel_table/reel_player.h"
-#include "tools/kel_table/serpent_player.h"
 #include "tools/kel_table/headless_table.h"
 #include "tools/kel_table/play_command.h"
+#include "tools/kel_table/press_player.h"
 #include "tools/kel_table/printed_messages.h"
+#include "tools/kel_table/search_player.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,8 +63,9 @@ std::string UsageText() {
            "moves made, the time taken and why the demo stopped, then the totals.\n"
            "       kel-table press GAME DEAL|FIRST-LAST [...] [--trace]\n"
            "press lets the press player, which plays the games the tutor cannot, play each\n"
-           "deal to its end through the table input; it prints per deal whether it was won,\n"
-           "the moves made and why it stopped, then the totals.\n"
+           "deal to its end, making the engine's legal moves through the table input; it\n"
+           "prints per deal whether it was won, the moves made and why it stopped, then the\n"
+           "totals.\n"
            "       kel-table search GAME DEAL|FIRST-LAST [...] [--trace]\n"
            "search lets the search player play each deal the same way: before each move it\n"
            "looks ahead along lines of moves, knowing only the cards it has seen, and makes\n"
@@ -80,43 +73,6 @@ std::string UsageText() {
            "       kel-table deep GAME DEAL|FIRST-LAST [...] [--trace]\n"
            "deep lets the deep player play them: the search player weighing runs in suit\n"
            "higher and, among positions worth the same, looking past the furthest first.\n"
-           "       kel-table spider GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "spider lets the spider player play them, in Spider and its kin only (foundations\n"
-           "that take whole runs): it searches its own model of the table, knowing only the\n"
-           "cards it has seen, and makes each move through the table input.\n"
-           "       kel-table row GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "row lets the row player play them, in the games of one row of cards face up\n"
-           "whose cards go onto a matching card a few places to the left (Accordion,\n"
-           "Leapfrog Pairs): it searches the lines of moves on the row it sees.\n"
-           "       kel-table open GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "open lets the open player play them, in the games dealt wholly face up with no\n"
-           "stock (foundations up in suit from the Ace, piles built down): it searches\n"
-           "its own model of the table for a win before it moves.\n"
-           "       kel-table thieves GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "thieves lets the thieves player play them, in Forty Thieves and its kin only (a\n"
-           "stock turned a card at a time onto a waste, foundations up in suit from the Ace,\n"
-           "piles built down, no reserves): it searches its own model of the table, knowing\n"
-           "only the cards it has seen, and makes each move through the table input.\n"
-           "       kel-table crimson GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "crimson lets the crimson player play them, in Crimson Row only (no card leaves\n"
-           "the table; every pile is to stand on the red card of its number): it searches\n"
-           "its own model of the table for a win before it moves.\n"
-           "       kel-table zodiac GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "zodiac lets the zodiac player play them, in Zodiac only (piles built up or down\n"
-           "in suit, single cells, and foundations of Aces up and Kings down that take cards\n"
-           "only once the whole stock is laid out): it turns the stock through once to learn\n"
-           "it, plans where every card goes so that the piles unpack onto the foundations,\n"
-           "and makes each move through the table input.\n"
-           "       kel-table reel GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "reel lets the reel player play them, in Virginia Reel and Royal Parade only (rows\n"
-           "each the home of a rank, built up in suit by threes, depots fed by the stock): it\n"
-           "searches its own model of the table, knowing only the cards it has seen, and\n"
-           "makes each move through the table input.\n"
-           "       kel-table serpent GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "serpent lets the serpent player play them, in Serpent of the Nile only (serpents\n"
-           "of top cards chosen from the first column of rows of seven to the last): it\n"
-           "searches its own model of the table, knowing only the cards it has seen, and\n"
-           "clicks each serpent through the table input.\n"
            "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
            "                         [--write FOLDER [--unmeasured]]\n"
            "figures lets the demo (the press player where the tutor is off) play the first\n"
@@ -128,8 +84,7 @@ std::string UsageText() {
            "figures into the ratings of the game records in FOLDER, and --unmeasured then\n"
            "plays only the games whose records carry no figures yet. --player press,\n"
            "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above); --player spider, row, open, thieves, crimson,\n"
-           "zodiac, reel or serpent, every game named, where that player fits.\n";
+           "default, as said above).\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -144,14 +99,6 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "press") return RunPress(rest, out, err);
     if (args[0] == "search") return RunSearch(rest, out, err);
     if (args[0] == "deep") return RunDeep(rest, out, err);
-    if (args[0] == "spider") return RunSpider(rest, out, err);
-    if (args[0] == "row") return RunRow(rest, out, err);
-    if (args[0] == "open") return RunOpen(rest, out, err);
-    if (args[0] == "thieves") return RunThieves(rest, out, err);
-    if (args[0] == "crimson") return RunCrimson(rest, out, err);
-    if (args[0] == "zodiac") return RunZodiac(rest, out, err);
-    if (args[0] == "reel") return RunReel(rest, out, err);
-    if (args[0] == "serpent") return RunSerpent(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 

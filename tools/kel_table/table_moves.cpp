@@ -8,69 +8,21 @@
 
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
-#include "core/clock_service.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/painter_service.h"
 #include "core/pile_lists.h"
-#include "core/record_service.h"
-#include "core/rule_codes.h"
 #include "core/rule_params.h"
-#include "core/snapshot.h"
 #include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/util1.h"
-#include "core/wait_service.h"
-#include "core/win_detection.h"
 #include "rules/drop_card.h"
 #include "rules/table_input.h"
-#include "rules/timed_games.h"
-#include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
-#include "tools/kel_table/table_commands.h"
 
 namespace kel::table {
 
 namespace {
-
-// Every reading of this clock moves it on further than any pause lasts.
-constexpr std::uint32_t InstantTickStep = 100000;
-
-// The snapshot lines: the stock-area piles, the foundations, the tableau, the reserves.
-constexpr int FirstFoundationLine = 3;
-constexpr int FirstTableauLine = FirstFoundationLine + FoundationLineCount;
-constexpr int FirstReserveLine = FirstTableauLine + TableauLineCount;
-
-GameEndRecorder* activeRecorder = nullptr;
-FakeClockService* activeClock = nullptr;
-// The player waits this long when no move is left: the games on the clock take their
-// timed step.
-constexpr int WaitSeconds = 11;
-
-bool EmptyCell(std::string_view cell) {
-    return cell.substr(0, 3) == "000";
-}
-
-// Whether the reserves in play are cells that all take the same single cards, none of
-// them with a place of its own in the rules.
-bool CellsAlike() {
-    const int count = RuleCount(RuleReserveCount, ReserveLineCount);
-    if (count < 2) return false;
-    const int rule = Rule(RuleReserveRule);
-    for (int i = 1; i < count; ++i)
-        if (Rule(RuleReserveRule + i) != rule) return false;
-    switch (rule) {
-    case reserve_rule::Cell:
-    case reserve_rule::CourtCardCell:
-    case reserve_rule::JackCell:
-    case reserve_rule::QueenCell:
-    case reserve_rule::KingCell:
-    case reserve_rule::WaivingCell:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // What tells a chosen card: the selection line, the chosen card and the presses counted.
 std::string Choice() {
@@ -170,13 +122,6 @@ std::vector<bool> PilesTaking(const PressAction& p, const std::vector<PileRef>& 
 
 } // namespace
 
-PlayerDealResult RefusedDeal() {
-    PlayerDealResult refused;
-    refused.refused = true;
-    refused.why = "refused";
-    return refused;
-}
-
 std::string PressAction::Text() const {
     switch (kind) {
     case Kind::Stock:
@@ -200,9 +145,9 @@ KeptTable KeptTable::Now() {
     KeptTable k{PileLists,     MasterCardList,   MoveLog,   MainGame,
                 StateFlagBank, StateCounterBank, CfgRecord, GameRules};
     MainGame.GameList.swap(catalogue);
-    if (activeRecorder != nullptr) {
-        k.ended = activeRecorder->ended;
-        k.won = activeRecorder->won;
+    if (const GameEndRecorder* recorder = PlayerGameEnd()) {
+        k.ended = recorder->ended;
+        k.won = recorder->won;
     }
     for (std::size_t i = 0; i < UndoLists.size(); ++i)
         k.undoLines[i] = UndoLists[i].size();
@@ -224,94 +169,10 @@ void KeptTable::Restore() const {
     for (std::size_t i = 0; i < UndoLists.size(); ++i)
         if (UndoLists[i].size() > undoLines[i]) UndoLists[i].resize(undoLines[i]);
     RedoLists = UndoListSet{};
-    if (activeRecorder != nullptr) {
-        activeRecorder->ended = ended;
-        activeRecorder->won = won;
+    if (GameEndRecorder* recorder = PlayerGameEnd()) {
+        recorder->ended = ended;
+        recorder->won = won;
     }
-}
-
-View Look() {
-    LineList lines;
-    SnapshotPiles(lines);
-    // A game without foundations keeps the cards chosen so far in the first foundation
-    // line: choosing is no move.
-    const bool choiceLine = RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
-    const int tableauEnd = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
-    const int reserveEnd = FirstReserveLine + RuleCount(RuleReserveCount, ReserveLineCount);
-    const bool cellsAlike = CellsAlike();
-    // The fewest cards lying on a card that a foundation would take now, per foundation.
-    const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
-    std::array<int, FoundationLineCount> nextDepth;
-    nextDepth.fill(-1);
-    const int dragHeight = DragHeight;
-    DragHeight = CardHeight;
-    std::vector<const std::string*> cellLines;
-    View v;
-    v.text.reserve(1024);
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const std::string& line = lines[l];
-        const int at = static_cast<int>(l);
-        if (choiceLine && at == FirstFoundationLine) continue;
-        if (cellsAlike && at >= FirstReserveLine && at < reserveEnd) {
-            cellLines.push_back(&line);
-        } else {
-            v.text += line;
-            v.text += '|';
-        }
-        const int cells = static_cast<int>(line.size()) / SnapshotCellWidth;
-        const bool spread = at >= FirstTableauLine;
-        const bool live = l < 2 || spread;
-        const bool played = at < tableauEnd || (at >= FirstReserveLine && at < reserveEnd);
-        bool empty = true;
-        CardId below = 0; // the face-up card the next one lies on
-        for (int c = 0; c < cells; ++c) {
-            const std::string_view cell = std::string_view(line).substr(
-                static_cast<std::size_t>(c * SnapshotCellWidth), SnapshotCellWidth);
-            if (EmptyCell(cell)) continue;
-            empty = false;
-            const bool up = cell[3] == '1';
-            const CardId card = (cell[0] - '0') * 100 + (cell[1] - '0') * 10 + (cell[2] - '0');
-            if (live) ++v.inPlay;
-            if (live && up) ++v.faceUp;
-            if (spread && !up) ++v.faceDown;
-            if (spread && up && below > 0 && std::abs(CardRank(card) - CardRank(below)) == 1) {
-                ++v.ordered;
-                if (CardSuit(card) == CardSuit(below)) ++v.suited;
-            }
-            below = up ? card : 0;
-            if (up && played && spread)
-                for (int f = 0; f < foundations; ++f) {
-                    int& depth = nextDepth[static_cast<std::size_t>(f)];
-                    const int above = cells - 1 - c;
-                    if ((depth < 0 || above < depth) &&
-                        FoundationDropAllowed(PileLists.FoundationPiles, f, card))
-                        depth = above;
-                }
-            // A squared pile shows its top card only; the tableau and the reserves show
-            // every face-up card.
-            if (up && (spread || c == cells - 1)) v.visible.push_back(card);
-        }
-        if (spread && played && empty) ++v.emptyPiles;
-    }
-    DragHeight = dragHeight;
-    for (const int depth : nextDepth)
-        v.buried += std::max(depth, 0);
-    // Cells alike are told apart by what they hold, not by where they lie: a card moved
-    // from one to another leaves the table as it was.
-    std::sort(cellLines.begin(), cellLines.end(),
-              [](const std::string* a, const std::string* b) { return *a < *b; });
-    for (const std::string* line : cellLines) {
-        v.text += *line;
-        v.text += '|';
-    }
-    v.text += std::to_string(MainGame.DealPass);
-    const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
-    v.score = score.empty() ? 0 : std::atoll(score.c_str());
-    // A game that has ended counts as the program recorded it: a target score decides a
-    // game whose table the win test calls won (a full grid scoring too little is lost).
-    v.won = activeRecorder != nullptr && activeRecorder->ended ? activeRecorder->won : IsGameWon();
-    v.over = GetStateFlag(GameInProgress) == 0;
-    return v;
 }
 
 bool KeptTable::SameCards() const {
@@ -381,22 +242,6 @@ bool TableMoves::ShowsUnseen(const View& v) const {
                        [&](int card) { return known_.count(card) == 0; });
 }
 
-bool TableMoves::SeenAll() const {
-    // The piles in play, as the player's view counts them: the stock and the waste, the
-    // tableau and the reserves.
-    const auto seen = [this](const LineList& piles, std::size_t count) {
-        for (std::size_t p = 0; p < std::min(count, piles.size()); ++p)
-            for (int c = 0; c < PileCellCount(piles[p]); ++c) {
-                const CardId card = PileCellCard(piles[p], c);
-                if (card > 0 && known_.count(card) == 0) return false;
-            }
-        return true;
-    };
-    return seen(PileLists.StockAreaPiles, 2) &&
-           seen(PileLists.TableauPiles, PileLists.TableauPiles.size()) &&
-           seen(PileLists.ReservePiles, PileLists.ReservePiles.size());
-}
-
 // Whether the press turns up a card the player has not seen yet.
 bool TableMoves::PressShowsUnseen(const PressAction& p) const {
     const CardId card = PressedCard(p);
@@ -414,7 +259,7 @@ void TableMoves::Consider(const KeptTable& kept, const View& before,
     View after = Look();
     if (after.text == before.text && (!showed || Choice() == choiceBefore)) return;
     const std::size_t key = Key(after);
-    if (met.Contains(key) && !after.won && !showed) return;
+    if (met.count(key) != 0 && !after.won && !showed) return;
     Tried t;
     t.presses = std::move(presses);
     t.key = key;
@@ -537,156 +382,6 @@ void TableMoves::Make(const std::vector<PressAction>& presses) {
         Carry(p);
         if (card > 0) known_.insert(card);
     }
-}
-
-bool TableMoves::Wait(const View& now) {
-    if (activeClock == nullptr || waited_) return false;
-    waited_ = true;
-    activeClock->Advance(WaitSeconds);
-    RunTimedSpecialSteps();
-    return Look().text != now.text;
-}
-
-bool IsStockMove(const std::vector<PressAction>& presses) {
-    return std::any_of(presses.begin(), presses.end(), [](const PressAction& p) {
-        return p.kind == PressAction::Kind::Stock || p.pile == StockPileName ||
-               p.pile == WastePileName;
-    });
-}
-
-TablePlayer::TablePlayer(unsigned long long seed, std::ostream* trace)
-    : trace_(trace), random_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
-
-std::size_t TablePlayer::Draw(std::size_t n) {
-    random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<std::size_t>((random_ >> 33) % n);
-}
-
-PlayerDealResult TablePlayer::Play() {
-    PlayerDealResult result;
-    View now = Look();
-    moves_.Learn(now);
-    seen_.Insert(moves_.Key(now));
-    while (true) {
-        if (now.won) {
-            result.won = true;
-            result.why = "won";
-            break;
-        }
-        if (now.over) {
-            result.why = "ended";
-            break;
-        }
-        if (result.moves >= PlayerMoveLimit) {
-            result.why = "limit";
-            break;
-        }
-        const std::vector<Tried> line = NextMoves(now);
-        if (line.empty()) {
-            if (moves_.Wait(now)) {
-                ++result.moves;
-                if (trace_ != nullptr) *trace_ << "  " << result.moves << " [wait]\n";
-                now = Look();
-                moves_.Learn(now);
-                seen_.Insert(moves_.Key(now));
-                continue;
-            }
-            result.why = "no-move";
-            break;
-        }
-        for (std::size_t m = 0; m < line.size() && result.moves < PlayerMoveLimit; ++m) {
-            moves_.Make(line[m].presses);
-            ++result.moves;
-            if (trace_ != nullptr) {
-                *trace_ << "  " << result.moves;
-                for (const PressAction& p : line[m].presses)
-                    *trace_ << " [" << p.Text() << "]";
-                *trace_ << "\n";
-            }
-            now = Look();
-            moves_.Learn(now);
-            const std::size_t key = moves_.Key(now);
-            seen_.Insert(key);
-            if (now.won || now.over || key != line[m].key) break;
-        }
-    }
-    return result;
-}
-
-PlayerDealResult PlayOnTable(TablePlayer& player) {
-    // The catalogue list is not read in play; kept out of the positions put aside before
-    // each try, it costs no copying.
-    LineList list = std::move(MainGame.GameList);
-    MainGame.GameList.clear();
-    PlayerDealResult result = player.Play();
-    MainGame.GameList = std::move(list);
-    return result;
-}
-
-struct PlayerTable::Services {
-    HeadlessPainter painter;
-    FakeWaitService waits{0, InstantTickStep};
-    GameEndRecorder recorder;
-    // Kept in UTC: a local time asks the system for its time zone at every reading, and
-    // the table input reads the clock at every press.
-    FakeClockService clock{QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC)};
-};
-
-PlayerTable::PlayerTable(PlayFunction play)
-    : services_(std::make_unique<Services>()), play_(std::move(play)) {
-    SetPainterService(&services_->painter);
-    SetWaitService(&services_->waits);
-    SetRecordService(&services_->recorder);
-    SetClockService(&services_->clock);
-    activeRecorder = &services_->recorder;
-    activeClock = &services_->clock;
-}
-
-PlayerTable::~PlayerTable() {
-    activeRecorder = nullptr;
-    activeClock = nullptr;
-    SetClockService(nullptr);
-    SetRecordService(nullptr);
-    SetWaitService(nullptr);
-    SetPainterService(nullptr);
-}
-
-bool PlayerTable::Play(int game, const std::string& deal, std::ostream* trace,
-                       PlayerDealResult& result) {
-    if (!SetUpHeadlessGame(game, deal)) return false;
-    services_->recorder.ended = false;
-    services_->recorder.won = false;
-    if (trace != nullptr) *trace << deal << "\n";
-    result = play_(std::stoull(deal), trace);
-    return true;
-}
-
-int RunPlayerCommand(const std::vector<std::string>& args, const char* command,
-                     const PlayerTable::PlayFunction& play, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> deals;
-    bool trace = false;
-    int number = -1;
-    if (const int code = ReadDealArguments(args, command, deals, trace, number, err);
-        code != kExitDone)
-        return code;
-    PlayerTable table(play);
-    int won = 0;
-    for (const std::string& deal : deals) {
-        PlayerDealResult r;
-        if (!table.Play(number, deal, trace ? &out : nullptr, r)) {
-            err << "kel-table: the rules of game " << number << " cannot be loaded\n";
-            return kExitRefused;
-        }
-        if (r.refused) {
-            err << "kel-table: the " << command << " player cannot play game " << number << "\n";
-            return kExitRefused;
-        }
-        won += r.won ? 1 : 0;
-        out << deal << " won " << (r.won ? "Y" : "N") << " moves " << r.moves << " stop " << r.why
-            << "\n";
-    }
-    out << "total deals " << deals.size() << " won " << won << "\n";
-    return kExitDone;
 }
 
 } // namespace kel::table

@@ -1,0 +1,498 @@
+#include "tools/kel_table/table_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+
+#include "core/card_positions.h"
+#include "core/cfg_record.h"
+#include "core/clock_service.h"
+#include "core/game_end.h"
+#include "core/globals.h"
+#include "core/kept_position.h"
+#include "core/main_game.h"
+#include "core/pile_lists.h"
+#include "core/record_service.h"
+#include "core/rule_codes.h"
+#include "core/rule_params.h"
+#include "core/snapshot.h"
+#include "core/state_banks.h"
+#include "core/util1.h"
+#include "core/wait_service.h"
+#include "core/win_detection.h"
+#include "rules/drop_card.h"
+#include "rules/timed_games.h"
+#include "tools/kel_table/demo_command.h"
+#include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/play_command.h"
+#include "tools/kel_table/table_commands.h"
+
+namespace kel::table {
+
+namespace {
+
+// Every reading of this clock moves it on further than any pause lasts.
+constexpr std::uint32_t InstantTickStep = 100000;
+
+// The snapshot lines: the stock-area piles, the foundations, the tableau, the reserves.
+constexpr int FirstFoundationLine = 3;
+constexpr int FirstTableauLine = FirstFoundationLine + FoundationLineCount;
+constexpr int FirstReserveLine = FirstTableauLine + TableauLineCount;
+
+GameEndRecorder* activeRecorder = nullptr;
+FakeClockService* activeClock = nullptr;
+// The player waits this long when no move is left: the games on the clock take their
+// timed step.
+constexpr int WaitSeconds = 11;
+
+bool EmptyCell(std::string_view cell) {
+    return cell.substr(0, 3) == "000";
+}
+
+// Whether the reserves in play are cells that all take the same single cards, none of
+// them with a place of its own in the rules.
+bool CellsAlike() {
+    const int count = RuleCount(RuleReserveCount, ReserveLineCount);
+    if (count < 2) return false;
+    const int rule = Rule(RuleReserveRule);
+    for (int i = 1; i < count; ++i)
+        if (Rule(RuleReserveRule + i) != rule) return false;
+    switch (rule) {
+    case reserve_rule::Cell:
+    case reserve_rule::CourtCardCell:
+    case reserve_rule::JackCell:
+    case reserve_rule::QueenCell:
+    case reserve_rule::KingCell:
+    case reserve_rule::WaivingCell:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const std::string& LineOf(const PileAddress& pile) {
+    switch (pile.kind) {
+    case AddressKind::Stock:
+        return PileLists.StockAreaPiles[0];
+    case AddressKind::Waste:
+        return PileLists.StockAreaPiles[1];
+    case AddressKind::Discard:
+        return PileLists.StockAreaPiles[2];
+    case AddressKind::Foundation:
+        return PileLists.FoundationPiles[static_cast<std::size_t>(pile.index)];
+    case AddressKind::Tableau:
+        return PileLists.TableauPiles[static_cast<std::size_t>(pile.index)];
+    default:
+        return PileLists.ReservePiles[static_cast<std::size_t>(pile.index)];
+    }
+}
+
+// The card a press on card index of the pile lands on (-1: the top card); 0 for an empty
+// place.
+CardId CardAt(const PileAddress& pile, int index) {
+    const std::string& line = LineOf(pile);
+    const int n = PileCellCount(line);
+    const int at = index < 0 ? n - 1 : index;
+    return at < 0 || at >= n ? 0 : PileCellCard(line, at);
+}
+
+} // namespace
+
+View Look() {
+    LineList lines;
+    SnapshotPiles(lines);
+    // A game without foundations keeps the cards chosen so far in the first foundation
+    // line: choosing is no move.
+    const bool choiceLine = RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
+    const int tableauEnd = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
+    const int reserveEnd = FirstReserveLine + RuleCount(RuleReserveCount, ReserveLineCount);
+    const bool cellsAlike = CellsAlike();
+    // The fewest cards lying on a card that a foundation would take now, per foundation.
+    const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
+    std::array<int, FoundationLineCount> nextDepth;
+    nextDepth.fill(-1);
+    const int dragHeight = DragHeight;
+    DragHeight = CardHeight;
+    std::vector<const std::string*> cellLines;
+    View v;
+    v.text.reserve(1024);
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const std::string& line = lines[l];
+        const int at = static_cast<int>(l);
+        if (choiceLine && at == FirstFoundationLine) continue;
+        if (cellsAlike && at >= FirstReserveLine && at < reserveEnd) {
+            cellLines.push_back(&line);
+        } else {
+            v.text += line;
+            v.text += '|';
+        }
+        const int cells = static_cast<int>(line.size()) / SnapshotCellWidth;
+        const bool spread = at >= FirstTableauLine;
+        const bool live = l < 2 || spread;
+        const bool played = at < tableauEnd || (at >= FirstReserveLine && at < reserveEnd);
+        bool empty = true;
+        CardId below = 0; // the face-up card the next one lies on
+        for (int c = 0; c < cells; ++c) {
+            const std::string_view cell = std::string_view(line).substr(
+                static_cast<std::size_t>(c * SnapshotCellWidth), SnapshotCellWidth);
+            if (EmptyCell(cell)) continue;
+            empty = false;
+            const bool up = cell[3] == '1';
+            const CardId card = (cell[0] - '0') * 100 + (cell[1] - '0') * 10 + (cell[2] - '0');
+            if (live) ++v.inPlay;
+            if (live && up) ++v.faceUp;
+            if (spread && !up) ++v.faceDown;
+            if (spread && up && below > 0 && std::abs(CardRank(card) - CardRank(below)) == 1) {
+                ++v.ordered;
+                if (CardSuit(card) == CardSuit(below)) ++v.suited;
+            }
+            below = up ? card : 0;
+            if (up && played && spread)
+                for (int f = 0; f < foundations; ++f) {
+                    int& depth = nextDepth[static_cast<std::size_t>(f)];
+                    const int above = cells - 1 - c;
+                    if ((depth < 0 || above < depth) &&
+                        FoundationDropAllowed(PileLists.FoundationPiles, f, card))
+                        depth = above;
+                }
+            // A squared pile shows its top card only; the tableau and the reserves show
+            // every face-up card.
+            if (up && (spread || c == cells - 1)) v.visible.push_back(card);
+        }
+        if (spread && played && empty) ++v.emptyPiles;
+    }
+    DragHeight = dragHeight;
+    for (const int depth : nextDepth)
+        v.buried += std::max(depth, 0);
+    // Cells alike are told apart by what they hold, not by where they lie: a card moved
+    // from one to another leaves the table as it was.
+    std::sort(cellLines.begin(), cellLines.end(),
+              [](const std::string* a, const std::string* b) { return *a < *b; });
+    for (const std::string* line : cellLines) {
+        v.text += *line;
+        v.text += '|';
+    }
+    v.text += std::to_string(MainGame.DealPass);
+    const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
+    v.score = score.empty() ? 0 : std::atoll(score.c_str());
+    // A game that has ended counts as the program recorded it: a target score decides a
+    // game whose table the win test calls won (a full grid scoring too little is lost).
+    v.won = activeRecorder != nullptr && activeRecorder->ended ? activeRecorder->won : IsGameWon();
+    v.over = GetStateFlag(GameInProgress) == 0;
+    return v;
+}
+
+bool IsStockMove(const Move& move) {
+    const auto stockArea = [](const PileAddress& pile) {
+        return pile.kind == AddressKind::Stock || pile.kind == AddressKind::Waste;
+    };
+    switch (move.kind) {
+    case MoveKind::Stock:
+    case MoveKind::Redeal:
+        return true;
+    case MoveKind::Presses:
+        return std::any_of(move.presses.begin(), move.presses.end(),
+                           [&](const CardSpot& spot) { return stockArea(spot.pile); });
+    default:
+        return stockArea(move.from);
+    }
+}
+
+// The cards the move's presses land on (the stock's own click lands on none).
+std::vector<int> PlayerMoves::PressedCards(const Move& move) const {
+    std::vector<int> cards;
+    switch (move.kind) {
+    case MoveKind::Stock:
+    case MoveKind::Redeal:
+        break;
+    case MoveKind::Presses:
+        for (const CardSpot& spot : move.presses)
+            if (!(spot.pile == PileAddress::Stock() && spot.index < 0))
+                cards.push_back(CardAt(spot.pile, spot.index));
+        break;
+    default:
+        cards.push_back(CardAt(move.from, move.index));
+        break;
+    }
+    std::erase_if(cards, [](int card) { return card <= 0; });
+    return cards;
+}
+
+// Whether a press of the move turns up a card the player has not seen yet. A drag lifts
+// a card that shows already.
+bool PlayerMoves::PressesUnseen(const Move& move) const {
+    if (move.kind == MoveKind::Run) return false;
+    const std::vector<int> cards = PressedCards(move);
+    return std::any_of(cards.begin(), cards.end(), [this](int card) {
+        return IsCardFaceDown(card) && known_.count(card) == 0;
+    });
+}
+
+// Whether a card dragged to target lands in line with a face-down card the player
+// remembers as its twin (the same rank and suit): where a memory game wants it.
+bool PlayerMoves::UnderTwin(CardId card, const PileAddress& target) const {
+    if (card <= 0) return false;
+    const int x = CardLeftInPile(target, 0, false);
+    for (int f = 0; f < RuleCount(RuleFoundationCount, FoundationLineCount); ++f) {
+        const CardId top = PileTopCard(PileLists.FoundationPiles[static_cast<std::size_t>(f)]);
+        if (top <= 0 || !IsCardFaceDown(top) || known_.count(top) == 0 || top == card) continue;
+        if (CardRank(top) != CardRank(card) || CardSuit(top) != CardSuit(card)) continue;
+        if (CardLeftInPile(PileAddress::Foundation(f), 0, false) == x) return true;
+    }
+    return false;
+}
+
+void PlayerMoves::Learn(const View& v) {
+    for (const int card : v.visible)
+        known_.insert(card);
+}
+
+bool PlayerMoves::ShowsUnseen(const View& v) const {
+    return std::any_of(v.visible.begin(), v.visible.end(),
+                       [&](int card) { return known_.count(card) == 0; });
+}
+
+bool PlayerMoves::SeenAll() const {
+    // The piles in play, as the player's view counts them: the stock and the waste, the
+    // tableau and the reserves.
+    const auto seen = [this](const LineList& piles, std::size_t count) {
+        for (std::size_t p = 0; p < std::min(count, piles.size()); ++p)
+            for (int c = 0; c < PileCellCount(piles[p]); ++c) {
+                const CardId card = PileCellCard(piles[p], c);
+                if (card > 0 && known_.count(card) == 0) return false;
+            }
+        return true;
+    };
+    return seen(PileLists.StockAreaPiles, 2) &&
+           seen(PileLists.TableauPiles, PileLists.TableauPiles.size()) &&
+           seen(PileLists.ReservePiles, PileLists.ReservePiles.size());
+}
+
+std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& met) {
+    std::vector<Candidate> out;
+    std::vector<Move> legal = LegalMoves();
+    if (legal.empty()) return out;
+    // The order a player's hand goes over the table: the presses first (the stock's
+    // click last of them), then the right presses, then the drags, the top cards before
+    // the runs below them; the query's own order within each. The choices between equals
+    // are drawn in this order.
+    const auto rank = [](const Move& m) {
+        switch (m.kind) {
+        case MoveKind::TurnUp:
+        case MoveKind::Presses:
+            return 0;
+        case MoveKind::Stock:
+        case MoveKind::Redeal:
+            return 1;
+        case MoveKind::RightPress:
+            return 2;
+        case MoveKind::Run:
+            return m.index == PileCellCount(LineOf(m.from)) - 1 ? 3 : 4;
+        }
+        return 5;
+    };
+    std::stable_sort(legal.begin(), legal.end(),
+                     [&rank](const Move& a, const Move& b) { return rank(a) < rank(b); });
+    const KeptPosition kept = KeptPosition::Keep();
+    const bool ended = activeRecorder != nullptr && activeRecorder->ended;
+    const bool endedWon = activeRecorder != nullptr && activeRecorder->won;
+    for (const Move& move : legal) {
+        const bool showed = PressesUnseen(move);
+        const bool twin = move.kind == MoveKind::Run && UnderTwin(move.card, move.to);
+        const MoveResult result = ApplyMove(move);
+        // The query tries its moves with the game's end held; a move that wins ends the
+        // game here as the table input would, so that the program decides what a win is
+        // worth (a target score may make a full table a lost game).
+        if (result.won) EndGame();
+        View after = Look();
+        kept.PutBack();
+        if (activeRecorder != nullptr) {
+            activeRecorder->ended = ended;
+            activeRecorder->won = endedWon;
+        }
+        // A move the player cannot tell from standing still (a card moved between cells
+        // alike) is no move to it; a press that showed a card is, whatever it left.
+        if (!result.moved || (after.text == before.text && !showed)) continue;
+        const std::size_t key = Key(after);
+        if (met.count(key) != 0 && !after.won && !showed) continue;
+        Candidate t;
+        t.move = move;
+        t.key = key;
+        t.blind = showed || ShowsUnseen(after);
+        t.underTwin = twin;
+        t.after = std::move(after);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::size_t PlayerMoves::Key(const View& v) const {
+    return std::hash<std::string>{}(v.text + "/" + std::to_string(v.score) + "/" +
+                                    std::to_string(known_.size()));
+}
+
+void PlayerMoves::Make(const Move& move) {
+    const std::vector<int> pressed = PressedCards(move);
+    // Made for good, the move is carried out as its script lines say, through the table
+    // input with the program's own services: the query applies a move with the game's end
+    // held and tells only a win, while a move may also end the game lost (a wrong guess
+    // with the stock out, the last hand of a cribbage game), and the game must end then
+    // as it does for a player at the table.
+    const std::string text = move.Text();
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string complaint;
+        CarryScriptLine(text.substr(at, end - at), complaint);
+        at = end + 1;
+    }
+    known_.insert(pressed.begin(), pressed.end());
+}
+
+bool PlayerMoves::Wait(const View& now) {
+    if (activeClock == nullptr || waited_) return false;
+    waited_ = true;
+    activeClock->Advance(WaitSeconds);
+    RunTimedSpecialSteps();
+    return Look().text != now.text;
+}
+
+TablePlayer::TablePlayer(unsigned long long seed, std::ostream* trace)
+    : trace_(trace), random_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
+
+std::size_t TablePlayer::Draw(std::size_t n) {
+    random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::size_t>((random_ >> 33) % n);
+}
+
+PlayerDealResult TablePlayer::Play() {
+    PlayerDealResult result;
+    View now = Look();
+    moves_.Learn(now);
+    seen_.insert(moves_.Key(now));
+    while (true) {
+        if (now.won) {
+            result.won = true;
+            result.why = "won";
+            break;
+        }
+        if (now.over) {
+            result.why = "ended";
+            break;
+        }
+        if (result.moves >= PlayerMoveLimit) {
+            result.why = "limit";
+            break;
+        }
+        const std::vector<Candidate> line = NextMoves(now);
+        if (line.empty()) {
+            if (moves_.Wait(now)) {
+                ++result.moves;
+                if (trace_ != nullptr) *trace_ << "  " << result.moves << " [wait]\n";
+                now = Look();
+                moves_.Learn(now);
+                seen_.insert(moves_.Key(now));
+                continue;
+            }
+            // With no move left the player leaves the game, and the program ends it as
+            // it ends any game left: where a target score decides, a game whose table
+            // reached it is won. (A move after which the program ends the game itself is
+            // tried with the game's end held, so the end comes here.)
+            EndGame();
+            now = Look();
+            result.won = now.won;
+            result.why = now.won ? "won" : "no-move";
+            break;
+        }
+        for (std::size_t m = 0; m < line.size() && result.moves < PlayerMoveLimit; ++m) {
+            moves_.Make(line[m].move);
+            ++result.moves;
+            if (trace_ != nullptr) {
+                // One bracket per press, as the table driver's script writes them.
+                *trace_ << "  " << result.moves;
+                std::string text = line[m].move.Text();
+                for (std::size_t at = 0; at <= text.size();) {
+                    const std::size_t end = std::min(text.find('\n', at), text.size());
+                    *trace_ << " [" << text.substr(at, end - at) << "]";
+                    at = end + 1;
+                }
+                *trace_ << "\n";
+            }
+            now = Look();
+            moves_.Learn(now);
+            const std::size_t key = moves_.Key(now);
+            seen_.insert(key);
+            if (now.won || now.over || key != line[m].key) break;
+        }
+    }
+    return result;
+}
+
+GameEndRecorder* PlayerGameEnd() {
+    return activeRecorder;
+}
+
+struct PlayerTable::Services {
+    HeadlessPainter painter;
+    FakeWaitService waits{0, InstantTickStep};
+    GameEndRecorder recorder;
+    // Kept in UTC: a local time asks the system for its time zone at every reading, and
+    // the table input reads the clock at every press.
+    FakeClockService clock{QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC)};
+};
+
+PlayerTable::PlayerTable(PlayFunction play)
+    : services_(std::make_unique<Services>()), play_(std::move(play)) {
+    SetPainterService(&services_->painter);
+    SetWaitService(&services_->waits);
+    SetRecordService(&services_->recorder);
+    SetClockService(&services_->clock);
+    activeRecorder = &services_->recorder;
+    activeClock = &services_->clock;
+}
+
+PlayerTable::~PlayerTable() {
+    activeRecorder = nullptr;
+    activeClock = nullptr;
+    SetClockService(nullptr);
+    SetRecordService(nullptr);
+    SetWaitService(nullptr);
+    SetPainterService(nullptr);
+}
+
+bool PlayerTable::Play(int game, const std::string& deal, std::ostream* trace,
+                       PlayerDealResult& result) {
+    if (!SetUpHeadlessGame(game, deal)) return false;
+    services_->recorder.ended = false;
+    services_->recorder.won = false;
+    if (trace != nullptr) *trace << deal << "\n";
+    result = play_(std::stoull(deal), trace);
+    return true;
+}
+
+int RunPlayerCommand(const std::vector<std::string>& args, const char* command,
+                     const PlayerTable::PlayFunction& play, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> deals;
+    bool trace = false;
+    int number = -1;
+    if (const int code = ReadDealArguments(args, command, deals, trace, number, err);
+        code != kExitDone)
+        return code;
+    PlayerTable table(play);
+    int won = 0;
+    for (const std::string& deal : deals) {
+        PlayerDealResult r;
+        if (!table.Play(number, deal, trace ? &out : nullptr, r)) {
+            err << "kel-table: the rules of game " << number << " cannot be loaded\n";
+            return kExitRefused;
+        }
+        won += r.won ? 1 : 0;
+        out << deal << " won " << (r.won ? "Y" : "N") << " moves " << r.moves << " stop " << r.why
+            << "\n";
+    }
+    out << "total deals " << deals.size() << " won " << won << "\n";
+    return kExitDone;
+}
+
+} // namespace kel::table

@@ -1,0 +1,160 @@
+// What the players of the win figures share: the table as a player sees it, the moves a
+// player could make next (the engine's legal-move query, each move tried on the position
+// kept aside and put back, judged with the cards the player has seen), the play of a deal
+// to its end and the headless table with the services they need. The press player
+// chooses one move from what it finds, the search player looks further ahead. Neither
+// knows a rule of any game: what may be played is the query's answer.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/move.h"
+#include "rules/legal_moves.h"
+#include "tools/kel_table/headless_table.h"
+
+namespace kel::table {
+
+// The most moves a player makes in one deal.
+inline constexpr int PlayerMoveLimit = 600;
+
+// How a player played one deal: won or not, its moves and why it stopped (won, no-move,
+// limit, ended).
+struct PlayerDealResult {
+    bool won = false;
+    int moves = 0;
+    std::string why;
+};
+
+// The table as the player sees it.
+struct View {
+    std::string text;         // every pile with its face flags, and the stock pass
+    std::vector<int> visible; // the cards that can be seen
+    int inPlay = 0;           // cards in the stock, the waste, the tableau and the reserves
+    int faceUp = 0;           // face-up cards in play
+    int faceDown = 0;         // face-down cards of the tableau and the reserves
+    int emptyPiles = 0;       // empty piles of the tableau and the reserves
+    int ordered = 0;          // face-up cards on a face-up card of the next rank, up or down
+    int suited = 0;           // those of them on a card of their own suit
+    int buried = 0;           // per foundation, the fewest cards on a card of the tableau or the
+                              // reserves that it would take now
+    long long score = 0;
+    bool won = false;
+    bool over = false; // the game has ended
+};
+
+View Look();
+
+// Whether the move clicks the stock or takes a card of the stock or the waste.
+bool IsStockMove(const Move& move);
+
+// A candidate move: what the table looked like after it.
+struct Candidate {
+    Move move;
+    View after;
+    std::size_t key = 0;    // the position after it, as the player tells positions apart
+    bool blind = false;     // it showed a card the player has not seen
+    bool underTwin = false; // it put a card where the player remembers its twin lies
+};
+
+// The positions a player has met, by their keys.
+using PositionSet = std::unordered_set<std::size_t>;
+
+// The moves a player can make, as the legal-move query lists them, each tried on the
+// position kept aside, with the cards the player has seen: a try that shows a card it
+// has not seen is marked blind, and what it showed is for the player to learn only once
+// the move is made.
+class PlayerMoves {
+public:
+    // Every legal move that changes the table as the player sees it to a position not
+    // among met (a blind one even so); the position is put back after each, its undo
+    // history kept.
+    std::vector<Candidate> Find(const View& before, const PositionSet& met);
+
+    // A position comes back only with a new score or with more cards seen: a memory
+    // game's pair turned down again leaves the table as it was, but not the player.
+    std::size_t Key(const View& v) const;
+
+    // Makes the move for good through the table input, as its script lines say: the
+    // cards pressed are seen as they turn up, and a move that ends the game ends it.
+    void Make(const Move& move);
+    void Learn(const View& v);
+    bool ShowsUnseen(const View& v) const;
+    // Whether the player has seen every card still in play: then no move can show it
+    // anything new.
+    bool SeenAll() const;
+
+    // Lets the time pass that the games on the clock wait for, as the window's timer
+    // does, once in a deal; true when that changed the table.
+    bool Wait(const View& now);
+
+private:
+    bool UnderTwin(int card, const PileAddress& target) const;
+    bool PressesUnseen(const Move& move) const;
+    std::vector<int> PressedCards(const Move& move) const;
+
+    std::unordered_set<int> known_;
+    bool waited_ = false;
+};
+
+// Plays the game on the table to its end, a move or a line of moves at a time as the
+// player chooses them; every choice between equals is drawn from the seed.
+class TablePlayer {
+public:
+    TablePlayer(unsigned long long seed, std::ostream* trace);
+    virtual ~TablePlayer() = default;
+    TablePlayer(const TablePlayer&) = delete;
+    TablePlayer& operator=(const TablePlayer&) = delete;
+
+    PlayerDealResult Play();
+
+protected:
+    // The moves to make from now on, in order; none when no move is left. A move after
+    // the first is made only while the table is as the player foresaw it.
+    virtual std::vector<Candidate> NextMoves(const View& now) = 0;
+    std::size_t Draw(std::size_t n);
+
+    PlayerMoves moves_;
+    PositionSet seen_; // the positions the deal has been in
+    std::ostream* trace_;
+
+private:
+    unsigned long long random_;
+};
+
+// The game's end as the table the players play on caught it; none while no such table is
+// set up.
+GameEndRecorder* PlayerGameEnd();
+
+// The headless table with the services the players need (a painter that draws nothing,
+// pauses that pass at once, the game's end caught, a clock the player moves on),
+// installed for its lifetime.
+class PlayerTable {
+public:
+    using PlayFunction = std::function<PlayerDealResult(unsigned long long, std::ostream*)>;
+    explicit PlayerTable(PlayFunction play);
+    ~PlayerTable();
+    PlayerTable(const PlayerTable&) = delete;
+    PlayerTable& operator=(const PlayerTable&) = delete;
+    // Deals the deal of the catalogue game and lets the player play it; false when the
+    // game's rules cannot be loaded.
+    bool Play(int game, const std::string& deal, std::ostream* trace, PlayerDealResult& result);
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services_;
+    PlayFunction play_;
+};
+
+// A command that lets a player play deals ("press", "search"): "COMMAND GAME DEAL [DEAL
+// ...] [--trace]" (a DEAL may be a range FIRST-LAST); per deal "DEAL won Y|N moves N stop
+// WHY", then the totals.
+int RunPlayerCommand(const std::vector<std::string>& args, const char* command,
+                     const PlayerTable::PlayFunction& play, std::ostream& out, std::ostream& err);
+
+} // namespace kel::table
