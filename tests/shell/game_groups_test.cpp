@@ -255,10 +255,29 @@ TEST_F(GameGroupsTest, CustomGamesGroupListsTheCustomGames) {
 // The catalogue is sorted as TextLessNoCase orders its lines, letter case and accented
 // capitals folded, lines the same but for case kept in their order.
 TEST(GameGroupsValues, CatalogueSortsAsTheCaseInsensitiveOrder) {
-    const char* const names[] = {
-        "zebra", "Zebra", "_under",  "\xC9clair", "eclair", "\xE9clair", "\xB5",
-        "\xDC",  "\xFC",  "ss",      "\xDF",      "Ab",     "a",         "A",
-        "ab",    "\xFF",  "\xDEorn", "\xFEorn",   "~tilde", "[bracket",  "Zebra"};
+    const char* const names[] = {"zebra",
+                                 "Zebra",
+                                 "_under",
+                                 "\xC9"
+                                 "clair",
+                                 "eclair",
+                                 "\xE9"
+                                 "clair",
+                                 "\xB5",
+                                 "\xDC",
+                                 "\xFC",
+                                 "ss",
+                                 "\xDF",
+                                 "Ab",
+                                 "a",
+                                 "A",
+                                 "ab",
+                                 "\xFF",
+                                 "\xDEorn",
+                                 "\xFEorn",
+                                 "~tilde",
+                                 "[bracket",
+                                 "Zebra"};
     LineList gameList;
     int number = 0;
     for (const char* name : names) {
