@@ -16,6 +16,7 @@
 #include "rules/table_input.h"
 #include "rules/tutor.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iomanip>
@@ -258,7 +259,19 @@ protected:
 
 TEST_F(TutorMovesKeptTest, HintsAndDemoMovesAreTheOnesTheTutorGaveBefore) {
     const bool print = std::getenv("KEL_PRINT_TUTOR_FINGERPRINTS") != nullptr;
-    const std::vector<int> games = SampledGames();
+    // The sample is drawn once, when the fingerprints are printed; a check plays the games
+    // kept, so that a game added to the catalogue leaves the sample as it was.
+    std::vector<int> games;
+    if (print) {
+        games = SampledGames();
+    } else {
+        const std::vector<int> tutorGames = TutorGames();
+        for (const auto& [game, fingerprint] : kFingerprints) {
+            EXPECT_NE(std::find(tutorGames.begin(), tutorGames.end(), game), tutorGames.end())
+                << "game " << game << " no longer offers the tutor";
+            games.push_back(game);
+        }
+    }
     ASSERT_GE(games.size(), 30u);
     for (const int game : games) {
         ResetCoreGlobals();
