@@ -438,6 +438,11 @@ bool RuledPile(const PileAddress& pile) {
            pile.kind == AddressKind::Reserve;
 }
 
+bool WasteChanged(const KeptPosition& kept) {
+    const std::vector<PileAddress> changed = kept.ChangedPiles();
+    return std::find(changed.begin(), changed.end(), PileAddress::Waste()) != changed.end();
+}
+
 void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
     const KeptPosition& kept = *found.kept;
     DropSearches searches;
@@ -478,7 +483,9 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             }
             const Move run = Move::Run(pile, spot.index, liftedCard, target);
             DragRun(spot, liftedCard, target, searches);
-            found.Consider(run);
+            // The waste has no rule of its own to ask first: a run let go at its place may
+            // land on a pile lying under it, and that move is the other pile's.
+            if (target.kind != AddressKind::Waste || WasteChanged(kept)) found.Consider(run);
             kept.PutBack();
         }
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +93,30 @@ TEST_F(LegalMovesOverlapTest, ACardCoveredAtItsOwnPlaceIsReachedWhereThePressFin
     EXPECT_TRUE(std::any_of(tried.begin(), tried.end(), [](const std::string& text) {
         return text.rfind("|||0011|", 0) == 0;
     }));
+}
+
+// A run dragged to the waste's place can land on a pile whose cards lie under that
+// place; the move is that pile's, and a waste that takes no card is named by no move.
+class LegalMovesWasteTest : public PlayTest {};
+
+TEST_F(LegalMovesWasteTest, NoMoveNamesAWasteThatTookNothing) {
+    Start(0, "0079190237580"); // Klondike
+    std::uint64_t draw = 88172645463325252ULL;
+    bool runsSeen = false;
+    for (int position = 0; position < 150; ++position) {
+        const std::vector<kel::Move> moves = LegalMoves();
+        if (moves.empty()) break;
+        for (const kel::Move& move : moves)
+            if (move.kind == MoveKind::Run) {
+                EXPECT_NE(move.to.kind, AddressKind::Waste) << move.Text();
+                runsSeen = true;
+            }
+        draw ^= draw << 13;
+        draw ^= draw >> 7;
+        draw ^= draw << 17;
+        ApplyMove(moves[draw % moves.size()]);
+    }
+    EXPECT_TRUE(runsSeen);
 }
 
 } // namespace
