@@ -70,18 +70,33 @@ void RemoveGameFromLostList(int gameNumber) {
 
 namespace {
 int gameEndHolds = 0;
+// How many times a game in progress was to end while held, counted over the whole run.
+long long gameEndAsks = 0;
 } // namespace
 
-GameEndHold::GameEndHold() {
+GameEndHold::GameEndHold() : asksBefore_(gameEndAsks) {
     ++gameEndHolds;
+}
+
+bool GameEndHold::EndAsked() const {
+    return gameEndAsks > asksBefore_;
 }
 
 GameEndHold::~GameEndHold() {
     --gameEndHolds;
 }
 
+bool WonAtItsEnd() {
+    const int target = Rule(RuleTargetScore);
+    if (target != 0) return CurrentScore() >= target;
+    return GetStateFlag(GameWonFlag) != 0;
+}
+
 bool EndGame() {
-    if (gameEndHolds > 0) return false;
+    if (gameEndHolds > 0) {
+        if (GetStateFlag(GameInProgress) != 0) ++gameEndAsks;
+        return false;
+    }
     ShellService& shell = Shell();
     if (shell.DemoWindowVisible()) {
         shell.HideDemoWindow();
@@ -94,10 +109,8 @@ bool EndGame() {
     shell.HidePileInfoPanels();
     Records().EnsureStatFiles();
 
-    // A target score decides the game, whatever the table shows.
-    const int target = Rule(RuleTargetScore);
-    if (target != 0) SetStateFlag(GameWonFlag, CurrentScore() >= target ? 1 : 0);
-    won = GetStateFlag(GameWonFlag) != 0;
+    won = WonAtItsEnd();
+    SetStateFlag(GameWonFlag, won ? 1 : 0);
     const QDateTime now = Clock().Now();
     const QDate date = now.date();
     const QTime time = now.time();

@@ -20,8 +20,16 @@ public:
     ~GameEndHold();
     GameEndHold(const GameEndHold&) = delete;
     GameEndHold& operator=(const GameEndHold&) = delete;
+    // Whether the game in progress was to end, won or lost, while this hold lasted.
+    bool EndAsked() const;
+
+private:
+    long long asksBefore_ = 0;
 };
 
+// Whether the game in progress counts as won at its end: a target score decides, where the
+// game has one, whatever the table shows; otherwise the table's win (state flag GameWonFlag).
+bool WonAtItsEnd();
 // Ends the current game; true when it was won, false when it was lost or when no game
 // was in progress (then nothing changes but the demonstration window).
 bool EndGame();

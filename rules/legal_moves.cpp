@@ -660,6 +660,7 @@ MoveResult ApplyMove(const Move& move) {
     MoveResult result;
     if (GetStateFlag(GameInProgress) == 0) return result;
     QuietScope quiet;
+    const GameEndHold ends;
     const KeptPosition kept = KeptPosition::Keep();
     const std::string choice = Choice();
     Carry(move);
@@ -671,7 +672,8 @@ MoveResult ApplyMove(const Move& move) {
     const std::string after = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
     result.scoreChange = (after.empty() ? 0 : std::atoll(after.c_str())) -
                          (before.empty() ? 0 : std::atoll(before.c_str()));
-    result.won = GetStateFlag(GameWonFlag) != 0;
+    result.ended = ends.EndAsked();
+    result.won = result.ended ? WonAtItsEnd() : GetStateFlag(GameWonFlag) != 0;
     return result;
 }
 

@@ -18,13 +18,17 @@ inline constexpr int PressRunMost = 8;
 inline constexpr long long PressTryBudget = 2000;
 
 // What a move changed: the piles whose cards changed, the cards turned over, the score's
-// change, and whether it won the game (the game is left to be ended by the caller).
+// change, whether the game was to end after it (won or lost: a game may end lost, and a
+// target score decides a full table), and whether it won the game (as the game's end would
+// count it where it was to end, else by the table's win test). The game is left to be ended
+// by the caller.
 struct MoveResult {
     bool moved = false;
     std::vector<PileAddress> piles;
     std::vector<CardId> turned;
     long long scoreChange = 0;
     bool won = false;
+    bool ended = false;
 };
 
 // The moves the table input would accept from the player now, each leading to a position

@@ -302,10 +302,10 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
         const bool showed = PressesUnseen(move);
         const bool twin = move.kind == MoveKind::Run && UnderTwin(move.card, move.to);
         const MoveResult result = ApplyMove(move);
-        // The query tries its moves with the game's end held; a move that wins ends the
-        // game here as the table input would, so that the program decides what a win is
-        // worth (a target score may make a full table a lost game).
-        if (result.won) EndGame();
+        // The query tries its moves with the game's end held; a move after which the game
+        // was to end, won or lost, ends it here as the table input would, so that the
+        // program records what it is worth (a target score may make a full table lost).
+        if (result.ended || result.won) EndGame();
         View after = Look();
         kept.PutBack();
         if (activeRecorder != nullptr) {
