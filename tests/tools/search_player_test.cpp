@@ -242,5 +242,27 @@ TEST_F(SearchPlayerTest, PlaysARuleThatReadsTheUndoHistoryAsTheTableDoes) {
     EXPECT_EQ(cells, 25) << out.str();
 }
 
+// A full grid that scores below Poker Trail's target is a lost game, as the program ends
+// it: the play command reports the end the game recorded, not the table's own win test.
+TEST_F(SearchPlayerTest, PlayReportsAFullGridBelowItsTargetAsLost) {
+    // Five rows laid in a snake from the top left, the stock's top card each time.
+    std::string script;
+    int card = 51;
+    for (int row = 0; row < 5; ++row)
+        for (int i = 0; i < 5; ++i) {
+            const int column = row % 2 == 0 ? i : 4 - i;
+            const int cell = row * 5 + column + 1;
+            script += "drag Mazzo_Vis " + std::to_string(card--) + " Fila" +
+                      (cell < 10 ? "0" : "") + std::to_string(cell) + "\n";
+        }
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(table::RunPlay({std::to_string(PokerTrail), "0000000000001"}, in, out, err), 0)
+        << err.str();
+    EXPECT_EQ(out.str().find("refused:"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("score 26\nwon N\n"), std::string::npos) << out.str();
+}
+
 } // namespace
 } // namespace kel::testing
