@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/globals.h"
+#include "core/pile_address.h"
 #include "core/pile_lists.h"
 #include "core/piles_in_play.h"
 
@@ -57,6 +58,25 @@ inline std::string& TableauPile(int i) {
 }
 inline std::string& ReservePile(int i) {
     return LineRef(PileLists.ReservePiles, i);
+}
+
+// The line of the pile at the address; a kind that names no line of its own reads as a
+// reserve's, as the drop roads treat it.
+inline std::string& PileLine(const PileAddress& pile) {
+    switch (pile.kind) {
+    case AddressKind::Stock:
+        return StockPile();
+    case AddressKind::Waste:
+        return WastePile();
+    case AddressKind::Discard:
+        return DiscardPile();
+    case AddressKind::Foundation:
+        return FoundationPile(pile.index);
+    case AddressKind::Tableau:
+        return TableauPile(pile.index);
+    default:
+        return ReservePile(pile.index);
+    }
 }
 
 } // namespace kel

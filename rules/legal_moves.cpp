@@ -19,6 +19,7 @@
 #include "core/main_game.h"
 #include "core/message_service.h"
 #include "core/painter_service.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/record_service.h"
 #include "core/rule_params.h"
@@ -144,23 +145,6 @@ private:
 // The most an untidy pile's card lies to either side of its place.
 constexpr int IrregularShiftMost = 2;
 
-const std::string& LineOf(const PileAddress& pile) {
-    switch (pile.kind) {
-    case AddressKind::Stock:
-        return PileLists.StockAreaPiles[0];
-    case AddressKind::Waste:
-        return PileLists.StockAreaPiles[1];
-    case AddressKind::Discard:
-        return PileLists.StockAreaPiles[2];
-    case AddressKind::Foundation:
-        return PileLists.FoundationPiles[static_cast<std::size_t>(pile.index)];
-    case AddressKind::Tableau:
-        return PileLists.TableauPiles[static_cast<std::size_t>(pile.index)];
-    default:
-        return PileLists.ReservePiles[static_cast<std::size_t>(pile.index)];
-    }
-}
-
 bool Spread(const PileAddress& pile) {
     return pile.kind == AddressKind::Tableau || pile.kind == AddressKind::Reserve;
 }
@@ -201,7 +185,7 @@ bool Shows(const PileAddress& pile, int index, int cards) {
 std::vector<CardSpot> PressSpots(const std::vector<PileAddress>& piles) {
     std::vector<CardSpot> spots;
     for (const PileAddress& pile : piles) {
-        const std::string& line = LineOf(pile);
+        const std::string& line = PileLine(pile);
         const int n = PileCellCount(line);
         for (int i = 0; i < n; ++i) {
             if (PileCellCard(line, i) <= 0) continue;
@@ -215,7 +199,7 @@ std::vector<CardSpot> PressSpots(const std::vector<PileAddress>& piles) {
 // A point on card index of the pile where the hit test finds it: just inside its top
 // edge, half way across the part of it that shows. index -1: the top card or the place.
 void PointOn(const PileAddress& pile, int index, int& x, int& y) {
-    const int n = PileCellCount(LineOf(pile));
+    const int n = PileCellCount(PileLine(pile));
     const int above = index < 0 || n == 0 ? 0 : n - 1 - index;
     const int left = CardLeftInPile(pile, above, false);
     int shown = CardWidth;
@@ -230,7 +214,7 @@ void PointOn(const PileAddress& pile, int index, int& x, int& y) {
 
 CardId CardAt(const CardSpot& spot) {
     if (spot.pile == PileAddress::Stock() && spot.index < 0) return 0;
-    const std::string& line = LineOf(spot.pile);
+    const std::string& line = PileLine(spot.pile);
     const int n = PileCellCount(line);
     return PileCellCard(line, spot.index < 0 ? n - 1 : spot.index);
 }
@@ -261,7 +245,7 @@ void Drag(const CardSpot& from, const PileAddress& to, int place) {
         TableMouseUp(x, y);
         return;
     }
-    const int m = PileCellCount(LineOf(to));
+    const int m = PileCellCount(PileLine(to));
     const int above = place < 0 || place >= m ? 0 : m - 1 - place;
     const int toX = CardLeftInPile(to, above, false) + GrabOffsetX;
     const int toY = CardTopInPile(to, above, false) + GrabOffsetY;
@@ -385,7 +369,7 @@ CardSpot PressedSpot(const CardSpot& spot) {
     PileAddress pile;
     TableHitTest(x, y, card, rect.left, rect.top, rect.right, rect.bottom, false, pile);
     if (card <= 0 || card == CardAt(spot) || pile.IsNone()) return spot;
-    const std::string& line = LineOf(pile);
+    const std::string& line = PileLine(pile);
     for (int i = PileCellCount(line) - 1; i >= 0; --i)
         if (PileCellCard(line, i) == card) return {pile, i};
     return spot;
@@ -449,8 +433,8 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
     for (const CardSpot& spot : PressSpots(piles)) {
         const PileAddress& pile = spot.pile;
         if (pile.kind == AddressKind::Stock || pile.kind == AddressKind::Discard) continue;
-        const int cards = PileCellCount(LineOf(pile));
-        const CardId card = PileCellCard(LineOf(pile), spot.index);
+        const int cards = PileCellCount(PileLine(pile));
+        const CardId card = PileCellCard(PileLine(pile), spot.index);
         if (pile.kind == AddressKind::Tableau && spot.index == cards - 1 && IsCardFaceDown(card)) {
             if (!PressTurnsCardUp(pile.index, card)) continue;
             const Move turn = Move::OfKind(MoveKind::TurnUp, pile, spot.index, card);
@@ -467,7 +451,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
         // own pile's top card in DragAux, which the tableau's check reads.
         MainGame.DragAux = 0;
         const int height =
-            LiftedHeight(liftedPile, lifted.index, PileCellCount(LineOf(liftedPile)), liftedCard);
+            LiftedHeight(liftedPile, lifted.index, PileCellCount(PileLine(liftedPile)), liftedCard);
         const std::int16_t aux = MainGame.DragAux;
         if (height <= 0) continue;
         for (const PileAddress& target : piles) {
@@ -529,7 +513,7 @@ public:
         for (const bool tops : {true, false})
             for (const CardSpot& spot : spots)
                 if (!(spot.pile == PileAddress::Stock() && spot.index < 0) &&
-                    (spot.index == PileCellCount(LineOf(spot.pile)) - 1) == tops)
+                    (spot.index == PileCellCount(PileLine(spot.pile)) - 1) == tops)
                     sources.push_back(spot);
         for (const CardSpot& spot : sources) {
             if (tries_ >= PressTryBudget) break;
@@ -541,7 +525,7 @@ public:
                 const PileAddress& target = piles[t];
                 if (target == spot.pile || !takes[t]) continue;
                 std::vector<int> places{-1};
-                const std::string& line = LineOf(target);
+                const std::string& line = PileLine(target);
                 for (int i = 0; i < PileCellCount(line); ++i)
                     if (PileCellCard(line, i) <= 0) places.push_back(i);
                 for (const int place : places) {

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/kept_position.h"
 #include "core/main_game.h"
+#include "core/pile_access.h"
 #include "core/pile_lists.h"
 #include "core/record_service.h"
 #include "core/rule_codes.h"
@@ -72,27 +73,10 @@ bool CellsAlike() {
     }
 }
 
-const std::string& LineOf(const PileAddress& pile) {
-    switch (pile.kind) {
-    case AddressKind::Stock:
-        return PileLists.StockAreaPiles[0];
-    case AddressKind::Waste:
-        return PileLists.StockAreaPiles[1];
-    case AddressKind::Discard:
-        return PileLists.StockAreaPiles[2];
-    case AddressKind::Foundation:
-        return PileLists.FoundationPiles[static_cast<std::size_t>(pile.index)];
-    case AddressKind::Tableau:
-        return PileLists.TableauPiles[static_cast<std::size_t>(pile.index)];
-    default:
-        return PileLists.ReservePiles[static_cast<std::size_t>(pile.index)];
-    }
-}
-
 // The card a press on card index of the pile lands on (-1: the top card); 0 for an empty
 // place.
 CardId CardAt(const PileAddress& pile, int index) {
-    const std::string& line = LineOf(pile);
+    const std::string& line = PileLine(pile);
     const int n = PileCellCount(line);
     const int at = index < 0 ? n - 1 : index;
     return at < 0 || at >= n ? 0 : PileCellCard(line, at);
@@ -289,7 +273,7 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
         case MoveKind::RightPress:
             return 2;
         case MoveKind::Run:
-            return m.index == PileCellCount(LineOf(m.from)) - 1 ? 3 : 4;
+            return m.index == PileCellCount(PileLine(m.from)) - 1 ? 3 : 4;
         }
         return 5;
     };
