@@ -6,6 +6,7 @@
 // With KEL_PRINT_TUTOR_FINGERPRINTS set the test prints the table of fingerprints instead.
 #include "tests/rules/catalogue_games.h"
 #include "tests/rules/play_support.h"
+#include "tests/rules/tutor_test_support.h"
 #include "tests/support/pristine_state.h"
 
 #include "core/game_rules.h"
@@ -33,18 +34,6 @@ constexpr int kStride = 4;
 const std::vector<int> kAlwaysSampled = {0, 1, 2, 195, 500, 512};
 const std::vector<std::string> kDeals = {"0000000000003", "0000004711000", "8297417160743"};
 constexpr int kRounds = 16;
-
-// Every game that offers the tutor.
-std::vector<int> TutorGames() {
-    ResetCoreGlobals();
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
-    std::vector<int> games;
-    if (MainGame.LoadGameList())
-        for (const auto& [number, tutor] : CatalogueRuleValues(RuleTutorAllowed))
-            if (tutor == 1) games.push_back(number);
-    ResetCoreGlobals();
-    return games;
-}
 
 std::vector<int> SampledGames() {
     const std::vector<int> all = TutorGames();
@@ -114,45 +103,6 @@ public:
 
 private:
     std::uint64_t value_ = 1469598103934665603ULL;
-};
-
-// Everything a demo move may change, kept to go back to the position.
-struct EngineCopy {
-    EngineCopy()
-        : rules(GameRules), game(MainGame), cfg(CfgRecord), flags(StateFlagBank),
-          counters(StateCounterBank), master(MasterCardList), piles(PileLists), undo(UndoLists),
-          redo(RedoLists), log(MoveLog), history(TutorHistory), drag(DragRect),
-          dragHeight(DragHeight), dealt(DealtSpecialState) {}
-    void Restore() const {
-        GameRules = rules;
-        MainGame = game;
-        CfgRecord = cfg;
-        StateFlagBank = flags;
-        StateCounterBank = counters;
-        MasterCardList = master;
-        PileLists = piles;
-        UndoLists = undo;
-        RedoLists = redo;
-        MoveLog = log;
-        TutorHistory = history;
-        DragRect = drag;
-        DragHeight = dragHeight;
-        DealtSpecialState = dealt;
-    }
-    std::array<std::int16_t, 504> rules;
-    TMainGame game;
-    std::array<std::string, 3> cfg;
-    std::array<std::uint8_t, StateBankSize> flags;
-    std::array<std::int32_t, StateBankSize> counters;
-    LineList master;
-    PileListSet piles;
-    UndoListSet undo;
-    UndoListSet redo;
-    std::array<std::string, 2> log;
-    std::string history;
-    TableRect drag;
-    int dragHeight;
-    DealtSpecialValues dealt;
 };
 
 std::string Describe(const TutorMove& move) {

@@ -6,6 +6,7 @@
 // started from.
 #include "tests/rules/catalogue_games.h"
 #include "tests/rules/play_support.h"
+#include "tests/rules/tutor_test_support.h"
 #include "tests/rules/win_solver.h"
 #include "tests/support/pristine_state.h"
 
@@ -30,57 +31,6 @@ std::vector<std::string> SpreadDeals(int game) {
 // Positions checked per deal: each round asks for a hint and plays it, checks a demo
 // move, and makes a random move of the player's.
 constexpr int kRounds = 16;
-
-// The games whose tutor the player can call up.
-std::vector<int> TutorGames() {
-    ResetCoreGlobals();
-    ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
-    std::vector<int> games;
-    if (MainGame.LoadGameList())
-        for (const auto& [number, tutor] : CatalogueRuleValues(RuleTutorAllowed))
-            if (tutor == 1) games.push_back(number);
-    ResetCoreGlobals();
-    return games;
-}
-
-// Everything a move may change, kept to go back to a position exactly.
-struct EngineCopy {
-    EngineCopy()
-        : rules(GameRules), game(MainGame), cfg(CfgRecord), flags(StateFlagBank),
-          counters(StateCounterBank), master(MasterCardList), piles(PileLists), undo(UndoLists),
-          redo(RedoLists), log(MoveLog), history(TutorHistory), drag(DragRect),
-          dragHeight(DragHeight), dealt(DealtSpecialState) {}
-    void Restore() const {
-        GameRules = rules;
-        MainGame = game;
-        CfgRecord = cfg;
-        StateFlagBank = flags;
-        StateCounterBank = counters;
-        MasterCardList = master;
-        PileLists = piles;
-        UndoLists = undo;
-        RedoLists = redo;
-        MoveLog = log;
-        TutorHistory = history;
-        DragRect = drag;
-        DragHeight = dragHeight;
-        DealtSpecialState = dealt;
-    }
-    std::array<std::int16_t, 504> rules;
-    TMainGame game;
-    std::array<std::string, 3> cfg;
-    std::array<std::uint8_t, StateBankSize> flags;
-    std::array<std::int32_t, StateBankSize> counters;
-    LineList master;
-    PileListSet piles;
-    UndoListSet undo;
-    UndoListSet redo;
-    std::array<std::string, 2> log;
-    std::string history;
-    TableRect drag;
-    int dragHeight;
-    DealtSpecialValues dealt;
-};
 
 // The pile a card lies in and its place there (0 the bottom card).
 struct Place {
