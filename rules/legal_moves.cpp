@@ -234,17 +234,22 @@ void Press(int button, const CardSpot& spot) {
     TableMouseUp(x, y);
 }
 
-// Presses the card, moves the lifted picture onto the target's top card (or its place
-// place, 0-based from the bottom) and lets go there.
-void Drag(const CardSpot& from, const PileAddress& to, int place) {
+// Presses the card to drag it; true when the press lifted something, else the press is
+// let go where it was made.
+bool PressToDrag(const CardSpot& from) {
     int x = 0;
     int y = 0;
     PointOn(from.pile, from.index, x, y);
     TableMouseDown(MouseLeft, false, x, y);
-    if (MainGame.DragCard == 0) {
-        TableMouseUp(x, y);
-        return;
-    }
+    if (MainGame.DragCard != 0) return true;
+    TableMouseUp(x, y);
+    return false;
+}
+
+// Presses the card, moves the lifted picture onto the target's top card (or its place
+// place, 0-based from the bottom) and lets go there.
+void Drag(const CardSpot& from, const PileAddress& to, int place) {
+    if (!PressToDrag(from)) return;
     const int m = PileCellCount(PileLine(to));
     const int above = place < 0 || place >= m ? 0 : m - 1 - place;
     const int toX = CardLeftInPile(to, above, false) + GrabOffsetX;
@@ -397,14 +402,7 @@ private:
 // where the target is the only pile the search lists for the place let go, the release
 // offers the run to it without searching again.
 void DragRun(const CardSpot& from, CardId lifted, const PileAddress& to, DropSearches& searches) {
-    int x = 0;
-    int y = 0;
-    PointOn(from.pile, from.index, x, y);
-    TableMouseDown(MouseLeft, false, x, y);
-    if (MainGame.DragCard == 0) {
-        TableMouseUp(x, y);
-        return;
-    }
+    if (!PressToDrag(from)) return;
     const int toX = CardLeftInPile(to, 0, false) + GrabOffsetX;
     const int toY = CardTopInPile(to, 0, false) + GrabOffsetY;
     TableMouseMove(toX, toY);
