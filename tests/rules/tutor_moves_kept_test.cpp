@@ -113,27 +113,6 @@ std::string Describe(const TutorMove& move) {
     return text.str();
 }
 
-// A random move of the player's that the table input accepts; false when none is left.
-bool RandomMove(std::mt19937& random) {
-    std::vector<std::string> commands = CandidateCommands();
-    for (int i = 1; i <= RuleCount(RuleTableauCount, TableauLineCount); ++i) {
-        const std::string pile = PileName(TableauPrefix, i);
-        const int n = PileCards(pile);
-        if (n > 0 && !FaceUpAt(pile, n - 1)) commands.push_back("click " + pile);
-    }
-    std::shuffle(commands.begin(), commands.end(), random);
-    for (const std::string& command : commands) {
-        const std::string before = TableSnapshotText();
-        PlayCommand(command);
-        if (TableSnapshotText() != before) return true;
-    }
-    return false;
-}
-
-bool InPlay() {
-    return GetStateFlag(GameInProgress) != 0;
-}
-
 class TutorMovesKeptTest : public PlayTest {
 protected:
     void SetUp() override {

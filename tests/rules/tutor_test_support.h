@@ -1,14 +1,18 @@
-// What the tutor's tests over the catalogue share: the games that offer the tutor, and a
-// copy of everything a move may change, to go back to a position exactly.
+// What the tutor's tests over the catalogue share: the games that offer the tutor, a copy
+// of everything a move may change, to go back to a position exactly, and the player's
+// random moves that lead to the positions they check.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "tests/rules/catalogue_games.h"
 #include "tests/rules/play_support.h"
+#include "tests/rules/win_solver.h"
 
 #include "core/game_rules.h"
 #include "core/rule_params.h"
@@ -67,5 +71,27 @@ struct EngineCopy {
     int dragHeight;
     DealtSpecialValues dealt;
 };
+
+// A random move of the player's that the table input accepts; false when none is left.
+inline bool RandomMove(std::mt19937& random) {
+    std::vector<std::string> commands = CandidateCommands();
+    for (int i = 1; i <= RuleCount(RuleTableauCount, TableauLineCount); ++i) {
+        const std::string pile = PileName(TableauPrefix, i);
+        const int n = PileCards(pile);
+        if (n > 0 && !FaceUpAt(pile, n - 1)) commands.push_back("click " + pile);
+    }
+    std::shuffle(commands.begin(), commands.end(), random);
+    for (const std::string& command : commands) {
+        const std::string before = TableSnapshotText();
+        PlayCommand(command);
+        if (TableSnapshotText() != before) return true;
+    }
+    return false;
+}
+
+// Whether the game is still in progress.
+inline bool InPlay() {
+    return GetStateFlag(GameInProgress) != 0;
+}
 
 } // namespace kel::testing
