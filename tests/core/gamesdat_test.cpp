@@ -1,6 +1,7 @@
 // The catalogue generator: the checks that stop a bad game record, the exact bytes of
 // GAMES.DAT, a round trip through the core's own catalogue reader, and the shipped
 // game records themselves.
+#include "core/chance_bands.h"
 #include "core/game_rules.h"
 #include "core/games_dat_format.h"
 #include "core/globals.h"
@@ -16,6 +17,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -299,6 +301,47 @@ TEST(GamesDatRecord, SpecialGameCodeByNameOrNumber) {
             ASSERT_TRUE(read) << error;
             EXPECT_EQ(record.values[RuleScoringScheme], c.code);
         }
+    }
+}
+
+// The chance word follows from the figure: a record whose word is another band stops the
+// build, naming the record, the word and the figure with its band; a record without a
+// sample says its word by itself.
+TEST(GamesDatRecord, ChanceWordMustBeTheBandOfItsFigure) {
+    const struct {
+        const char* ratings;
+        std::vector<std::string> message; // empty: accepted
+    } cases[] = {
+        {"1 1 1 4 15 200", {}},
+        {"1 1 1 0 3 4", {}},
+        {"1 1 1 1 1 2", {}},
+        {"1 1 1 4 0 2000", {}},
+        {"1 1 1 0", {}},
+        {"1 1 1 2 0 0", {}},
+        {"1 1 1 0 15 200",
+         {"line 4", "the chance of winning is 0 (very high)",
+          "15 won in 200 (7.5%) is 4 (very low)"}},
+        {"1 1 1 1 3 4", {"is 1 (high)", "3 won in 4 (75%) is 0 (very high)"}},
+        {"1 1 1 3 0 2000", {"is 3 (low)", "0 won in 2000 (0%) is 4 (very low)"}},
+        {"1 1 1 2 1 3", {}},
+        {"1 1 1 3 1 3", {"1 won in 3 (33.3%) is 2 (medium)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratings);
+        GameRecord record;
+        std::string error;
+        const bool read = ParseGameRecord(
+            "003-band.txt",
+            std::string("number: 3\nname: Band\nfamily: 7\nratings: ") + c.ratings + "\nrules: x\n",
+            Table(), record, error);
+        if (c.message.empty()) {
+            EXPECT_TRUE(read) << error;
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(error.rfind("003-band.txt (game 3 Band)", 0), 0u) << error;
+        for (const std::string& part : c.message)
+            EXPECT_NE(error.find(part), std::string::npos) << error;
     }
 }
 
@@ -752,4 +795,51 @@ TEST(GamesDatShipped, FixedNumbersHoldGamesOfTheirKind) {
         ASSERT_TRUE(byNumber.count(number)) << name;
         EXPECT_EQ(byNumber[number].name, name);
     }
+}
+
+// The catalogue the program reads: every game's chance word (line 500) is the band of
+// its figure (lines 501 and 502), as the chooser shows them side by side.
+TEST(GamesDatShipped, EveryChanceWordIsTheBandOfItsFigure) {
+    const std::vector<GameRecord>& games = ShippedGames();
+    ASSERT_FALSE(games.empty());
+    const std::vector<std::string> matrix = Section(BuildGamesFile(games), kRuleMatrixSection);
+    ASSERT_EQ(matrix.size(), std::size_t(kRuleMatrixLineCount));
+    auto value = [&](int line, std::size_t c) {
+        return UnscrambleValue(matrix[static_cast<std::size_t>(line - 1)], static_cast<int>(c));
+    };
+    for (std::size_t c = 0; c < games.size(); ++c) {
+        const int won = value(kGamesWonLine, c);
+        const int played = value(kGamesPlayedLine, c);
+        ASSERT_GT(played, 0) << games[c].name << " has no sample";
+        EXPECT_EQ(value(kChanceOfWinningLine, c), ChanceBand(won, played))
+            << games[c].name << ": " << won << " won in " << played;
+    }
+}
+
+// The program's README lists the games that show no figure, those whose sample the
+// player won no deal of; the list follows the records.
+TEST(GamesDatShipped, TheReadmeListsTheGamesWithoutAWin) {
+    const std::string readme = ReadFile(std::string(KEL_TEST_SOURCE_DIR) + "/../../README.md");
+    const std::string heading = "## Games that show no chance of winning";
+    const std::size_t at = readme.find(heading);
+    ASSERT_NE(at, std::string::npos) << "README.md has no section '" << heading << "'";
+    // The section's items: lines "- NNN Name: why", up to the next heading.
+    std::set<std::string> listed;
+    std::istringstream in(readme.substr(at + heading.size()));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("#", 0) == 0) break;
+        if (line.rfind("- ", 0) != 0) continue;
+        const std::size_t colon = line.find(':');
+        listed.insert(line.substr(2, colon == std::string::npos ? std::string::npos : colon - 2));
+    }
+    std::set<std::string> unwon;
+    for (const GameRecord& game : ShippedGames()) {
+        if (game.values[kGamesPlayedLine] > 0 && game.values[kGamesWonLine] == 0) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%03d", game.number);
+            unwon.insert(std::string(number) + " " + game.name);
+        }
+    }
+    EXPECT_EQ(listed, unwon);
 }

@@ -1,11 +1,13 @@
 #include "tools/gamesdat/gamesdat_source.h"
 
+#include "core/chance_bands.h"
 #include "core/games_dat_format.h"
 #include "core/text_lines.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -319,6 +321,35 @@ std::string ParameterTable::DisplayName(int parameter) const {
 
 // ---------------------------------------------------------------- records
 
+namespace {
+
+const char* const kChanceWords[] = {"very high", "high", "medium", "low", "very low"};
+
+std::string ChanceWordText(int band) {
+    if (band < kChanceVeryHigh || band > kChanceVeryLow) return std::to_string(band);
+    return std::to_string(band) + " (" + kChanceWords[band] + ")";
+}
+
+} // namespace
+
+bool CheckChanceBand(const GameRecord& record, std::string& error) {
+    const int chance = record.values[kChanceOfWinningLine];
+    const int won = record.values[kGamesWonLine];
+    const int played = record.values[kGamesPlayedLine];
+    const int band = ChanceBand(won, played);
+    // A record without a sample (0 0) says its word by itself.
+    if (band == kNoChanceBand || chance == band) return true;
+    char share[32];
+    std::snprintf(share, sizeof share, "%.1f", won * 100.0 / played);
+    std::string shareText = share;
+    if (shareText.size() > 2 && shareText.compare(shareText.size() - 2, 2, ".0") == 0)
+        shareText.resize(shareText.size() - 2);
+    error = "ratings: the chance of winning is " + ChanceWordText(chance) + ", but " +
+            std::to_string(won) + " won in " + std::to_string(played) + " (" + shareText +
+            "%) is " + ChanceWordText(band);
+    return false;
+}
+
 bool ParseGameRecord(const std::string& fileName, const std::string& text,
                      const ParameterTable& table, GameRecord& record, std::string& error) {
     record = GameRecord();
@@ -327,6 +358,7 @@ bool ParseGameRecord(const std::string& fileName, const std::string& text,
     std::set<std::string> seenKeys;
     bool inRules = false;
     int lineNumber = 0;
+    int ratingsLine = 0;
     auto fail = [&](const std::string& message) {
         error = GameLabel(record) + ", line " + std::to_string(lineNumber) + ": " + message;
         return false;
@@ -377,6 +409,7 @@ bool ParseGameRecord(const std::string& fileName, const std::string& text,
                         return fail("unknown flag '" + word + "' (wide, new)");
                 }
             } else if (key == "ratings") {
+                ratingsLine = lineNumber;
                 const std::vector<std::string> words = SplitWords(value);
                 if (words.size() != 4 && words.size() != 6)
                     return fail("ratings needs 4 or 6 numbers: time difficulty skill chance "
@@ -510,6 +543,11 @@ bool ParseGameRecord(const std::string& fileName, const std::string& text,
     if (record.family == 0) return fail("'family:' is missing");
     if (!seenKeys.count("ratings")) return fail("'ratings:' is missing");
     if (record.rules.empty()) return fail("'rules:' is missing or empty");
+    std::string bandError;
+    if (!CheckChanceBand(record, bandError)) {
+        lineNumber = ratingsLine;
+        return fail(bandError);
+    }
     for (unsigned char c : record.rules) {
         if (c < 32 || c > 126)
             return fail("the rules text may hold only plain printable characters");

@@ -93,6 +93,11 @@ struct GameRecord {
 bool ParseGameRecord(const std::string& fileName, const std::string& text,
                      const ParameterTable& table, GameRecord& record, std::string& error);
 
+// The word of the chance of winning against the record's figure: with a sample, the word
+// must be the band of its share won (core/chance_bands.h). False with a message naming
+// both values.
+bool CheckChanceBand(const GameRecord& record, std::string& error);
+
 // The checks that need the whole record: pile counts, dealt cards against the deck,
 // per-pile entries beyond the pile counts. False with a message.
 bool CheckGameShape(const GameRecord& record, const ParameterTable& table, std::string& error);
