@@ -1,6 +1,7 @@
 #include "shell/open_game.h"
 
 #include "core/cfg_record.h"
+#include "core/chance_bands.h"
 #include "core/game_rules.h"
 #include "core/games_dat_format.h"
 #include "core/globals.h"
@@ -1066,7 +1067,7 @@ void TfrmOpenGame::ShowSelectedGameInfo(bool hourglass) {
         ShowRating(imgDifficult, lblDiffRules, 1, difficulty);
         ShowRating(imgSkill, lblSkill, 2, skill);
         ShowRating(imgWinning, lblDiffWin, 3, chance);
-        if (played != 0 && !lblDiffWin->text().isEmpty())
+        if (ShowsChanceFigure(won, played) && !lblDiffWin->text().isEmpty())
             lblDiffWin->setText(lblDiffWin->text() +
                                 Latin1(" (" + std::to_string(won) + " in " +
                                        std::to_string(played) + "  -  " +

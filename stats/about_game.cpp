@@ -1,6 +1,7 @@
 #include "stats/about_game.h"
 
 #include "core/cfg_record.h"
+#include "core/chance_bands.h"
 #include "core/game_rules.h"
 #include "core/games_dat_format.h"
 #include "core/globals.h"
@@ -245,7 +246,7 @@ void TfrmAboutGame::FormCreate() {
 
     const std::vector<int> chance =
         ReadGameRuleRows(game, {gamesdat::kGamesWonLine, gamesdat::kGamesPlayedLine});
-    if (chance[0] != 0 && chance[1] != 0)
+    if (ShowsChanceFigure(chance[0], chance[1]))
         lblChanceWin->setText(
             Latin1("about " + std::to_string(chance[0]) + " in " + std::to_string(chance[1])));
 }

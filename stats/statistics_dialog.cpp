@@ -1,6 +1,7 @@
 #include "stats/statistics_dialog.h"
 
 #include "core/cfg_record.h"
+#include "core/chance_bands.h"
 #include "core/data_folder.h"
 #include "core/game_end.h"
 #include "core/game_rules.h"
@@ -608,10 +609,17 @@ void TfrmStatistics::ShowGameStatistics() {
     const float reference = ReferencePercent(referenceWon, referencePlayed);
     const float yours = PercentWon(record.GamesWon, record.GamesLost);
     GraphSer->SetBars({{yours, StatYoursColor()}, {double(int(reference)), StatReferenceColor()}});
-    lblAverageGame->setText(ToQ(FormatPercentValue(reference) + " %"));
     lblAverageGameYours->setText(ToQ(FormatPercentValue(yours) + " %"));
-    SetBold(lblAverageGameYours, yours > reference);
-    if (referencePlayed > 0) {
+    // A built-in game whose sample was never won has no figure to compare with: its
+    // chooser and game information show none either, and "0 %" would read as unwinnable.
+    const bool unwonSample =
+        referencePlayed > 0 && !ShowsChanceFigure(int(referenceWon), int(referencePlayed));
+    lblAverageGame->setText(unwonSample ? QString() : ToQ(FormatPercentValue(reference) + " %"));
+    SetBold(lblAverageGameYours, !unwonSample && yours > reference);
+    if (unwonSample) {
+        lblWonChanceOfWinning->setText(QString());
+        lblGameChanceOfWinning->setText(QString());
+    } else if (referencePlayed > 0) {
         lblWonChanceOfWinning->setText("Won:");
         lblGameChanceOfWinning->setText(ToQ("About " + std::to_string(referenceWon) + " in " +
                                             std::to_string(referencePlayed)));

@@ -43,8 +43,9 @@ inline void WriteChooserGamesFile(const std::string& folder) {
             if (p == 378) value = c == 2 ? "104" : "52";
             if (p == 16) value = c == 2 ? "-1" : "3";
             if (p == gamesdat::kChanceOfWinningLine) value = "1";
-            if (p == gamesdat::kGamesWonLine) value = "3";
-            if (p == gamesdat::kGamesPlayedLine) value = "4";
+            // Odd One's sample was never won: it shows no figure.
+            if (p == gamesdat::kGamesWonLine) value = c == 4 ? "0" : "3";
+            if (p == gamesdat::kGamesPlayedLine) value = c == 4 ? "2000" : "4";
             value.resize(gamesdat::kValueWidth, ' ');
             return value;
         });

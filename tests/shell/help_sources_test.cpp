@@ -114,9 +114,12 @@ TEST(HelpSourcesTest, BadPagesStopWithTheirLine) {
 }
 
 TEST(HelpSourcesTest, EveryGameHasARulesPageWithItsFamilyAndRatings) {
-    const std::vector<gamesdat::GameRecord> games = {
-        Game(0, "Klondike", 5), Game(9, "Easthaven", 5), Game(1, "FreeCell", 4),
-        Game(176, "Klondike by Threes", 5)};
+    std::vector<gamesdat::GameRecord> games = {Game(0, "Klondike", 5), Game(9, "Easthaven", 5),
+                                               Game(1, "FreeCell", 4),
+                                               Game(176, "Klondike by Threes", 5)};
+    // A sample never won shows no figure, only the word.
+    games[1].values[501] = 0;
+    games[1].values[502] = 2000;
     HelpFile file;
     std::string error;
     ASSERT_TRUE(helpgen::BuildHelpFile(
@@ -134,6 +137,7 @@ TEST(HelpSourcesTest, EveryGameHasARulesPageWithItsFamilyAndRatings) {
                                         "- Redeals: 2", "- Game time: Medium",
                                         "- Difficulty level: Hard", "- Skill level: Chance only",
                                         "- Chance of winning: Low (1 in 3  -  33.3%)"}));
+    EXPECT_EQ(file.Find(3009)->Body.back(), "- Chance of winning: Low");
     // The other games of its family, by name; a game alone in its family has none.
     EXPECT_EQ(klondike->Similar, (std::vector<int>{3009, 3176}));
     EXPECT_TRUE(file.Find(3001)->Similar.empty());

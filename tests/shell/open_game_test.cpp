@@ -143,6 +143,30 @@ TEST_F(OpenGameTest, OkHandsOverTheChosenGameAndPlayerAndRemembersIt) {
     EXPECT_TRUE(messages.service.boxes.empty());
 }
 
+// The chance of winning shows its figure beside the word only where the sample was won
+// at least once; a sample never won leaves the word alone, as the game information and
+// the statistics show no figure for it either.
+TEST_F(OpenGameTest, AnUnwonSampleShowsTheChanceWordAlone) {
+    folders.WritePref("Preference", "Game_TreeType", "0");
+    int number = -1;
+    std::string name, player;
+    RunModal(
+        [this] {
+            const struct {
+                int game;
+                const char* text;
+            } cases[] = {{2, "High (3 in 4  -  75%)"}, {4, "High"}, {0, "High (3 in 4  -  75%)"}};
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.game);
+                QTreeWidgetItem* node = FindNodeById(form->trvAllGames, c.game);
+                ASSERT_NE(node, nullptr);
+                form->trvAllGames->setCurrentItem(node);
+                EXPECT_EQ(form->lblDiffWin->text().toStdString(), c.text);
+            }
+        },
+        number, name, player);
+}
+
 TEST_F(OpenGameTest, OkOnAGroupAsksForAGameAndStaysOpen) {
     folders.WritePref("Preference", "Game_TreeType", "1");
     int number = -1;

@@ -164,6 +164,26 @@ TEST_F(StatisticsDialogTest, AGameNeverPlayedShowsNoValuesAndATruncatedReference
     EXPECT_EQ(Text(*d, "lblAverageGame"), "0 %");
 }
 
+// A built-in game whose sample was never won has no figure to compare with: no "About 0
+// in P", no average, and the player's share is not set off in bold against nothing.
+TEST_F(StatisticsDialogTest, AnUnwonSampleShowsNoReferenceFigure) {
+    testing::WriteGamesFile(ProgramFolderPath, [](int p, int c, std::string value) {
+        if (p != ReferenceWonRow && p != ReferencePlayedRow) return value;
+        std::string text = c == 1 ? (p == ReferenceWonRow ? "0" : "2000") : "0";
+        text.resize(value.size(), ' ');
+        return text;
+    });
+    ASSERT_TRUE(MainGame.LoadGameList());
+    auto d = OpenDialog();
+    EXPECT_EQ(d->cboGames->currentText(), "Klondike");
+    EXPECT_EQ(Text(*d, "lblWonChanceOfWinning"), "");
+    EXPECT_EQ(Text(*d, "lblGameChanceOfWinning"), "");
+    EXPECT_EQ(Text(*d, "lblAverageGame"), "");
+    EXPECT_EQ(Text(*d, "lblAverageGameYours"), "66.7 %");
+    EXPECT_FALSE(d->lblAverageGameYours->font().bold());
+    EXPECT_EQ(BarValues(d->GraphSer), (std::vector<double>{66.7f, 0}));
+}
+
 TEST_F(StatisticsDialogTest, TotalTabSumsEveryGameOncePerPlayer) {
     auto d = OpenDialog();
     EXPECT_FALSE(d->TotalTabFilled());

@@ -1,5 +1,6 @@
 #include "tools/helpgen/help_sources.h"
 
+#include "core/chance_bands.h"
 #include "core/games_dat_format.h"
 #include "core/rule_params.h"
 #include "core/rule_texts_file.h"
@@ -144,7 +145,7 @@ HelpTopic RulesTopic(const gamesdat::GameRecord& game,
         if (word.empty()) continue;
         const int won = game.values[kGamesWonLine];
         const int played = game.values[kGamesPlayedLine];
-        if (ratings[i].second == kChanceOfWinningLine && played > 0)
+        if (ratings[i].second == kChanceOfWinningLine && ShowsChanceFigure(won, played))
             word += " (" + std::to_string(won) + " in " + std::to_string(played) + "  -  " +
                     PercentText(won * 100.0 / played) + "%)";
         topic.Body.push_back(std::string("- ") + ratings[i].first + ": " + word);
