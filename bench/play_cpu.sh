@@ -32,17 +32,35 @@
 #   14 ms (5.2 and 4.8 times); idle 0.178%, before 0.175%, sol 0.000%. In another run sol
 #   took 9 ms. Processor time counts only what each program ran, but a loaded machine makes
 #   every system call and switch dearer, sol's light deal most of all.
-# Where a new deal's time goes now (perf, FreeCell, 4 deals, about 60 frames of the screen a
-# deal, about 90 ms a deal under that load): the records of the game the new deal ends
-# (written and synced to disk) about 9 ms; the frames' paints about 28 ms, of which the wait
-# for the display server to take the previous picture before the next is drawn (the shared
-# memory picture is read by the server: a round trip whenever two frames overlap, as a
-# flying card's always do) 9 ms, the widget's paint 9 ms (the painter's set-up 3, the copy
-# 4) and the copy to the screen 5; the waits for the frames in the event loop about 21 ms
-# (the poll of the loop 9, its timers 4, the rest the loop itself); drawing the flying cards
-# about 4 ms. Per frame that is about 0.45 ms of paint and 0.35 ms of wait, where sol's whole
-# deal takes 10 ms: sol does not animate its deal, and the deal's frames alone cost several
-# times that, so the goal cannot be met with the deal animated as the preferences set it.
+#   A frame's areas painted as one rectangle for each group of them that lie together (the
+#   deal's source, the card in flight) instead of the many bands of rows that areas far
+#   apart were cut into, and the screen's rate read once a second instead of at every pause,
+#   against the build before them, side by side (load average about 9 to 13): two runs of
+#   11 deals, new deal 88 and 67 ms, before 91 and 69 ms, sol 24 and 18 ms (3.7 times, before
+#   3.8); two runs of 15 deals without sol, 59 and 76 ms against 63 and 83 ms. The idle
+#   window is unchanged (0.187%, before 0.185%), the demo 0.8% of a core. A frame paints
+#   about 5 rectangles instead of up to 25 (about 80 frames a deal). The display's pictures
+#   sent through the socket instead of shared memory (QT_XCB_NO_MITSHM=1) cost more, not
+#   less: 85 ms against 76 in the same run, for the table's large paints (the new deal's
+#   first picture) then go through the socket in pieces that the server has to take first.
+# Where a new deal's time goes now (perf with call graphs, FreeCell, 4 deals, about 80
+# frames of the screen a deal at 60 Hz, about 85 ms a deal under that load): the frames
+# about 52 ms, that is about 0.65 ms a frame: the thread's wake-up after each frame's sleep
+# 8.5 ms (a wake-up costs this machine about 0.15 ms), the round trip to the display
+# server before a frame that overlaps the last one is drawn into the shared picture 6.5 ms
+# in the program's thread and as much again in Qt's thread that reads the display's
+# replies, the widget's paint 7.5 ms (mostly the copy into the shared picture), the
+# window's repaint machinery around it 9 ms, the copy to the screen 3 ms, drawing the
+# flying cards 6 ms (the copies of their pixels); the rest of the deal about 33 ms: the
+# records of the game the new deal ends (journal written and synced, records appended, the
+# preferences written and synced) about 4 ms and the rest of the game end 3, the deal's
+# cards shown and laid between their flights 6, the bare table 2, the opening autoplay
+# outside its flights 2, the rounds of messages during the deal 3, the event loop after it
+# and the clock's ticks about 6. Sol does not animate its deal: its whole deal takes 5 to
+# 25 ms, less than a third of the deal's frames alone, whose wake-ups, round trips and
+# repaints are those of the window system and not of the drawing. The goal cannot be met
+# with the deal animated as the preferences set it: 1.5 times sol's 18 ms is 27 ms, and the
+# 80 frames' wake-ups and round trips to the display alone take about 25 ms here.
 # An idle window spends its time on the clock's one tick a second: the paint of its field
 # (again with a round trip to the display server before the paint) and the loop's wake-up.
 # Two Kelvarons are told apart by the process id of their windows (xdotool search --all):

@@ -15,6 +15,23 @@ namespace kel {
 
 namespace {
 
+// How long the screen's rate read by FrameMs is taken as it is.
+constexpr qint64 FrameRateRereadMs = 1000;
+
+// The frame of the primary screen, or 0 while there is none (no application yet).
+int ScreenFrameMs() {
+    // A picture drawn between two of the screen's is never seen: a screen of 60 Hz shows
+    // one every 16 ms, and every picture shown costs the program a round trip to the
+    // display.
+    const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const QScreen* screen = application ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen) return 0;
+    const qreal rate = screen->refreshRate();
+    if (rate <= 0.0) return ScreenFrameMilliseconds;
+    const int frame = static_cast<int>(1000.0 / rate);
+    return std::clamp(frame, ScreenFrameMilliseconds, LongestFrameMilliseconds);
+}
+
 class RealWaitService final : public WaitService {
 public:
     RealWaitService() { timer.start(); }
@@ -77,15 +94,17 @@ public:
     }
 
     int FrameMs() override {
-        // A picture drawn between two of the screen's is never seen: a screen of 60 Hz shows
-        // one every 16 ms, and every picture shown costs the program a round trip to the
-        // display.
-        const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-        const QScreen* screen = application ? QGuiApplication::primaryScreen() : nullptr;
-        const qreal rate = screen ? screen->refreshRate() : 0.0;
-        if (rate <= 0.0) return ScreenFrameMilliseconds;
-        const int frame = static_cast<int>(1000.0 / rate);
-        return std::clamp(frame, ScreenFrameMilliseconds, LongestFrameMilliseconds);
+        // Asked at every pause of an animation, hundreds of times a deal: the screen's rate is
+        // read again only once it is a while old, so a window moved to another screen paces
+        // its animations by that screen within a second.
+        const qint64 now = timer.elapsed();
+        if (frameMs > 0 && now - frameRead < FrameRateRereadMs) return frameMs;
+        const int frame = ScreenFrameMs();
+        // Without a screen the shortest frame, and the screen is asked again next time.
+        if (frame == 0) return ScreenFrameMilliseconds;
+        frameRead = now;
+        frameMs = frame;
+        return frameMs;
     }
 
     int GatheredPauseMs() override { return owed; }
@@ -94,7 +113,9 @@ public:
 
 private:
     QElapsedTimer timer;
-    qint64 shown = -1; // when the last pause showed the painted areas
+    qint64 shown = -1;    // when the last pause showed the painted areas
+    int frameMs = 0;      // the screen's frame as last read (0: not read yet)
+    qint64 frameRead = 0; // when it was read
 };
 
 RealWaitService& RealWaits() {

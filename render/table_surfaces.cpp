@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -154,30 +155,64 @@ HeldWindowAreas::~HeldWindowAreas() {
     if (--windowAreaHolds == 0) ShowHeldWindowAreas();
 }
 
+namespace {
+
+// The held areas gathered into as few rectangles as show the same: each area joins every
+// gathered rectangle it overlaps or touches, as the one rectangle around them, as long as
+// that rectangle is no more than twice the pixels it stands for. A frame holds a card's
+// new place and the strips it left, and often another card's place far from it (the deal's
+// source): a few rectangles, where the areas as given would be cut into many bands of
+// rows, each painted, clipped and sent to the display on its own.
+struct GatheredArea {
+    QRect bounds;
+    qint64 pixels = 0;
+};
+
+std::vector<GatheredArea> GatherAreas(const std::vector<QRect>& areas) {
+    // A frame whose areas lie close together (a card's new place and the strips it left) is
+    // the one rectangle around them all.
+    GatheredArea whole;
+    for (const QRect& rect : areas) {
+        whole.bounds |= rect;
+        whole.pixels += qint64(rect.width()) * rect.height();
+    }
+    if (qint64(whole.bounds.width()) * whole.bounds.height() <= 2 * whole.pixels) return {whole};
+    std::vector<GatheredArea> gathered;
+    for (const QRect& rect : areas) {
+        GatheredArea area{rect, qint64(rect.width()) * rect.height()};
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t i = 0; i < gathered.size(); ++i) {
+                const GatheredArea& other = gathered[i];
+                if (!other.bounds.adjusted(-1, -1, 1, 1).intersects(area.bounds)) continue;
+                const QRect bounds = other.bounds | area.bounds;
+                const qint64 pixels = other.pixels + area.pixels;
+                if (qint64(bounds.width()) * bounds.height() > 2 * pixels) continue;
+                area = GatheredArea{bounds, pixels};
+                gathered.erase(gathered.begin() + std::ptrdiff_t(i));
+                joined = true;
+                break;
+            }
+        }
+        gathered.push_back(area);
+    }
+    return gathered;
+}
+
+} // namespace
+
 void ShowHeldWindowAreas() {
     if (heldWindowAreas.empty()) return;
     // Taken first: the window may paint at once.
     const std::vector<QRect> areas = std::exchange(heldWindowAreas, {});
     TableWindow* window = MainTableWindow();
     if (!window) return;
-    // A card's frame is its new place and the strips it left: shown as the one rectangle
-    // around them, the window paints and sends one piece instead of several, for a few
-    // more pixels.
-    QRect bounds;
-    qint64 pixels = 0;
-    for (const QRect& rect : areas) {
-        bounds |= rect;
-        pixels += qint64(rect.width()) * rect.height();
-    }
     // The frame is shown at once: the animation's pause that follows waits for the screen.
-    if (qint64(bounds.width()) * bounds.height() <= 2 * pixels) {
-        window->ShowNow(bounds);
-        return;
-    }
     // The window paints every area it was given when it shows the last one.
-    for (std::size_t i = 0; i + 1 < areas.size(); ++i)
-        window->Update(areas[i]);
-    window->ShowNow(areas.back());
+    const std::vector<GatheredArea> gathered = GatherAreas(areas);
+    for (std::size_t i = 0; i + 1 < gathered.size(); ++i)
+        window->Update(gathered[i].bounds);
+    window->ShowNow(gathered.back().bounds);
 }
 
 void AnimationPauseShowingHeldAreas(int ms) {

@@ -96,6 +96,57 @@ TEST(TableViewTest, AFrameOfAnAnimationIsPaintedWhenItIsShownAndOnlyWhereItChang
     SetMainTableWindow(nullptr);
 }
 
+// A frame of the deal holds a card shown at the deal's source, the same card a little down
+// and right of it where its flight starts, and the card in flight far away. The window
+// paints the frame as one rectangle around each group of areas that lie together, not
+// as the many bands of rows that the areas as given would be cut into, and leaves no held
+// area unpainted.
+TEST(TableViewTest, AFramePaintsEachGroupOfItsAreasAsOneRectangle) {
+    testing::TestApplication();
+    TableView view;
+    view.resize(800, 500);
+    view.show();
+    QCoreApplication::processEvents();
+    SetMainTableWindow(&view);
+    QRegion painted;
+    int paints = 0;
+    struct PaintRecorder : QObject {
+        QRegion* painted = nullptr;
+        int* paints = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                *painted += static_cast<QPaintEvent*>(e)->region();
+                ++*paints;
+            }
+            return false;
+        }
+    } recorder;
+    recorder.painted = &painted;
+    recorder.paints = &paints;
+    view.installEventFilter(&recorder);
+
+    const QRect source(100, 100, 70, 95);
+    const QRect start = source.translated(10, 13);
+    const QRect flight(600, 300, 70, 95);
+    const QRect stripLeft(596, 296, 4, 95);
+    const QRect stripAbove(596, 296, 71, 4);
+    {
+        HeldWindowAreas held;
+        for (const QRect& area : {source, start, flight, stripLeft, stripAbove})
+            ShowWindowRect(view.Canvas(), area);
+    }
+    EXPECT_EQ(paints, 1) << "the frame was not painted as one picture";
+    for (const QRect& area : {source, start, flight, stripLeft, stripAbove})
+        EXPECT_TRUE(painted.contains(area)) << "a held area was not painted";
+    EXPECT_LE(painted.rectCount(), 2) << "the frame was painted in many pieces";
+    // The two groups stay apart: the table between them is not painted.
+    EXPECT_FALSE(painted.contains(QPoint(400, 250)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, 1) << "the frame was painted again";
+    view.removeEventFilter(&recorder);
+    SetMainTableWindow(nullptr);
+}
+
 // A picture whose pixels tell where they are.
 QImage Pattern(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
