@@ -1,6 +1,8 @@
 #include "rules/drop_card.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -17,6 +19,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "core/shell_service.h"
 #include "core/special_codes.h"
 #include "core/special_overlays.h"
 #include "core/undo_redo.h"
@@ -571,6 +574,79 @@ bool TableauDropAllowed(const LineList& list, int i, CardId card) {
     // The pile the run itself lies on (CanMoveSequence left its top card in DragAux).
     if (count > 0 && top == MainGame.DragAux) return false;
     return true;
+}
+
+namespace {
+
+// What the measure of the rows reads from the table, besides the painter's own layout.
+struct RowsLie {
+    LineList lines;
+    std::array<std::int16_t, 42> xs{};
+    std::array<std::int16_t, 42> ys{};
+    std::array<int, 7> sizes{};
+    const PainterService* painter = nullptr;
+    const ShellService* shell = nullptr;
+    bool operator==(const RowsLie&) const = default;
+};
+
+// The rows measured cell by cell at all: the rows laid out in lines or in cells, played
+// into gaps or pairing their drops.
+bool RowsMeasured() {
+    const int kind = Rule(RuleTableauLayoutKind);
+    return kind == 8 || kind == 9 || PlayedIntoGaps() || CurrentSpecialGame().slotDrop;
+}
+
+// Fills lie with the table as it lies now for the measure of the rows.
+void ReadRowsLie(RowsLie& lie) {
+    lie.lines = PileLists.TableauPiles;
+    lie.xs = TableauX;
+    lie.ys = TableauY;
+    lie.sizes = {MainGame.ScrollOffset,  CardWidth,         CardHeight,
+                 MainGame.RowStepX,      MainGame.RowStepY, Rule(RuleTableauLayoutKind),
+                 Rule(RuleFannedRowMode)};
+    lie.painter = &Painter();
+    lie.shell = &Shell();
+}
+
+struct RowsMeasure {
+    RowsLie lie;
+    FannedRowPlaces rows;
+};
+
+// The measures kept while a FannedRowsReuse lives: a search goes back and forth between
+// a position and those its moves lead to, so a few are kept, the oldest given up first.
+constexpr std::size_t RowsMeasuresKept = 4;
+int rowsReuseDepth = 0;
+std::vector<RowsMeasure> rowsMeasures;
+std::size_t rowsMeasureNext = 0;
+
+} // namespace
+
+FannedRowPlaces MeasuredFannedRows() {
+    if (rowsReuseDepth == 0 || !RowsMeasured()) return MeasureFannedRows();
+    RowsLie lie;
+    ReadRowsLie(lie);
+    for (const RowsMeasure& measure : rowsMeasures)
+        if (measure.lie == lie) return measure.rows;
+    RowsMeasure measure{std::move(lie), MeasureFannedRows()};
+    if (rowsMeasures.size() < RowsMeasuresKept) {
+        rowsMeasures.push_back(std::move(measure));
+        return rowsMeasures.back().rows;
+    }
+    RowsMeasure& replaced = rowsMeasures[rowsMeasureNext];
+    rowsMeasureNext = (rowsMeasureNext + 1) % RowsMeasuresKept;
+    replaced = std::move(measure);
+    return replaced.rows;
+}
+
+FannedRowsReuse::FannedRowsReuse() {
+    ++rowsReuseDepth;
+}
+
+FannedRowsReuse::~FannedRowsReuse() {
+    if (--rowsReuseDepth > 0) return;
+    rowsMeasures.clear();
+    rowsMeasureNext = 0;
 }
 
 bool TableauGapsFilled() {

@@ -65,6 +65,23 @@ bool FoundationDropAllowed(const LineList& list, int i, CardId card);
 // Tableau pile i (0-based) of list.
 bool TableauDropAllowed(const LineList& list, int i, CardId card);
 
+// The rows of the table that a drop measures cell by cell, as MeasureFannedRows() finds
+// them now. While a FannedRowsReuse lives, a measure made is given again for as long as
+// the table lies alike for it: the tableau's lines and places, the scroll, the card size,
+// the row steps, the layout's rules, the painter and the shell.
+FannedRowPlaces MeasuredFannedRows();
+
+// Keeps the measures of the rows while it lives, for a caller that lets go of many drops
+// on tables lying alike (a search trying every move of a position); they are forgotten
+// when the outermost one ends.
+class FannedRowsReuse {
+public:
+    FannedRowsReuse();
+    ~FannedRowsReuse();
+    FannedRowsReuse(const FannedRowsReuse&) = delete;
+    FannedRowsReuse& operator=(const FannedRowsReuse&) = delete;
+};
+
 // With the stock or the waste holding a card: no tableau pile is empty. With both empty:
 // no empty pile of a row of eight has a card in the next row.
 bool TableauGapsFilled();
