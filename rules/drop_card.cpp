@@ -434,14 +434,11 @@ bool DropCard(const DropRequest& request) {
     return moved;
 }
 
-bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
-                      DropCandidates& candidates) {
-    std::vector<SearchEntry> entries;
-
+std::vector<DropPlace> DropTargetPlaces(const FannedRowPlaces& rows) {
+    std::vector<DropPlace> places;
     for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         if (!Placed(MainGame.GetFoundationX(i))) continue;
-        AddIfOverlapping(entries, dropped, TopCardRect(PileAddress::Foundation(i)),
-                         PileAddress::Foundation(i));
+        places.push_back({TopCardRect(PileAddress::Foundation(i)), PileAddress::Foundation(i)});
     }
     const int layout = Rule(RuleTableauLayoutKind);
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
@@ -451,26 +448,31 @@ bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
             for (int c = 0; c < PileCellCount(line); ++c) {
                 const RowCellPlace* place = rows.Cell(i, c);
                 if (place != nullptr && place->shown > 0)
-                    AddIfOverlapping(entries, dropped, CardPlace(place->x, place->y),
-                                     PileAddress::Tableau(i));
+                    places.push_back({CardPlace(place->x, place->y), PileAddress::Tableau(i)});
             }
         } else if (layout == FannedCellsKind) {
             for (int c = 0; c < PileCellCount(line); ++c)
                 if (const RowCellPlace* place = rows.Cell(i, c); place != nullptr)
-                    AddIfOverlapping(entries, dropped, CardPlace(place->cellX, place->cellY),
-                                     PileAddress::Tableau(i));
+                    places.push_back(
+                        {CardPlace(place->cellX, place->cellY), PileAddress::Tableau(i)});
         } else {
-            AddIfOverlapping(entries, dropped, TopCardRect(PileAddress::Tableau(i)),
-                             PileAddress::Tableau(i));
+            places.push_back({TopCardRect(PileAddress::Tableau(i)), PileAddress::Tableau(i)});
         }
     }
     for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (!Placed(MainGame.GetReserveX(i))) continue;
-        AddIfOverlapping(entries, dropped, TopCardRect(PileAddress::Reserve(i)),
-                         PileAddress::Reserve(i));
+        places.push_back({TopCardRect(PileAddress::Reserve(i)), PileAddress::Reserve(i)});
     }
     if (Rule(RuleWasteNeverTarget) != 4 && Placed(MainGame.GetStockPileX(1)))
-        AddIfOverlapping(entries, dropped, TopCardRect(PileAddress::Waste()), PileAddress::Waste());
+        places.push_back({TopCardRect(PileAddress::Waste()), PileAddress::Waste()});
+    return places;
+}
+
+bool DropTargetSearch(const TableRect& dropped, const std::vector<DropPlace>& places,
+                      DropCandidates& candidates) {
+    std::vector<SearchEntry> entries;
+    for (const DropPlace& place : places)
+        AddIfOverlapping(entries, dropped, place.place, place.pile);
 
     // Best first: the larger overlap, then the higher kind, then the higher index.
     std::sort(entries.begin(), entries.end(), [](const SearchEntry& a, const SearchEntry& b) {
@@ -481,6 +483,11 @@ bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
     for (std::size_t n = 0; n < entries.size() && n < candidates.size(); ++n)
         candidates[n] = entries[n].pile;
     return !entries.empty();
+}
+
+bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
+                      DropCandidates& candidates) {
+    return DropTargetSearch(dropped, DropTargetPlaces(rows), candidates);
 }
 
 bool TryMoveToPile(const DropRequest& request, const PileAddress& pile) {

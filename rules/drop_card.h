@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/card_positions.h"
 #include "core/cards.h"
@@ -51,6 +52,18 @@ bool DropCard(const DropRequest& request);
 // first, then reserve, foundation, tableau, waste, then the higher index; at most four.
 // Slots past the last pile found are left as they were. True when a pile overlaps.
 bool DropTargetSearch(const TableRect& rect, const FannedRowPlaces& rows,
+                      DropCandidates& candidates);
+// The places the search compares the rectangle with, in its order: the top card's place of
+// each pile a drop may take cards to (each measured cell of the rows), on the table as it
+// lies now.
+struct DropPlace {
+    TableRect place;
+    PileAddress pile;
+};
+std::vector<DropPlace> DropTargetPlaces(const FannedRowPlaces& rows);
+// The same search over places taken before, for a caller that searches many rectangles on
+// a table lying as it did then.
+bool DropTargetSearch(const TableRect& rect, const std::vector<DropPlace>& places,
                       DropCandidates& candidates);
 
 // Tries one pile: it must lie under the request's rectangle and accept the card under the

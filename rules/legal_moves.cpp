@@ -468,12 +468,15 @@ public:
         const auto found = searched_.find(key);
         if (found != searched_.end()) return found->second;
         DropCandidates candidates{};
-        DropTargetSearch(rect, MeasuredFannedRows(), candidates);
+        if (!places_) places_ = DropTargetPlaces(MeasuredFannedRows());
+        DropTargetSearch(rect, *places_, candidates);
         return searched_.emplace(key, candidates).first->second;
     }
 
 private:
     std::map<std::array<int, 4>, DropCandidates> searched_;
+    // The piles' places, taken once: the table lies as kept whenever a rectangle is asked.
+    std::optional<std::vector<DropPlace>> places_;
 };
 
 // Drags the run the press on the spot lifts onto the target's top card, as Drag does;
