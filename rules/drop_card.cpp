@@ -434,11 +434,15 @@ bool DropCard(const DropRequest& request) {
     return moved;
 }
 
-std::vector<DropPlace> DropTargetPlaces(const FannedRowPlaces& rows) {
-    std::vector<DropPlace> places;
+namespace {
+
+// Hands each place the drop's search compares a rectangle with to take, in the search's
+// order: the top card's place of each pile a drop may take cards to, or each measured
+// cell of the rows.
+template <typename Take> void ForEachDropPlace(const FannedRowPlaces& rows, const Take& take) {
     for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         if (!Placed(MainGame.GetFoundationX(i))) continue;
-        places.push_back({TopCardRect(PileAddress::Foundation(i)), PileAddress::Foundation(i)});
+        take(TopCardRect(PileAddress::Foundation(i)), PileAddress::Foundation(i));
     }
     const int layout = Rule(RuleTableauLayoutKind);
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
@@ -448,33 +452,27 @@ std::vector<DropPlace> DropTargetPlaces(const FannedRowPlaces& rows) {
             for (int c = 0; c < PileCellCount(line); ++c) {
                 const RowCellPlace* place = rows.Cell(i, c);
                 if (place != nullptr && place->shown > 0)
-                    places.push_back({CardPlace(place->x, place->y), PileAddress::Tableau(i)});
+                    take(CardPlace(place->x, place->y), PileAddress::Tableau(i));
             }
         } else if (layout == FannedCellsKind) {
             for (int c = 0; c < PileCellCount(line); ++c)
                 if (const RowCellPlace* place = rows.Cell(i, c); place != nullptr)
-                    places.push_back(
-                        {CardPlace(place->cellX, place->cellY), PileAddress::Tableau(i)});
+                    take(CardPlace(place->cellX, place->cellY), PileAddress::Tableau(i));
         } else {
-            places.push_back({TopCardRect(PileAddress::Tableau(i)), PileAddress::Tableau(i)});
+            take(TopCardRect(PileAddress::Tableau(i)), PileAddress::Tableau(i));
         }
     }
     for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (!Placed(MainGame.GetReserveX(i))) continue;
-        places.push_back({TopCardRect(PileAddress::Reserve(i)), PileAddress::Reserve(i)});
+        take(TopCardRect(PileAddress::Reserve(i)), PileAddress::Reserve(i));
     }
     if (Rule(RuleWasteNeverTarget) != 4 && Placed(MainGame.GetStockPileX(1)))
-        places.push_back({TopCardRect(PileAddress::Waste()), PileAddress::Waste()});
-    return places;
+        take(TopCardRect(PileAddress::Waste()), PileAddress::Waste());
 }
 
-bool DropTargetSearch(const TableRect& dropped, const std::vector<DropPlace>& places,
-                      DropCandidates& candidates) {
-    std::vector<SearchEntry> entries;
-    for (const DropPlace& place : places)
-        AddIfOverlapping(entries, dropped, place.place, place.pile);
-
-    // Best first: the larger overlap, then the higher kind, then the higher index.
+// The candidates of the entries found, best first: the larger overlap, then the higher
+// kind, then the higher index.
+bool ListCandidates(std::vector<SearchEntry>& entries, DropCandidates& candidates) {
     std::sort(entries.begin(), entries.end(), [](const SearchEntry& a, const SearchEntry& b) {
         return std::tuple(a.area, KindRank(a.pile), a.pile.index) >
                std::tuple(b.area, KindRank(b.pile), b.pile.index);
@@ -485,9 +483,31 @@ bool DropTargetSearch(const TableRect& dropped, const std::vector<DropPlace>& pl
     return !entries.empty();
 }
 
+} // namespace
+
+std::vector<DropPlace> DropTargetPlaces(const FannedRowPlaces& rows) {
+    std::vector<DropPlace> places;
+    ForEachDropPlace(rows, [&](const TableRect& place, const PileAddress& pile) {
+        places.push_back({place, pile});
+    });
+    return places;
+}
+
+bool DropTargetSearch(const TableRect& dropped, const std::vector<DropPlace>& places,
+                      DropCandidates& candidates) {
+    std::vector<SearchEntry> entries;
+    for (const DropPlace& place : places)
+        AddIfOverlapping(entries, dropped, place.place, place.pile);
+    return ListCandidates(entries, candidates);
+}
+
 bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
                       DropCandidates& candidates) {
-    return DropTargetSearch(dropped, DropTargetPlaces(rows), candidates);
+    std::vector<SearchEntry> entries;
+    ForEachDropPlace(rows, [&](const TableRect& place, const PileAddress& pile) {
+        AddIfOverlapping(entries, dropped, place, pile);
+    });
+    return ListCandidates(entries, candidates);
 }
 
 bool TryMoveToPile(const DropRequest& request, const PileAddress& pile) {
