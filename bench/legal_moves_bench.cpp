@@ -1,8 +1,9 @@
 // Positions per second of a search that looks for every move of a position, makes each
 // on the table and takes it back: the rate a player that looks ahead is held to. The
 // positions lie along a walk of seeded random moves from a fixed deal of each game.
-// Side by side: the moves found by trying every press on a copy of the table, and the
-// moves the legal-move query gives, each applied and the kept position put back; and what
+// Side by side: the moves found by trying every press on a copy of the table, the moves
+// the legal-move query gives, each applied and the kept position put back, and the same
+// moves each looked at while the query lists them (what a look-ahead calls); and what
 // keeping a position aside and putting it back costs, the copy against the kept model.
 #include "bench/bench_support.h"
 #include "core/globals.h"
@@ -80,6 +81,30 @@ Walk WalkPositionsByQuery() {
     return walk;
 }
 
+// The same walk with a look at each move while the query lists it, the table lying in the
+// position the move leads to: no move is applied a second time to be looked at.
+Walk WalkPositionsByVisit() {
+    Walk walk;
+    std::uint64_t draw = 88172645463325252ULL;
+    long long looked = 0;
+    for (int p = 0; p < kPositions; ++p) {
+        const kel::table::View now = kel::table::Look();
+        if (now.won || now.over) break;
+        const std::vector<kel::Move> found =
+            kel::LegalMoves([&](const kel::Move&, const kel::MoveResult& result) {
+                looked += static_cast<long long>(result.piles.size());
+            });
+        ++walk.positions;
+        walk.moves += static_cast<long long>(found.size());
+        if (found.empty()) break;
+        kel::ApplyMove(found[NextDraw(draw, found.size())]);
+        kel::UndoLists = kel::UndoListSet{};
+        kel::RedoLists = kel::UndoListSet{};
+    }
+    benchmark::DoNotOptimize(looked);
+    return walk;
+}
+
 // Keeping the dealt position aside and putting it back, a thousand times: by a copy of the
 // whole table (the game object, settings and rules included), or by the kept model.
 Walk KeepAndPutBack(bool model) {
@@ -138,6 +163,10 @@ void BM_LegalMovesByQuery(benchmark::State& state, int game) {
     RunWalks(state, game, WalkPositionsByQuery);
 }
 
+void BM_LegalMovesByVisit(benchmark::State& state, int game) {
+    RunWalks(state, game, WalkPositionsByVisit);
+}
+
 void BM_KeepTableCopy(benchmark::State& state, int game) {
     RunWalks(state, game, [] { return KeepAndPutBack(false); });
 }
@@ -157,6 +186,7 @@ void BM_KeepPositionModel(benchmark::State& state, int game) {
 
 KEL_SIX_GAMES(BM_LegalMovesByTrying)
 KEL_SIX_GAMES(BM_LegalMovesByQuery)
+KEL_SIX_GAMES(BM_LegalMovesByVisit)
 KEL_SIX_GAMES(BM_KeepTableCopy)
 KEL_SIX_GAMES(BM_KeepPositionModel)
 

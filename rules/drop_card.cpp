@@ -1,6 +1,8 @@
 #include "rules/drop_card.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -17,6 +19,7 @@
 #include "core/pile_lists.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "core/shell_service.h"
 #include "core/special_codes.h"
 #include "core/special_overlays.h"
 #include "core/undo_redo.h"
@@ -431,14 +434,15 @@ bool DropCard(const DropRequest& request) {
     return moved;
 }
 
-bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
-                      DropCandidates& candidates) {
-    std::vector<SearchEntry> entries;
+namespace {
 
+// Hands each place the drop's search compares a rectangle with to take, in the search's
+// order: the top card's place of each pile a drop may take cards to, or each measured
+// cell of the rows.
+template <typename Take> void ForEachDropPlace(const FannedRowPlaces& rows, const Take& take) {
     for (int i = 0; i < FoundationPilesInPlay(); ++i) {
         if (!Placed(MainGame.GetFoundationX(i))) continue;
-        AddIfOverlapping(entries, dropped, TopCardRect(PileAddress::Foundation(i)),
-                         PileAddress::Foundation(i));
+        take(TopCardRect(PileAddress::Foundation(i)), PileAddress::Foundation(i));
     }
     const int layout = Rule(RuleTableauLayoutKind);
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
@@ -448,28 +452,27 @@ bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
             for (int c = 0; c < PileCellCount(line); ++c) {
                 const RowCellPlace* place = rows.Cell(i, c);
                 if (place != nullptr && place->shown > 0)
-                    AddIfOverlapping(entries, dropped, CardPlace(place->x, place->y),
-                                     PileAddress::Tableau(i));
+                    take(CardPlace(place->x, place->y), PileAddress::Tableau(i));
             }
         } else if (layout == FannedCellsKind) {
             for (int c = 0; c < PileCellCount(line); ++c)
                 if (const RowCellPlace* place = rows.Cell(i, c); place != nullptr)
-                    AddIfOverlapping(entries, dropped, CardPlace(place->cellX, place->cellY),
-                                     PileAddress::Tableau(i));
+                    take(CardPlace(place->cellX, place->cellY), PileAddress::Tableau(i));
         } else {
-            AddIfOverlapping(entries, dropped, TopCardRect(PileAddress::Tableau(i)),
-                             PileAddress::Tableau(i));
+            take(TopCardRect(PileAddress::Tableau(i)), PileAddress::Tableau(i));
         }
     }
     for (int i = 0; i < ReservePilesInPlay(); ++i) {
         if (!Placed(MainGame.GetReserveX(i))) continue;
-        AddIfOverlapping(entries, dropped, TopCardRect(PileAddress::Reserve(i)),
-                         PileAddress::Reserve(i));
+        take(TopCardRect(PileAddress::Reserve(i)), PileAddress::Reserve(i));
     }
     if (Rule(RuleWasteNeverTarget) != 4 && Placed(MainGame.GetStockPileX(1)))
-        AddIfOverlapping(entries, dropped, TopCardRect(PileAddress::Waste()), PileAddress::Waste());
+        take(TopCardRect(PileAddress::Waste()), PileAddress::Waste());
+}
 
-    // Best first: the larger overlap, then the higher kind, then the higher index.
+// The candidates of the entries found, best first: the larger overlap, then the higher
+// kind, then the higher index.
+bool ListCandidates(std::vector<SearchEntry>& entries, DropCandidates& candidates) {
     std::sort(entries.begin(), entries.end(), [](const SearchEntry& a, const SearchEntry& b) {
         return std::tuple(a.area, KindRank(a.pile), a.pile.index) >
                std::tuple(b.area, KindRank(b.pile), b.pile.index);
@@ -478,6 +481,33 @@ bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
     for (std::size_t n = 0; n < entries.size() && n < candidates.size(); ++n)
         candidates[n] = entries[n].pile;
     return !entries.empty();
+}
+
+} // namespace
+
+std::vector<DropPlace> DropTargetPlaces(const FannedRowPlaces& rows) {
+    std::vector<DropPlace> places;
+    ForEachDropPlace(rows, [&](const TableRect& place, const PileAddress& pile) {
+        places.push_back({place, pile});
+    });
+    return places;
+}
+
+bool DropTargetSearch(const TableRect& dropped, const std::vector<DropPlace>& places,
+                      DropCandidates& candidates) {
+    std::vector<SearchEntry> entries;
+    for (const DropPlace& place : places)
+        AddIfOverlapping(entries, dropped, place.place, place.pile);
+    return ListCandidates(entries, candidates);
+}
+
+bool DropTargetSearch(const TableRect& dropped, const FannedRowPlaces& rows,
+                      DropCandidates& candidates) {
+    std::vector<SearchEntry> entries;
+    ForEachDropPlace(rows, [&](const TableRect& place, const PileAddress& pile) {
+        AddIfOverlapping(entries, dropped, place, pile);
+    });
+    return ListCandidates(entries, candidates);
 }
 
 bool TryMoveToPile(const DropRequest& request, const PileAddress& pile) {
@@ -571,6 +601,79 @@ bool TableauDropAllowed(const LineList& list, int i, CardId card) {
     // The pile the run itself lies on (CanMoveSequence left its top card in DragAux).
     if (count > 0 && top == MainGame.DragAux) return false;
     return true;
+}
+
+namespace {
+
+// What the measure of the rows reads from the table, besides the painter's own layout.
+struct RowsLie {
+    LineList lines;
+    std::array<std::int16_t, 42> xs{};
+    std::array<std::int16_t, 42> ys{};
+    std::array<int, 7> sizes{};
+    const PainterService* painter = nullptr;
+    const ShellService* shell = nullptr;
+    bool operator==(const RowsLie&) const = default;
+};
+
+// The rows measured cell by cell at all: the rows laid out in lines or in cells, played
+// into gaps or pairing their drops.
+bool RowsMeasured() {
+    const int kind = Rule(RuleTableauLayoutKind);
+    return kind == 8 || kind == 9 || PlayedIntoGaps() || CurrentSpecialGame().slotDrop;
+}
+
+// Fills lie with the table as it lies now for the measure of the rows.
+void ReadRowsLie(RowsLie& lie) {
+    lie.lines = PileLists.TableauPiles;
+    lie.xs = TableauX;
+    lie.ys = TableauY;
+    lie.sizes = {MainGame.ScrollOffset,  CardWidth,         CardHeight,
+                 MainGame.RowStepX,      MainGame.RowStepY, Rule(RuleTableauLayoutKind),
+                 Rule(RuleFannedRowMode)};
+    lie.painter = &Painter();
+    lie.shell = &Shell();
+}
+
+struct RowsMeasure {
+    RowsLie lie;
+    FannedRowPlaces rows;
+};
+
+// The measures kept while a FannedRowsReuse lives: a search goes back and forth between
+// a position and those its moves lead to, so a few are kept, the oldest given up first.
+constexpr std::size_t RowsMeasuresKept = 4;
+int rowsReuseDepth = 0;
+std::vector<RowsMeasure> rowsMeasures;
+std::size_t rowsMeasureNext = 0;
+
+} // namespace
+
+FannedRowPlaces MeasuredFannedRows() {
+    if (rowsReuseDepth == 0 || !RowsMeasured()) return MeasureFannedRows();
+    RowsLie lie;
+    ReadRowsLie(lie);
+    for (const RowsMeasure& measure : rowsMeasures)
+        if (measure.lie == lie) return measure.rows;
+    RowsMeasure measure{std::move(lie), MeasureFannedRows()};
+    if (rowsMeasures.size() < RowsMeasuresKept) {
+        rowsMeasures.push_back(std::move(measure));
+        return rowsMeasures.back().rows;
+    }
+    RowsMeasure& replaced = rowsMeasures[rowsMeasureNext];
+    rowsMeasureNext = (rowsMeasureNext + 1) % RowsMeasuresKept;
+    replaced = std::move(measure);
+    return replaced.rows;
+}
+
+FannedRowsReuse::FannedRowsReuse() {
+    ++rowsReuseDepth;
+}
+
+FannedRowsReuse::~FannedRowsReuse() {
+    if (--rowsReuseDepth > 0) return;
+    rowsMeasures.clear();
+    rowsMeasureNext = 0;
 }
 
 bool TableauGapsFilled() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/card_positions.h"
 #include "core/cards.h"
@@ -52,6 +53,18 @@ bool DropCard(const DropRequest& request);
 // Slots past the last pile found are left as they were. True when a pile overlaps.
 bool DropTargetSearch(const TableRect& rect, const FannedRowPlaces& rows,
                       DropCandidates& candidates);
+// The places the search compares the rectangle with, in its order: the top card's place of
+// each pile a drop may take cards to (each measured cell of the rows), on the table as it
+// lies now.
+struct DropPlace {
+    TableRect place;
+    PileAddress pile;
+};
+std::vector<DropPlace> DropTargetPlaces(const FannedRowPlaces& rows);
+// The same search over places taken before, for a caller that searches many rectangles on
+// a table lying as it did then.
+bool DropTargetSearch(const TableRect& rect, const std::vector<DropPlace>& places,
+                      DropCandidates& candidates);
 
 // Tries one pile: it must lie under the request's rectangle and accept the card under the
 // game's rules; then the cards fly there (when asked) and the move executor moves them.
@@ -64,6 +77,23 @@ bool CanDropOnPile(CardId card, const PileAddress& pile);
 bool FoundationDropAllowed(const LineList& list, int i, CardId card);
 // Tableau pile i (0-based) of list.
 bool TableauDropAllowed(const LineList& list, int i, CardId card);
+
+// The rows of the table that a drop measures cell by cell, as MeasureFannedRows() finds
+// them now. While a FannedRowsReuse lives, a measure made is given again for as long as
+// the table lies alike for it: the tableau's lines and places, the scroll, the card size,
+// the row steps, the layout's rules, the painter and the shell.
+FannedRowPlaces MeasuredFannedRows();
+
+// Keeps the measures of the rows while it lives, for a caller that lets go of many drops
+// on tables lying alike (a search trying every move of a position); they are forgotten
+// when the outermost one ends.
+class FannedRowsReuse {
+public:
+    FannedRowsReuse();
+    ~FannedRowsReuse();
+    FannedRowsReuse(const FannedRowsReuse&) = delete;
+    FannedRowsReuse& operator=(const FannedRowsReuse&) = delete;
+};
 
 // With the stock or the waste holding a card: no tableau pile is empty. With both empty:
 // no empty pile of a row of eight has a card in the next row.

@@ -32,6 +32,7 @@
 #include "core/wait_service.h"
 #include "rules/drop_card.h"
 #include "rules/sequence_moves.h"
+#include "rules/special_table_actions.h"
 #include "rules/table_input.h"
 
 namespace kel {
@@ -109,9 +110,11 @@ public:
         SetWaitService(&quietWaits_);
         SetRecordService(&quietRecords_);
         hold_ = std::make_unique<GameEndHold>();
+        rows_ = std::make_unique<FannedRowsReuse>();
     }
     ~QuietScope() {
         if (--depth_ > 0) return;
+        rows_.reset();
         hold_.reset();
         SetRecordService(records_);
         SetWaitService(waits_);
@@ -138,6 +141,7 @@ private:
     FakeWaitService quietWaits_{0, QuietTickStep};
     RecordService quietRecords_;
     std::unique_ptr<GameEndHold> hold_;
+    std::unique_ptr<FannedRowsReuse> rows_;
 };
 
 // ---- the piles and the places a press finds ----
@@ -169,27 +173,49 @@ std::vector<PileAddress> GamePiles() {
     return piles;
 }
 
+// Where the cards of the piles lie while the table lies as kept, each place asked of the
+// layout once: a listing presses and drags from the kept table again and again.
+class KeptPlaces {
+public:
+    struct Place {
+        int left = 0;
+        int top = 0;
+    };
+    // The card above cards below the pile's top card (0: the top card or the place).
+    Place At(const PileAddress& pile, int above) {
+        std::vector<Place>& places = places_[pile];
+        while (static_cast<int>(places.size()) <= above) {
+            const int a = static_cast<int>(places.size());
+            places.push_back({CardLeftInPile(pile, a, false), CardTopInPile(pile, a, false)});
+        }
+        return places[static_cast<std::size_t>(above)];
+    }
+
+private:
+    std::map<PileAddress, std::vector<Place>> places_;
+};
+
 // Whether card index of the pile shows, not squared under the next card of its pile.
-bool Shows(const PileAddress& pile, int index, int cards) {
+bool Shows(const PileAddress& pile, int index, int cards, KeptPlaces& places) {
     if (index == cards - 1) return true;
     const int above = cards - 1 - index;
-    const int dx =
-        std::abs(CardLeftInPile(pile, above - 1, false) - CardLeftInPile(pile, above, false));
-    const int dy =
-        std::abs(CardTopInPile(pile, above - 1, false) - CardTopInPile(pile, above, false));
+    const KeptPlaces::Place upper = places.At(pile, above - 1);
+    const KeptPlaces::Place card = places.At(pile, above);
+    const int dx = std::abs(upper.left - card.left);
+    const int dy = std::abs(upper.top - card.top);
     return dx > 2 * IrregularShiftMost || dy > 2 * IrregularShiftMost;
 }
 
 // The cards a press may land on: every card that shows in the tableau and the reserves,
 // the top card of every other pile.
-std::vector<CardSpot> PressSpots(const std::vector<PileAddress>& piles) {
+std::vector<CardSpot> PressSpots(const std::vector<PileAddress>& piles, KeptPlaces& places) {
     std::vector<CardSpot> spots;
     for (const PileAddress& pile : piles) {
         const std::string& line = PileLine(pile);
         const int n = PileCellCount(line);
         for (int i = 0; i < n; ++i) {
             if (PileCellCard(line, i) <= 0) continue;
-            if (!Spread(pile) ? i != n - 1 : !Shows(pile, i, n)) continue;
+            if (!Spread(pile) ? i != n - 1 : !Shows(pile, i, n, places)) continue;
             spots.push_back({pile, i});
         }
     }
@@ -198,18 +224,22 @@ std::vector<CardSpot> PressSpots(const std::vector<PileAddress>& piles) {
 
 // A point on card index of the pile where the hit test finds it: just inside its top
 // edge, half way across the part of it that shows. index -1: the top card or the place.
-void PointOn(const PileAddress& pile, int index, int& x, int& y) {
+// places: where the cards lie while the table lies as kept; none: asked of the layout.
+void PointOn(const PileAddress& pile, int index, int& x, int& y, KeptPlaces* places = nullptr) {
     const int n = PileCellCount(PileLine(pile));
     const int above = index < 0 || n == 0 ? 0 : n - 1 - index;
-    const int left = CardLeftInPile(pile, above, false);
+    const auto leftOf = [&](int a) {
+        return places != nullptr ? places->At(pile, a).left : CardLeftInPile(pile, a, false);
+    };
+    const int left = leftOf(above);
     int shown = CardWidth;
     if (above > 0) {
-        const int nextLeft = CardLeftInPile(pile, above - 1, false);
+        const int nextLeft = leftOf(above - 1);
         if (nextLeft - left > 2 * IrregularShiftMost && nextLeft - left < CardWidth)
             shown = nextLeft - left;
     }
     x = left + shown / 2;
-    y = CardTopInPile(pile, above, false) + 2;
+    y = (places != nullptr ? places->At(pile, above).top : CardTopInPile(pile, above, false)) + 2;
 }
 
 CardId CardAt(const CardSpot& spot) {
@@ -221,7 +251,8 @@ CardId CardAt(const CardSpot& spot) {
 
 // ---- the table input's presses ----
 
-void Press(int button, const CardSpot& spot) {
+// True when the press lifted a card before it was let go.
+bool Press(int button, const CardSpot& spot) {
     int x = 0;
     int y = 0;
     if (spot.pile == PileAddress::Stock() && spot.index < 0) {
@@ -231,15 +262,17 @@ void Press(int button, const CardSpot& spot) {
         PointOn(spot.pile, spot.index, x, y);
     }
     TableMouseDown(button, false, x, y);
+    const bool lifted = MainGame.DragCard != 0;
     TableMouseUp(x, y);
+    return lifted;
 }
 
 // Presses the card to drag it; true when the press lifted something, else the press is
 // let go where it was made.
-bool PressToDrag(const CardSpot& from) {
+bool PressToDrag(const CardSpot& from, KeptPlaces* places = nullptr) {
     int x = 0;
     int y = 0;
-    PointOn(from.pile, from.index, x, y);
+    PointOn(from.pile, from.index, x, y, places);
     TableMouseDown(MouseLeft, false, x, y);
     if (MainGame.DragCard != 0) return true;
     TableMouseUp(x, y);
@@ -295,26 +328,71 @@ bool ChoiceLineKept() {
     return RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
 }
 
+// What a move changed from the kept position, the table lying as the move left it: choice,
+// the choice made in the kept position; ends, held from the move's first press on.
+MoveResult ResultFrom(const KeptPosition& kept, const std::string& choice,
+                      const GameEndHold& ends) {
+    MoveResult result;
+    // A press that showed a card and chose it is a move even where no card moved.
+    result.moved = !kept.SameCards() || Choice() != choice;
+    result.piles = kept.ChangedPiles();
+    result.turned = kept.TurnedCards();
+    const std::string before = TrimLeftSpaces(TrimRightSpaces(kept.Score()));
+    const std::string after = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
+    result.scoreChange = (after.empty() ? 0 : std::atoll(after.c_str())) -
+                         (before.empty() ? 0 : std::atoll(before.c_str()));
+    result.ended = ends.EndAsked();
+    result.won = result.ended ? WonAtItsEnd() : GetStateFlag(GameWonFlag) != 0;
+    return result;
+}
+
 struct Found {
     std::vector<Move> moves;
     // The positions reached, each told by how it differs from the kept one.
     std::unordered_set<std::string> positions;
     const KeptPosition* kept = nullptr;
+    // The caller's look at each move kept, and the choice made in the kept position that
+    // its results are told against; none: the moves are only listed.
+    const MoveVisitor* visit = nullptr;
+    std::string choice;
+    std::optional<bool> releaseLeaves;
     // Keeps the move when the table differs from the kept position and from every
-    // position another move led to.
-    void Consider(const Move& move) {
+    // position another move led to. ends: held from the move's first press on.
+    void Consider(const Move& move, const GameEndHold& ends) {
         // Most tries change nothing, and the plain comparison tells that soonest.
         const bool choiceLineToo = !ChoiceLineKept();
         if (kept->SameCards(choiceLineToo)) return;
         std::string key = kept->Difference(choiceLineToo);
         if (key.empty()) return;
-        if (positions.insert(std::move(key)).second) moves.push_back(move);
+        if (positions.insert(std::move(key)).second) Keep(move, ends);
     }
     // Keeps a press that showed a card and chose it, the table otherwise as it was; such a
     // position is told apart from the others by the choice made as well.
-    void ConsiderShown(const Move& move) {
+    void ConsiderShown(const Move& move, const GameEndHold& ends) {
         std::string key = "*" + kept->Difference(!ChoiceLineKept()) + '/' + Choice();
-        if (positions.insert(std::move(key)).second) moves.push_back(move);
+        if (positions.insert(std::move(key)).second) Keep(move, ends);
+    }
+    // Whether letting go with nothing lifted leaves the kept position as it is: then a
+    // press or a drag that the table input refuses before anything moves leaves it too
+    // (its release ends the same way: autoplay, the filling of empty piles). Asked once.
+    // Not in point-and-click play, where a release may make the move chosen before.
+    bool ReleaseLeavesTable() {
+        if (!releaseLeaves) {
+            // Asked on the kept table, with nothing lifted.
+            if (MainGame.ClickToMoveMode == 1 || MainGame.DragCard != 0) return false;
+            const std::string before = Choice();
+            TableMouseUp(0, 0);
+            releaseLeaves = kept->SameCards() && Choice() == before;
+            kept->PutBack();
+        }
+        return *releaseLeaves;
+    }
+
+private:
+    // The table is put back by the caller after the look, whatever the visitor did.
+    void Keep(const Move& move, const GameEndHold& ends) {
+        moves.push_back(move);
+        if (visit != nullptr) (*visit)(move, ResultFrom(*kept, choice, ends));
     }
 };
 
@@ -365,10 +443,10 @@ int LiftedHeight(const PileAddress& pile, int index, int cards, CardId card) {
 // The card a press on the spot lifts and where it lies: where rows of fanned piles
 // overlap, the hit test may find a card of another pile at the spot's point, and that
 // card is the one the press lifts.
-CardSpot PressedSpot(const CardSpot& spot) {
+CardSpot PressedSpot(const CardSpot& spot, KeptPlaces& places) {
     int x = 0;
     int y = 0;
-    PointOn(spot.pile, spot.index, x, y);
+    PointOn(spot.pile, spot.index, x, y, &places);
     CardId card = 0;
     TableRect rect;
     PileAddress pile;
@@ -390,21 +468,26 @@ public:
         const auto found = searched_.find(key);
         if (found != searched_.end()) return found->second;
         DropCandidates candidates{};
-        DropTargetSearch(rect, MeasureFannedRows(), candidates);
+        if (!places_) places_ = DropTargetPlaces(MeasuredFannedRows());
+        DropTargetSearch(rect, *places_, candidates);
         return searched_.emplace(key, candidates).first->second;
     }
 
 private:
     std::map<std::array<int, 4>, DropCandidates> searched_;
+    // The piles' places, taken once: the table lies as kept whenever a rectangle is asked.
+    std::optional<std::vector<DropPlace>> places_;
 };
 
 // Drags the run the press on the spot lifts onto the target's top card, as Drag does;
 // where the target is the only pile the search lists for the place let go, the release
 // offers the run to it without searching again.
-void DragRun(const CardSpot& from, CardId lifted, const PileAddress& to, DropSearches& searches) {
-    if (!PressToDrag(from)) return;
-    const int toX = CardLeftInPile(to, 0, false) + GrabOffsetX;
-    const int toY = CardTopInPile(to, 0, false) + GrabOffsetY;
+void DragRun(const CardSpot& from, CardId lifted, const PileAddress& to, DropSearches& searches,
+             KeptPlaces& places) {
+    const KeptPlaces::Place target = places.At(to, 0);
+    if (!PressToDrag(from, &places)) return;
+    const int toX = target.left + GrabOffsetX;
+    const int toY = target.top + GrabOffsetY;
     TableMouseMove(toX, toY);
     const DropCandidates& candidates = searches.For(DragRect);
     if (MainGame.DragCard == lifted && MainGame.DragFlag != 0 && candidates[0] == to &&
@@ -425,10 +508,34 @@ bool WasteChanged(const KeptPosition& kept) {
     return std::find(changed.begin(), changed.end(), PileAddress::Waste()) != changed.end();
 }
 
+// Whether a run let go at the waste's place may move: the drop offers it to the piles the
+// search lists there, and the waste takes a card only by its own rule; with none of them
+// taking it, and a release that leaves the table as it is, nothing moves.
+bool WasteDragMayMove(CardId card, int height, std::int16_t aux, DropSearches& searches,
+                      KeptPlaces& places, Found& found) {
+    if (CurrentSpecialGame().slotDrop || !found.ReleaseLeavesTable()) return true;
+    const KeptPlaces::Place waste = places.At(PileAddress::Waste(), 0);
+    const DropCandidates& candidates =
+        searches.For(TableRect{waste.left, waste.top, waste.left + CardWidth, waste.top + height});
+    for (const PileAddress& candidate : candidates) {
+        if (candidate.kind == AddressKind::Waste) {
+            if (Rule(RuleWasteNeverTarget) != 4 && Rule(RuleWasteAccepts) == 2) return true;
+        } else if (RuledPile(candidate)) {
+            DragHeight = height;
+            MainGame.DragAux = aux;
+            const bool takes = CanDropOnPile(card, candidate);
+            DragHeight = CardHeight;
+            if (takes) return true;
+        }
+    }
+    return false;
+}
+
 void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
     const KeptPosition& kept = *found.kept;
     DropSearches searches;
-    for (const CardSpot& spot : PressSpots(piles)) {
+    KeptPlaces places;
+    for (const CardSpot& spot : PressSpots(piles, places)) {
         const PileAddress& pile = spot.pile;
         if (pile.kind == AddressKind::Stock || pile.kind == AddressKind::Discard) continue;
         const int cards = PileCellCount(PileLine(pile));
@@ -436,13 +543,14 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
         if (pile.kind == AddressKind::Tableau && spot.index == cards - 1 && IsCardFaceDown(card)) {
             if (!PressTurnsCardUp(pile.index, card)) continue;
             const Move turn = Move::OfKind(MoveKind::TurnUp, pile, spot.index, card);
+            const GameEndHold ends;
             Carry(turn);
-            found.Consider(turn);
+            found.Consider(turn, ends);
             kept.PutBack();
             continue;
         }
         // The run is the one the press lifts, which may lie on another pile.
-        const CardSpot lifted = PressedSpot(spot);
+        const CardSpot lifted = PressedSpot(spot, places);
         const PileAddress& liftedPile = lifted.pile;
         const CardId liftedCard = CardAt(lifted);
         // A press forgets the pile of the run lifted before; the run's checks leave its
@@ -462,20 +570,25 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
                 const bool takes = CanDropOnPile(liftedCard, target);
                 DragHeight = CardHeight;
                 if (!takes) continue;
+            } else if (target.kind == AddressKind::Waste &&
+                       !WasteDragMayMove(liftedCard, height, aux, searches, places, found)) {
+                continue;
             }
             const Move run = Move::Run(pile, spot.index, liftedCard, target);
-            DragRun(spot, liftedCard, target, searches);
+            const GameEndHold ends;
+            DragRun(spot, liftedCard, target, searches, places);
             // The waste has no rule of its own to ask first: a run let go at its place may
             // land on a pile lying under it, and that move is the other pile's.
-            if (target.kind != AddressKind::Waste || WasteChanged(kept)) found.Consider(run);
+            if (target.kind != AddressKind::Waste || WasteChanged(kept)) found.Consider(run, ends);
             kept.PutBack();
         }
     }
     if (HasStock()) {
         const Move stock = Move::OfKind(MoveKind::Stock);
         const std::int16_t pass = MainGame.DealPass;
+        const GameEndHold ends;
         Carry(stock);
-        found.Consider(MainGame.DealPass != pass ? Move::OfKind(MoveKind::Redeal) : stock);
+        found.Consider(MainGame.DealPass != pass ? Move::OfKind(MoveKind::Redeal) : stock, ends);
         kept.PutBack();
     }
 }
@@ -487,35 +600,49 @@ public:
     explicit PressSearch(Found& found) : found_(found) {}
 
     void Run(const std::vector<PileAddress>& piles) {
-        std::vector<CardSpot> spots = PressSpots(piles);
+        std::vector<CardSpot> spots = PressSpots(piles, places_);
         if (HasStock()) spots.push_back({PileAddress::Stock(), -1});
+        lifts_.assign(spots.size(), Unknown);
         tries_ = 0;
         std::vector<CardSpot> run;
         for (std::size_t depth = 1;
              depth <= static_cast<std::size_t>(PressRunMost) && tries_ < PressTryBudget; ++depth)
-            if (!TryRun(run, spots, 0, depth)) break;
+            if (!TryRun(run, spots, 0, depth, nullptr)) break;
         const KeptPosition& kept = *found_.kept;
-        // Right presses on the cards of the tableau.
+        // Right presses on the cards of the tableau. Where a right press is neither the
+        // game's own nor an automatic move, it moves nothing unless its release does.
+        const bool rightPressIdle = !CurrentSpecialGame().ownsRightPress &&
+                                    GetCfg(CfgRightClickToFoundations) != "Y" &&
+                                    GetCfg(CfgRightClickToTableaus) != "Y";
         for (const CardSpot& spot : spots) {
             if (spot.pile.kind != AddressKind::Tableau) continue;
+            if (rightPressIdle && found_.ReleaseLeavesTable()) break;
             const Move right =
                 Move::OfKind(MoveKind::RightPress, spot.pile, spot.index, CardAt(spot));
+            const GameEndHold ends;
             Carry(right);
-            found_.Consider(right);
+            found_.Consider(right, ends);
             kept.PutBack();
         }
         // Drags of every card that lifts to every pile that may take it, and into every
         // gap of a row: the top cards first.
         tries_ = 0;
-        std::vector<CardSpot> sources;
+        std::vector<std::size_t> sources;
         for (const bool tops : {true, false})
-            for (const CardSpot& spot : spots)
+            for (std::size_t s = 0; s < spots.size(); ++s) {
+                const CardSpot& spot = spots[s];
                 if (!(spot.pile == PileAddress::Stock() && spot.index < 0) &&
                     (spot.index == PileCellCount(PileLine(spot.pile)) - 1) == tops)
-                    sources.push_back(spot);
-        for (const CardSpot& spot : sources) {
+                    sources.push_back(s);
+            }
+        const bool intoGaps = GapsOnlyTake(piles);
+        for (const std::size_t s : sources) {
             if (tries_ >= PressTryBudget) break;
-            const std::vector<bool> takes = PilesTaking(spot, piles);
+            // The first pass of presses pressed every card on the kept position: one that
+            // lifted nothing then lifts nothing now.
+            if (lifts_[s] == LiftedNothing) continue;
+            const CardSpot& spot = spots[s];
+            const std::vector<bool> takes = PilesTaking(spot, piles, intoGaps);
             kept.PutBack();
             if (takes.empty()) continue;
             const CardId card = CardAt(spot);
@@ -528,9 +655,10 @@ public:
                     if (PileCellCard(line, i) <= 0) places.push_back(i);
                 for (const int place : places) {
                     const Move run = Move::Run(spot.pile, spot.index, card, target, place);
+                    const GameEndHold ends;
                     Carry(run);
                     ++tries_;
-                    found_.Consider(run);
+                    found_.Consider(run, ends);
                     kept.PutBack();
                 }
             }
@@ -540,33 +668,68 @@ public:
 private:
     // Lifts what a drag from the spot would carry and tells, for each pile, whether it
     // may take it; empty when nothing lifts. The table is left to be put back.
-    std::vector<bool> PilesTaking(const CardSpot& spot, const std::vector<PileAddress>& piles) {
+    // intoGaps: the rows take a card only into a gap that takes it (GapsOnlyTake).
+    std::vector<bool> PilesTaking(const CardSpot& spot, const std::vector<PileAddress>& piles,
+                                  bool intoGaps) {
         int x = 0;
         int y = 0;
-        PointOn(spot.pile, spot.index, x, y);
+        PointOn(spot.pile, spot.index, x, y, &places_);
         TableMouseDown(MouseLeft, false, x, y);
         const CardId card = MainGame.DragCard;
         std::vector<bool> takes;
         if (card != 0) {
             const bool anyPile = PlayedIntoGaps() || CurrentSpecialGame().slotDrop;
+            const bool fitsGap = intoGaps && FitsSomeGap(card);
             for (const PileAddress& target : piles)
-                takes.push_back(anyPile || !RuledPile(target) || CanDropOnPile(card, target));
+                takes.push_back(intoGaps && target.kind == AddressKind::Tableau
+                                    ? fitsGap
+                                    : anyPile || !RuledPile(target) || CanDropOnPile(card, target));
         }
         TableMouseUp(x, y);
         return takes;
     }
 
+    // Whether a card let go on the rows of a game played into gaps moves only by going
+    // into a gap that takes it: the game lays out no other pile a drop may take it to,
+    // and a release that moves nothing leaves the table as it is. Asked on the kept table.
+    bool GapsOnlyTake(const std::vector<PileAddress>& piles) {
+        if (!PlayedIntoGaps() || CurrentSpecialGame().slotDrop) return false;
+        for (const PileAddress& pile : piles)
+            if (pile.kind != AddressKind::Tableau && pile.kind != AddressKind::Stock &&
+                pile.kind != AddressKind::Discard)
+                return false;
+        return found_.ReleaseLeavesTable();
+    }
+
+    static bool FitsSomeGap(CardId card) {
+        for (int p = 0; p < TableauPilesInPlay(); ++p) {
+            const int cells = PileCellCount(LineAt(PileLists.TableauPiles, p));
+            for (int c = 1; c <= cells; ++c)
+                if (CardFitsGap(card, p, c)) return true;
+        }
+        return false;
+    }
+
     // Presses that only choose cards go on to the next press, up to depth presses in
     // all; only the runs of exactly depth presses are judged. True when some run of depth
     // presses only chose cards, so that a deeper pass may find more.
+    // runEnds: held from the run's first press on (none before the first press).
     bool TryRun(std::vector<CardSpot>& run, const std::vector<CardSpot>& spots, std::size_t from,
-                std::size_t depth) {
+                std::size_t depth, const GameEndHold* runEnds) {
         const std::string choice = Choice();
         // A run's first press starts from the kept position itself (every run tried before
         // was put back onto it), so it is neither kept again nor compared with twice.
+        const bool first = run.empty();
         std::optional<KeptPosition> keptHere;
-        if (!run.empty()) keptHere = KeptPosition::Keep();
-        const KeptPosition& here = keptHere ? *keptHere : *found_.kept;
+        const auto here = [&]() -> const KeptPosition& {
+            if (first) return *found_.kept;
+            if (!keptHere) keptHere = KeptPosition::Keep();
+            return *keptHere;
+        };
+        // What each press did after this run in an earlier pass: the same presses from the
+        // kept position do the same again.
+        std::vector<Outcome>& outcomes = outcomes_[path_];
+        if (outcomes.empty()) outcomes.assign(spots.size(), Outcome::Unknown);
         const bool choiceLine = ChoiceLineKept();
         bool deeper = false;
         for (std::size_t i = 0; i < spots.size() && tries_ < PressTryBudget; ++i) {
@@ -575,29 +738,43 @@ private:
             // After the first press the later ones are tried in order only, except the
             // stock, which may come last.
             const bool stock = spot.pile == PileAddress::Stock() && spot.index < 0;
-            if (!run.empty() && i < from && !stock) continue;
+            if (!first && i < from && !stock) continue;
+            const bool last = run.size() + 1 == depth;
+            // Short of the last press only the presses that chose cards lead on.
+            if (!last && outcomes[i] == Outcome::Other) {
+                ++tries_;
+                continue;
+            }
             // A press on a face-down card shows it: the player looks at it before pressing
             // on, so the press is a move of its own.
             const CardId pressed = CardAt(spot);
             const bool shows = pressed > 0 && IsCardFaceDown(pressed);
-            Press(MouseLeft, spot);
+            std::optional<GameEndHold> firstEnds;
+            if (runEnds == nullptr) firstEnds.emplace();
+            const GameEndHold& ends = runEnds != nullptr ? *runEnds : *firstEnds;
+            const KeptPosition& kept = here();
+            const bool lifted = Press(MouseLeft, spot);
+            if (first && depth == 1) lifts_[i] = lifted ? Lifted : LiftedNothing;
             ++tries_;
             run.push_back(spot);
-            const bool last = run.size() == depth;
-            if (!here.SameCards(!choiceLine) &&
-                (!keptHere || !found_.kept->SameCards(!choiceLine))) {
-                if (last) found_.Consider(AsMove(run));
+            path_.push_back(i);
+            outcomes[i] = Outcome::Other;
+            if (!kept.SameCards(!choiceLine) && (first || !found_.kept->SameCards(!choiceLine))) {
+                if (last) found_.Consider(AsMove(run), ends);
             } else if (Choice() != choice) {
                 if (shows) {
-                    if (last) found_.ConsiderShown(AsMove(run));
-                } else if (last) {
-                    deeper = true;
+                    if (last) found_.ConsiderShown(AsMove(run), ends);
                 } else {
-                    deeper = TryRun(run, spots, i + 1, depth) || deeper;
+                    outcomes[i] = Outcome::Chose;
+                    if (last)
+                        deeper = true;
+                    else
+                        deeper = TryRun(run, spots, i + 1, depth, &ends) || deeper;
                 }
             }
+            path_.pop_back();
             run.pop_back();
-            here.PutBack();
+            kept.PutBack();
         }
         return deeper;
     }
@@ -616,18 +793,32 @@ private:
         return move;
     }
 
+    // What a press on each spot did to the kept position, told by the first pass.
+    enum Lift : unsigned char { Unknown, Lifted, LiftedNothing };
+    // What a press did after a run of presses: chose cards only (a longer run may go on
+    // from there), or anything else.
+    enum class Outcome : unsigned char { Unknown, Chose, Other };
     Found& found_;
     long long tries_ = 0;
+    std::vector<Lift> lifts_;
+    KeptPlaces places_;
+    // The spots of the run being tried, and what each press after a run did.
+    std::vector<std::size_t> path_;
+    std::map<std::vector<std::size_t>, std::vector<Outcome>> outcomes_;
 };
 
 } // namespace
 
-std::vector<Move> LegalMoves() {
+namespace {
+
+std::vector<Move> ListMoves(const MoveVisitor* visit) {
     if (GetStateFlag(GameInProgress) == 0) return {};
     QuietScope quiet;
     const KeptPosition kept = KeptPosition::Keep();
     Found found;
     found.kept = &kept;
+    found.visit = visit;
+    if (visit != nullptr) found.choice = Choice();
     const std::vector<PileAddress> piles = GamePiles();
     if (MovesFollowFromPredicates()) {
         DeriveMoves(piles, found);
@@ -638,25 +829,24 @@ std::vector<Move> LegalMoves() {
     return found.moves;
 }
 
+} // namespace
+
+std::vector<Move> LegalMoves() {
+    return ListMoves(nullptr);
+}
+
+std::vector<Move> LegalMoves(const MoveVisitor& visit) {
+    return ListMoves(visit ? &visit : nullptr);
+}
+
 MoveResult ApplyMove(const Move& move) {
-    MoveResult result;
-    if (GetStateFlag(GameInProgress) == 0) return result;
+    if (GetStateFlag(GameInProgress) == 0) return MoveResult{};
     QuietScope quiet;
     const GameEndHold ends;
     const KeptPosition kept = KeptPosition::Keep();
     const std::string choice = Choice();
     Carry(move);
-    // A press that showed a card and chose it is a move even where no card moved.
-    result.moved = !kept.SameCards() || Choice() != choice;
-    result.piles = kept.ChangedPiles();
-    result.turned = kept.TurnedCards();
-    const std::string before = TrimLeftSpaces(TrimRightSpaces(kept.Score()));
-    const std::string after = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
-    result.scoreChange = (after.empty() ? 0 : std::atoll(after.c_str())) -
-                         (before.empty() ? 0 : std::atoll(before.c_str()));
-    result.ended = ends.EndAsked();
-    result.won = result.ended ? WonAtItsEnd() : GetStateFlag(GameWonFlag) != 0;
-    return result;
+    return ResultFrom(kept, choice, ends);
 }
 
 } // namespace kel

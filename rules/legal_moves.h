@@ -3,6 +3,7 @@
 // position. A search, a player or a test asks here instead of trying presses itself.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/cards.h"
@@ -43,6 +44,16 @@ struct MoveResult {
 // into gaps or by clicks alone) has its presses, runs of choosing presses, right presses
 // and drags tried on the position kept aside.
 std::vector<Move> LegalMoves();
+
+// Looks at the position a listed move leads to: called once for each move the query lists,
+// in the order listed, while the table lies as the move leaves it (as ApplyMove would leave
+// it from the position asked about) and with what the move changed. Whatever the visitor
+// changes on the table is put back with the rest; it may ask the query again there.
+using MoveVisitor = std::function<void(const Move& move, const MoveResult& result)>;
+
+// The same moves as LegalMoves(), each shown to visit in the position it leads to, so that
+// a look-ahead need not apply every move a second time to look at it.
+std::vector<Move> LegalMoves(const MoveVisitor& visit);
 
 // Makes the move on the table by the table input's own road, quietly: no painting,
 // sound, wait or dialog reaches the program's services, and a won game is not ended

@@ -162,6 +162,14 @@ bool FitsSuitRowFromTwo(CardId card, int p, int c) {
     return NextInSuit(card, CellCard(p, c - 1));
 }
 
+// ---- the build-direction marks (code 79) ----
+
+std::string FourDigits(int value) {
+    return IntToStrZero(std::clamp(value, 0, 9999), 4);
+}
+
+} // namespace
+
 bool CardFitsGap(CardId card, int p, int c) {
     if (CellText(TableauPile(p), c) != "000") return false;
     switch (CurrentSpecialGame().gaps) {
@@ -176,14 +184,6 @@ bool CardFitsGap(CardId card, int p, int c) {
     }
     return false;
 }
-
-// ---- the build-direction marks (code 79) ----
-
-std::string FourDigits(int value) {
-    return IntToStrZero(std::clamp(value, 0, 9999), 4);
-}
-
-} // namespace
 
 // ---- the click actions of the table input ----
 

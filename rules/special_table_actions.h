@@ -46,6 +46,8 @@ bool RightPressFillsGap();
 // Fills the first gap of the grid that takes the card (right press in the grid games).
 // For the tutor (mode) the gaps it has shown already are passed over.
 void SpecialAutoAction(const std::string& pileName, CardId card, MoveMode mode);
+// Whether cell c (1-based) of tableau pile p is a gap that takes card by the game's rule.
+bool CardFitsGap(CardId card, int pile, int cell);
 // Puts card into cell (1-based) of tableau pile p when it is a gap that takes the card;
 // fromTable 0 for a drop, 1 for the automatic action. True when it moved; for the tutor
 // (mode), true when it showed the move (a hint) or showed and made it (the demo).

@@ -305,7 +305,7 @@ void RightClickAutoMove(const PileAddress& pile, CardId card, const TableRect& r
                   .pile = pile,
                   .card = card,
                   .rect = r,
-                  .rows = MeasureFannedRows()});
+                  .rows = MeasuredFannedRows()});
 }
 
 void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode) {
@@ -363,7 +363,7 @@ void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode) {
         request.pile = pile;
         request.card = card;
         request.rect = rect;
-        request.rows = MeasureFannedRows();
+        request.rows = MeasuredFannedRows();
         request.mode = mode;
         AutoMoveCard(request);
         return;
@@ -536,7 +536,7 @@ void Release(int x, int y, const PileAddress& target) {
                                     .clickFlag = pointAndClick,
                                     .animate = true,
                                     .target = target,
-                                    .rows = MeasureFannedRows(),
+                                    .rows = MeasuredFannedRows(),
                                     .mode = MoveMode::Make})) {
         EndWonGame();
         if (pointAndClick) {
@@ -584,7 +584,7 @@ void TableDoubleClick(bool doubleClick, bool runFlag) {
                   .pile = pile,
                   .card = card,
                   .rect = r,
-                  .rows = MeasureFannedRows()});
+                  .rows = MeasuredFannedRows()});
 }
 
 void SpaceKeyStockClick() {

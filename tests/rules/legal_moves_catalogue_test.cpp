@@ -1,12 +1,14 @@
 // The legal-move query over every game of the catalogue, on positions met along seeded
 // random play: it finds exactly the positions that trying every press, run of presses,
 // right press and drag through the table input finds, each of its moves carried out by
-// the query and by the table input leaves the same table, and neither asking nor applying
-// reaches the painter, the sounds, the waits or the message boxes.
+// the query and by the table input leaves the same table, a move looked at while the
+// query lists it lies as applying it leaves it, and neither asking nor applying reaches
+// the painter, the sounds, the waits or the message boxes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,6 +137,92 @@ TEST_P(LegalMovesCatalogueTest, FindsWhatTheTableInputAcceptsAndAppliesAsItDoes)
     RecordProperty("moves", static_cast<int>(compared));
 }
 
+// What a move left, as the caller of the query reads it: the table as the player sees it
+// and the move's result.
+struct LookedOutcome {
+    std::string table;
+    bool moved = false;
+    std::vector<PileAddress> piles;
+    std::vector<CardId> turned;
+    long long scoreChange = 0;
+    bool won = false;
+    bool ended = false;
+    bool operator==(const LookedOutcome&) const = default;
+};
+
+LookedOutcome LookedOutcomeOf(const MoveResult& result) {
+    return {table::Look().text, result.moved, result.piles, result.turned,
+            result.scoreChange, result.won,   result.ended};
+}
+
+std::ostream& operator<<(std::ostream& out, const LookedOutcome& o) {
+    out << "moved " << o.moved << ", piles";
+    for (const PileAddress& pile : o.piles)
+        out << ' ' << pile.Name();
+    out << ", " << o.turned.size() << " turned, score " << o.scoreChange << ", won " << o.won
+        << ", ended " << o.ended << "\n"
+        << o.table;
+    return out;
+}
+
+// The look at each move while the query lists it: the same moves in the same order, each
+// seen in the position ApplyMove leaves with the result ApplyMove gives, the table put
+// back after; and a look-ahead asking the query again in the first move's position finds
+// what it finds there after ApplyMove.
+TEST_P(LegalMovesCatalogueTest, ShowsEachMoveInThePositionApplyingItLeaves) {
+    std::uint64_t draw = 88172645463325252ULL + static_cast<std::uint64_t>(GetParam());
+    OnTable([&] {
+        for (int p = 0; p < kPositions; ++p) {
+            const table::View before = table::Look();
+            if (before.won || before.over) break;
+            SCOPED_TRACE("position " + std::to_string(p));
+
+            std::vector<Move> visited;
+            std::vector<LookedOutcome> seen;
+            std::vector<std::string> nested;
+            const std::vector<Move> moves = LegalMoves([&](const Move& move, const MoveResult& r) {
+                visited.push_back(move);
+                seen.push_back(LookedOutcomeOf(r));
+                if (visited.size() == 1)
+                    for (const Move& next : LegalMoves())
+                        nested.push_back(next.Text());
+            });
+            EXPECT_EQ(table::Look().text, before.text) << "the query left the table changed";
+
+            std::vector<std::string> texts;
+            std::vector<std::string> visitedTexts;
+            for (const Move& move : moves)
+                texts.push_back(move.Text());
+            for (const Move& move : visited)
+                visitedTexts.push_back(move.Text());
+            EXPECT_EQ(visitedTexts, texts);
+            std::vector<std::string> plain;
+            for (const Move& move : LegalMoves())
+                plain.push_back(move.Text());
+            EXPECT_EQ(texts, plain) << "the query lists other moves when asked to show them";
+
+            for (std::size_t m = 0; m < moves.size() && m < seen.size(); ++m) {
+                const table::KeptTable kept = table::KeptTable::Now();
+                const LookedOutcome applied = LookedOutcomeOf(ApplyMove(moves[m]));
+                EXPECT_EQ(seen[m], applied) << moves[m].Text();
+                if (m == 0) {
+                    std::vector<std::string> after;
+                    for (const Move& next : LegalMoves())
+                        after.push_back(next.Text());
+                    EXPECT_EQ(nested, after) << "asked again after " << moves[m].Text();
+                }
+                kept.Restore();
+            }
+            if (moves.empty()) break;
+            const Move& chosen = moves[Draw(draw, moves.size())];
+            for (const table::PressAction& press : PressesOf(chosen))
+                table::Carry(press);
+            UndoLists = UndoListSet{};
+            RedoLists = UndoListSet{};
+        }
+    });
+}
+
 // A wait service that counts every call.
 class CountingWaits final : public WaitService {
 public:
@@ -168,6 +256,7 @@ TEST_P(LegalMovesCatalogueTest, NeitherAskingNorApplyingPaintsSoundsWaitsOrAsks)
         SetShellService(&shell);
         for (int p = 0; p < 3; ++p) {
             const std::vector<Move> moves = LegalMoves();
+            LegalMoves([](const Move&, const MoveResult&) {});
             if (moves.empty()) break;
             const MoveResult result = ApplyMove(moves[moves.size() / 2]);
             EXPECT_TRUE(result.moved);
