@@ -253,7 +253,7 @@ int CardLeftAt(const PilePlace& p, int pileIndex, int k, bool nextSlot) {
         FannedRowPlace(p, FannedRowPosition(p.kind, n, k, nextSlot), x, y, card);
     }
 
-    if (IrregularPiles() && p.kind == 1 && p.type == PileType::Tableau) {
+    if (p.kind == 1 && p.type == PileType::Tableau && IrregularPiles()) {
         int r = k == 0 && !nextSlot ? PileCellCount(TableauPile(pileIndex)) - 1 : n - k;
         if (r > 12) r %= 12;
         int c = pileIndex;

@@ -288,6 +288,7 @@ std::string KeptPosition::Difference(bool choiceLineToo) const {
 
 std::vector<PileAddress> KeptPosition::ChangedPiles() const {
     std::vector<PileAddress> changed;
+    changed.reserve(4); // a move changes a few piles
     const auto compare = [this, &changed](int l, const LineList& now, auto address) {
         const std::size_t count = std::min(now.size(), KeptLineCount(l));
         for (std::size_t i = 0; i < count; ++i)
