@@ -139,6 +139,30 @@ int VerticalStep(int kind, CardId card) {
     }
 }
 
+// The steps of the first cells cards of a line added up, each as VerticalStep gives it: the
+// places of a pile are asked for at every step of a move's road, so the faces are counted
+// rather than each step looked up.
+int VerticalSteps(int kind, std::string_view line, int cells) {
+    if (cells <= 0) return 0;
+    switch (kind) {
+    case 1:
+    case 3:
+    case 12:
+    case 13: {
+        int down = 0;
+        for (int j = 0; j < cells; ++j) {
+            const CardId card = PileCellCard(line, j);
+            if ((kind != 12 || card != 0) && IsCardFaceDown(card)) ++down;
+        }
+        return down * MainGame.FaceDownStepY + (cells - down) * MainGame.FaceUpStepY;
+    }
+    case 5:
+        return cells * MainGame.WasteStepX;
+    default:
+        return 0;
+    }
+}
+
 int FaceStepX(CardId card) {
     return IsCardFaceDown(card) ? MainGame.FaceDownStepX : MainGame.FaceUpStepX;
 }
@@ -211,11 +235,7 @@ int CardTopAt(const PilePlace& p, int k, bool nextSlot) {
     const bool walks = (p.type == PileType::Tableau && IsOneOf<1, 5, 12, 13>(p.kind)) ||
                        (p.type == PileType::Foundation && p.kind == 1) ||
                        (p.type == PileType::Reserve && IsOneOf<1, 5, 13>(p.kind));
-    if (walks) {
-        const int cells = n - k - (nextSlot ? 0 : 1);
-        for (int j = 0; j < cells; ++j)
-            y += VerticalStep(p.kind, PileCellCard(p.line, j));
-    }
+    if (walks) y += VerticalSteps(p.kind, p.line, n - k - (nextSlot ? 0 : 1));
 
     if (p.type == PileType::Tableau && IsOneOf<8, 9>(p.kind)) {
         int x = 0;
@@ -269,9 +289,7 @@ int NextCardTopAt(const PilePlace& p) {
     if (p.type != PileType::StockArea) {
         const int n = PileCellCount(p.line);
         if (p.kind == 7 && n > 1) y += MainGame.FaceUpStepY;
-        if (IsOneOf<1, 5, 12, 13>(p.kind))
-            for (int j = 0; j < n - 1; ++j)
-                y += VerticalStep(p.kind, PileCellCard(p.line, j));
+        if (IsOneOf<1, 5, 12, 13>(p.kind)) y += VerticalSteps(p.kind, p.line, n - 1);
     }
     return y + CardHeight;
 }
