@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "core/cfg_record.h"
@@ -41,8 +40,10 @@ int TableauKind(int i) {
     return kind == MixedTableauKind ? TableauPileLayoutKind(i) : kind;
 }
 
-bool IsOneOf(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
+// Asked of every pile's layout kind at every step of the move road, so it compiles to plain
+// comparisons.
+template <int... Values> constexpr bool IsOneOf(int value) {
+    return ((value == Values) || ...);
 }
 
 bool Inside(int left, int top, int right, int bottom, int x, int y) {
@@ -138,6 +139,30 @@ int VerticalStep(int kind, CardId card) {
     }
 }
 
+// The steps of the first cells cards of a line added up, each as VerticalStep gives it: the
+// places of a pile are asked for at every step of a move's road, so the faces are counted
+// rather than each step looked up.
+int VerticalSteps(int kind, std::string_view line, int cells) {
+    if (cells <= 0) return 0;
+    switch (kind) {
+    case 1:
+    case 3:
+    case 12:
+    case 13: {
+        int down = 0;
+        for (int j = 0; j < cells; ++j) {
+            const CardId card = PileCellCard(line, j);
+            if ((kind != 12 || card != 0) && IsCardFaceDown(card)) ++down;
+        }
+        return down * MainGame.FaceDownStepY + (cells - down) * MainGame.FaceUpStepY;
+    }
+    case 5:
+        return cells * MainGame.WasteStepX;
+    default:
+        return 0;
+    }
+}
+
 int FaceStepX(CardId card) {
     return IsCardFaceDown(card) ? MainGame.FaceDownStepX : MainGame.FaceUpStepX;
 }
@@ -175,7 +200,7 @@ int FannedRowPosition(int kind, int n, int k, bool nextSlot) {
 }
 
 bool IrregularPiles() {
-    return GetCfg(CfgIrregularPiles) != "N";
+    return GetCfgView(CfgIrregularPiles) != "N";
 }
 
 } // namespace
@@ -207,16 +232,12 @@ int CardTopAt(const PilePlace& p, int k, bool nextSlot) {
 
     // A tableau of kind 5 is drawn and hit-tested with its small steps, so its places walk
     // them as well.
-    const bool walks = (p.type == PileType::Tableau && IsOneOf(p.kind, {1, 5, 12, 13})) ||
+    const bool walks = (p.type == PileType::Tableau && IsOneOf<1, 5, 12, 13>(p.kind)) ||
                        (p.type == PileType::Foundation && p.kind == 1) ||
-                       (p.type == PileType::Reserve && IsOneOf(p.kind, {1, 5, 13}));
-    if (walks) {
-        const int cells = n - k - (nextSlot ? 0 : 1);
-        for (int j = 0; j < cells; ++j)
-            y += VerticalStep(p.kind, PileCellCard(p.line, j));
-    }
+                       (p.type == PileType::Reserve && IsOneOf<1, 5, 13>(p.kind));
+    if (walks) y += VerticalSteps(p.kind, p.line, n - k - (nextSlot ? 0 : 1));
 
-    if (p.type == PileType::Tableau && IsOneOf(p.kind, {8, 9})) {
+    if (p.type == PileType::Tableau && IsOneOf<8, 9>(p.kind)) {
         int x = 0;
         int card = 0;
         FannedRowPlace(p, FannedRowPosition(p.kind, n, k, nextSlot), x, y, card);
@@ -236,8 +257,8 @@ int CardLeftAt(const PilePlace& p, int pileIndex, int k, bool nextSlot) {
     const int n = PileCellCount(p.line);
     const int cells = n - k - (nextSlot ? 0 : 1);
 
-    const bool walksRight = (p.type == PileType::Tableau && IsOneOf(p.kind, {2, 4, 6})) ||
-                            (p.type != PileType::Tableau && IsOneOf(p.kind, {2, 4}));
+    const bool walksRight = (p.type == PileType::Tableau && IsOneOf<2, 4, 6>(p.kind)) ||
+                            (p.type != PileType::Tableau && IsOneOf<2, 4>(p.kind));
     if (walksRight)
         for (int j = 0; j < cells; ++j)
             x += HorizontalStep(p.kind, PileCellCard(p.line, j));
@@ -246,13 +267,13 @@ int CardLeftAt(const PilePlace& p, int pileIndex, int k, bool nextSlot) {
         for (int j = 0; j < cells; ++j)
             x -= FaceStepX(PileCellCard(p.line, j));
 
-    if (p.type == PileType::Tableau && IsOneOf(p.kind, {8, 9})) {
+    if (p.type == PileType::Tableau && IsOneOf<8, 9>(p.kind)) {
         int y = 0;
         int card = 0;
         FannedRowPlace(p, FannedRowPosition(p.kind, n, k, nextSlot), x, y, card);
     }
 
-    if (IrregularPiles() && p.kind == 1 && p.type == PileType::Tableau) {
+    if (p.kind == 1 && p.type == PileType::Tableau && IrregularPiles()) {
         int r = k == 0 && !nextSlot ? PileCellCount(TableauPile(pileIndex)) - 1 : n - k;
         if (r > 12) r %= 12;
         int c = pileIndex;
@@ -268,9 +289,7 @@ int NextCardTopAt(const PilePlace& p) {
     if (p.type != PileType::StockArea) {
         const int n = PileCellCount(p.line);
         if (p.kind == 7 && n > 1) y += MainGame.FaceUpStepY;
-        if (IsOneOf(p.kind, {1, 5, 12, 13}))
-            for (int j = 0; j < n - 1; ++j)
-                y += VerticalStep(p.kind, PileCellCard(p.line, j));
+        if (IsOneOf<1, 5, 12, 13>(p.kind)) y += VerticalSteps(p.kind, p.line, n - 1);
     }
     return y + CardHeight;
 }
@@ -307,10 +326,9 @@ CardId PileCardAtPoint(std::string_view prefix, std::string_view pileLine, int i
     else if (prefix == ReservePrefix)
         p = ReservePlace(i);
     if (p.type == PileType::None) return 0;
-    const std::string name = PileName(prefix, i + 1);
     const auto cardAt = [&](int j) { return std::max(0, PileCellCard(pileLine, j)); };
 
-    if (IsOneOf(p.kind, {1, 3, 5, 7, 12, 13})) {
+    if (IsOneOf<1, 3, 5, 7, 12, 13>(p.kind)) {
         int y0 = p.y;
         for (int j = 0; j < n; ++j) {
             int step = 0;
@@ -328,7 +346,7 @@ CardId PileCardAtPoint(std::string_view prefix, std::string_view pileLine, int i
                     return cardAt(n - 1);
                 }
                 top = y0;
-                left = CardLeftInPile(name, i, n - 1 - j, false);
+                left = CardLeftAt(p, i, n - 1 - j, false);
                 return cardAt(j);
             }
             y0 += step;
@@ -336,7 +354,7 @@ CardId PileCardAtPoint(std::string_view prefix, std::string_view pileLine, int i
         return 0;
     }
 
-    if (IsOneOf(p.kind, {8, 9})) {
+    if (IsOneOf<8, 9>(p.kind)) {
         // Kind 9 names a card by its own position and includes the free place after the
         // last card; kind 8 names it by the position after it.
         const int first = p.kind == 9 ? 1 : 4;
@@ -355,7 +373,7 @@ CardId PileCardAtPoint(std::string_view prefix, std::string_view pileLine, int i
         return 0;
     }
 
-    if (IsOneOf(p.kind, {2, 4, 6, 10})) {
+    if (IsOneOf<2, 4, 6, 10>(p.kind)) {
         int x0 = p.x;
         for (int j = 0; j < n; ++j) {
             const CardId card = PileCellCard(pileLine, j);
@@ -484,13 +502,13 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
         int t = 0;
         int r = 0;
         int b = 0;
-        if (IsOneOf(p.kind, {1, 3, 7})) {
+        if (IsOneOf<1, 3, 7>(p.kind)) {
             // Only the top card of a foundation can be touched.
             l = p.x;
             r = p.x + CardWidth;
             b = PileNextCardTop(at);
             t = b - CardHeight;
-        } else if (IsOneOf(p.kind, {2, 6})) {
+        } else if (IsOneOf<2, 6>(p.kind)) {
             l = CardLeftInPile(at, 0, false);
             r = l + CardWidth;
             t = p.y;
@@ -512,7 +530,7 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
         int t = p.y;
         int r = 0;
         int b = 0;
-        if (IsOneOf(p.kind, {1, 3, 5, 13})) {
+        if (IsOneOf<1, 3, 5, 13>(p.kind)) {
             r = p.x + CardWidth;
             b = PileNextCardTop(at);
         } else if (p.kind == 2) {
@@ -624,7 +642,7 @@ bool FindCardPosition(CardId id, int& left, int& top, int& right, int& bottom) {
         if (p.x <= HiddenPileCoordinate || FindCardCell(p.line, id) < 0) continue;
         if (PileTopCard(p.line) != id) return false;
         const std::string name = PileName(FoundationPrefix, i + 1);
-        if (IsOneOf(p.kind, {1, 3, 12})) return probe(p.x + 1, PileNextCardTop(name) - 1);
+        if (IsOneOf<1, 3, 12>(p.kind)) return probe(p.x + 1, PileNextCardTop(name) - 1);
         if (p.kind == 2) return probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1);
         return false;
     }
@@ -671,7 +689,7 @@ bool FindCardPosition(CardId id, int& left, int& top, int& right, int& bottom) {
         if (p.x <= HiddenPileCoordinate || FindCardCell(p.line, id) < 0) continue;
         if (PileTopCard(p.line) != id) return false;
         const std::string name = PileName(ReservePrefix, i + 1);
-        if (IsOneOf(p.kind, {1, 3, 5, 13})) return probe(p.x + 1, PileNextCardTop(name) - 1);
+        if (IsOneOf<1, 3, 5, 13>(p.kind)) return probe(p.x + 1, PileNextCardTop(name) - 1);
         if (p.kind == 2) return probe(CardLeftInPile(name, i, 0, false) + 1, p.y + 1);
         return false;
     }

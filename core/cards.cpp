@@ -232,3 +232,62 @@ void BuildMasterCardList() {
 }
 
 } // namespace kel
+
+namespace kel {
+
+bool MasterCardLines::LineFaceDown(CardId id) const {
+    const std::string& line = lines_[static_cast<std::size_t>(id - 1)];
+    return line.size() > FaceFlagIndex && line[FaceFlagIndex] == '0';
+}
+
+void MasterCardLines::Reindex(CardId id) {
+    const auto at = static_cast<std::size_t>(id);
+    if (id <= 0 || at > lines_.size()) {
+        flags_[at] = NoFaceFlag;
+        down_[at] = true;
+        return;
+    }
+    const std::string& line = lines_[at - 1];
+    flags_[at] = line.size() > FaceFlagIndex ? line[FaceFlagIndex] : NoFaceFlag;
+    down_[at] = flags_[at] == '0';
+}
+
+void MasterCardLines::Reindex() {
+    for (CardId id = 0; id <= MaxCardId; ++id)
+        Reindex(id);
+}
+
+MasterCardLines& MasterCardLines::operator=(const LineList& lines) {
+    lines_ = lines;
+    Reindex();
+    return *this;
+}
+
+MasterCardLines& MasterCardLines::operator=(LineList&& lines) {
+    lines_ = std::move(lines);
+    Reindex();
+    return *this;
+}
+
+void MasterCardLines::clear() {
+    lines_.clear();
+    Reindex();
+}
+
+void MasterCardLines::SetTail(CardId id, std::string_view tail) {
+    if (id < 1 || static_cast<std::size_t>(id) > lines_.size()) return;
+    std::string& line = lines_[static_cast<std::size_t>(id - 1)];
+    if (line.size() > FaceFlagIndex) line.erase(FaceFlagIndex);
+    line.append(tail);
+    if (id <= MaxCardId) Reindex(id);
+}
+
+void MasterCardLines::SetFaceFlag(CardId id, char flag) {
+    if (id < 1 || static_cast<std::size_t>(id) > lines_.size()) return;
+    std::string& line = lines_[static_cast<std::size_t>(id - 1)];
+    if (line.size() <= FaceFlagIndex) return;
+    line[FaceFlagIndex] = flag;
+    if (id <= MaxCardId) Reindex(id);
+}
+
+} // namespace kel

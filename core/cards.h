@@ -4,12 +4,15 @@
 // flag) and the fixed reordering of a card list used by one deal kind.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/util1.h"
+
+#include <utility>
 
 namespace kel {
 
@@ -72,6 +75,61 @@ inline constexpr std::size_t MasterLineLength = 20;
 inline constexpr std::size_t FaceFlagIndex = 19;
 // The 20-character line of card id with the face flag "1".
 std::string MasterCardLine(CardId id);
+
+// The master card list as the program keeps it: the lines themselves, read like a list of
+// lines, and beside them the face flag of every card, so that the face of a card, asked
+// for at every step of every pile's walk, is one look rather than a walk into its line.
+// Every change goes through this class, which keeps the two in step.
+class MasterCardLines {
+public:
+    MasterCardLines() { Reindex(); }
+    MasterCardLines(LineList lines) : lines_(std::move(lines)) { Reindex(); }
+    MasterCardLines& operator=(const LineList& lines);
+    MasterCardLines& operator=(LineList&& lines);
+    operator const LineList&() const { return lines_; }
+    const LineList& Lines() const { return lines_; }
+
+    std::size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    const std::string& operator[](std::size_t i) const { return lines_[i]; }
+    const std::string& front() const { return lines_.front(); }
+    const std::string& back() const { return lines_.back(); }
+    LineList::const_iterator begin() const { return lines_.begin(); }
+    LineList::const_iterator end() const { return lines_.end(); }
+    void clear();
+
+    // Replaces everything from the face flag's place of card id's line on with tail (a
+    // short line keeps its text and gains tail); an id that names no line changes nothing.
+    void SetTail(CardId id, std::string_view tail);
+    // Writes the face flag of card id in place, where its line reaches that far.
+    void SetFaceFlag(CardId id, char flag);
+
+    // True when card id lies face down, or when id names no line (no card shows a face).
+    bool FaceDown(CardId id) const {
+        if (static_cast<unsigned>(id) <= static_cast<unsigned>(MaxCardId)) return down_[id];
+        if (id <= 0 || static_cast<std::size_t>(id) > lines_.size()) return true;
+        return LineFaceDown(id);
+    }
+    // The face flag character of every card by id: NoFaceFlag where the line is too short
+    // to hold one or there is no line (index 0 stands for no card).
+    static constexpr char NoFaceFlag = '\0';
+    using FaceFlags = std::array<char, MaxCardId + 1>;
+    const FaceFlags& Flags() const { return flags_; }
+
+    friend bool operator==(const MasterCardLines& a, const MasterCardLines& b) {
+        return a.lines_ == b.lines_;
+    }
+    friend bool operator==(const MasterCardLines& a, const LineList& b) { return a.lines_ == b; }
+
+private:
+    bool LineFaceDown(CardId id) const;
+    void Reindex();
+    void Reindex(CardId id);
+
+    LineList lines_;
+    FaceFlags flags_{};
+    std::array<bool, MaxCardId + 1> down_{};
+};
 // The 212 lines in card order, every card face up.
 LineList MakeMasterCardList();
 // Makes MasterCardList that list again.

@@ -31,15 +31,23 @@ std::string* HoldingString(int pos, int& inner) {
 
 } // namespace
 
-std::string GetCfg(int pos, int len) {
+std::string_view GetCfgView(int pos, int len) {
     int inner = 0;
     const std::string* s = HoldingString(pos, inner);
-    if (!s || len <= 0 || static_cast<size_t>(inner) > s->size()) return std::string();
-    // Read in place: the field is asked for on every move, so no copy is made to trim.
-    std::string_view field =
+    if (!s || len <= 0 || static_cast<size_t>(inner) > s->size()) return {};
+    const std::string_view field =
         std::string_view(*s).substr(static_cast<size_t>(inner - 1), static_cast<size_t>(len));
     const size_t last = field.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(field.substr(0, last + 1));
+    return last == std::string_view::npos ? std::string_view() : field.substr(0, last + 1);
+}
+
+std::string_view GetCfgView(CfgField field) {
+    return GetCfgView(field.Pos, field.Len);
+}
+
+std::string GetCfg(int pos, int len) {
+    // Read in place: the field is asked for on every move, so no copy is made to trim.
+    return std::string(GetCfgView(pos, len));
 }
 
 std::string GetCfg(CfgField field) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kel {
 
@@ -16,6 +17,9 @@ struct CfgField {
 // The trimmed text of the field; empty for a position of 1000 or more.
 std::string GetCfg(int pos, int len);
 std::string GetCfg(CfgField field);
+// The same text read in place, without a copy; it stays valid until the record changes.
+std::string_view GetCfgView(int pos, int len);
+std::string_view GetCfgView(CfgField field);
 // Stores value left-aligned in the field (leading blanks dropped, padded or cut to len).
 void SetCfg(int pos, int len, const std::string& value);
 void SetCfg(CfgField field, const std::string& value);

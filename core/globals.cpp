@@ -37,7 +37,7 @@ std::array<std::int16_t, 16> FoundationBaseBackup{};
 // === end game object and catalogue ===
 
 // === cards and pile lists ===
-LineList MasterCardList = MakeMasterCardList();
+MasterCardLines MasterCardList = MakeMasterCardList();
 PileListSet PileLists;
 PileListSet PileBackup;
 std::array<std::int16_t, 42> TableauX{};

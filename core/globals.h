@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cards.h"
 #include "core/util1.h"
 
 namespace kel {
@@ -59,7 +60,7 @@ extern std::array<std::int16_t, 16> FoundationBaseBackup;
 // === cards and pile lists ===
 // One 20-character line per card, line id - 1 for card id: name, suit digit, the
 // three-digit id and, as character 20, the face flag ("1" up, "0" down).
-extern LineList MasterCardList;
+extern MasterCardLines MasterCardList;
 // The whole position: every pile is one line of three-digit cells, bottom card first.
 struct PileListSet {
     LineList StockAreaPiles = LineList(3);   // "Mazzo", "Mazzo_Vis", "Mazzo_Waste"

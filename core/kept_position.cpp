@@ -2,14 +2,15 @@
 
 #include "core/cfg_record.h"
 #include "core/main_game.h"
+#include "core/undo_redo.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace kel {
 
 namespace {
-
-constexpr std::size_t FaceFlagAt = 19;
 
 #define KEL_KEPT_COUNTERS(X)                                                                       \
     X(DealPass)                                                                                    \
@@ -58,25 +59,82 @@ void PutCountersBack(const KeptGameCounters& c) {
 
 #undef KEL_KEPT_COUNTERS
 
-// Puts the kept lines back, each line only where it differs: a move changes a few piles,
-// and the others keep their text as it is.
-void PutLinesBack(LineList& now, const LineList& kept) {
-    if (now.size() != kept.size()) {
-        now = kept;
-        return;
-    }
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (now[i] != kept[i]) now[i] = kept[i];
+// The four lists of the table in the order a kept position holds them.
+std::array<LineList*, 4> TableLists() {
+    return {&PileLists.StockAreaPiles, &PileLists.FoundationPiles, &PileLists.TableauPiles,
+            &PileLists.ReservePiles};
+}
+
+// Whether a card's face differs from the kept one. A line too short to hold a face flag
+// has no face to compare, now or when kept.
+bool FaceTurned(char now, char kept) {
+    return now != kept && now != MasterCardLines::NoFaceFlag && kept != MasterCardLines::NoFaceFlag;
+}
+
+// Whether a line holds the kept text: most lines a move changes change their length, so
+// that is looked at first.
+inline bool SameText(const std::string& now, std::string_view kept) {
+    return now.size() == kept.size() &&
+           (kept.empty() || std::memcmp(now.data(), kept.data(), kept.size()) == 0);
+}
+
+void AppendNumber(std::string& text, std::size_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 } // namespace
 
+// Both read for every line at every comparison, so defined here to be inlined; the copy
+// of the lists is the rare case.
+inline std::size_t KeptPosition::KeptLineCount(int list) const {
+    if (wideLists_) [[unlikely]] {
+        const PileListSet& w = *wideLists_;
+        const LineList* lists[4] = {&w.StockAreaPiles, &w.FoundationPiles, &w.TableauPiles,
+                                    &w.ReservePiles};
+        return lists[list]->size();
+    }
+    return listLines_[static_cast<std::size_t>(list)];
+}
+
+inline std::string_view KeptPosition::KeptLine(int list, std::size_t i) const {
+    if (wideLists_) [[unlikely]] {
+        const PileListSet& w = *wideLists_;
+        const LineList* lists[4] = {&w.StockAreaPiles, &w.FoundationPiles, &w.TableauPiles,
+                                    &w.ReservePiles};
+        return (*lists[list])[i];
+    }
+    const std::size_t line = listFirst_[static_cast<std::size_t>(list)] + i;
+    const std::size_t begin = line == 0 ? 0 : lineEnds_[line - 1];
+    return {pileText_.data() + begin, lineEnds_[line] - begin};
+}
+
 KeptPosition KeptPosition::Keep() {
     KeptPosition k;
-    k.piles_ = PileLists;
-    k.faces_.resize(MasterCardList.size(), '0');
-    for (std::size_t i = 0; i < MasterCardList.size(); ++i)
-        if (MasterCardList[i].size() > FaceFlagAt) k.faces_[i] = MasterCardList[i][FaceFlagAt];
+    const std::array<LineList*, 4> lists = TableLists();
+    std::size_t lines = 0;
+    std::size_t bytes = 0;
+    for (const LineList* list : lists) {
+        lines += list->size();
+        for (const std::string& line : *list)
+            bytes += line.size();
+    }
+    if (lines > KeptLineMost) {
+        k.wideLists_ = std::make_shared<const PileListSet>(PileLists);
+    } else {
+        k.pileText_.reserve(bytes);
+        std::size_t l = 0;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            k.listFirst_[i] = static_cast<std::uint32_t>(l);
+            k.listLines_[i] = static_cast<std::uint32_t>(lists[i]->size());
+            for (const std::string& line : *lists[i]) {
+                k.pileText_.append(line);
+                k.lineEnds_[l++] = static_cast<std::uint32_t>(k.pileText_.size());
+            }
+        }
+    }
+    k.faces_ = MasterCardList.Flags();
     k.log_ = MoveLog;
     k.flags_ = StateFlagBank;
     k.counters_ = StateCounterBank;
@@ -86,9 +144,9 @@ KeptPosition KeptPosition::Keep() {
     k.tableauX_ = TableauX;
     k.tableauY_ = TableauY;
     k.game_ = KeepCounters();
-    k.score_ = GetCfg(CfgScore);
-    k.undoUsed_ = GetCfg(CfgUndoStepUsed);
-    k.redoUsed_ = GetCfg(CfgRedoStepUsed);
+    k.score_ = GetCfgView(CfgScore);
+    k.undoUsed_ = GetCfgView(CfgUndoStepUsed);
+    k.redoUsed_ = GetCfgView(CfgRedoStepUsed);
     k.tutorHistory_ = TutorHistory;
     for (std::size_t i = 0; i < UndoLists.size(); ++i)
         k.undoLines_[i] = UndoLists[i].size();
@@ -101,16 +159,29 @@ KeptPosition KeptPosition::Keep() {
 }
 
 void KeptPosition::PutBack() const {
-    PutLinesBack(PileLists.StockAreaPiles, piles_.StockAreaPiles);
-    PutLinesBack(PileLists.FoundationPiles, piles_.FoundationPiles);
-    PutLinesBack(PileLists.TableauPiles, piles_.TableauPiles);
-    PutLinesBack(PileLists.ReservePiles, piles_.ReservePiles);
-    for (std::size_t i = 0; i < MasterCardList.size() && i < faces_.size(); ++i)
-        if (MasterCardList[i].size() > FaceFlagAt) MasterCardList[i][FaceFlagAt] = faces_[i];
-    MoveLog = log_;
+    // Each line is put back only where it differs: a move changes a few piles, and the
+    // others keep their text (and its storage) as it is.
+    const std::array<LineList*, 4> lists = TableLists();
+    for (int l = 0; l < 4; ++l) {
+        LineList& now = *lists[static_cast<std::size_t>(l)];
+        const std::size_t count = KeptLineCount(l);
+        if (now.size() != count) now.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view kept = KeptLine(l, i);
+            if (!SameText(now[i], kept)) now[i].assign(kept);
+        }
+    }
+    const MasterCardLines::FaceFlags& faces = MasterCardList.Flags();
+    if (std::memcmp(faces.data(), faces_.data(), faces.size()) != 0)
+        for (CardId id = 1; id <= MaxCardId; ++id)
+            if (FaceTurned(faces[static_cast<std::size_t>(id)],
+                           faces_[static_cast<std::size_t>(id)]))
+                MasterCardList.SetFaceFlag(id, faces_[static_cast<std::size_t>(id)]);
+    for (std::size_t i = 0; i < MoveLog.size(); ++i)
+        if (MoveLog[i] != log_[i]) MoveLog[i] = log_[i];
     StateFlagBank = flags_;
     StateCounterBank = counters_;
-    GameRules = rules_;
+    if (GameRules != rules_) GameRules = rules_;
     TableauEmptyRuleBackup = tableauEmptyRules_;
     FoundationBaseBackup = foundationBases_;
     TableauX = tableauX_;
@@ -119,9 +190,8 @@ void KeptPosition::PutBack() const {
     SetCfg(CfgScore, score_);
     SetCfg(CfgUndoStepUsed, undoUsed_);
     SetCfg(CfgRedoStepUsed, redoUsed_);
-    TutorHistory = tutorHistory_;
-    for (std::size_t i = 0; i < UndoLists.size(); ++i)
-        if (UndoLists[i].size() > undoLines_[i]) UndoLists[i].resize(undoLines_[i]);
+    if (TutorHistory != tutorHistory_) TutorHistory = tutorHistory_;
+    CutUndoListsBack(undoLines_);
     if (redoKept_) {
         RedoLists = redo_;
     } else {
@@ -132,20 +202,37 @@ void KeptPosition::PutBack() const {
     DragHeight = dragHeight_;
 }
 
+namespace {
+
+// Whether the lines of a list from first on are the kept ones.
+template <typename KeptLineOf>
+bool LinesAsKept(const LineList& now, std::size_t keptCount, std::size_t first,
+                 KeptLineOf keptLine) {
+    if (now.size() != keptCount) return false;
+    for (std::size_t i = first; i < now.size(); ++i)
+        if (!SameText(now[i], keptLine(i))) return false;
+    return true;
+}
+
+} // namespace
+
 bool KeptPosition::SameCards(bool choiceLineToo) const {
-    if (choiceLineToo
-            ? PileLists.FoundationPiles != piles_.FoundationPiles
-            : !std::equal(PileLists.FoundationPiles.begin() + 1, PileLists.FoundationPiles.end(),
-                          piles_.FoundationPiles.begin() + 1, piles_.FoundationPiles.end()))
-        return false;
-    if (PileLists.TableauPiles != piles_.TableauPiles ||
-        PileLists.StockAreaPiles != piles_.StockAreaPiles ||
-        PileLists.ReservePiles != piles_.ReservePiles || MainGame.DealPass != game_.DealPass ||
-        GetCfg(CfgScore) != score_ || GameRules != rules_)
-        return false;
-    for (std::size_t i = 0; i < MasterCardList.size() && i < faces_.size(); ++i)
-        if (MasterCardList[i].size() > FaceFlagAt && MasterCardList[i][FaceFlagAt] != faces_[i])
+    const std::array<LineList*, 4> lists = TableLists();
+    // The foundations first: the choice line is the one most presses change.
+    static constexpr int order[4] = {1, 2, 0, 3};
+    for (const int l : order) {
+        const std::size_t first = l == 1 && !choiceLineToo ? 1 : 0;
+        if (!LinesAsKept(*lists[static_cast<std::size_t>(l)], KeptLineCount(l), first,
+                         [this, l](std::size_t i) { return KeptLine(l, i); }))
             return false;
+    }
+    if (MainGame.DealPass != game_.DealPass || GetCfgView(CfgScore) != score_ ||
+        GameRules != rules_)
+        return false;
+    const MasterCardLines::FaceFlags& faces = MasterCardList.Flags();
+    if (std::memcmp(faces.data(), faces_.data(), faces.size()) == 0) return true;
+    for (std::size_t id = 1; id < faces.size(); ++id)
+        if (FaceTurned(faces[id], faces_[id])) return false;
     return true;
 }
 
@@ -153,12 +240,12 @@ std::string KeptPosition::Difference(bool choiceLineToo) const {
     std::string text;
     // A line is written with its list and place; the lines hold digits only, so the marks
     // between them cannot be read as part of a line.
-    const auto lines = [&text](char list, const LineList& now, const LineList& kept,
-                               std::size_t first) {
-        if (now.size() != kept.size()) {
+    const auto lines = [this, &text](int l, char mark, const LineList& now, std::size_t first) {
+        const std::size_t count = KeptLineCount(l);
+        if (now.size() != count) {
             text.push_back('#');
-            text.push_back(list);
-            text.append(std::to_string(now.size()));
+            text.push_back(mark);
+            AppendNumber(text, now.size());
             for (const std::string& line : now) {
                 text.push_back('|');
                 text.append(line);
@@ -166,30 +253,33 @@ std::string KeptPosition::Difference(bool choiceLineToo) const {
             return;
         }
         for (std::size_t i = first; i < now.size(); ++i) {
-            if (now[i] == kept[i]) continue;
-            text.push_back(list);
-            text.append(std::to_string(i));
+            if (SameText(now[i], KeptLine(l, i))) continue;
+            text.push_back(mark);
+            AppendNumber(text, i);
             text.push_back(':');
             text.append(now[i]);
             text.push_back('|');
         }
     };
-    lines('S', PileLists.StockAreaPiles, piles_.StockAreaPiles, 0);
-    lines('F', PileLists.FoundationPiles, piles_.FoundationPiles, choiceLineToo ? 0 : 1);
-    lines('T', PileLists.TableauPiles, piles_.TableauPiles, 0);
-    lines('R', PileLists.ReservePiles, piles_.ReservePiles, 0);
-    for (std::size_t i = 0; i < MasterCardList.size() && i < faces_.size(); ++i) {
-        if (MasterCardList[i].size() <= FaceFlagAt || MasterCardList[i][FaceFlagAt] == faces_[i])
-            continue;
-        text.push_back('f');
-        text.append(std::to_string(i));
-        text.push_back(MasterCardList[i][FaceFlagAt]);
+    lines(0, 'S', PileLists.StockAreaPiles, 0);
+    lines(1, 'F', PileLists.FoundationPiles, choiceLineToo ? 0 : 1);
+    lines(2, 'T', PileLists.TableauPiles, 0);
+    lines(3, 'R', PileLists.ReservePiles, 0);
+    const MasterCardLines::FaceFlags& faces = MasterCardList.Flags();
+    if (std::memcmp(faces.data(), faces_.data(), faces.size()) != 0) {
+        for (std::size_t id = 1; id < faces.size(); ++id) {
+            if (!FaceTurned(faces[id], faces_[id])) continue;
+            // Written by its place in the card list, from 0.
+            text.push_back('f');
+            AppendNumber(text, id - 1);
+            text.push_back(faces[id]);
+        }
     }
     if (MainGame.DealPass != game_.DealPass) {
         text.push_back('p');
         text.append(std::to_string(MainGame.DealPass));
     }
-    if (const std::string score = GetCfg(CfgScore); score != score_) {
+    if (const std::string_view score = GetCfgView(CfgScore); score != score_) {
         text.push_back('s');
         text.append(score);
     }
@@ -198,26 +288,29 @@ std::string KeptPosition::Difference(bool choiceLineToo) const {
 
 std::vector<PileAddress> KeptPosition::ChangedPiles() const {
     std::vector<PileAddress> changed;
-    const auto compare = [&changed](const LineList& now, const LineList& kept, auto address) {
-        for (std::size_t i = 0; i < now.size() && i < kept.size(); ++i)
-            if (now[i] != kept[i]) changed.push_back(address(static_cast<int>(i)));
+    changed.reserve(4); // a move changes a few piles
+    const auto compare = [this, &changed](int l, const LineList& now, auto address) {
+        const std::size_t count = std::min(now.size(), KeptLineCount(l));
+        for (std::size_t i = 0; i < count; ++i)
+            if (!SameText(now[i], KeptLine(l, i))) changed.push_back(address(static_cast<int>(i)));
     };
-    compare(PileLists.StockAreaPiles, piles_.StockAreaPiles, [](int i) {
+    compare(0, PileLists.StockAreaPiles, [](int i) {
         return i == 0   ? PileAddress::Stock()
                : i == 1 ? PileAddress::Waste()
                         : PileAddress::Discard();
     });
-    compare(PileLists.FoundationPiles, piles_.FoundationPiles, PileAddress::Foundation);
-    compare(PileLists.TableauPiles, piles_.TableauPiles, PileAddress::Tableau);
-    compare(PileLists.ReservePiles, piles_.ReservePiles, PileAddress::Reserve);
+    compare(1, PileLists.FoundationPiles, PileAddress::Foundation);
+    compare(2, PileLists.TableauPiles, PileAddress::Tableau);
+    compare(3, PileLists.ReservePiles, PileAddress::Reserve);
     return changed;
 }
 
 std::vector<int> KeptPosition::TurnedCards() const {
     std::vector<int> turned;
-    for (std::size_t i = 0; i < MasterCardList.size() && i < faces_.size(); ++i)
-        if (MasterCardList[i].size() > FaceFlagAt && MasterCardList[i][FaceFlagAt] != faces_[i])
-            turned.push_back(static_cast<int>(i) + 1);
+    const MasterCardLines::FaceFlags& faces = MasterCardList.Flags();
+    if (std::memcmp(faces.data(), faces_.data(), faces.size()) == 0) return turned;
+    for (std::size_t id = 1; id < faces.size(); ++id)
+        if (FaceTurned(faces[id], faces_[id])) turned.push_back(static_cast<int>(id));
     return turned;
 }
 

@@ -8,9 +8,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/cards.h"
 #include "core/globals.h"
 #include "core/pile_address.h"
 #include "core/util1.h"
@@ -80,10 +83,23 @@ public:
     const std::string& Score() const { return score_; }
 
 private:
-    PileListSet piles_;
-    // The face flag of every card (the 20th character of its line of the card list): the
-    // rest of a card's line never changes in play.
-    std::string faces_;
+    // The kept lines of list (0 stock area, 1 foundations, 2 tableau, 3 reserves).
+    std::size_t KeptLineCount(int list) const;
+    std::string_view KeptLine(int list, std::size_t i) const;
+
+    // The pile lines of the four lists one after another in one text, so that keeping a
+    // position takes one allocation rather than one per line: line l (counted over the
+    // lists in turn) ends at lineEnds_[l]. A table whose lists hold more lines than that
+    // (the lists never grow in play) is kept as a copy of its lists instead.
+    static constexpr std::size_t KeptLineMost = 96;
+    std::string pileText_;
+    std::array<std::uint32_t, 4> listLines_{};
+    std::array<std::uint32_t, 4> listFirst_{};
+    std::array<std::uint32_t, KeptLineMost> lineEnds_{};
+    std::shared_ptr<const PileListSet> wideLists_;
+    // The face flag of every card as the master card list's index gives it: the rest of
+    // a card's line never changes in play.
+    MasterCardLines::FaceFlags faces_{};
     std::array<std::string, 2> log_;
     std::array<std::uint8_t, StateBankSize> flags_{};
     std::array<std::int32_t, StateBankSize> counters_{};

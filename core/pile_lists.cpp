@@ -19,8 +19,22 @@ std::string* LineAt(LineList& list, int line) {
 
 // The byte offset of the first cell holding id, or npos.
 std::size_t FindCellOffset(std::string_view line, CardId id) {
-    for (std::size_t pos = 0; pos + CellWidth <= line.size(); pos += CellWidth)
-        if (CellValueAt(line, pos) == id) return pos;
+    const std::size_t end = line.size() / CellWidth * CellWidth;
+    if (id < 0 || id > 999) {
+        // Only -1 can match here: the value of a cell that holds anything but digits.
+        for (std::size_t pos = 0; pos < end; pos += CellWidth)
+            if (CellValueAt(line, pos) == id) return pos;
+        return std::string_view::npos;
+    }
+    // A cell holds id exactly when its three characters are id's three digits, so the
+    // text is compared as it stands: every line of the table is searched this way for
+    // every card a move looks up.
+    const char a = static_cast<char>('0' + id / 100);
+    const char b = static_cast<char>('0' + id / 10 % 10);
+    const char c = static_cast<char>('0' + id % 10);
+    const char* text = line.data();
+    for (std::size_t pos = 0; pos < end; pos += CellWidth)
+        if (text[pos + 2] == c && text[pos + 1] == b && text[pos] == a) return pos;
     return std::string_view::npos;
 }
 
@@ -39,16 +53,6 @@ std::int16_t PileScrollOffset() {
 }
 
 // ---- Cells of one line ----
-
-CardId PileCellCard(std::string_view line, int index) {
-    if (index < 0) return -1;
-    return CellValueAt(line, static_cast<std::size_t>(index) * CellWidth);
-}
-
-CardId PileTopCard(std::string_view line) {
-    if (line.size() < CellWidth) return 0;
-    return CellValueAt(line, (line.size() / CellWidth - 1) * CellWidth);
-}
 
 int FindCardCell(std::string_view line, CardId id) {
     const std::size_t pos = FindCellOffset(line, id);
@@ -267,11 +271,8 @@ void SetCardTail(LineList& list, CardId id, std::string_view tail) {
     line.append(tail);
 }
 
-bool IsCardFaceDown(CardId id) {
-    // An id that names no card shows no face.
-    if (id <= 0 || id > static_cast<int>(MasterCardList.size())) return true;
-    const std::string& line = MasterCardList[static_cast<std::size_t>(id - 1)];
-    return line.size() > FaceFlagIndex && line[FaceFlagIndex] == '0';
+void SetCardTail(MasterCardLines& list, CardId id, std::string_view tail) {
+    list.SetTail(id, tail);
 }
 
 void SetPileFaceFlags(std::string_view pileText, int n, std::string_view flag) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "core/globals.h"
 #include "core/util1.h"
 
 namespace kel {
@@ -48,9 +49,15 @@ inline int PileCellCount(std::string_view line) {
     return static_cast<int>(line.size() / 3);
 }
 // The card of cell index (0-based, bottom first); 0 for "000", -1 outside the line.
-CardId PileCellCard(std::string_view line, int index);
+inline CardId PileCellCard(std::string_view line, int index) {
+    if (index < 0) return -1;
+    return CellValueAt(line, static_cast<std::size_t>(index) * CellWidth);
+}
 // The card of the last cell; 0 for an empty line (no card).
-CardId PileTopCard(std::string_view line);
+inline CardId PileTopCard(std::string_view line) {
+    if (line.size() < CellWidth) return 0;
+    return CellValueAt(line, (line.size() / CellWidth - 1) * CellWidth);
+}
 // The 0-based index of the first cell holding id, or -1.
 int FindCardCell(std::string_view line, CardId id);
 
@@ -87,7 +94,11 @@ void RestorePileLists();
 
 // ---- Face state ----
 void SetCardTail(LineList& list, CardId id, std::string_view tail);
-bool IsCardFaceDown(CardId id);
+void SetCardTail(MasterCardLines& list, CardId id, std::string_view tail);
+// Asked at every card of every pile's walk, so read from the face index in one look.
+inline bool IsCardFaceDown(CardId id) {
+    return MasterCardList.FaceDown(id);
+}
 // n >= 1: the last n cells get flag; -1: even positions up, odd down; -2: even down,
 // odd up; -3: the bottom card up, the rest down; other n: nothing.
 void SetPileFaceFlags(std::string_view pileText, int n, std::string_view flag);

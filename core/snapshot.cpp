@@ -18,16 +18,23 @@ void AppendSnapshotLines(LineList& target, const LineList& pileList, bool firstL
 
 std::string SnapshotLine(std::string_view pileLine) {
     std::string text;
-    const int cells = PileCellCount(pileLine);
-    text.reserve(static_cast<std::size_t>(cells) * SnapshotCellWidth);
-    for (int i = 0; i < cells; ++i) {
-        const std::size_t pos = static_cast<std::size_t>(i) * CellWidth;
-        text.append(pileLine.substr(pos, CellWidth));
-        const CardId id = CellValueAt(pileLine, pos);
-        // An empty cell has no card and so no face; it is stored as face down.
-        text.push_back(id > 0 && !IsCardFaceDown(id) ? '1' : '0');
-    }
+    WriteSnapshotLine(text, pileLine);
     return text;
+}
+
+void WriteSnapshotLine(std::string& text, std::string_view pileLine) {
+    const std::size_t cells = static_cast<std::size_t>(PileCellCount(pileLine));
+    text.resize(cells * SnapshotCellWidth);
+    char* out = text.data();
+    const char* in = pileLine.data();
+    for (std::size_t i = 0; i < cells; ++i, in += CellWidth, out += SnapshotCellWidth) {
+        out[0] = in[0];
+        out[1] = in[1];
+        out[2] = in[2];
+        const CardId id = CellValueAt(pileLine, i * CellWidth);
+        // An empty cell has no card and so no face; it is stored as face down.
+        out[3] = id > 0 && !IsCardFaceDown(id) ? '1' : '0';
+    }
 }
 
 bool SelectionLineStoredEmpty() {

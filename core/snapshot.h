@@ -16,6 +16,8 @@ inline constexpr int SnapshotLineCount = 71; // 3 stock area + 16 + 40 + 12
 // One pile line as a snapshot line: each cell followed by its card's face flag ("1" up,
 // "0" down, from the master card list); an empty cell "000" is written "0000".
 std::string SnapshotLine(std::string_view pileLine);
+// The same line written into text in place of what it held, keeping its storage.
+void WriteSnapshotLine(std::string& text, std::string_view pileLine);
 
 // True in the games that keep the current selection in the first foundation line
 // (special games 3, 4 and 67, or a selection total): that line is stored empty.

@@ -60,9 +60,38 @@ int CountCodeInEntry(std::string_view entry, const std::string& code) {
     return count;
 }
 
+// Lines cut from the undo lists when a tried move is taken back, kept for the next steps to
+// be written into: a search tries and takes back thousands of moves, and every step would
+// otherwise allocate and free a line per pile. Only lines too long to be held inside the
+// string itself are worth keeping. The text of a spare line means nothing.
+LineList& SpareLines() {
+    static LineList spare;
+    return spare;
+}
+constexpr std::size_t SpareLineMost = 4096;
+
+bool HeldOutside(const std::string& line) {
+    return line.capacity() > std::string().capacity();
+}
+
 void AppendLines(LineList& target, const LineList& pileList, bool firstLineEmpty) {
-    for (std::size_t i = 0; i < pileList.size(); ++i)
-        target.push_back(i == 0 && firstLineEmpty ? std::string() : SnapshotLine(pileList[i]));
+    LineList& spare = SpareLines();
+    for (std::size_t i = 0; i < pileList.size(); ++i) {
+        if (i == 0 && firstLineEmpty) {
+            target.emplace_back();
+            continue;
+        }
+        const std::string& pile = pileList[i];
+        const std::size_t length =
+            pile.size() / CellWidth * static_cast<std::size_t>(SnapshotCellWidth);
+        if (length > std::string().capacity() && !spare.empty()) {
+            target.push_back(std::move(spare.back()));
+            spare.pop_back();
+        } else {
+            target.emplace_back();
+        }
+        WriteSnapshotLine(target.back(), pile);
+    }
 }
 
 // Appends the current table to the four lists of a side as one step.
@@ -225,6 +254,17 @@ void UndoRedo(int side) {
     // No step left: no move made yet. A step redone is a move made again, as a saved game
     // with steps is read back.
     MainGame.FillState = UndoLists[0].empty() ? std::int16_t{0} : std::int16_t{2};
+}
+
+void CutUndoListsBack(const std::array<std::size_t, 4>& lines) {
+    LineList& spare = SpareLines();
+    for (std::size_t i = 0; i < UndoLists.size(); ++i) {
+        LineList& list = UndoLists[i];
+        if (list.size() <= lines[i]) continue;
+        for (std::size_t l = lines[i]; l < list.size() && spare.size() < SpareLineMost; ++l)
+            if (HeldOutside(list[l])) spare.push_back(std::move(list[l]));
+        list.resize(lines[i]);
+    }
 }
 
 void DropNewestUndoSteps(int n, UndoStepDrop how) {

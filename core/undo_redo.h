@@ -5,6 +5,8 @@
 // redo, restart, save and autoplay commands.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/move_mode.h"
@@ -52,6 +54,9 @@ enum class UndoStepDrop {
     // log entry, so the codes of the steps that did happen stay where they are.
     Cancel,
 };
+// Cuts each of the four undo lists back to the given number of lines (a list already that
+// short stays as it is), as taking back a tried move does.
+void CutUndoListsBack(const std::array<std::size_t, 4>& lines);
 // Removes the n newest steps from the undo lists; folds or cancels as told.
 void DropNewestUndoSteps(int n, UndoStepDrop how = UndoStepDrop::Fold);
 // The same fold under the name its callers use when they think of the steps kept below.

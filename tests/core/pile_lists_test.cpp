@@ -270,6 +270,29 @@ TEST_F(PileLists_, CountsOutsideTheListsReadNothingBeyond) {
     }
 }
 
+// A card is found in a line by its cell's text; a cell that holds anything but three
+// digits is no card, and only -1 (what such a cell reads as) finds it.
+TEST_F(PileLists_, FindCardCellReadsWholeCellsOnly) {
+    struct CellCase {
+        const char* line;
+        CardId id;
+        int cell;
+    };
+    const CellCase cases[] = {
+        {"", 1, -1},        {"001", 1, 0},
+        {"000001", 0, 0},   {"010100", 100, 1}, // never across a cell border
+        {"0101", 101, -1},                      // a part cell at the end holds no card
+        {"12a013", 13, 1},                      // a garbled cell before it
+        {"12a013", -1, 0},                      // the garbled cell itself
+        {"001002", -1, -1},                     // every cell is a card
+        {"212211", 211, 1}, {"999", 999, 0},
+        {"999", 1000, -1},  {"001001", 1, 0}, // the lowest match wins
+        {"-01001", 1, 1},
+    };
+    for (const CellCase& c : cases)
+        EXPECT_EQ(FindCardCell(c.line, c.id), c.cell) << c.line << " " << c.id;
+}
+
 TEST_F(PileLists_, PileKindFromName) {
     const std::pair<const char*, int> cases[] = {
         {"Fila07", 4}, {"Fila7", 4},       {"Dest01", 5}, {"Appogg12", 6}, {"Mazzo_Vis", 2},
@@ -349,6 +372,43 @@ TEST_F(PileLists_, FaceState) {
     EXPECT_EQ(MasterCardList[211], "JOKER          42121");
     SetCardTail(MasterCardList, 0, "0"); // no card: nothing to change
     SetCardTail(MasterCardList, 213, "0");
+    EXPECT_EQ(MasterCardList, MakeMasterCardList());
+}
+
+// The face of a card is read from an index kept beside the card list's text: every way the
+// list changes must leave the two telling the same face, whatever the text holds.
+TEST_F(PileLists_, FaceIndexStaysInStepWithTheText) {
+    const auto fromText = [](CardId id) {
+        if (id <= 0 || id > static_cast<int>(MasterCardList.size())) return true;
+        const std::string& line = MasterCardList[static_cast<std::size_t>(id - 1)];
+        return line.size() > FaceFlagIndex && line[FaceFlagIndex] == '0';
+    };
+    const auto expectInStep = [&](const char* after) {
+        for (CardId id = -2; id <= MaxCardId + 2; ++id)
+            ASSERT_EQ(IsCardFaceDown(id), fromText(id)) << "card " << id << " after " << after;
+    };
+    expectInStep("a fresh start");
+    SetCardTail(MasterCardList, 7, "0");
+    SetCardTail(MasterCardList, 1, "0");
+    SetCardTail(MasterCardList, 212, "0");
+    expectInStep("flags set");
+    SetCardTail(MasterCardList, 7, "");
+    expectInStep("a flag cut off"); // a line too short to hold a flag shows its face
+    SetCardTail(MasterCardList, 7, "0");
+    MasterCardList.SetFaceFlag(1, '1');
+    MasterCardList.SetFaceFlag(0, '0');
+    MasterCardList.SetFaceFlag(213, '0');
+    expectInStep("flags written in place");
+    LineList copy = MasterCardList;
+    copy[2][FaceFlagIndex] = '0';
+    copy.resize(100); // cards 101.. name no line
+    MasterCardList = copy;
+    expectInStep("a shorter list put in its place");
+    EXPECT_EQ(MasterCardList, copy);
+    MasterCardList.clear();
+    expectInStep("the list emptied");
+    BuildMasterCardList();
+    expectInStep("the list built again");
     EXPECT_EQ(MasterCardList, MakeMasterCardList());
 }
 

@@ -12,6 +12,7 @@
 #include "core/main_game.h"
 #include "core/move.h"
 #include "core/pile_lists.h"
+#include "core/snapshot.h"
 #include "core/undo_redo.h"
 #include "rules/legal_moves.h"
 #include "tests/tools/player_test_support.h"
@@ -182,6 +183,69 @@ TEST_F(KeptPositionTest, TellsPositionsApartByWhatChanged) {
         EXPECT_NE(kept.Difference(), oneTurned);
         kept.PutBack();
         EXPECT_EQ(kept.Difference(), "");
+    });
+}
+
+// Every tried move stores a step of the undo history and taking it back cuts the step off
+// again; the lines cut are written over by the next steps. The history a walk leaves is the
+// same with and without the moves tried on the way, and each step holds the table as it
+// was before its move.
+TEST_F(KeptPositionTest, UndoStepsAreTheSameWhetherMovesWereTriedOrNot) {
+    std::vector<Move> walk;
+    UndoListSet tried;
+    std::array<std::string, 2> triedLog;
+    OnKlondike([&] {
+        for (int step = 0; step < 30; ++step) {
+            const KeptPosition kept = KeptPosition::Keep();
+            const std::vector<Move> moves = LegalMoves();
+            ASSERT_FALSE(moves.empty());
+            for (const Move& move : moves) {
+                ApplyMove(move);
+                kept.PutBack();
+            }
+            LineList table;
+            SnapshotPiles(table);
+            const std::size_t before = UndoLists[0].size();
+            walk.push_back(moves[static_cast<std::size_t>(step * 7) % moves.size()]);
+            ApplyMove(walk.back());
+            if (UndoLists[0].size() != before + StockAreaLineCount) continue;
+            // One step stored: its lines are the table before the move, list by list.
+            LineList stored;
+            const std::array<std::size_t, 4> lines = {StockAreaLineCount, FoundationLineCount,
+                                                      TableauLineCount, ReserveLineCount};
+            for (std::size_t l = 0; l < UndoLists.size(); ++l)
+                stored.insert(stored.end(), UndoLists[l].end() - static_cast<long>(lines[l]),
+                              UndoLists[l].end());
+            ASSERT_EQ(stored, table) << walk.back().Text();
+        }
+        tried = UndoLists;
+        triedLog = MoveLog;
+    });
+    OnKlondike([&] {
+        for (const Move& move : walk)
+            ApplyMove(move);
+        EXPECT_EQ(UndoLists, tried);
+        EXPECT_EQ(MoveLog, triedLog);
+    });
+}
+
+// The lists of the table never grow in play, but a kept position holds whatever they hold.
+TEST_F(KeptPositionTest, PutsBackListsLongerThanTheTableHas) {
+    OnKlondike([] {
+        PileLists.TableauPiles.resize(100, "001");
+        const PileListSet before = PileLists;
+        const KeptPosition kept = KeptPosition::Keep();
+        PileLists.TableauPiles[70] = "002";
+        PileLists.TableauPiles.resize(120);
+        EXPECT_FALSE(kept.SameCards());
+        EXPECT_NE(kept.Difference(), "");
+        kept.PutBack();
+        EXPECT_TRUE(kept.SameCards());
+        EXPECT_EQ(kept.Difference(), "");
+        EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles);
+        PileLists.TableauPiles[99] = "";
+        EXPECT_EQ(kept.ChangedPiles(), std::vector<PileAddress>{PileAddress::Tableau(99)});
+        PileLists.TableauPiles.resize(TableauLineCount);
     });
 }
 
