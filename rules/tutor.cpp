@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "core/card_lifting.h"
 #include "core/card_positions.h"
@@ -23,6 +24,7 @@
 #include "rules/drop_card.h"
 #include "rules/face_up.h"
 #include "rules/game_flow.h"
+#include "rules/legal_moves.h"
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
 #include "rules/rule_check_args.h"
@@ -70,6 +72,111 @@ constexpr int ArrowShadowOffset = 4;
 // the table tell the search so.
 bool moveShown = false;
 TutorMove lastMove;
+
+// The moves the legal-move query lists for the position a search starts from. The search
+// steps keep the tutor's own order and filters, and where a step finds a target by the
+// automatic move's own choice the engine still makes that choice; but the card steps ask
+// the engine only about cards the query lets move, and a card's move the query does not
+// list is never shown (autoplay's move to a foundation included). Two kinds of step stand
+// as they are: the fill of an empty pile, which is the game's own act rather than a
+// player's move, and the presses on the stock area, whose refusal (a stock that may not
+// deal yet) the player is told about. Once the search has shown its move the list no
+// longer applies: what the demo's move sets off (a card turned up, a fill) happens on a
+// position the query never saw.
+class OfferedMoves {
+public:
+    void Ask() {
+        // The player's moves after a hint are held to the hinted target (the drop's tutor
+        // check): that binds the player, not what the tutor may show next, so the query is
+        // asked as if no hint had been given.
+        const std::int16_t done = MainGame.TutorMoveDone;
+        MainGame.TutorMoveDone = 0;
+        moves_ = LegalMoves();
+        MainGame.TutorMoveDone = done;
+        cards_.clear();
+        pressed_.clear();
+        for (const Move& move : moves_) {
+            if (move.kind == MoveKind::Run || move.kind == MoveKind::TurnUp ||
+                move.kind == MoveKind::RightPress)
+                cards_.push_back(move.card);
+            pressed_.push_back(PressedCards(move));
+            cards_.insert(cards_.end(), pressed_.back().begin(), pressed_.back().end());
+        }
+        active_ = true;
+    }
+    void Forget() {
+        active_ = false;
+        moves_.clear();
+        cards_.clear();
+        pressed_.clear();
+    }
+    // The list binds the search until its first move is shown.
+    bool Binds() const { return active_ && lastMove.kind == TutorMove::Kind::None; }
+
+    // Whether some listed move moves, turns, presses or chooses the card.
+    bool CardMoves(CardId card) const {
+        return !Binds() || OnPlayingStock(card) ||
+               std::find(cards_.begin(), cards_.end(), card) != cards_.end();
+    }
+    // Whether the card may go to the pile by a listed move: a run of cards headed by it to
+    // that pile, or a move whose target the engine itself chooses (a right press's
+    // automatic move, presses that choose the card).
+    bool CardGoesTo(CardId card, const PileAddress& pile) const {
+        if (!Binds() || OnPlayingStock(card)) return true;
+        for (std::size_t i = 0; i < moves_.size(); ++i) {
+            const Move& move = moves_[i];
+            switch (move.kind) {
+            case MoveKind::Run:
+                if (move.card == card && SamePile(move.to, pile)) return true;
+                break;
+            case MoveKind::RightPress:
+                if (move.card == card) return true;
+                break;
+            case MoveKind::Presses:
+                if (std::find(pressed_[i].begin(), pressed_[i].end(), card) != pressed_[i].end())
+                    return true;
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    // A card on the stock of a game whose one stock-area pile lies face up with its top
+    // card in play (its cards held as the waste's): the query lays out no waste there and
+    // offers no move from the stock, so the tutor's own step stands for such a card.
+    static bool OnPlayingStock(CardId card) {
+        const int pile = FindCardPile(card);
+        return pile == PileCodeStock ||
+               (pile == PileCodeWaste && RuleCount(RuleStockAreaCount, StockAreaLineCount) < 2);
+    }
+
+    static bool SamePile(const PileAddress& a, const PileAddress& b) {
+        if (a.IsFoundation() && b.IsFoundation()) return a.index == b.index;
+        return a == b;
+    }
+    // The cards a move's presses land on, as the position lies when the query is asked.
+    static std::vector<CardId> PressedCards(const Move& move) {
+        std::vector<CardId> cards;
+        for (const CardSpot& spot : move.presses) {
+            if (spot.pile == PileAddress::Stock() && spot.index < 0) continue;
+            const std::string& line = PileLine(spot.pile);
+            const int n = PileCellCount(line);
+            const CardId card = PileCellCard(line, spot.index < 0 ? n - 1 : spot.index);
+            if (card > 0) cards.push_back(card);
+        }
+        return cards;
+    }
+
+    bool active_ = false;
+    std::vector<Move> moves_;
+    std::vector<CardId> cards_;
+    std::vector<std::vector<CardId>> pressed_; // by move, for the moves of presses
+};
+
+OfferedMoves offered;
 
 bool DemoRuns() {
     return MainGame.TutorState == TutorDemoRunning;
@@ -200,7 +307,7 @@ bool WasteMove(MoveMode mode) {
     const std::string_view waste = WasteLine();
     if (waste.empty() || Rule(RuleWasteNotToFoundation) != 0) return false;
     const CardId top = PileTopCard(waste);
-    if (top <= 0 || IsCardFaceDown(top)) return false;
+    if (top <= 0 || IsCardFaceDown(top) || !offered.CardMoves(top)) return false;
     TableRect r;
     FindCardPosition(top, r.left, r.top, r.right, r.bottom);
     return AutoMoveFrom(PileAddress::Waste(), top, r, true, mode);
@@ -224,6 +331,7 @@ bool TutorTryReserveMoves(bool& found, MoveMode mode) {
     found = EachPileCard(
         PileLists.ReservePiles, ReservePilesInPlay(),
         Rule(RuleReserveLayoutKind) == SquaredPileKind, [mode](int i, int c, int n, CardId card) {
+            if (!offered.CardMoves(card)) return false;
             const PileAddress pile = PileAddress::Reserve(i);
             return AutoMoveFrom(pile, card, CardPlaceInPile(pile, c, n), false, mode);
         });
@@ -234,6 +342,7 @@ bool TableauMoves(bool toReserves, MoveMode mode) {
     return EachPileCard(PileLists.TableauPiles, TableauPilesInPlay(),
                         Rule(RuleTableauLayoutKind) == SquaredPileKind,
                         [toReserves, mode](int i, int c, int n, CardId card) {
+                            if (!offered.CardMoves(card)) return false;
                             const PileAddress pile = PileAddress::Tableau(i);
                             TableRect r = CardPlaceInPile(pile, c, n);
                             if (toReserves)
@@ -258,6 +367,7 @@ bool SimulatedPress(int x, int y, MoveMode mode) {
 bool DiscardClicks(MoveMode mode) {
     if (!PlaysToDiscard()) return false;
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
+        if (!offered.CardMoves(PileTopCard(TableauLine(i)))) continue;
         const int x = CardLeftInPile(PileAddress::Tableau(i), 0, false) + CardWidth / 2;
         const int y = CardTopInPile(PileAddress::Tableau(i), 0, false) + 2;
         if (SimulatedPress(x, y, mode)) return true;
@@ -405,6 +515,7 @@ bool ShowDragHint(CardId card, const PileAddress& pile, const TableRect& target,
                   const TableRect& source) {
     const int targetKind = KindNumber(pile);
     const int targetIndex = pile.index;
+    if (!offered.CardGoesTo(card, pile)) return false;
     if (!IsTutorMoveUseful(card, targetKind, targetIndex)) return false;
     RecordTutorMove(card, targetKind, targetIndex);
     moveShown = true;
@@ -483,6 +594,8 @@ bool TutorFindMove(bool demo) {
     lastMove = TutorMove{};
 
     const MoveMode mode = demo ? MoveMode::Demo : MoveMode::Show;
+    // The move shown is one the query lists: asked once, quietly, before the steps run.
+    offered.Ask();
     // The demonstration's cards fly at its own slower pace.
     if (demo) Painter().SetDemoFlightPace(true);
     bool found = false;
@@ -491,6 +604,7 @@ bool TutorFindMove(bool demo) {
         if (found || !TutorHistory.empty() || pass >= SearchRepeats || demo) break;
     }
     if (demo) Painter().SetDemoFlightPace(false);
+    offered.Forget();
     if (!found) {
         if (demo)
             Shell().ShowDemoMoveText(DemoEndText);
