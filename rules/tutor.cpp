@@ -77,70 +77,59 @@ TutorMove lastMove;
 // steps keep the tutor's own order and filters, and where a step finds a target by the
 // automatic move's own choice the engine still makes that choice; but the card steps ask
 // the engine only about cards the query lets move, and a card's move the query does not
-// list is never shown (autoplay's move to a foundation included). Two kinds of step stand
-// as they are: the fill of an empty pile, which is the game's own act rather than a
-// player's move, and the presses on the stock area, whose refusal (a stock that may not
-// deal yet) the player is told about. Once the search has shown its move the list no
-// longer applies: what the demo's move sets off (a card turned up, a fill) happens on a
-// position the query never saw.
+// list is never shown (autoplay's move to a foundation included). Some steps stand as
+// they are: the fill of an empty pile, which is the game's own act rather than a
+// player's move; the presses on the stock area, whose refusal (a stock that may not deal
+// yet) the player is told about; the face-up stock of a game whose stock area is that
+// one pile, which the query does not lay out; and every step of a game whose moves the
+// query finds by trying presses within a bound, whose list may leave moves out. Once the
+// search has shown its move the list no longer applies: what the demo's move sets off (a
+// card turned up, a fill) happens on a position the query never saw.
 class OfferedMoves {
 public:
     void Ask() {
-        // The player's moves after a hint are held to the hinted target (the drop's tutor
-        // check): that binds the player, not what the tutor may show next, so the query is
-        // asked as if no hint had been given.
+        // The player's moves after a hint are held to the hinted target (the automatic
+        // move's tutor check): that binds the player, not what the tutor may show next, so
+        // the query is asked as if no hint had been given.
         const std::int16_t done = MainGame.TutorMoveDone;
         MainGame.TutorMoveDone = 0;
         moves_ = LegalMoves();
         MainGame.TutorMoveDone = done;
+        // The marks of a list found by trying presses: the moves only that search lists
+        // (presses, right presses, drops into a cell of a row).
+        const bool tried = std::any_of(moves_.begin(), moves_.end(), [](const Move& move) {
+            return move.kind == MoveKind::Presses || move.kind == MoveKind::RightPress ||
+                   (move.kind == MoveKind::Run && move.place >= 0);
+        });
         cards_.clear();
-        pressed_.clear();
-        for (const Move& move : moves_) {
-            if (move.kind == MoveKind::Run || move.kind == MoveKind::TurnUp ||
-                move.kind == MoveKind::RightPress)
+        if (tried) moves_.clear();
+        for (const Move& move : moves_)
+            if (move.kind == MoveKind::Run || move.kind == MoveKind::TurnUp)
                 cards_.push_back(move.card);
-            pressed_.push_back(PressedCards(move));
-            cards_.insert(cards_.end(), pressed_.back().begin(), pressed_.back().end());
-        }
-        active_ = true;
+        active_ = !tried;
     }
     void Forget() {
         active_ = false;
         moves_.clear();
         cards_.clear();
-        pressed_.clear();
     }
     // The list binds the search until its first move is shown.
     bool Binds() const { return active_ && lastMove.kind == TutorMove::Kind::None; }
 
-    // Whether some listed move moves, turns, presses or chooses the card.
+    // Whether some listed move moves or turns the card.
     bool CardMoves(CardId card) const {
         return !Binds() || OnPlayingStock(card) ||
                std::find(cards_.begin(), cards_.end(), card) != cards_.end();
     }
-    // Whether the card may go to the pile by a listed move: a run of cards headed by it to
-    // that pile, or a move whose target the engine itself chooses (a right press's
-    // automatic move, presses that choose the card).
+    // Whether a listed run headed by the card goes to the pile.
     bool CardGoesTo(CardId card, const PileAddress& pile) const {
         if (!Binds() || OnPlayingStock(card)) return true;
-        for (std::size_t i = 0; i < moves_.size(); ++i) {
-            const Move& move = moves_[i];
-            switch (move.kind) {
-            case MoveKind::Run:
-                if (move.card == card && SamePile(move.to, pile)) return true;
-                break;
-            case MoveKind::RightPress:
-                if (move.card == card) return true;
-                break;
-            case MoveKind::Presses:
-                if (std::find(pressed_[i].begin(), pressed_[i].end(), card) != pressed_[i].end())
-                    return true;
-                break;
-            default:
-                break;
-            }
-        }
-        return false;
+        return std::any_of(moves_.begin(), moves_.end(), [card, &pile](const Move& move) {
+            // A run let go on the waste's place lands on a pile lying under it, and the
+            // query lists it under the waste: its pile is any the run may reach.
+            return move.kind == MoveKind::Run && move.card == card &&
+                   (SamePile(move.to, pile) || move.to.kind == AddressKind::Waste);
+        });
     }
 
 private:
@@ -152,28 +141,14 @@ private:
         return pile == PileCodeStock ||
                (pile == PileCodeWaste && RuleCount(RuleStockAreaCount, StockAreaLineCount) < 2);
     }
-
     static bool SamePile(const PileAddress& a, const PileAddress& b) {
         if (a.IsFoundation() && b.IsFoundation()) return a.index == b.index;
         return a == b;
-    }
-    // The cards a move's presses land on, as the position lies when the query is asked.
-    static std::vector<CardId> PressedCards(const Move& move) {
-        std::vector<CardId> cards;
-        for (const CardSpot& spot : move.presses) {
-            if (spot.pile == PileAddress::Stock() && spot.index < 0) continue;
-            const std::string& line = PileLine(spot.pile);
-            const int n = PileCellCount(line);
-            const CardId card = PileCellCard(line, spot.index < 0 ? n - 1 : spot.index);
-            if (card > 0) cards.push_back(card);
-        }
-        return cards;
     }
 
     bool active_ = false;
     std::vector<Move> moves_;
     std::vector<CardId> cards_;
-    std::vector<std::vector<CardId>> pressed_; // by move, for the moves of presses
 };
 
 OfferedMoves offered;

@@ -19,6 +19,7 @@
 #include "rules/table_input.h"
 #include "rules/tutor.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -178,10 +179,13 @@ std::string NotListed(const std::vector<kel::Move>& moves, const TutorMove& move
         switch (move.kind) {
         case TutorMove::Kind::Card: {
             const PileAddress to = TargetAddress(move);
+            // A run let go on the waste's place lands on the pile under it, and is listed
+            // under the waste.
             const bool sameTarget =
                 listed.to == to ||
                 (listed.to.IsFoundation() && to.IsFoundation() && listed.to.index == to.index) ||
-                (to.kind == AddressKind::Reserve && listed.to.kind == AddressKind::Reserve);
+                (to.kind == AddressKind::Reserve && listed.to.kind == AddressKind::Reserve) ||
+                listed.to.kind == AddressKind::Waste;
             if (listed.kind == MoveKind::Run && listed.card == move.card && sameTarget) return {};
             if (listed.kind == MoveKind::RightPress && listed.card == move.card) return {};
             if (listed.kind == MoveKind::Presses && PressesCard(listed, move.card)) return {};
@@ -206,6 +210,15 @@ std::string NotListed(const std::vector<kel::Move>& moves, const TutorMove& move
     for (const kel::Move& listed : moves)
         text += " [" + listed.Text() + "]";
     return text;
+}
+
+// Whether the list was found by trying presses (it holds a move only that search lists):
+// such a search is bounded and may leave moves out, so the tutor is not held to it.
+bool FoundByTryingPresses(const std::vector<kel::Move>& moves) {
+    return std::any_of(moves.begin(), moves.end(), [](const kel::Move& move) {
+        return move.kind == MoveKind::Presses || move.kind == MoveKind::RightPress ||
+               (move.kind == MoveKind::Run && move.place >= 0);
+    });
 }
 
 // The moves the query does not offer where the tutor does: the face-up top card of a
@@ -237,7 +250,7 @@ protected:
         const TutorMove hint = LastTutorMove();
         if (hint.kind != TutorMove::Kind::None) ++movesPlayed;
         const std::string what = Describe(hint);
-        if (!OutsideTheQuery(hint))
+        if (!OutsideTheQuery(hint) && !FoundByTryingPresses(listed))
             EXPECT_EQ(NotListed(listed, hint), "") << where << ": the hint " << what;
         StopTutorDemo(true);
         const std::string fault = PlayAsThePlayer(hint);
@@ -253,7 +266,7 @@ protected:
         const bool found = TutorFindMove(true);
         const TutorMove move = LastTutorMove();
         position.Restore();
-        if (found && !OutsideTheQuery(move))
+        if (found && !OutsideTheQuery(move) && !FoundByTryingPresses(listed))
             EXPECT_EQ(NotListed(listed, move), "")
                 << where << ": the demo's move " << Describe(move);
         StopTutorDemo(true);
