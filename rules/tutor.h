@@ -4,7 +4,8 @@
 // the position allows, then walks its steps in its own order through the ordinary move
 // machinery (autoplay, the tableau fill, the automatic move of a card, presses on the
 // stock), telling each step whether a found move is only shown (hint) or shown,
-// described and made (demo), and shows only a card's move the query lists.
+// described and made (demo), and shows only a card's move the query lists (where the
+// list is whole).
 #pragma once
 
 #include <string>
