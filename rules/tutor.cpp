@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "core/card_lifting.h"
 #include "core/card_positions.h"
@@ -24,7 +23,6 @@
 #include "rules/drop_card.h"
 #include "rules/face_up.h"
 #include "rules/game_flow.h"
-#include "rules/legal_moves.h"
 #include "rules/move_card.h"
 #include "rules/named_actions.h"
 #include "rules/rule_check_args.h"
@@ -72,86 +70,6 @@ constexpr int ArrowShadowOffset = 4;
 // the table tell the search so.
 bool moveShown = false;
 TutorMove lastMove;
-
-// The moves the legal-move query lists for the position a search starts from. The search
-// steps keep the tutor's own order and filters, and where a step finds a target by the
-// automatic move's own choice the engine still makes that choice; but the card steps ask
-// the engine only about cards the query lets move, and a card's move the query does not
-// list is never shown (autoplay's move to a foundation included). Some steps stand as
-// they are: the fill of an empty pile, which is the game's own act rather than a
-// player's move; the presses on the stock area, whose refusal (a stock that may not deal
-// yet) the player is told about; the face-up stock of a game whose stock area is that
-// one pile, which the query does not lay out; and every step of a game whose moves the
-// query finds by trying presses within a bound, whose list may leave moves out. Once the
-// search has shown its move the list no longer applies: what the demo's move sets off (a
-// card turned up, a fill) happens on a position the query never saw.
-class OfferedMoves {
-public:
-    void Ask() {
-        // The player's moves after a hint are held to the hinted target (the automatic
-        // move's tutor check): that binds the player, not what the tutor may show next, so
-        // the query is asked as if no hint had been given.
-        const std::int16_t done = MainGame.TutorMoveDone;
-        MainGame.TutorMoveDone = 0;
-        moves_ = LegalMoves();
-        MainGame.TutorMoveDone = done;
-        // The marks of a list found by trying presses: the moves only that search lists
-        // (presses, right presses, drops into a cell of a row).
-        const bool tried = std::any_of(moves_.begin(), moves_.end(), [](const Move& move) {
-            return move.kind == MoveKind::Presses || move.kind == MoveKind::RightPress ||
-                   (move.kind == MoveKind::Run && move.place >= 0);
-        });
-        cards_.clear();
-        if (tried) moves_.clear();
-        for (const Move& move : moves_)
-            if (move.kind == MoveKind::Run || move.kind == MoveKind::TurnUp)
-                cards_.push_back(move.card);
-        active_ = !tried;
-    }
-    void Forget() {
-        active_ = false;
-        moves_.clear();
-        cards_.clear();
-    }
-    // The list binds the search until its first move is shown.
-    bool Binds() const { return active_ && lastMove.kind == TutorMove::Kind::None; }
-
-    // Whether some listed move moves or turns the card.
-    bool CardMoves(CardId card) const {
-        return !Binds() || OnPlayingStock(card) ||
-               std::find(cards_.begin(), cards_.end(), card) != cards_.end();
-    }
-    // Whether a listed run headed by the card goes to the pile.
-    bool CardGoesTo(CardId card, const PileAddress& pile) const {
-        if (!Binds() || OnPlayingStock(card)) return true;
-        return std::any_of(moves_.begin(), moves_.end(), [card, &pile](const Move& move) {
-            // A run let go on the waste's place lands on a pile lying under it, and the
-            // query lists it under the waste: its pile is any the run may reach.
-            return move.kind == MoveKind::Run && move.card == card &&
-                   (SamePile(move.to, pile) || move.to.kind == AddressKind::Waste);
-        });
-    }
-
-private:
-    // A card on the stock of a game whose one stock-area pile lies face up with its top
-    // card in play (its cards held as the waste's): the query lays out no waste there and
-    // offers no move from the stock, so the tutor's own step stands for such a card.
-    static bool OnPlayingStock(CardId card) {
-        const int pile = FindCardPile(card);
-        return pile == PileCodeStock ||
-               (pile == PileCodeWaste && RuleCount(RuleStockAreaCount, StockAreaLineCount) < 2);
-    }
-    static bool SamePile(const PileAddress& a, const PileAddress& b) {
-        if (a.IsFoundation() && b.IsFoundation()) return a.index == b.index;
-        return a == b;
-    }
-
-    bool active_ = false;
-    std::vector<Move> moves_;
-    std::vector<CardId> cards_;
-};
-
-OfferedMoves offered;
 
 bool DemoRuns() {
     return MainGame.TutorState == TutorDemoRunning;
@@ -282,7 +200,7 @@ bool WasteMove(MoveMode mode) {
     const std::string_view waste = WasteLine();
     if (waste.empty() || Rule(RuleWasteNotToFoundation) != 0) return false;
     const CardId top = PileTopCard(waste);
-    if (top <= 0 || IsCardFaceDown(top) || !offered.CardMoves(top)) return false;
+    if (top <= 0 || IsCardFaceDown(top)) return false;
     TableRect r;
     FindCardPosition(top, r.left, r.top, r.right, r.bottom);
     return AutoMoveFrom(PileAddress::Waste(), top, r, true, mode);
@@ -306,7 +224,6 @@ bool TutorTryReserveMoves(bool& found, MoveMode mode) {
     found = EachPileCard(
         PileLists.ReservePiles, ReservePilesInPlay(),
         Rule(RuleReserveLayoutKind) == SquaredPileKind, [mode](int i, int c, int n, CardId card) {
-            if (!offered.CardMoves(card)) return false;
             const PileAddress pile = PileAddress::Reserve(i);
             return AutoMoveFrom(pile, card, CardPlaceInPile(pile, c, n), false, mode);
         });
@@ -317,7 +234,6 @@ bool TableauMoves(bool toReserves, MoveMode mode) {
     return EachPileCard(PileLists.TableauPiles, TableauPilesInPlay(),
                         Rule(RuleTableauLayoutKind) == SquaredPileKind,
                         [toReserves, mode](int i, int c, int n, CardId card) {
-                            if (!offered.CardMoves(card)) return false;
                             const PileAddress pile = PileAddress::Tableau(i);
                             TableRect r = CardPlaceInPile(pile, c, n);
                             if (toReserves)
@@ -342,7 +258,6 @@ bool SimulatedPress(int x, int y, MoveMode mode) {
 bool DiscardClicks(MoveMode mode) {
     if (!PlaysToDiscard()) return false;
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
-        if (!offered.CardMoves(PileTopCard(TableauLine(i)))) continue;
         const int x = CardLeftInPile(PileAddress::Tableau(i), 0, false) + CardWidth / 2;
         const int y = CardTopInPile(PileAddress::Tableau(i), 0, false) + 2;
         if (SimulatedPress(x, y, mode)) return true;
@@ -490,7 +405,6 @@ bool ShowDragHint(CardId card, const PileAddress& pile, const TableRect& target,
                   const TableRect& source) {
     const int targetKind = KindNumber(pile);
     const int targetIndex = pile.index;
-    if (!offered.CardGoesTo(card, pile)) return false;
     if (!IsTutorMoveUseful(card, targetKind, targetIndex)) return false;
     RecordTutorMove(card, targetKind, targetIndex);
     moveShown = true;
@@ -569,8 +483,6 @@ bool TutorFindMove(bool demo) {
     lastMove = TutorMove{};
 
     const MoveMode mode = demo ? MoveMode::Demo : MoveMode::Show;
-    // The move shown is one the query lists: asked once, quietly, before the steps run.
-    offered.Ask();
     // The demonstration's cards fly at its own slower pace.
     if (demo) Painter().SetDemoFlightPace(true);
     bool found = false;
@@ -579,7 +491,6 @@ bool TutorFindMove(bool demo) {
         if (found || !TutorHistory.empty() || pass >= SearchRepeats || demo) break;
     }
     if (demo) Painter().SetDemoFlightPace(false);
-    offered.Forget();
     if (!found) {
         if (demo)
             Shell().ShowDemoMoveText(DemoEndText);

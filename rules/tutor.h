@@ -1,11 +1,8 @@
 // The tutor: the hint that shows one legal move, the demonstration that plays moves, and
 // the filter that keeps the automatic moves from repeating what the tutor has shown. It
-// keeps no search tree and no rule of its own: it asks the legal-move query which moves
-// the position allows, then walks its steps in its own order through the ordinary move
-// machinery (autoplay, the tableau fill, the automatic move of a card, presses on the
-// stock), telling each step whether a found move is only shown (hint) or shown,
-// described and made (demo), and shows only a card's move the query lists (where the
-// list is whole).
+// keeps no search tree of its own: it asks the ordinary move machinery (autoplay, the
+// tableau fill, the automatic move of a card, presses on the stock), telling each step
+// whether a found move is only shown (hint) or shown, described and made (demo).
 #pragma once
 
 #include <string>
@@ -33,8 +30,7 @@ inline constexpr const char* DemoEndText = "End of the Game Demo";
 inline constexpr int TutorRecordLength = 13;
 inline constexpr int TutorHistoryRecords = 30;
 
-// Searches one move, among the moves the legal-move query lists (asked once, quietly, at
-// the start). demo false: the move is shown as a hint (TutorState becomes 1);
+// Searches one move. demo false: the move is shown as a hint (TutorState becomes 1);
 // true: the move is carried out (the demo loop has set TutorState 3), its cards flying at
 // the demonstration's pace. True when a move was shown
 // or made; without one, "No other moves." (hint) or the demo window's "End of the Game
