@@ -3,7 +3,8 @@
 // input, each hint (a card to a pile, a press on the stock, a card to turn up) is carried
 // out as the player would make it (the same drag, click or stock press) and the table
 // input accepts it; so is each move the demo makes, played from the position the demo
-// started from.
+// started from. Each hint and demo move is also one the legal-move query lists for the
+// position it was found in.
 #include "tests/rules/catalogue_games.h"
 #include "tests/rules/play_support.h"
 #include "tests/rules/tutor_test_support.h"
@@ -14,9 +15,11 @@
 #include "core/rule_params.h"
 #include "core/state_banks.h"
 #include "rules/game_flow.h"
+#include "rules/legal_moves.h"
 #include "rules/table_input.h"
 #include "rules/tutor.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -141,6 +144,94 @@ std::string PlayAsThePlayer(const TutorMove& move) {
     return {};
 }
 
+// The pile a tutor's card move goes to, as the query addresses it.
+PileAddress TargetAddress(const TutorMove& move) {
+    switch (move.targetKind) {
+    case PileKindTableau:
+        return PileAddress::Tableau(move.targetIndex);
+    case PileKindFoundation:
+        return PileAddress::Foundation(move.targetIndex);
+    case PileKindReserve:
+        return PileAddress::Reserve(move.targetIndex);
+    case PileKindDiscard:
+        return PileAddress::Discard();
+    default:
+        return PileAddress::Waste();
+    }
+}
+
+// Whether a press of the move lands on the card (as the table lies now).
+bool PressesCard(const kel::Move& listed, CardId card) {
+    for (const CardSpot& spot : listed.presses) {
+        const std::string& line = PileLine(spot.pile);
+        const int n = PileCellCount(line);
+        if (n > 0 && PileCellCard(line, spot.index < 0 ? n - 1 : spot.index) == card) return true;
+    }
+    return false;
+}
+
+// Empty when the query's list holds the tutor's move: a card's move as a run of that card
+// to the target (a reserve: any reserve, as the tutor records reserves), a right press on
+// it or presses that choose it; a press on the stock area as a click there; a turn as
+// that card's turn or a press on it. Otherwise the list, to read.
+std::string NotListed(const std::vector<kel::Move>& moves, const TutorMove& move) {
+    for (const kel::Move& listed : moves) {
+        switch (move.kind) {
+        case TutorMove::Kind::Card: {
+            const PileAddress to = TargetAddress(move);
+            // A run let go on the waste's place lands on the pile under it, and is listed
+            // under the waste.
+            const bool sameTarget =
+                listed.to == to ||
+                (listed.to.IsFoundation() && to.IsFoundation() && listed.to.index == to.index) ||
+                (to.kind == AddressKind::Reserve && listed.to.kind == AddressKind::Reserve) ||
+                listed.to.kind == AddressKind::Waste;
+            if (listed.kind == MoveKind::Run && listed.card == move.card && sameTarget) return {};
+            if (listed.kind == MoveKind::RightPress && listed.card == move.card) return {};
+            if (listed.kind == MoveKind::Presses && PressesCard(listed, move.card)) return {};
+            break;
+        }
+        case TutorMove::Kind::Stock:
+            if (listed.kind == MoveKind::Stock || listed.kind == MoveKind::Redeal) return {};
+            for (const CardSpot& spot : listed.presses)
+                if (spot.pile == PileAddress::Stock() ||
+                    (move.targetIndex == 2 && spot.pile == PileAddress::Discard()))
+                    return {};
+            break;
+        case TutorMove::Kind::TurnUp:
+            if (listed.kind == MoveKind::TurnUp && listed.card == move.card) return {};
+            if (listed.kind == MoveKind::Presses && PressesCard(listed, move.card)) return {};
+            break;
+        case TutorMove::Kind::None:
+            return {};
+        }
+    }
+    std::string text = "not among:";
+    for (const kel::Move& listed : moves)
+        text += " [" + listed.Text() + "]";
+    return text;
+}
+
+// Whether the list was found by trying presses (it holds a move only that search lists):
+// such a search is bounded and may leave moves out, so the tutor is not held to it.
+bool FoundByTryingPresses(const std::vector<kel::Move>& moves) {
+    return std::any_of(moves.begin(), moves.end(), [](const kel::Move& move) {
+        return move.kind == MoveKind::Presses || move.kind == MoveKind::RightPress ||
+               (move.kind == MoveKind::Run && move.place >= 0);
+    });
+}
+
+// The moves the query does not offer where the tutor does: the face-up top card of a
+// stock that is in play, in a game whose stock area is that one pile, and the press that
+// banks a hand on the discard pile (the query presses only cards and the stock's place).
+bool OutsideTheQuery(const TutorMove& move) {
+    if (move.kind == TutorMove::Kind::Stock) return move.targetIndex == 2;
+    if (move.kind != TutorMove::Kind::Card) return false;
+    const int pile = FindCardPile(move.card);
+    return pile == PileCodeStock ||
+           (pile == PileCodeWaste && RuleCount(RuleStockAreaCount, StockAreaLineCount) < 2);
+}
+
 class TutorPropertyTest : public PlayTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -154,10 +245,13 @@ protected:
 
     // Asks for a hint and plays it as the player would. False when the tutor knew no move.
     bool CheckHint(const std::string& where) {
+        const std::vector<kel::Move> listed = LegalMoves();
         if (!TutorFindMove(false)) return false;
         const TutorMove hint = LastTutorMove();
         if (hint.kind != TutorMove::Kind::None) ++movesPlayed;
         const std::string what = Describe(hint);
+        if (!OutsideTheQuery(hint) && !FoundByTryingPresses(listed))
+            EXPECT_EQ(NotListed(listed, hint), "") << where << ": the hint " << what;
         StopTutorDemo(true);
         const std::string fault = PlayAsThePlayer(hint);
         EXPECT_EQ(fault, "") << where << ": the hint " << what;
@@ -167,10 +261,14 @@ protected:
     // Lets the demo make one move, then goes back and makes it as the player would.
     void CheckDemoMove(const std::string& where) {
         const EngineCopy position;
+        const std::vector<kel::Move> listed = LegalMoves();
         MainGame.TutorState = TutorDemoRunning;
         const bool found = TutorFindMove(true);
         const TutorMove move = LastTutorMove();
         position.Restore();
+        if (found && !OutsideTheQuery(move) && !FoundByTryingPresses(listed))
+            EXPECT_EQ(NotListed(listed, move), "")
+                << where << ": the demo's move " << Describe(move);
         StopTutorDemo(true);
         if (!found) return;
         if (move.kind != TutorMove::Kind::None) ++movesPlayed;
