@@ -81,25 +81,35 @@ TEST_F(LookaheadPlayerTest, KeepsTheUndoHistoryWhileItSearchesAndAddsTheMovesItM
     EXPECT_EQ(UndoStepCount(), r.moves);
 }
 
-// Spiderette's face-down cards change places among the columns: the player, which has not
-// seen them, begins the same way whatever lies under the backs (it is honest only if what
-// a move would turn up plays no part in choosing it).
+// The face-down cards change places among the columns: the player, which has not seen
+// them, makes its first choice the same way whatever lies under the backs (it is honest
+// only if what a move would turn up, and where each unseen card lies, play no part in
+// choosing it).
 TEST(LookaheadPlayerHonesty, ChoosesAlikeWhateverLiesFaceDown) {
     ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     ASSERT_TRUE(MainGame.LoadGameList());
-    std::vector<std::string> firsts;
-    for (int shift = 0; shift < 3; ++shift) {
-        table::LookaheadTable table;
-        ASSERT_TRUE(table::SetUpHeadlessGame(Spiderette, "0000000000011"));
-        // Every face-down card of the tableau, in column order, moved shift places on.
-        ASSERT_GT(ShiftFaceDownCards(7, static_cast<std::size_t>(shift) * 7), 15U);
-        std::ostringstream trace;
-        table::PlayLookaheadGame(11, &trace);
-        firsts.push_back(FirstLine(trace.str()));
+    const struct {
+        int game;
+        const char* deal;
+    } cases[] = {{Spiderette, "0000000000011"},
+                 {0, "0000000000001"},
+                 {0, "0000000000002"},
+                 {0, "0000000000004"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> firsts;
+        for (int shift = 0; shift < 3; ++shift) {
+            table::LookaheadTable table;
+            ASSERT_TRUE(table::SetUpHeadlessGame(c.game, c.deal));
+            // Every face-down card of the tableau, in column order, moved shift places on.
+            ASSERT_GT(ShiftFaceDownCards(7, static_cast<std::size_t>(shift) * 7), 15U);
+            std::ostringstream trace;
+            table::PlayLookaheadGame(11, &trace);
+            firsts.push_back(FirstLine(trace.str()));
+        }
+        ASSERT_NE(firsts[0].find("  1 ["), std::string::npos) << firsts[0];
+        EXPECT_EQ(firsts[0], firsts[1]) << c.game << " " << c.deal;
+        EXPECT_EQ(firsts[0], firsts[2]) << c.game << " " << c.deal;
     }
-    ASSERT_NE(firsts[0].find("  1 ["), std::string::npos) << firsts[0];
-    EXPECT_EQ(firsts[0], firsts[1]);
-    EXPECT_EQ(firsts[0], firsts[2]);
 }
 
 constexpr int Klondike = 0;
