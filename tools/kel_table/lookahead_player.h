@@ -37,7 +37,7 @@ struct LookaheadBudget {
 };
 
 // The budget of the win figures, the same in every game.
-inline constexpr LookaheadBudget FigureBudget{45, 1500, 3};
+inline constexpr LookaheadBudget FigureBudget{9, 1500, 3};
 // The solver that checks the figures of the games dealt wholly face up looks ten times as
 // far.
 inline constexpr int SolverBudgetTimes = 10;
