@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,12 +17,9 @@
 
 #include "core/globals.h"
 #include "core/main_game.h"
-#include "core/rule_params.h"
 #include "core/util1.h"
-#include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/headless_table.h"
-#include "tools/kel_table/press_player.h"
-#include "tools/kel_table/search_player.h"
+#include "tools/kel_table/lookahead_player.h"
 #include "tools/kel_table/table_commands.h"
 
 namespace kel::table {
@@ -32,7 +29,8 @@ namespace {
 struct Figures {
     int won = 0;
     int played = 0;
-    double seconds = 0;
+    double cpu = 0;              // processor seconds spent playing
+    std::vector<long long> wins; // the sample's deals won (k from 1)
 };
 
 bool Count(const std::string& text, int& value) {
@@ -49,110 +47,95 @@ std::string GameName(int game) {
     return TrimRightSpaces(name);
 }
 
-std::string FigureLine(int game, const Figures& f) {
+// "NNN won W played P cpu S.Ss NAME" ("solved" for the solver's count).
+std::string FigureLine(int game, const Figures& f, bool solve) {
     char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.1fs", f.seconds);
-    return IntToStrZero(game, 3) + " won " + std::to_string(f.won) + " played " +
-           std::to_string(f.played) + " time " + seconds + " " + GameName(game);
+    std::snprintf(seconds, sizeof seconds, "%.1fs", f.cpu);
+    return IntToStrZero(game, 3) + (solve ? " solved " : " won ") + std::to_string(f.won) +
+           " played " + std::to_string(f.played) + " cpu " + seconds + " " + GameName(game);
 }
 
-// Whether the tutor may play the game (its rules loaded from the catalogue); -1 when
-// they cannot be loaded.
-int TutorAllowed(int game) {
-    SetHeadlessGameSettings(game);
-    GameRules.fill(0);
-    if (!LoadGameRules()) return -1;
-    return Rule(RuleTutorAllowed) != 0 ? 1 : 0;
+// "NNN winnable K K ...": the deals of the sample (k from 1) the solver won.
+std::string WinsLine(int game, const Figures& f) {
+    std::string line = IntToStrZero(game, 3) + " winnable";
+    for (const long long k : f.wins)
+        line += " " + std::to_string(k);
+    return line;
 }
 
-// The players that may play the sample besides the demo, by their names on the command
-// line; each plays every game.
-struct FigurePlayer {
-    const char* name;
-    PlayerDealResult (*play)(unsigned long long, std::ostream*);
-};
-
-constexpr FigurePlayer FigurePlayers[] = {
-    {FigurePlayerPress, PlayPressGame},
-    {FigurePlayerSearch, PlaySearchGame},
-    {FigurePlayerDeep, PlayDeepGame},
-};
-
-// The player of that name; the press player for the demo (it plays the demo's games the
-// tutor cannot play).
-const FigurePlayer& FindFigurePlayer(const std::string& name) {
-    for (const FigurePlayer& p : FigurePlayers)
-        if (name == p.name) return p;
-    return FigurePlayers[0];
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-// Which deals of the sample one copy plays: of those after the first `after`, every
-// count-th from the index-th on (counted from 0).
+// Which deals of the sample one copy plays: every count-th from the index-th on (counted
+// from 0).
 struct Share {
     int index = 0;
     int count = 1;
-    int after = 0;
 };
 
-// Plays the sample of one game (or the copy's share of it): the tutor's demo plays it
-// where the tutor may, the press player where the tutor is off, unless another player is
-// asked for.
-bool PlayGame(int game, const std::string& player, int deals, int most, Share share, Figures& f) {
-    const auto start = std::chrono::steady_clock::now();
-    const int tutor = TutorAllowed(game);
-    if (tutor < 0) return false;
-    // One deal of the sample played: false when the rules cannot be loaded.
-    std::function<bool(const std::string&, bool&)> play;
-    std::unique_ptr<DemoTable> demo;
-    std::unique_ptr<PlayerTable> table;
-    if (player == FigurePlayerDemo && tutor == 1) {
-        demo = std::make_unique<DemoTable>();
-        play = [&](const std::string& deal, bool& won) {
-            DemoDealResult r;
-            if (!demo->Play(game, deal, nullptr, r)) return false;
-            won = r.won;
-            return true;
-        };
-    } else {
-        table = std::make_unique<PlayerTable>(FindFigurePlayer(player).play);
-        play = [&](const std::string& deal, bool& won) {
-            PlayerDealResult r;
-            if (!table->Play(game, deal, nullptr, r)) return false;
-            won = r.won;
-            return true;
-        };
-    }
-    for (long long k = share.after + 1 + share.index; k <= most && (k <= deals || f.won == 0);
-         k += share.count) {
-        bool won = false;
-        if (!play(FigureDealNumber(k), won)) return false;
+// Whether the game's first deal of the sample lies wholly face up with no stock; -1 when
+// its rules cannot be loaded.
+int GameDealtOpen(int game) {
+    LookaheadTable table;
+    if (!SetUpHeadlessGame(game, FigureDealNumber(1))) return -1;
+    return DealtOpen() ? 1 : 0;
+}
+
+// Plays the sample of one game (or the copy's share of it) with the lookahead player, with
+// the figures' budget or the solver's.
+bool PlayGame(int game, int deals, bool solve, Share share, Figures& f) {
+    const double start = ProcessorSeconds();
+    const LookaheadBudget budget = solve ? SolverBudget : FigureBudget;
+    PlayerTable table([&budget](unsigned long long seed, std::ostream* trace) {
+        return PlayLookaheadGame(seed, trace, budget);
+    });
+    for (long long k = 1 + share.index; k <= deals; k += share.count) {
+        PlayerDealResult r;
+        if (!table.Play(game, FigureDealNumber(k), nullptr, r)) return false;
         ++f.played;
-        f.won += won ? 1 : 0;
+        if (r.won) {
+            ++f.won;
+            f.wins.push_back(k);
+        }
     }
-    f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    f.cpu = ProcessorSeconds() - start;
     return true;
 }
 
-// A line a copy of the program printed: "NNN won W played P time S.Ss NAME".
-bool ParseFigureLine(const std::string& line, int& game, Figures& f) {
+// A line a copy of the program printed: a figure line or a winnable line, added to the
+// game's figures.
+void ReadCopyLine(const std::string& line, std::map<int, Figures>& results) {
     std::istringstream words(line);
-    std::string number, wonWord, won, playedWord, played, timeWord, time;
-    if (!(words >> number >> wonWord >> won >> playedWord >> played >> timeWord >> time))
-        return false;
-    if (wonWord != "won" || playedWord != "played" || timeWord != "time") return false;
-    if (!Count(number, game) || !Count(won, f.won) || !Count(played, f.played)) return false;
-    f.seconds = std::atof(time.c_str());
-    return true;
+    std::string number, word;
+    int game = -1;
+    if (!(words >> number >> word) || !Count(number, game)) return;
+    if (word == "winnable") {
+        Figures& sum = results[game];
+        for (long long k = 0; words >> k;)
+            sum.wins.push_back(k);
+        std::sort(sum.wins.begin(), sum.wins.end());
+        return;
+    }
+    std::string won, playedWord, played, cpuWord, cpu;
+    if (!(words >> won >> playedWord >> played >> cpuWord >> cpu)) return;
+    Figures f;
+    if ((word != "won" && word != "solved") || playedWord != "played" || cpuWord != "cpu" ||
+        !Count(won, f.won) || !Count(played, f.played))
+        return;
+    Figures& sum = results[game];
+    sum.won += f.won;
+    sum.played += f.played;
+    sum.cpu += std::atof(cpu.c_str());
 }
 
 // Runs the games in copies of this program, one game to a copy and at most jobs copies
 // at a time, each next game going to the first copy that is done (the games take from a
 // second to minutes, so a fixed share per copy would leave some copies idle). One game
-// alone is shared out: each copy plays every jobs-th deal of the first deals of its
-// sample; where none was won, every jobs-th deal after them to its own first win. The
-// copies' counts are added up.
-bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& player, int deals,
-                  int most, std::map<int, Figures>& results, std::ostream& err, int after = 0) {
+// alone is shared out: each copy plays every jobs-th deal of its sample. The copies'
+// counts are added up.
+bool PlayInCopies(const std::vector<int>& games, int jobs, int deals, bool solve,
+                  std::map<int, Figures>& results, std::ostream& err) {
     const bool shared = games.size() == 1;
     std::size_t next = 0;
     int shares = 0;
@@ -162,15 +145,12 @@ bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& pl
     const auto more = [&] { return shared ? shares < jobs : next < games.size(); };
     while (more() || !running.empty()) {
         while (more() && static_cast<int>(running.size()) < jobs) {
-            QStringList args{
-                QStringLiteral("figures"),  QString::number(games[next]),
-                QStringLiteral("--deals"),  QString::number(deals),
-                QStringLiteral("--most"),   QString::number(shared && after == 0 ? deals : most),
-                QStringLiteral("--player"), QString::fromStdString(player)};
+            QStringList args{QStringLiteral("figures"), QString::number(games[next]),
+                             QStringLiteral("--deals"), QString::number(deals)};
+            if (solve) args << QStringLiteral("--solve");
             if (shared)
                 args << QStringLiteral("--share")
-                     << QString::number(shares++) + "/" + QString::number(jobs) + "/" +
-                            QString::number(after);
+                     << QString::number(shares++) + "/" + QString::number(jobs);
             else
                 ++next;
             auto copy = std::make_unique<QProcess>();
@@ -189,20 +169,11 @@ bool PlayInCopies(const std::vector<int>& games, int jobs, const std::string& pl
                 ok = false;
             }
             std::istringstream lines(copy.readAllStandardOutput().toStdString());
-            for (std::string line; std::getline(lines, line);) {
-                int game = -1;
-                Figures f;
-                if (!ParseFigureLine(line, game, f)) continue;
-                Figures& sum = results[game];
-                sum.won += f.won;
-                sum.played += f.played;
-                sum.seconds = std::max(sum.seconds, f.seconds);
-            }
+            for (std::string line; std::getline(lines, line);)
+                ReadCopyLine(line, results);
             at = running.erase(at);
         }
     }
-    if (ok && shared && after == 0 && most > deals && results[games[0]].won == 0)
-        return PlayInCopies(games, jobs, player, deals, most, results, err, deals);
     return ok;
 }
 
@@ -273,15 +244,6 @@ bool RatingsWords(const std::string& record, std::vector<std::string>& numbers, 
 
 } // namespace
 
-bool HasFigures(const std::string& record) {
-    std::vector<std::string> numbers;
-    std::size_t at = 0;
-    std::size_t end = 0;
-    int played = 0;
-    return RatingsWords(record, numbers, at, end) && numbers.size() == 6 &&
-           Count(numbers[5], played) && played > 0;
-}
-
 std::string WithFigures(const std::string& record, int won, int played) {
     const std::string key = RatingsKey;
     std::vector<std::string> numbers;
@@ -300,55 +262,44 @@ std::string WithFigures(const std::string& record, int won, int played) {
 
 int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     int deals = FigureDeals;
-    int most = FigureMostDeals;
     int jobs = 1;
-    std::string player = FigurePlayerDemo;
+    bool solve = false;
     std::string folder;
-    bool unmeasured = false;
     Share share;
     std::vector<std::string> named;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--deals" || a == "--most" || a == "--jobs") {
+        if (a == "--deals" || a == "--jobs") {
             int value = 0;
             if (i + 1 == args.size() || !Count(args[i + 1], value) || value < 1 ||
-                (a != "--jobs" && value > FigureDealsLimit))
+                (a == "--deals" && value > FigureDealsLimit))
                 return Usage(err, a + " takes a number from 1" +
-                                      (a != "--jobs" ? " to " + std::to_string(FigureDealsLimit)
-                                                     : std::string()));
-            (a == "--deals" ? deals : a == "--most" ? most : jobs) = value;
+                                      (a == "--deals" ? " to " + std::to_string(FigureDealsLimit)
+                                                      : std::string()));
+            (a == "--deals" ? deals : jobs) = value;
             ++i;
-        } else if (a == "--player") {
-            const bool known =
-                i + 1 < args.size() &&
-                (args[i + 1] == FigurePlayerDemo ||
-                 std::any_of(std::begin(FigurePlayers), std::end(FigurePlayers),
-                             [&](const FigurePlayer& p) { return args[i + 1] == p.name; }));
-            if (!known) return Usage(err, "--player takes demo, press, search or deep");
-            player = args[++i];
         } else if (a == "--share") {
-            // A copy's share of one game's sample: "INDEX/COUNT/AFTER".
+            // A copy's share of one game's sample: "INDEX/COUNT".
             const std::string text = i + 1 < args.size() ? args[i + 1] : std::string();
             const std::size_t slash = text.find('/');
-            const std::size_t slash2 =
-                slash == std::string::npos ? std::string::npos : text.find('/', slash + 1);
-            if (slash2 == std::string::npos || !Count(text.substr(0, slash), share.index) ||
-                !Count(text.substr(slash + 1, slash2 - slash - 1), share.count) ||
-                !Count(text.substr(slash2 + 1), share.after) || share.count < 1 ||
+            if (slash == std::string::npos || !Count(text.substr(0, slash), share.index) ||
+                !Count(text.substr(slash + 1), share.count) || share.count < 1 ||
                 share.index >= share.count)
-                return Usage(err, "--share takes INDEX/COUNT/AFTER");
+                return Usage(err, "--share takes INDEX/COUNT");
             ++i;
-        } else if (a == "--unmeasured") {
-            unmeasured = true;
+        } else if (a == "--solve") {
+            solve = true;
         } else if (a == "--write") {
             if (i + 1 == args.size()) return Usage(err, "--write takes the records' folder");
             folder = args[++i];
+        } else if (!a.empty() && a[0] == '-') {
+            return Usage(err, "figures has no option '" + a + "'");
         } else {
             named.push_back(a);
         }
     }
-    most = std::max(most, deals);
-    if (unmeasured && folder.empty()) return Usage(err, "--unmeasured takes --write FOLDER");
+    // What the solver finds winnable checks the figures; it is no figure of its own.
+    if (solve && !folder.empty()) return Usage(err, "--solve writes no records");
     if (!MainGame.LoadGameList()) {
         err << "kel-table: cannot read the catalogue beside the program in " << ProgramFolderPath
             << "\n";
@@ -368,47 +319,63 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
             games.push_back(std::stoi(line.substr(4, 3)));
     std::sort(games.begin(), games.end());
     games.erase(std::unique(games.begin(), games.end()), games.end());
-    if (unmeasured) {
-        // A figure measured once, by whichever player measured it, is kept: only the
-        // records that carry none yet are played.
-        const std::map<int, RecordFile> files = RecordFiles(folder);
-        std::erase_if(games, [&](int game) {
-            const auto file = files.find(game);
-            return file != files.end() && HasFigures(file->second.text);
-        });
+    if (solve && share.count == 1) {
+        // The solver checks only the games whose every card lies face up from the deal
+        // on: elsewhere the player cannot know what a solver would see.
+        std::vector<int> open;
+        for (const int game : games) {
+            const int dealtOpen = GameDealtOpen(game);
+            if (dealtOpen < 0) {
+                err << "kel-table: the rules of game " << game << " cannot be loaded\n";
+                return kExitRefused;
+            }
+            if (dealtOpen == 1)
+                open.push_back(game);
+            else if (!named.empty())
+                out << IntToStrZero(game, 3) << " not dealt face up " << GameName(game) << "\n";
+        }
+        games = std::move(open);
     }
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     std::map<int, Figures> results;
-    if (jobs > 1) {
-        if (!PlayInCopies(games, jobs, player, deals, most, results, err)) return kExitRefused;
+    if (jobs > 1 && !games.empty()) {
+        if (!PlayInCopies(games, jobs, deals, solve, results, err)) return kExitRefused;
     } else {
         for (const int game : games) {
             Figures f;
-            if (!PlayGame(game, player, deals, most, share, f)) {
+            if (!PlayGame(game, deals, solve, share, f)) {
                 err << "kel-table: the rules of game " << game << " cannot be loaded\n";
                 return kExitRefused;
             }
             results[game] = f;
-            out << FigureLine(game, f) << std::endl;
+            out << FigureLine(game, f, solve) << std::endl;
+            if (solve) out << WinsLine(game, f) << std::endl;
         }
     }
     int wonGames = 0;
     long long played = 0;
+    long long won = 0;
+    double cpu = jobs > 1 ? 0 : ProcessorSeconds() - start;
     for (const int game : games) {
         const auto found = results.find(game);
         if (found == results.end()) {
             err << "kel-table: no figures for game " << game << "\n";
             return kExitRefused;
         }
-        if (jobs > 1) out << FigureLine(game, found->second) << "\n";
+        if (jobs > 1) {
+            out << FigureLine(game, found->second, solve) << "\n";
+            if (solve) out << WinsLine(game, found->second) << "\n";
+            cpu += found->second.cpu;
+        }
         wonGames += found->second.won > 0 ? 1 : 0;
         played += found->second.played;
+        won += found->second.won;
     }
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.1fs",
-                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    char seconds[64];
+    std::snprintf(seconds, sizeof seconds, "%.1fs per deal %.3fs", cpu,
+                  played > 0 ? cpu / static_cast<double>(played) : 0.0);
     out << "total games " << games.size() << " with a win " << wonGames << " deals " << played
-        << " time " << seconds << "\n";
+        << " won " << won << " cpu " << seconds << "\n";
 
     if (folder.empty()) return kExitDone;
     // Read afresh: a long run leaves time for the records to be edited meanwhile.

@@ -7,10 +7,9 @@
 #include "tools/kel_table/demo_command.h"
 #include "tools/kel_table/figures_command.h"
 #include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/lookahead_player.h"
 #include "tools/kel_table/play_command.h"
-#include "tools/kel_table/press_player.h"
 #include "tools/kel_table/printed_messages.h"
-#include "tools/kel_table/search_player.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,30 +60,22 @@ std::string UsageText() {
            "demo deals each deal and lets the tutor's game demo play it to its end through\n"
            "the table input, without pauses; it prints per deal whether it was won, the\n"
            "moves made, the time taken and why the demo stopped, then the totals.\n"
-           "       kel-table press GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "press lets the press player, which plays the games the tutor cannot, play each\n"
-           "deal to its end, making the engine's legal moves through the table input; it\n"
-           "prints per deal whether it was won, the moves made and why it stopped, then the\n"
-           "totals.\n"
-           "       kel-table search GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "search lets the search player play each deal the same way: before each move it\n"
-           "looks ahead along lines of moves, knowing only the cards it has seen, and makes\n"
-           "the line to the best position it found.\n"
-           "       kel-table deep GAME DEAL|FIRST-LAST [...] [--trace]\n"
-           "deep lets the deep player play them: the search player weighing runs in suit\n"
-           "higher and, among positions worth the same, looking past the furthest first.\n"
-           "       kel-table figures [GAME ...] [--deals N] [--most M] [--jobs J] [--player P]\n"
-           "                         [--write FOLDER [--unmeasured]]\n"
-           "figures lets the demo (the press player where the tutor is off) play the first\n"
-           "N deals (200) of a fixed sample of deal numbers of every game named, or of the\n"
-           "whole catalogue; a game it won none of is played on along the sample to its\n"
-           "first win or M deals (2000). It prints per game the deals won and played;\n"
-           "--jobs plays in J copies side by side (one game alone shares its sample out\n"
-           "among them, each copy playing on to its own first win); --write puts the\n"
-           "figures into the ratings of the game records in FOLDER, and --unmeasured then\n"
-           "plays only the games whose records carry no figures yet. --player press,\n"
-           "search or deep lets that player play every game instead (--player demo, the\n"
-           "default, as said above).\n";
+           "       kel-table lookahead GAME DEAL|FIRST-LAST [...] [--trace]\n"
+           "lookahead lets the lookahead player play each deal to its end, making the\n"
+           "engine's legal moves through the table input: it sees only what a person at\n"
+           "the table sees and, before each move, searches a few deals of the cards it has\n"
+           "not seen. It prints per deal whether it was won, the moves made and why it\n"
+           "stopped, then the totals.\n"
+           "       kel-table figures [GAME ...] [--deals N] [--jobs J] [--solve]\n"
+           "                         [--write FOLDER]\n"
+           "figures lets the lookahead player play the first N deals (200) of a fixed sample\n"
+           "of deal numbers of every game named, or of the whole catalogue, with the same\n"
+           "budget in every game. It prints per game the deals won and played and the\n"
+           "processor time spent; --jobs plays in J copies side by side (one game alone\n"
+           "shares its deals out among them); --write puts the figures into the ratings of\n"
+           "the game records in FOLDER. --solve lets the solver, looking ten times as far,\n"
+           "play the games dealt wholly face up with no stock instead, and prints which\n"
+           "deals of the sample it won.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -96,9 +87,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args[0] == "play") return RunPlay(rest, std::cin, out, err);
     if (args[0] == "demo") return RunDemo(rest, out, err);
     if (args[0] == "figures") return RunFigures(rest, out, err);
-    if (args[0] == "press") return RunPress(rest, out, err);
-    if (args[0] == "search") return RunSearch(rest, out, err);
-    if (args[0] == "deep") return RunDeep(rest, out, err);
+    if (args[0] == "lookahead") return RunLookahead(rest, out, err);
     return Usage(err, "unknown command '" + args[0] + "'");
 }
 

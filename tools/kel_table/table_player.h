@@ -1,9 +1,8 @@
-// What the players of the win figures share: the table as a player sees it, the moves a
-// player could make next (the engine's legal-move query, each move tried on the position
-// kept aside and put back, judged with the cards the player has seen), the play of a deal
-// to its end and the headless table with the services they need. The press player
-// chooses one move from what it finds, the search player looks further ahead. Neither
-// knows a rule of any game: what may be played is the query's answer.
+// What the player of the win figures stands on: the table as a player sees it, the moves
+// a player could make next (the engine's legal-move query, each move tried on the
+// position kept aside and put back, judged with the cards the player has seen), the play
+// of a deal to its end and the headless table with the services it needs. It knows no
+// rule of any game: what may be played is the query's answer.
 #pragma once
 
 #include <cstddef>
@@ -88,6 +87,8 @@ public:
     // Whether the player has seen every card still in play: then no move can show it
     // anything new.
     bool SeenAll() const;
+    // The cards the player has seen.
+    const std::unordered_set<int>& Known() const { return known_; }
 
     // Lets the time pass that the games on the clock wait for, as the window's timer
     // does, once in a deal; true when that changed the table.

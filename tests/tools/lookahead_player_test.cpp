@@ -1,11 +1,12 @@
-// The search player of the win figures: it solves a deal of an open game the press
-// player loses, chooses without looking at the cards it has not seen, and plays a deal
-// the same every time.
+// The lookahead player of the win figures: it solves a deal of an open game, chooses
+// without looking at the cards it has not seen, deals those cards anew without regard to
+// where they lie, and plays a deal and a sample of deals the same every time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/cards.h"
@@ -18,28 +19,28 @@
 #include "rules/legal_moves.h"
 #include "rules/named_actions.h"
 #include "tests/tools/player_test_support.h"
+#include "tools/kel_table/figures_command.h"
 #include "tools/kel_table/headless_table.h"
+#include "tools/kel_table/lookahead_player.h"
 #include "tools/kel_table/play_command.h"
-#include "tools/kel_table/press_player.h"
-#include "tools/kel_table/search_player.h"
 
 namespace kel::testing {
 namespace {
 
 constexpr int Spiderette = 69;
 constexpr int BeleagueredCastle = 12;
-// A deal of the figures' sample that the search player wins: every card lies face up,
+// A deal of the figures' sample that the player wins: every card lies face up,
 // and the way out takes clearing rows to fill and fill again.
 constexpr const char* OpenDeal = "0055433166306";
 
-class SearchPlayerTest : public CatalogueTest {};
+class LookaheadPlayerTest : public CatalogueTest {};
 
-// Looking ahead wins where choosing one move at a time does not; and the deal plays the
-// same each time, to the last move.
-TEST_F(SearchPlayerTest, SolvesAnOpenDealThePressPlayerLosesTheSameEveryTime) {
+// Where every card lies face up the player is a solver within its budget: it wins, and
+// the deal plays the same each time, to the last move.
+TEST_F(LookaheadPlayerTest, SolvesAnOpenDealTheSameEveryTime) {
     std::vector<std::string> traces;
     for (int time = 0; time < 2; ++time) {
-        table::SearchTable table;
+        table::LookaheadTable table;
         std::ostringstream trace;
         table::PlayerDealResult r;
         ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, &trace, r));
@@ -49,19 +50,14 @@ TEST_F(SearchPlayerTest, SolvesAnOpenDealThePressPlayerLosesTheSameEveryTime) {
         traces.push_back(trace.str());
     }
     EXPECT_EQ(traces[0], traces[1]);
-
-    table::PressTable table;
-    table::PlayerDealResult r;
-    ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, nullptr, r));
-    EXPECT_FALSE(r.won);
 }
 
 // A rule may read the undo history (a grid cell next to the one filled last): the moves
 // tried in a search leave it as it was, the undo and the redo side alike, and every move
 // made adds its step to it, so that what a rule reads is the deal's own history.
-TEST_F(SearchPlayerTest, KeepsTheUndoHistoryWhileItSearchesAndAddsTheMovesItMakes) {
+TEST_F(LookaheadPlayerTest, KeepsTheUndoHistoryWhileItSearchesAndAddsTheMovesItMakes) {
     {
-        table::SearchTable table;
+        table::LookaheadTable table;
         ASSERT_TRUE(table::SetUpHeadlessGame(BeleagueredCastle, OpenDeal));
         // Two moves made and one taken back: steps on both sides.
         for (int made = 0; made < 2; ++made) {
@@ -78,56 +74,151 @@ TEST_F(SearchPlayerTest, KeepsTheUndoHistoryWhileItSearchesAndAddsTheMovesItMake
         EXPECT_EQ(UndoLists, undo);
         EXPECT_EQ(RedoLists, redo);
     }
-    table::SearchTable table;
+    table::LookaheadTable table;
     table::PlayerDealResult r;
     ASSERT_TRUE(table.Play(BeleagueredCastle, OpenDeal, nullptr, r));
     ASSERT_TRUE(r.won);
     EXPECT_EQ(UndoStepCount(), r.moves);
 }
 
-constexpr int SimpleSimon = 17;
-
-// The deep player follows one line on through the moves that change nothing of a
-// position's worth: it wins a deal of Simple Simon (every card face up) that the search
-// player, spreading over them, loses. The two plays are two cases, so that they run side
-// by side.
-constexpr const char* SimpleSimonDeal = "0023757071274"; // the third deal of the figures' sample
-
-TEST_F(SearchPlayerTest, DeepPlayerWinsASimpleSimonDeal) {
-    table::DeepTable deep;
-    table::PlayerDealResult r;
-    std::ostringstream trace;
-    ASSERT_TRUE(deep.Play(SimpleSimon, SimpleSimonDeal, &trace, r));
-    EXPECT_TRUE(r.won) << trace.str();
-    EXPECT_TRUE(IsGameWon());
-}
-
-TEST_F(SearchPlayerTest, SearchPlayerLosesTheSimpleSimonDealTheDeepPlayerWins) {
-    table::SearchTable search;
-    table::PlayerDealResult r;
-    ASSERT_TRUE(search.Play(SimpleSimon, SimpleSimonDeal, nullptr, r));
-    EXPECT_FALSE(r.won);
-}
-
-// Spiderette's face-down cards change places among the columns: the player, which has not
-// seen them, begins the same way whatever lies under the backs (it is honest only if what
-// a move would turn up plays no part in choosing it).
-TEST(SearchPlayerHonesty, ChoosesAlikeWhateverLiesFaceDown) {
+// The face-down cards change places among the columns: the player, which has not seen
+// them, makes its first choice the same way whatever lies under the backs (it is honest
+// only if what a move would turn up, and where each unseen card lies, play no part in
+// choosing it).
+TEST(LookaheadPlayerHonesty, ChoosesAlikeWhateverLiesFaceDown) {
     ProgramFolderPath = std::string(KEL_PROGRAM_DIR "/");
     ASSERT_TRUE(MainGame.LoadGameList());
-    std::vector<std::string> firsts;
-    for (int shift = 0; shift < 3; ++shift) {
-        table::SearchTable table;
-        ASSERT_TRUE(table::SetUpHeadlessGame(Spiderette, "0000000000011"));
-        // Every face-down card of the tableau, in column order, moved shift places on.
-        ASSERT_GT(ShiftFaceDownCards(7, static_cast<std::size_t>(shift) * 7), 15U);
-        std::ostringstream trace;
-        table::PlaySearchGame(11, &trace);
-        firsts.push_back(FirstLine(trace.str()));
+    const struct {
+        int game;
+        const char* deal;
+    } cases[] = {{Spiderette, "0000000000011"},
+                 {0, "0000000000001"},
+                 {0, "0000000000002"},
+                 {0, "0000000000004"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> firsts;
+        for (int shift = 0; shift < 3; ++shift) {
+            table::LookaheadTable table;
+            ASSERT_TRUE(table::SetUpHeadlessGame(c.game, c.deal));
+            // Every face-down card of the tableau, in column order, moved shift places on.
+            ASSERT_GT(ShiftFaceDownCards(7, static_cast<std::size_t>(shift) * 7), 15U);
+            std::ostringstream trace;
+            table::PlayLookaheadGame(11, &trace);
+            firsts.push_back(FirstLine(trace.str()));
+        }
+        ASSERT_NE(firsts[0].find("  1 ["), std::string::npos) << firsts[0];
+        EXPECT_EQ(firsts[0], firsts[1]) << c.game << " " << c.deal;
+        EXPECT_EQ(firsts[0], firsts[2]) << c.game << " " << c.deal;
     }
-    ASSERT_NE(firsts[0].find("  1 ["), std::string::npos) << firsts[0];
-    EXPECT_EQ(firsts[0], firsts[1]);
-    EXPECT_EQ(firsts[0], firsts[2]);
+}
+
+constexpr int Klondike = 0;
+
+// The cards of every pile line, in order.
+std::string AllPiles() {
+    std::string all;
+    for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
+                                 &PileLists.TableauPiles, &PileLists.ReservePiles})
+        for (const std::string& line : *list)
+            all += line + "|";
+    return all;
+}
+
+// The cards the player has not seen are dealt anew among their places: the deal drawn is
+// the same whichever of them lay where, a card it remembers stays where it lies, and the
+// face-up cards stay put.
+TEST_F(LookaheadPlayerTest, DealsTheUnseenCardsWithoutRegardToWhereTheyLay) {
+    table::LookaheadTable table;
+    ASSERT_TRUE(table::SetUpHeadlessGame(Klondike, "0000000000005"));
+    std::unordered_set<int> known;
+    for (const int card : table::Look().visible)
+        known.insert(card);
+    // One face-down card the player remembers: the bottom card of the last column.
+    std::string& last = PileLists.TableauPiles[6];
+    const CardId remembered = PileCellCard(last, 0);
+    ASSERT_TRUE(IsCardFaceDown(remembered));
+    known.insert(remembered);
+    const std::vector<table::UnseenPlace> places = table::UnseenPlaces(known);
+    // The stock's 24 and the tableau's 21 face-down cards but the one remembered.
+    ASSERT_EQ(places.size(), 24U + 20U);
+    const std::string dealt = AllPiles();
+    std::vector<CardId> tops;
+    for (int pile = 0; pile < 7; ++pile)
+        tops.push_back(PileTopCard(PileLists.TableauPiles[static_cast<std::size_t>(pile)]));
+
+    table::DealUnseen(known, 77);
+    const std::string drawn = AllPiles();
+    EXPECT_NE(drawn, dealt);
+    EXPECT_EQ(PileCellCard(PileLists.TableauPiles[6], 0), remembered);
+    for (int pile = 0; pile < 7; ++pile)
+        EXPECT_EQ(PileTopCard(PileLists.TableauPiles[static_cast<std::size_t>(pile)]),
+                  tops[static_cast<std::size_t>(pile)])
+            << pile;
+    std::string sortedDealt = dealt;
+    std::string sortedDrawn = drawn;
+    std::sort(sortedDealt.begin(), sortedDealt.end());
+    std::sort(sortedDrawn.begin(), sortedDrawn.end());
+    EXPECT_EQ(sortedDealt, sortedDrawn);
+
+    // The same table with two unseen cards changed round draws the same deal.
+    ASSERT_TRUE(table::SetUpHeadlessGame(Klondike, "0000000000005"));
+    std::string& stock = PileLists.StockAreaPiles[0];
+    std::string& first = PileLists.TableauPiles[1];
+    const std::string a = stock.substr(0, 3);
+    stock.replace(0, 3, first.substr(0, 3));
+    first.replace(0, 3, a);
+    ASSERT_NE(AllPiles(), dealt);
+    table::DealUnseen(known, 77);
+    EXPECT_EQ(AllPiles(), drawn);
+    // Another seed, another deal.
+    ASSERT_TRUE(table::SetUpHeadlessGame(Klondike, "0000000000005"));
+    table::DealUnseen(known, 78);
+    EXPECT_NE(AllPiles(), drawn);
+}
+
+// Only a table with every card face up and nothing in the stock is one the solver checks;
+// the cards under the top of a squared pile face up (Poker Trail's) are as unseen as those
+// face down.
+TEST_F(LookaheadPlayerTest, TellsATableDealtWhollyFaceUp) {
+    table::LookaheadTable table;
+    const struct {
+        int game;
+        bool open;
+        std::size_t unseen; // with only the cards that show known
+    } cases[] = {{BeleagueredCastle, true, 0},
+                 {1, true, 0},
+                 {Klondike, false, 45},
+                 {Spiderette, false, 45},
+                 {363, false, 51}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(table::SetUpHeadlessGame(c.game, "0000000000005"));
+        EXPECT_EQ(table::DealtOpen(), c.open) << c.game;
+        std::unordered_set<int> known;
+        for (const int card : table::Look().visible)
+            known.insert(card);
+        EXPECT_EQ(table::UnseenPlaces(known).size(), c.unseen) << c.game;
+    }
+}
+
+// The figures of a sample come out the same every time they are played: the player draws
+// every choice and every deal of the unseen cards from the deal and move numbers.
+TEST_F(LookaheadPlayerTest, PlaysTheSameFiguresTwice) {
+    std::vector<std::string> runs;
+    for (int time = 0; time < 2; ++time) {
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(table::RunFigures({"Klondike", "Golf", "--deals", "3"}, out, err), 0)
+            << err.str();
+        // The processor time spent differs from run to run; the rest may not.
+        std::string text;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            text += line.substr(0, line.find(" cpu ")) + "\n";
+        runs.push_back(text);
+    }
+    EXPECT_NE(runs[0].find("000 won "), std::string::npos) << runs[0];
+    EXPECT_NE(runs[0].find("501 won "), std::string::npos) << runs[0];
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 constexpr int FreeCell = 1;
@@ -142,8 +233,8 @@ std::vector<CardId> PileCards(const std::string& line) {
 
 // FreeCell's cells are alike: which cell holds a card is no difference to the players, so
 // a card moved from one cell to another is no move worth trying.
-TEST_F(SearchPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
-    table::SearchTable table;
+TEST_F(LookaheadPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
+    table::LookaheadTable table;
     ASSERT_TRUE(table::SetUpHeadlessGame(FreeCell, "0000000000007"));
     std::string& first = PileLists.TableauPiles[0];
     const CardId card = PileCellCard(first, PileCellCount(first) - 1);
@@ -166,8 +257,8 @@ TEST_F(SearchPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
 
 // How deep the cards lie that the foundations would take: with FreeCell's foundations
 // empty, each takes an Ace, so each counts the cards on the Ace that lies highest.
-TEST_F(SearchPlayerTest, CountsTheCardsOnThoseTheFoundationsTake) {
-    table::SearchTable table;
+TEST_F(LookaheadPlayerTest, CountsTheCardsOnThoseTheFoundationsTake) {
+    table::LookaheadTable table;
     // The first deal of these with no Ace on top.
     int highest = 0;
     for (int deal = 7; deal < 30 && highest == 0; ++deal) {
@@ -219,11 +310,11 @@ std::string TracePresses(const std::string& trace) {
 // from the newest undo step: the player keeps the undo history as play does, so that
 // each move it searched and made is one the table takes when the deal is played again
 // from its script.
-TEST_F(SearchPlayerTest, PlaysARuleThatReadsTheUndoHistoryAsTheTableDoes) {
+TEST_F(LookaheadPlayerTest, PlaysARuleThatReadsTheUndoHistoryAsTheTableDoes) {
     const char* deal = "0000000000001";
     std::ostringstream trace;
     {
-        table::SearchTable table;
+        table::LookaheadTable table;
         table::PlayerDealResult r;
         ASSERT_TRUE(table.Play(PokerTrail, deal, &trace, r));
         EXPECT_TRUE(r.why == "won" || r.why == "ended") << r.why;
@@ -244,7 +335,7 @@ TEST_F(SearchPlayerTest, PlaysARuleThatReadsTheUndoHistoryAsTheTableDoes) {
 
 // A full grid that scores below Poker Trail's target is a lost game, as the program ends
 // it: the play command reports the end the game recorded, not the table's own win test.
-TEST_F(SearchPlayerTest, PlayReportsAFullGridBelowItsTargetAsLost) {
+TEST_F(LookaheadPlayerTest, PlayReportsAFullGridBelowItsTargetAsLost) {
     // Five rows laid in a snake from the top left, the stock's top card each time.
     std::string script;
     int card = 51;

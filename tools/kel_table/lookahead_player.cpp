@@ -1,0 +1,401 @@
+#include "tools/kel_table/lookahead_player.h"
+
+#include <algorithm>
+#include <memory>
+#include <queue>
+#include <tuple>
+
+#include "core/globals.h"
+#include "core/kept_position.h"
+#include "core/pile_lists.h"
+#include "core/util1.h"
+
+namespace kel::table {
+
+namespace {
+
+// A position the search has met: the move that led to it from its parent, the move of
+// the table the search began on that its line starts with, what it is worth and how far
+// it lies from that table.
+struct Node {
+    int parent = -1;
+    int first = -1;
+    Candidate move;
+    long long value = 0;
+    int depth = 0;
+    std::uint32_t tie = 0; // drawn from the deal: the order among equals
+    int children = -1;     // the new positions its moves lead to; -1 before it is looked past
+    // The position there, kept at some positions looked past.
+    std::shared_ptr<const KeptPosition> kept;
+};
+
+// Every this many moves along a line, a position looked past is kept: reaching a position
+// then replays only the moves after the nearest one kept on the line the table stands on.
+constexpr int KeptSpacing = 4;
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+// What a position a move leads to is worth, as the search sees it.
+long long Worth(const View& after) {
+    if (after.won) return SearchWinValue;
+    if (after.over) return -SearchWinValue;
+    return SearchValue(after);
+}
+
+class LookaheadPlayer final : public TablePlayer {
+public:
+    LookaheadPlayer(unsigned long long seed, std::ostream* trace, const LookaheadBudget& budget)
+        : TablePlayer(seed, trace), seed_(seed), budget_(budget), dealLeft_(budget.dealPositions) {}
+
+protected:
+    std::vector<Candidate> NextMoves(const View& now) override {
+        ++moveNumber_;
+        std::vector<Candidate> first = moves_.Find(now, seen_);
+        if (first.empty()) return {};
+        if (UnseenPlaces(moves_.Known()).empty()) return SolveLine(now, first);
+        // Where there is nothing to choose, there is nothing to look ahead for.
+        if (first.size() == 1) {
+            if (trace_ != nullptr) *trace_ << "  searched 0\n";
+            return {first.front()};
+        }
+        const std::size_t pick = Sampled(now, first);
+        if (pick >= first.size()) return {};
+        return {first[pick]};
+    }
+
+private:
+    // The move to make where some cards are unseen: its worth summed over deals of the
+    // unseen cards drawn from the deal number and the move number, each searched within
+    // its share of the move's budget.
+    std::size_t Sampled(const View& now, const std::vector<Candidate>& first) {
+        const KeptPosition start = KeptPosition::Keep();
+        const int samples = std::max(1, budget_.samples);
+        const long long share = std::max(1LL, std::min(budget_.movePositions, dealLeft_) / samples);
+        std::vector<long long> total(first.size(), 0);
+        long long expanded = 0;
+        for (int s = 0; s < samples; ++s) {
+            if (s > 0) start.PutBack();
+            DealUnseen(moves_.Known(),
+                       Mix(seed_ ^ Mix(static_cast<std::uint64_t>(moveNumber_) * 64 +
+                                       static_cast<std::uint64_t>(s))));
+            const KeptPosition drawn = KeptPosition::Keep();
+            const View root = Look();
+            // The same moves on the deal drawn: what they turn up is the drawn card.
+            std::vector<Candidate> here = moves_.Find(root, {});
+            std::vector<int> firstOf;
+            std::vector<Candidate> children;
+            for (Candidate& c : here) {
+                const std::string text = c.move.Text();
+                for (std::size_t i = 0; i < first.size(); ++i)
+                    if (first[i].move.Text() == text) {
+                        firstOf.push_back(static_cast<int>(i));
+                        children.push_back(std::move(c));
+                        break;
+                    }
+            }
+            PositionSet met{moves_.Key(root)};
+            expanded += Search(root, drawn, children, firstOf, met, share);
+            const std::vector<long long> worth = FirstWorth(first.size());
+            for (std::size_t i = 0; i < first.size(); ++i)
+                total[i] += worth[i];
+        }
+        start.PutBack();
+        dealLeft_ -= expanded;
+        if (trace_ != nullptr) *trace_ << "  searched " << expanded << " over " << samples << "\n";
+        std::vector<std::size_t> best;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            if (!best.empty() && total[i] < total[best.front()]) continue;
+            if (!best.empty() && total[i] > total[best.front()]) best.clear();
+            best.push_back(i);
+        }
+        // Once the deal's budget is spent, the player goes on only with a move that
+        // gains something or shows a card; else it leaves the game rather than wander.
+        if (dealLeft_ <= 0 && total[best.front()] <= samples * SearchValue(now)) {
+            best.clear();
+            for (std::size_t i = 0; i < first.size(); ++i)
+                if (first[i].blind) best.push_back(i);
+            if (best.empty()) return first.size();
+        }
+        return best[Draw(best.size())];
+    }
+
+    // The line to make where every card in play is seen: the table is the one deal, and
+    // the search goes on to the deal's budget, a solver within it. The line to a win, or
+    // else to the best position found with a way on; only its first move where it leads
+    // nowhere better.
+    std::vector<Candidate> SolveLine(const View& now, std::vector<Candidate>& first) {
+        const KeptPosition start = KeptPosition::Keep();
+        std::vector<int> firstOf(first.size());
+        for (std::size_t i = 0; i < first.size(); ++i)
+            firstOf[i] = static_cast<int>(i);
+        PositionSet met = seen_;
+        const long long expanded =
+            Search(now, start, first, firstOf, met, std::max(1LL, dealLeft_));
+        dealLeft_ -= expanded;
+        if (trace_ != nullptr) *trace_ << "  searched " << expanded << "\n";
+        int best = won_;
+        if (best < 0) best = Best(true);
+        if (best < 0) best = Best(false);
+        if (best < 0) return {};
+        std::vector<Candidate> line;
+        for (int n = best; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+            line.push_back(nodes_[static_cast<std::size_t>(n)].move);
+        std::reverse(line.begin(), line.end());
+        if (nodes_[static_cast<std::size_t>(best)].value <= nodes_[0].value) {
+            // Once the deal's budget is spent, a move that gains nothing is no reason to
+            // go on: the player leaves the game rather than wander.
+            if (dealLeft_ <= 0) return {};
+            line.resize(1);
+        }
+        return line;
+    }
+
+    // A best-first search from the table now (kept as start), whose first moves are
+    // children (each the firstOf-th move of the table the player stands at), within budget
+    // positions looked past; it stops at the first win. The positions in met are left
+    // out, and those met on the way join them. Leaves the table as it began; returns the
+    // positions looked past.
+    long long Search(const View& now, const KeptPosition& start, std::vector<Candidate>& children,
+                     const std::vector<int>& firstOf, PositionSet& met, long long budget) {
+        nodes_.clear();
+        won_ = -1;
+        at_ = 0;
+        Node root;
+        root.value = SearchValue(now);
+        root.move.key = moves_.Key(now);
+        root.children = static_cast<int>(children.size());
+        nodes_.push_back(std::move(root));
+        met.insert(nodes_[0].move.key);
+        // The positions still to look past, the most worth first, then the nearest.
+        // A move further along a line costs a little worth: among lines that promise
+        // alike the shorter is looked past first, so the search does not wander deep down
+        // one line of moves that change little.
+        auto later = [this](int a, int b) {
+            const Node& x = nodes_[static_cast<std::size_t>(a)];
+            const Node& y = nodes_[static_cast<std::size_t>(b)];
+            const long long px = x.value - SearchDepthValue * x.depth;
+            const long long py = y.value - SearchDepthValue * y.depth;
+            return std::tie(px, y.depth, x.tie) < std::tie(py, x.depth, y.tie);
+        };
+        std::priority_queue<int, std::vector<int>, decltype(later)> open(later);
+        Add(0, children, &firstOf, met, open);
+        long long expanded = 1;
+        while (won_ < 0 && !open.empty() && expanded < budget) {
+            const int at = open.top();
+            open.pop();
+            if (!Reach(start, at)) continue;
+            ++expanded;
+            if (nodes_[static_cast<std::size_t>(at)].depth % KeptSpacing == 0)
+                nodes_[static_cast<std::size_t>(at)].kept =
+                    std::make_shared<const KeptPosition>(KeptPosition::Keep());
+            std::vector<Candidate> tried = moves_.Find(Look(), met);
+            Add(at, tried, nullptr, met, open);
+        }
+        start.PutBack();
+        at_ = 0;
+        return expanded;
+    }
+
+    // The new positions the moves tried at node at lead to, each once.
+    template <typename Open>
+    void Add(int at, std::vector<Candidate>& tried, const std::vector<int>* firstOf,
+             PositionSet& met, Open& open) {
+        int added = 0;
+        for (std::size_t i = 0; i < tried.size(); ++i) {
+            Candidate& t = tried[i];
+            // Several lines may lead to one position: it is looked past once.
+            if (at > 0 && !met.insert(t.key).second) continue;
+            if (at == 0) met.insert(t.key);
+            Node n;
+            n.parent = at;
+            n.first =
+                firstOf != nullptr ? (*firstOf)[i] : nodes_[static_cast<std::size_t>(at)].first;
+            n.depth = nodes_[static_cast<std::size_t>(at)].depth + 1;
+            n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
+            n.value = Worth(t.after);
+            const bool goesOn = !t.after.over && !t.after.won;
+            const bool wins = t.after.won;
+            t.after = View{};
+            n.move = std::move(t);
+            nodes_.push_back(std::move(n));
+            ++added;
+            const int index = static_cast<int>(nodes_.size()) - 1;
+            if (goesOn) open.push(index);
+            if (wins && won_ < 0) won_ = index;
+        }
+        if (at > 0) nodes_[static_cast<std::size_t>(at)].children = added;
+    }
+
+    // Per move of the table the player stands at, the most its lines were found worth: a
+    // won line the win, a lost one the loss, a line ending where no new position is left
+    // less than any with a way on. A move the search did not reach is worth the table as
+    // it stands.
+    std::vector<long long> FirstWorth(std::size_t count) const {
+        std::vector<long long> worth(count, nodes_[0].value);
+        std::vector<bool> reached(count, false);
+        for (std::size_t n = 1; n < nodes_.size(); ++n) {
+            const Node& x = nodes_[n];
+            if (x.first < 0) continue;
+            long long w = x.value;
+            if (w > -SearchWinValue && w < SearchWinValue && x.children == 0)
+                w -= SearchDeadEndValue;
+            const auto f = static_cast<std::size_t>(x.first);
+            if (!reached[f] || w > worth[f]) worth[f] = w;
+            reached[f] = true;
+        }
+        return worth;
+    }
+
+    // The best position met (only those with a way on when alive is asked); -1 when
+    // there is none.
+    int Best(bool alive) const {
+        int best = -1;
+        for (int n = 1; n < static_cast<int>(nodes_.size()); ++n)
+            if ((!alive || nodes_[static_cast<std::size_t>(n)].children > 0) &&
+                (best < 0 || Better(n, best)))
+                best = n;
+        return best;
+    }
+
+    bool Better(int a, int b) const {
+        const Node& x = nodes_[static_cast<std::size_t>(a)];
+        const Node& y = nodes_[static_cast<std::size_t>(b)];
+        return std::tie(x.value, y.depth, x.tie) > std::tie(y.value, x.depth, y.tie);
+    }
+
+    // Puts the table where node at stands: back to the nearest position kept on its line
+    // that the table's own line passes through (or the position the search began on), and
+    // the moves after it made again. The undo history is never emptied on the way: a
+    // position put back keeps the steps that led to it, and a rule may read them. False
+    // when the table is not as it was met.
+    bool Reach(const KeptPosition& start, int at) {
+        std::vector<int> line; // the table's line, from where it stands to the first move
+        for (int n = at_; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+            line.push_back(n);
+        const auto onLine = [&line](int n) {
+            return std::find(line.begin(), line.end(), n) != line.end();
+        };
+        std::vector<int> path;
+        int from = 0;
+        for (int n = at; n > 0; n = nodes_[static_cast<std::size_t>(n)].parent) {
+            if (n == at_ || (nodes_[static_cast<std::size_t>(n)].kept && onLine(n))) {
+                from = n;
+                break;
+            }
+            path.push_back(n);
+        }
+        if (from == 0) {
+            start.PutBack();
+        } else if (from != at_) {
+            nodes_[static_cast<std::size_t>(from)].kept->PutBack();
+        }
+        for (auto n = path.rbegin(); n != path.rend(); ++n)
+            ApplyMove(nodes_[static_cast<std::size_t>(*n)].move.move);
+        at_ = at;
+        return path.empty() || moves_.Key(Look()) == nodes_[static_cast<std::size_t>(at)].move.key;
+    }
+
+    unsigned long long seed_;
+    LookaheadBudget budget_;
+    long long dealLeft_;
+    long long moveNumber_ = 0;
+    std::vector<Node> nodes_;
+    int won_ = -1;
+    int at_ = 0; // the node the table stands at
+};
+
+} // namespace
+
+long long SearchValue(const View& v) {
+    if (v.won) return SearchWinValue;
+    if (v.over) return -SearchWinValue;
+    return -v.inPlay * SearchCardOutValue + v.score * SearchPointValue -
+           v.faceDown * SearchTurnedValue + v.emptyPiles * SearchEmptyValue +
+           v.ordered * SearchOrderValue + v.suited * SearchSuitValue - v.buried * SearchBuriedValue;
+}
+
+std::vector<UnseenPlace> UnseenPlaces(const std::unordered_set<int>& known) {
+    std::vector<UnseenPlace> places;
+    // A squared pile of the stock area shows its top card only: a face-up card under it
+    // is as unknown as a face-down one until it comes to the top.
+    const auto scan = [&](std::string& line, bool squared) {
+        const int cells = PileCellCount(line);
+        for (int c = 0; c < cells; ++c) {
+            const CardId card = PileCellCard(line, c);
+            if (card <= 0 || known.count(card) != 0) continue;
+            const bool down = IsCardFaceDown(card);
+            if (down || (squared && c < cells - 1)) places.push_back({&line, c, !down});
+        }
+    };
+    // The stock and the waste; the third stock-area line holds cards out of play.
+    scan(PileLists.StockAreaPiles[0], true);
+    scan(PileLists.StockAreaPiles[1], true);
+    for (LineList* list :
+         {&PileLists.FoundationPiles, &PileLists.TableauPiles, &PileLists.ReservePiles})
+        for (std::string& line : *list)
+            scan(line, false);
+    return places;
+}
+
+void DealUnseen(const std::unordered_set<int>& known, std::uint64_t seed) {
+    const std::vector<UnseenPlace> places = UnseenPlaces(known);
+    std::uint64_t state = seed;
+    // The face-down cards are dealt among the face-down places, the face-up ones hidden
+    // under a squared pile among theirs: a card keeps the face it lay with.
+    for (const bool faceUp : {false, true}) {
+        std::vector<CardId> cards;
+        for (const UnseenPlace& p : places)
+            if (p.faceUp == faceUp) cards.push_back(PileCellCard(*p.line, p.cell));
+        // Sorted first, so that the deal drawn cannot tell where each card lay.
+        std::sort(cards.begin(), cards.end());
+        for (std::size_t i = cards.size(); i > 1; --i) {
+            state = Mix(state);
+            std::swap(cards[i - 1], cards[static_cast<std::size_t>(state % i)]);
+        }
+        std::size_t next = 0;
+        for (const UnseenPlace& p : places)
+            if (p.faceUp == faceUp)
+                p.line->replace(static_cast<std::size_t>(p.cell) * 3, 3,
+                                IntToStrZero(cards[next++], 3));
+    }
+}
+
+bool DealtOpen() {
+    // No stock, and no card hidden under the top of the squared pile beside it.
+    if (PileCellCount(PileLists.StockAreaPiles[0]) > 0 ||
+        PileCellCount(PileLists.StockAreaPiles[1]) > 1)
+        return false;
+    const auto up = [](const std::string& line) {
+        for (int c = 0; c < PileCellCount(line); ++c) {
+            const CardId card = PileCellCard(line, c);
+            if (card > 0 && IsCardFaceDown(card)) return false;
+        }
+        return true;
+    };
+    if (!up(PileLists.StockAreaPiles[1])) return false;
+    for (const LineList* list :
+         {&PileLists.FoundationPiles, &PileLists.TableauPiles, &PileLists.ReservePiles})
+        for (const std::string& line : *list)
+            if (!up(line)) return false;
+    return true;
+}
+
+PlayerDealResult PlayLookaheadGame(unsigned long long seed, std::ostream* trace,
+                                   const LookaheadBudget& budget) {
+    LookaheadPlayer player(seed, trace, budget);
+    return player.Play();
+}
+
+int RunLookahead(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunPlayerCommand(
+        args, "lookahead",
+        [](unsigned long long seed, std::ostream* trace) { return PlayLookaheadGame(seed, trace); },
+        out, err);
+}
+
+} // namespace kel::table
