@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "core/chance_bands.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/util1.h"
@@ -252,6 +253,10 @@ std::string WithFigures(const std::string& record, int won, int played) {
     if (!RatingsWords(record, numbers, at, end)) return record;
     if (numbers.size() != 4 && numbers.size() != 6) return record;
     numbers.resize(4);
+    // The word of the chance follows the figure: the catalogue's build refuses a record
+    // whose word is another band than its figure's.
+    const int band = ChanceBand(won, played);
+    if (band != kNoChanceBand) numbers[3] = std::to_string(band);
     numbers.push_back(std::to_string(won));
     numbers.push_back(std::to_string(played));
     std::string line = key;
