@@ -149,9 +149,19 @@ int VerticalSteps(int kind, std::string_view line, int cells) {
     case 3:
     case 12:
     case 13: {
-        int down = 0;
-        for (int j = 0; j < cells; ++j) {
-            const CardId card = PileCellCard(line, j);
+        // A cell past the line's end holds no card and counts as face down, as does a
+        // cell that is no card; the cells are read straight from the text.
+        const int whole = std::min(cells, PileCellCount(line));
+        int down = cells - whole;
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        const char* cell = line.data();
+        for (int j = 0; j < whole; ++j, cell += CellWidth) {
+            const char a = cell[0];
+            const char b = cell[1];
+            const char c = cell[2];
+            const CardId card = digit(a) && digit(b) && digit(c)
+                                    ? (a - '0') * 100 + (b - '0') * 10 + (c - '0')
+                                    : -1;
             if ((kind != 12 || card != 0) && IsCardFaceDown(card)) ++down;
         }
         return down * MainGame.FaceDownStepY + (cells - down) * MainGame.FaceUpStepY;
