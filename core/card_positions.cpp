@@ -149,9 +149,19 @@ int VerticalSteps(int kind, std::string_view line, int cells) {
     case 3:
     case 12:
     case 13: {
-        int down = 0;
-        for (int j = 0; j < cells; ++j) {
-            const CardId card = PileCellCard(line, j);
+        // A cell past the line's end holds no card and counts as face down, as does a
+        // cell that is no card; the cells are read straight from the text.
+        const int whole = std::min(cells, PileCellCount(line));
+        int down = cells - whole;
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        const char* cell = line.data();
+        for (int j = 0; j < whole; ++j, cell += CellWidth) {
+            const char a = cell[0];
+            const char b = cell[1];
+            const char c = cell[2];
+            const CardId card = digit(a) && digit(b) && digit(c)
+                                    ? (a - '0') * 100 + (b - '0') * 10 + (c - '0')
+                                    : -1;
             if ((kind != 12 || card != 0) && IsCardFaceDown(card)) ++down;
         }
         return down * MainGame.FaceDownStepY + (cells - down) * MainGame.FaceUpStepY;
@@ -441,13 +451,12 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
         return true;
     };
 
+    // Each pile's rectangle is tested on the sides known from its place first: the far
+    // side of a fan is found by walking its cards, so it is looked up only for the piles
+    // that the point may lie on. The answers are those of the whole rectangle.
     if (Rule(RuleTableauLayoutKind) != 4) {
         for (int i = 0; i < tableauCount; ++i) {
             const PilePlace p = TableauPlace(i);
-            const PileAddress at = PileAddress::Tableau(i);
-            int l = p.x;
-            int r = 0;
-            int b = 0;
             bool contains = false;
             switch (p.kind) {
             case 1:
@@ -456,30 +465,28 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
             case 7:
             case 12:
             case 13:
-                r = p.x + CardWidth;
-                b = PileNextCardTop(at);
+                contains = x >= p.x && x <= p.x + CardWidth && y >= p.y && y <= NextCardTopAt(p);
                 break;
             case 2:
             case 6:
-                r = CardLeftInPile(at, 0, false) + CardWidth;
-                b = p.y + CardHeight;
+                contains = x >= p.x && y >= p.y && y <= p.y + CardHeight &&
+                           x <= CardLeftAt(p, i, 0, false) + CardWidth;
                 break;
             case 10:
-                l = CardLeftInPile(at, 0, false);
-                r = p.x + CardWidth;
-                b = p.y + CardHeight;
+                contains = x <= p.x + CardWidth && y >= p.y && y <= p.y + CardHeight &&
+                           x >= CardLeftAt(p, i, 0, false);
                 break;
             case 8:
                 contains = true;
                 break;
             case 9:
-                r = Painter().FannedCardX(PileCellCount(p.line), i) + CardWidth;
-                b = p.y + CardHeight;
+                contains = x >= p.x && y >= p.y && y <= p.y + CardHeight &&
+                           x <= Painter().FannedCardX(PileCellCount(p.line), i) + CardWidth;
                 break;
             default:
                 continue;
             }
-            if (!contains && !Inside(l, p.y, r, b, x, y)) continue;
+            if (!contains) continue;
             // The first pile that holds the point ends the tableau search either way.
             if (examineTableau(p)) return;
             break;
@@ -488,16 +495,14 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
         // Rows lie over one another: the later pile is on top.
         for (int i = tableauCount - 1; i >= 0; --i) {
             const PilePlace p = TableauPlace(i);
-            const PileAddress at = PileAddress::Tableau(i);
-            const int r = CardLeftInPile(at, 0, false) + CardWidth;
-            if (!Inside(p.x, p.y, r, p.y + CardHeight, x, y)) continue;
+            if (x < p.x || y < p.y || y > p.y + CardHeight) continue;
+            if (x > CardLeftAt(p, i, 0, false) + CardWidth) continue;
             if (examineTableau(p)) return;
         }
     }
 
     for (int i = 0; i < FoundationLineCount; ++i) {
         const PilePlace p = FoundationPlace(i);
-        const PileAddress at = PileAddress::Foundation(i);
         int l = 0;
         int t = 0;
         int r = 0;
@@ -506,18 +511,20 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
             // Only the top card of a foundation can be touched.
             l = p.x;
             r = p.x + CardWidth;
-            b = PileNextCardTop(at);
+            if (x < l || x > r) continue;
+            b = NextCardTopAt(p);
             t = b - CardHeight;
         } else if (IsOneOf<2, 6>(p.kind)) {
-            l = CardLeftInPile(at, 0, false);
-            r = l + CardWidth;
             t = p.y;
             b = t + CardHeight;
+            if (y < t || y > b) continue;
+            l = CardLeftAt(p, i, 0, false);
+            r = l + CardWidth;
         } else {
             continue;
         }
         if (Inside(l, t, r, b, x, y)) {
-            found(at, PileTopCard(p.line), l, t, r, b);
+            found(PileAddress::Foundation(i), PileTopCard(p.line), l, t, r, b);
             return;
         }
     }
@@ -525,22 +532,24 @@ void TableHitTest(int x, int y, CardId& cardId, int& left, int& top, int& right,
     const int reserveCount = ReservePilesInPlay();
     for (int i = 0; i < reserveCount; ++i) {
         const PilePlace p = ReservePlace(i);
-        const PileAddress at = PileAddress::Reserve(i);
         int l = p.x;
         int t = p.y;
         int r = 0;
         int b = 0;
         if (IsOneOf<1, 3, 5, 13>(p.kind)) {
             r = p.x + CardWidth;
-            b = PileNextCardTop(at);
+            if (x < l || x > r || y < t) continue;
+            b = NextCardTopAt(p);
         } else if (p.kind == 2) {
-            l = CardLeftInPile(at, 0, false);
-            r = l + CardWidth;
             b = t + CardHeight;
+            if (y < t || y > b) continue;
+            l = CardLeftAt(p, i, 0, false);
+            r = l + CardWidth;
         } else {
             continue;
         }
         if (!Inside(l, t, r, b, x, y)) continue;
+        const PileAddress at = PileAddress::Reserve(i);
         int cl = p.x;
         int ct = 0;
         const CardId card = PileCardAtPoint(ReservePrefix, p.line, i, x, y, cl, ct, emptyToo);

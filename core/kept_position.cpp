@@ -110,6 +110,26 @@ inline std::string_view KeptPosition::KeptLine(int list, std::size_t i) const {
     return {pileText_.data() + begin, lineEnds_[line] - begin};
 }
 
+template <typename Visit>
+inline bool KeptPosition::EachKeptLine(int list, std::size_t first, Visit visit) const {
+    const std::size_t count = KeptLineCount(list);
+    if (wideLists_) [[unlikely]] {
+        for (std::size_t i = first; i < count; ++i)
+            if (!visit(i, KeptLine(list, i))) return false;
+        return true;
+    }
+    if (first >= count) return true;
+    const char* text = pileText_.data();
+    std::size_t line = listFirst_[static_cast<std::size_t>(list)] + first;
+    std::size_t begin = line == 0 ? 0 : lineEnds_[line - 1];
+    for (std::size_t i = first; i < count; ++i, ++line) {
+        const std::size_t end = lineEnds_[line];
+        if (!visit(i, std::string_view(text + begin, end - begin))) return false;
+        begin = end;
+    }
+    return true;
+}
+
 KeptPosition KeptPosition::Keep() {
     KeptPosition k;
     const std::array<LineList*, 4> lists = TableLists();
@@ -166,10 +186,10 @@ void KeptPosition::PutBack() const {
         LineList& now = *lists[static_cast<std::size_t>(l)];
         const std::size_t count = KeptLineCount(l);
         if (now.size() != count) now.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string_view kept = KeptLine(l, i);
+        EachKeptLine(l, 0, [&now](std::size_t i, std::string_view kept) {
             if (!SameText(now[i], kept)) now[i].assign(kept);
-        }
+            return true;
+        });
     }
     const MasterCardLines::FaceFlags& faces = MasterCardList.Flags();
     if (std::memcmp(faces.data(), faces_.data(), faces.size()) != 0)
@@ -202,28 +222,17 @@ void KeptPosition::PutBack() const {
     DragHeight = dragHeight_;
 }
 
-namespace {
-
-// Whether the lines of a list from first on are the kept ones.
-template <typename KeptLineOf>
-bool LinesAsKept(const LineList& now, std::size_t keptCount, std::size_t first,
-                 KeptLineOf keptLine) {
-    if (now.size() != keptCount) return false;
-    for (std::size_t i = first; i < now.size(); ++i)
-        if (!SameText(now[i], keptLine(i))) return false;
-    return true;
-}
-
-} // namespace
-
 bool KeptPosition::SameCards(bool choiceLineToo) const {
     const std::array<LineList*, 4> lists = TableLists();
     // The foundations first: the choice line is the one most presses change.
     static constexpr int order[4] = {1, 2, 0, 3};
     for (const int l : order) {
         const std::size_t first = l == 1 && !choiceLineToo ? 1 : 0;
-        if (!LinesAsKept(*lists[static_cast<std::size_t>(l)], KeptLineCount(l), first,
-                         [this, l](std::size_t i) { return KeptLine(l, i); }))
+        const LineList& now = *lists[static_cast<std::size_t>(l)];
+        if (now.size() != KeptLineCount(l)) return false;
+        if (!EachKeptLine(l, first, [&now](std::size_t i, std::string_view kept) {
+                return SameText(now[i], kept);
+            }))
             return false;
     }
     if (MainGame.DealPass != game_.DealPass || GetCfgView(CfgScore) != score_ ||
@@ -252,14 +261,15 @@ std::string KeptPosition::Difference(bool choiceLineToo) const {
             }
             return;
         }
-        for (std::size_t i = first; i < now.size(); ++i) {
-            if (SameText(now[i], KeptLine(l, i))) continue;
+        EachKeptLine(l, first, [&](std::size_t i, std::string_view kept) {
+            if (SameText(now[i], kept)) return true;
             text.push_back(mark);
             AppendNumber(text, i);
             text.push_back(':');
             text.append(now[i]);
             text.push_back('|');
-        }
+            return true;
+        });
     };
     lines(0, 'S', PileLists.StockAreaPiles, 0);
     lines(1, 'F', PileLists.FoundationPiles, choiceLineToo ? 0 : 1);
@@ -290,9 +300,12 @@ std::vector<PileAddress> KeptPosition::ChangedPiles() const {
     std::vector<PileAddress> changed;
     changed.reserve(4); // a move changes a few piles
     const auto compare = [this, &changed](int l, const LineList& now, auto address) {
-        const std::size_t count = std::min(now.size(), KeptLineCount(l));
-        for (std::size_t i = 0; i < count; ++i)
-            if (!SameText(now[i], KeptLine(l, i))) changed.push_back(address(static_cast<int>(i)));
+        const std::size_t count = now.size();
+        EachKeptLine(l, 0, [&](std::size_t i, std::string_view kept) {
+            if (i >= count) return false;
+            if (!SameText(now[i], kept)) changed.push_back(address(static_cast<int>(i)));
+            return true;
+        });
     };
     compare(0, PileLists.StockAreaPiles, [](int i) {
         return i == 0   ? PileAddress::Stock()

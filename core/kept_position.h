@@ -86,6 +86,10 @@ private:
     // The kept lines of list (0 stock area, 1 foundations, 2 tableau, 3 reserves).
     std::size_t KeptLineCount(int list) const;
     std::string_view KeptLine(int list, std::size_t i) const;
+    // Calls visit(i, kept line i) for the kept lines of list from first on, while it
+    // returns true; false when a call returned false. Every comparison with the table
+    // walks all its lines this way, each line's start taken from the end of the one before.
+    template <typename Visit> bool EachKeptLine(int list, std::size_t first, Visit visit) const;
 
     // The pile lines of the four lists one after another in one text, so that keeping a
     // position takes one allocation rather than one per line: line l (counted over the

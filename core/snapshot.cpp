@@ -27,11 +27,18 @@ void WriteSnapshotLine(std::string& text, std::string_view pileLine) {
     text.resize(cells * SnapshotCellWidth);
     char* out = text.data();
     const char* in = pileLine.data();
+    // Every step of the undo history writes each pile, so the cell is read from the
+    // characters just copied rather than looked up again; the value is CellValueAt's.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::size_t i = 0; i < cells; ++i, in += CellWidth, out += SnapshotCellWidth) {
-        out[0] = in[0];
-        out[1] = in[1];
-        out[2] = in[2];
-        const CardId id = CellValueAt(pileLine, i * CellWidth);
+        const char a = in[0];
+        const char b = in[1];
+        const char c = in[2];
+        out[0] = a;
+        out[1] = b;
+        out[2] = c;
+        const CardId id =
+            digit(a) && digit(b) && digit(c) ? (a - '0') * 100 + (b - '0') * 10 + (c - '0') : -1;
         // An empty cell has no card and so no face; it is stored as face down.
         out[3] = id > 0 && !IsCardFaceDown(id) ? '1' : '0';
     }

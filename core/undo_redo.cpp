@@ -82,6 +82,11 @@ void AppendLines(LineList& target, const LineList& pileList, bool firstLineEmpty
             continue;
         }
         const std::string& pile = pileList[i];
+        // Most lines of a table are unused piles: an empty line needs no writing.
+        if (pile.size() < CellWidth) {
+            target.emplace_back();
+            continue;
+        }
         const std::size_t length =
             pile.size() / CellWidth * static_cast<std::size_t>(SnapshotCellWidth);
         if (length > std::string().capacity() && !spare.empty()) {

@@ -150,10 +150,13 @@ TEST_F(UndoRedoTest, SnapshotLineWritesEachCellWithItsFaceFlag) {
     };
     const Case cases[] = {
         {"", ""},
-        {"045013", "04500131"}, // 45 face down, 13 face up
-        {"000007", "00000071"}, // an empty cell has no face
-        {"030031", "03000310"}, // the stock, face down
-        {"160", "1601"},        // a second-deck card
+        {"045013", "04500131"},  // 45 face down, 13 face up
+        {"000007", "00000071"},  // an empty cell has no face
+        {"030031", "03000310"},  // the stock, face down
+        {"160", "1601"},         // a second-deck card
+        {"0450130", "04500131"}, // a part cell at the end is not written
+        {"01", ""},
+        {"0a1013", "0a100131"}, // a cell that is no card has no face
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pileLine);

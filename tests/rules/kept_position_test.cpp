@@ -249,6 +249,42 @@ TEST_F(KeptPositionTest, PutsBackListsLongerThanTheTableHas) {
     });
 }
 
+// The first line of the table, the first of a list and the last one are each told apart.
+TEST_F(KeptPositionTest, TellsTheEdgeLinesOfEveryListApart) {
+    OnKlondike([] {
+        const PileListSet before = PileLists;
+        const KeptPosition kept = KeptPosition::Keep();
+        PileLists.StockAreaPiles[0] += "001";
+        PileLists.FoundationPiles[0] = "013";
+        PileLists.ReservePiles.back() = "052";
+        EXPECT_FALSE(kept.SameCards());
+        EXPECT_EQ(kept.ChangedPiles(),
+                  (std::vector<PileAddress>{PileAddress::Stock(), PileAddress::Foundation(0),
+                                            PileAddress::Reserve(ReserveLineCount - 1)}));
+        const std::string difference = kept.Difference();
+        EXPECT_NE(difference.find("S0:"), std::string::npos) << difference;
+        EXPECT_NE(difference.find("F0:013|"), std::string::npos) << difference;
+        EXPECT_NE(difference.find("R11:052|"), std::string::npos) << difference;
+        EXPECT_EQ(kept.Difference(false).find("F0:"), std::string::npos);
+
+        PileLists.StockAreaPiles = before.StockAreaPiles;
+        PileLists.ReservePiles = before.ReservePiles;
+        EXPECT_FALSE(kept.SameCards());
+        EXPECT_TRUE(kept.SameCards(false)); // the choice line left out
+        kept.PutBack();
+        EXPECT_TRUE(kept.SameCards());
+        EXPECT_EQ(PileLists.FoundationPiles, before.FoundationPiles);
+
+        // A list shorter than the kept one is compared as far as it reaches.
+        PileLists.ReservePiles.pop_back();
+        PileLists.ReservePiles[0] = "007";
+        EXPECT_FALSE(kept.SameCards());
+        EXPECT_EQ(kept.ChangedPiles(), std::vector<PileAddress>{PileAddress::Reserve(0)});
+        kept.PutBack();
+        EXPECT_EQ(PileLists.ReservePiles, before.ReservePiles);
+    });
+}
+
 TEST(MoveText, IsTheScriptThatMakesTheMove) {
     Move presses = Move::OfKind(MoveKind::Presses);
     presses.presses = {
