@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/cards.h"
+#include "core/game_end.h"
 #include "core/globals.h"
+#include "core/kept_position.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/undo_redo.h"
@@ -331,6 +333,55 @@ TEST_F(LookaheadPlayerTest, PlaysARuleThatReadsTheUndoHistoryAsTheTableDoes) {
     for (int t = 0; t < 25; ++t)
         cells += PileCellCount(PileLists.TableauPiles[static_cast<std::size_t>(t)]);
     EXPECT_EQ(cells, 25) << out.str();
+}
+
+// The player looks at each move where the legal-move query leaves it instead of making it
+// once more: what it sees there is what making the move and ending the game where the move
+// ends it shows, the last move of a deal among them (a full grid below its target is a
+// game ended lost, a foundation filled one won).
+TEST_F(LookaheadPlayerTest, SeesEachMoveAsMakingItLeavesTheTable) {
+    struct Case {
+        int game;
+        const char* deal;
+        int moves; // made one after another, the first the player finds each time
+    };
+    const Case cases[] = {
+        {Klondike, "0000000000005", 30},   {FreeCell, "0000000000007", 30},
+        {PokerTrail, "0000000000001", 25}, {BeleagueredCastle, OpenDeal, 30},
+        {Spiderette, "0000000000003", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        table::LookaheadTable table;
+        ASSERT_TRUE(table::SetUpHeadlessGame(c.game, c.deal));
+        table::GameEndRecorder& end = *table::PlayerGameEnd();
+        table::PlayerMoves moves;
+        bool sawEnd = false;
+        for (int made = 0; made < c.moves && !end.ended; ++made) {
+            const table::View before = table::Look();
+            moves.Learn(before);
+            const std::vector<table::Candidate> found = moves.Find(before, {});
+            if (found.empty()) break;
+            // The same moves made one by one, each put back.
+            const KeptPosition kept = KeptPosition::Keep();
+            for (const table::Candidate& candidate : found) {
+                const MoveResult result = ApplyMove(candidate.move);
+                if (result.ended || result.won) EndGame();
+                const table::View after = table::Look();
+                kept.PutBack();
+                sawEnd = sawEnd || after.over;
+                end.ended = false;
+                end.won = false;
+                EXPECT_EQ(candidate.after.text, after.text) << candidate.move.Text();
+                EXPECT_EQ(candidate.after.score, after.score) << candidate.move.Text();
+                EXPECT_EQ(candidate.after.won, after.won) << candidate.move.Text();
+                EXPECT_EQ(candidate.after.over, after.over) << candidate.move.Text();
+            }
+            EXPECT_EQ(table::Look().text, before.text);
+            moves.Make(found.front().move);
+        }
+        if (c.game == PokerTrail) EXPECT_TRUE(sawEnd) << "no move ended the game";
+    }
 }
 
 // A full grid that scores below Poker Trail's target is a lost game, as the program ends

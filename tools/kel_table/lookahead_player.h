@@ -37,7 +37,7 @@ struct LookaheadBudget {
 };
 
 // The budget of the win figures, the same in every game.
-inline constexpr LookaheadBudget FigureBudget{9, 1500, 3};
+inline constexpr LookaheadBudget FigureBudget{9, 3000, 3};
 // The solver that checks the figures of the games dealt wholly face up looks ten times as
 // far.
 inline constexpr int SolverBudgetTimes = 10;
@@ -50,7 +50,7 @@ inline constexpr long long SearchWinValue = 1000000000LL;
 inline constexpr long long SearchCardOutValue = 1000; // a card taken out of play
 inline constexpr long long SearchPointValue = 10;     // a point of the score
 inline constexpr long long SearchTurnedValue = 100;   // a face-down card turned up
-inline constexpr long long SearchEmptyValue = 60;     // an empty pile of the tableau or reserves
+inline constexpr long long SearchEmptyValue = 30;     // an empty pile of the tableau or reserves
 inline constexpr long long SearchOrderValue = 20;     // a card on one of the next rank
 inline constexpr long long SearchSuitValue = 10;      // ... of its own suit
 inline constexpr long long SearchBuriedValue = 40;    // a card on one a foundation takes

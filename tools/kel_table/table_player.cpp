@@ -256,8 +256,42 @@ bool PlayerMoves::SeenAll() const {
 
 std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& met) {
     std::vector<Candidate> out;
-    std::vector<Move> legal = LegalMoves();
-    if (legal.empty()) return out;
+    // Each move is looked at where the query leaves it, in the position it leads to: a
+    // move applied once more to look at it would cost the search as much again.
+    struct Tried {
+        bool moved = false;
+        bool ends = false;
+        View after;
+    };
+    std::vector<Tried> tried;
+    std::vector<Move> legal = LegalMoves([&tried](const Move&, const MoveResult& result) {
+        Tried t;
+        t.moved = result.moved;
+        t.ends = result.ended || result.won;
+        if (!t.ends) t.after = Look();
+        tried.push_back(std::move(t));
+    });
+    if (legal.empty() || tried.size() != legal.size()) return out;
+    // The query tries its moves with the game's end held; a move after which the game was
+    // to end, won or lost, is made once more and ends it as the table input would, so
+    // that the program records what it is worth (a target score may make a full table
+    // lost). Such moves are few: the last of a deal.
+    if (std::any_of(tried.begin(), tried.end(), [](const Tried& t) { return t.ends; })) {
+        const KeptPosition kept = KeptPosition::Keep();
+        const bool ended = activeRecorder != nullptr && activeRecorder->ended;
+        const bool endedWon = activeRecorder != nullptr && activeRecorder->won;
+        for (std::size_t i = 0; i < legal.size(); ++i) {
+            if (!tried[i].ends) continue;
+            const MoveResult result = ApplyMove(legal[i]);
+            if (result.ended || result.won) EndGame();
+            tried[i].after = Look();
+            kept.PutBack();
+            if (activeRecorder != nullptr) {
+                activeRecorder->ended = ended;
+                activeRecorder->won = endedWon;
+            }
+        }
+    }
     // The order a player's hand goes over the table: the presses first (the stock's
     // click last of them), then the right presses, then the drags, the top cards before
     // the runs below them; the query's own order within each. The choices between equals
@@ -277,35 +311,25 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
         }
         return 5;
     };
-    std::stable_sort(legal.begin(), legal.end(),
-                     [&rank](const Move& a, const Move& b) { return rank(a) < rank(b); });
-    const KeptPosition kept = KeptPosition::Keep();
-    const bool ended = activeRecorder != nullptr && activeRecorder->ended;
-    const bool endedWon = activeRecorder != nullptr && activeRecorder->won;
-    for (const Move& move : legal) {
+    std::vector<std::size_t> order(legal.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return rank(legal[a]) < rank(legal[b]); });
+    for (const std::size_t i : order) {
+        const Move& move = legal[i];
+        View& after = tried[i].after;
         const bool showed = PressesUnseen(move);
-        const bool twin = move.kind == MoveKind::Run && UnderTwin(move.card, move.to);
-        const MoveResult result = ApplyMove(move);
-        // The query tries its moves with the game's end held; a move after which the game
-        // was to end, won or lost, ends it here as the table input would, so that the
-        // program records what it is worth (a target score may make a full table lost).
-        if (result.ended || result.won) EndGame();
-        View after = Look();
-        kept.PutBack();
-        if (activeRecorder != nullptr) {
-            activeRecorder->ended = ended;
-            activeRecorder->won = endedWon;
-        }
         // A move the player cannot tell from standing still (a card moved between cells
         // alike) is no move to it; a press that showed a card is, whatever it left.
-        if (!result.moved || (after.text == before.text && !showed)) continue;
+        if (!tried[i].moved || (after.text == before.text && !showed)) continue;
         const std::size_t key = Key(after);
         if (met.count(key) != 0 && !after.won && !showed) continue;
         Candidate t;
         t.move = move;
         t.key = key;
         t.blind = showed || ShowsUnseen(after);
-        t.underTwin = twin;
+        t.underTwin = move.kind == MoveKind::Run && UnderTwin(move.card, move.to);
         t.after = std::move(after);
         out.push_back(std::move(t));
     }

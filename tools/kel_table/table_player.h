@@ -71,8 +71,9 @@ using PositionSet = std::unordered_set<std::size_t>;
 class PlayerMoves {
 public:
     // Every legal move that changes the table as the player sees it to a position not
-    // among met (a blind one even so); the position is put back after each, its undo
-    // history kept.
+    // among met (a blind one even so), each looked at where the query leaves it (a move
+    // that ends the game made once more, to end it); the position is put back after each,
+    // its undo history kept.
     std::vector<Candidate> Find(const View& before, const PositionSet& met);
 
     // A position comes back only with a new score or with more cards seen: a memory
