@@ -57,6 +57,21 @@ Walk WalkPositions() {
     return walk;
 }
 
+// Counts a position and its moves; false when it has none, and the walk ends.
+bool Counted(Walk& walk, const std::vector<kel::Move>& found) {
+    ++walk.positions;
+    walk.moves += static_cast<long long>(found.size());
+    return !found.empty();
+}
+
+// Makes the next drawn move of the position; the undo lists are emptied so that the walk's
+// history does not grow from one position to the next.
+void MakeDrawnMove(const std::vector<kel::Move>& found, std::uint64_t& draw) {
+    kel::ApplyMove(found[NextDraw(draw, found.size())]);
+    kel::UndoLists = kel::UndoListSet{};
+    kel::RedoLists = kel::UndoListSet{};
+}
+
 // The same walk with the query: at each position every legal move is applied and the
 // position put back; then one of them is made.
 Walk WalkPositionsByQuery() {
@@ -71,12 +86,8 @@ Walk WalkPositionsByQuery() {
             kel::ApplyMove(move);
             kept.PutBack();
         }
-        ++walk.positions;
-        walk.moves += static_cast<long long>(found.size());
-        if (found.empty()) break;
-        kel::ApplyMove(found[NextDraw(draw, found.size())]);
-        kel::UndoLists = kel::UndoListSet{};
-        kel::RedoLists = kel::UndoListSet{};
+        if (!Counted(walk, found)) break;
+        MakeDrawnMove(found, draw);
     }
     return walk;
 }
@@ -94,12 +105,8 @@ Walk WalkPositionsByVisit() {
             kel::LegalMoves([&](const kel::Move&, const kel::MoveResult& result) {
                 looked += static_cast<long long>(result.piles.size());
             });
-        ++walk.positions;
-        walk.moves += static_cast<long long>(found.size());
-        if (found.empty()) break;
-        kel::ApplyMove(found[NextDraw(draw, found.size())]);
-        kel::UndoLists = kel::UndoListSet{};
-        kel::RedoLists = kel::UndoListSet{};
+        if (!Counted(walk, found)) break;
+        MakeDrawnMove(found, draw);
     }
     benchmark::DoNotOptimize(looked);
     return walk;
