@@ -162,7 +162,11 @@ std::vector<PileAddress> GamePiles() {
     std::vector<PileAddress> piles;
     const int area = RuleCount(RuleStockAreaCount, StockAreaLineCount);
     if (area >= 1 && Rule(RuleStockPileIndex) != 0) piles.push_back(PileAddress::Stock());
-    if (area >= 2) piles.push_back(PileAddress::Waste());
+    // A game of one stock-area pile may still lay out the waste: a stock lying face up
+    // keeps its cards on the waste's line at the stock's place, its top card in play, and
+    // a stock may turn its cards to a waste laid out beside it.
+    if (area >= 2 || (area == 1 && MainGame.GetStockPileY(1) > HiddenPileCoordinate))
+        piles.push_back(PileAddress::Waste());
     if (area >= 3) piles.push_back(PileAddress::Discard());
     for (int i = 0; i < RuleCount(RuleFoundationCount, FoundationLineCount); ++i)
         piles.push_back(PileAddress::Foundation(i));
@@ -246,6 +250,7 @@ CardId CardAt(const CardSpot& spot) {
     if (spot.pile == PileAddress::Stock() && spot.index < 0) return 0;
     const std::string& line = PileLine(spot.pile);
     const int n = PileCellCount(line);
+    if (n == 0) return 0;
     return PileCellCard(line, spot.index < 0 ? n - 1 : spot.index);
 }
 
@@ -503,9 +508,18 @@ bool RuledPile(const PileAddress& pile) {
            pile.kind == AddressKind::Reserve;
 }
 
-bool WasteChanged(const KeptPosition& kept) {
+// Whether a run let go at the waste's place went to the waste. It may have landed on a pile
+// lying under that place instead, and the waste may still have changed after it (a pile
+// emptied by the run filled from the waste): that move is the other pile's, found when
+// the run is let go on that pile, and is not to be named after the waste.
+bool WentToWaste(const KeptPosition& kept, CardId card) {
     const std::vector<PileAddress> changed = kept.ChangedPiles();
-    return std::find(changed.begin(), changed.end(), PileAddress::Waste()) != changed.end();
+    if (std::find(changed.begin(), changed.end(), PileAddress::Waste()) == changed.end())
+        return false;
+    int kind = PileKindNone;
+    int index = 0;
+    FindCardPileKind(card, kind, index);
+    return kind != PileKindTableau && kind != PileKindReserve;
 }
 
 // Whether a run let go at the waste's place may move: the drop offers it to the piles the
@@ -535,6 +549,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
     const KeptPosition& kept = *found.kept;
     DropSearches searches;
     KeptPlaces places;
+    std::vector<Move> wentOn;
     for (const CardSpot& spot : PressSpots(piles, places)) {
         const PileAddress& pile = spot.pile;
         if (pile.kind == AddressKind::Stock || pile.kind == AddressKind::Discard) continue;
@@ -577,9 +592,23 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             const Move run = Move::Run(pile, spot.index, liftedCard, target);
             const GameEndHold ends;
             DragRun(spot, liftedCard, target, searches, places);
+            // Where a release plays on by itself (autoplay), a run whose card did not stay
+            // on the pile named (refused, or played on from there) may lead where a move
+            // made straight there leads: the position is that move's, and such a run is
+            // looked at after every other.
+            if (FindCardCell(PileLine(target), liftedCard) < 0 &&
+                !kept.SameCards(!ChoiceLineKept())) {
+                kept.PutBack();
+                if (!found.ReleaseLeavesTable()) {
+                    wentOn.push_back(run);
+                    continue;
+                }
+                DragRun(spot, liftedCard, target, searches, places);
+            }
             // The waste has no rule of its own to ask first: a run let go at its place may
             // land on a pile lying under it, and that move is the other pile's.
-            if (target.kind != AddressKind::Waste || WasteChanged(kept)) found.Consider(run, ends);
+            if (target.kind != AddressKind::Waste || WentToWaste(kept, liftedCard))
+                found.Consider(run, ends);
             kept.PutBack();
         }
     }
@@ -589,6 +618,13 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
         const GameEndHold ends;
         Carry(stock);
         found.Consider(MainGame.DealPass != pass ? Move::OfKind(MoveKind::Redeal) : stock, ends);
+        kept.PutBack();
+    }
+    for (const Move& run : wentOn) {
+        const GameEndHold ends;
+        DragRun({run.from, run.index}, run.card, run.to, searches, places);
+        if (run.to.kind != AddressKind::Waste || WentToWaste(kept, run.card))
+            found.Consider(run, ends);
         kept.PutBack();
     }
 }
@@ -602,6 +638,10 @@ public:
     void Run(const std::vector<PileAddress>& piles) {
         std::vector<CardSpot> spots = PressSpots(piles, places_);
         if (HasStock()) spots.push_back({PileAddress::Stock(), -1});
+        // An empty discard pile's place takes a press too (one may bank the cards dealt).
+        for (const PileAddress& pile : piles)
+            if (pile.kind == AddressKind::Discard && PileCellCount(PileLine(pile)) == 0)
+                spots.push_back({pile, -1});
         lifts_.assign(spots.size(), Unknown);
         tries_ = 0;
         std::vector<CardSpot> run;
@@ -739,6 +779,8 @@ private:
             // stock, which may come last.
             const bool stock = spot.pile == PileAddress::Stock() && spot.index < 0;
             if (!first && i < from && !stock) continue;
+            // The place of an empty discard pile is pressed on its own only.
+            if (!first && spot.pile.kind == AddressKind::Discard && spot.index < 0) continue;
             const bool last = run.size() + 1 == depth;
             // Short of the last press only the presses that chose cards lead on.
             if (!last && outcomes[i] == Outcome::Other) {

@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "catalogue_games.h"
+#include "core/card_positions.h"
 #include "core/globals.h"
 #include "core/main_game.h"
 #include "core/message_service.h"
 #include "core/move.h"
 #include "core/painter_service.h"
+#include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/shell_service.h"
 #include "core/sound_service.h"
 #include "core/state_banks.h"
@@ -73,6 +76,37 @@ std::size_t Draw(std::uint64_t& state, std::size_t n) {
     return static_cast<std::size_t>(state % n);
 }
 
+// The positions reached by presses the table driver's tries leave out: the top card of a
+// waste laid out in a game of one stock-area pile, dragged to every pile, and a press on
+// the place of an empty discard pile.
+std::vector<std::string> OtherPlaces() {
+    using Kind = table::PressAction::Kind;
+    std::vector<table::PressAction> presses;
+    const int area = RuleCount(RuleStockAreaCount, StockAreaLineCount);
+    const int waste = PileCellCount(PileLists.StockAreaPiles[1]);
+    if (area == 1 && MainGame.GetStockPileY(1) > HiddenPileCoordinate && waste > 0) {
+        std::vector<std::string> targets;
+        for (int i = 1; i <= RuleCount(RuleFoundationCount, FoundationLineCount); ++i)
+            targets.push_back(PileName(FoundationPrefix, i));
+        for (int i = 1; i <= RuleCount(RuleTableauCount, TableauLineCount); ++i)
+            targets.push_back(PileName(TableauPrefix, i));
+        for (int i = 1; i <= RuleCount(RuleReserveCount, ReserveLineCount); ++i)
+            targets.push_back(PileName(ReservePrefix, i));
+        for (const std::string& target : targets)
+            presses.push_back({Kind::Drag, std::string(WastePileName), waste - 1, target, -1});
+    }
+    if (area >= 3 && PileCellCount(PileLists.StockAreaPiles[2]) == 0)
+        presses.push_back({Kind::Click, std::string(DiscardPileName), -1, {}, -1});
+    std::vector<std::string> reached;
+    for (const table::PressAction& press : presses) {
+        const table::KeptTable kept = table::KeptTable::Now();
+        table::Carry(press);
+        reached.push_back(table::Look().text);
+        kept.Restore();
+    }
+    return reached;
+}
+
 class LegalMovesCatalogueTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
@@ -107,6 +141,8 @@ TEST_P(LegalMovesCatalogueTest, FindsWhatTheTableInputAcceptsAndAppliesAsItDoes)
             // cells alike) is not compared.
             for (const table::Tried& t : tries.TryAll(before, {}))
                 if (t.after.text != before.text) tried.insert(t.after.text);
+            for (const std::string& after : OtherPlaces())
+                if (after != before.text) tried.insert(after);
 
             const std::vector<Move> moves = LegalMoves();
             EXPECT_EQ(table::Look().text, before.text) << "the query left the table changed";

@@ -179,13 +179,10 @@ std::string NotListed(const std::vector<kel::Move>& moves, const TutorMove& move
         switch (move.kind) {
         case TutorMove::Kind::Card: {
             const PileAddress to = TargetAddress(move);
-            // A run let go on the waste's place lands on the pile under it, and is listed
-            // under the waste.
             const bool sameTarget =
                 listed.to == to ||
                 (listed.to.IsFoundation() && to.IsFoundation() && listed.to.index == to.index) ||
-                (to.kind == AddressKind::Reserve && listed.to.kind == AddressKind::Reserve) ||
-                listed.to.kind == AddressKind::Waste;
+                (to.kind == AddressKind::Reserve && listed.to.kind == AddressKind::Reserve);
             if (listed.kind == MoveKind::Run && listed.card == move.card && sameTarget) return {};
             if (listed.kind == MoveKind::RightPress && listed.card == move.card) return {};
             if (listed.kind == MoveKind::Presses && PressesCard(listed, move.card)) return {};
@@ -221,15 +218,11 @@ bool FoundByTryingPresses(const std::vector<kel::Move>& moves) {
     });
 }
 
-// The moves the query does not offer where the tutor does: the face-up top card of a
-// stock that is in play, in a game whose stock area is that one pile, and the press that
-// banks a hand on the discard pile (the query presses only cards and the stock's place).
+// The moves the query does not offer where the tutor does: the top card of the stock
+// pile itself (the query presses the stock only as the stock).
 bool OutsideTheQuery(const TutorMove& move) {
-    if (move.kind == TutorMove::Kind::Stock) return move.targetIndex == 2;
     if (move.kind != TutorMove::Kind::Card) return false;
-    const int pile = FindCardPile(move.card);
-    return pile == PileCodeStock ||
-           (pile == PileCodeWaste && RuleCount(RuleStockAreaCount, StockAreaLineCount) < 2);
+    return FindCardPile(move.card) == PileCodeStock;
 }
 
 class TutorPropertyTest : public PlayTest, public ::testing::WithParamInterface<int> {
