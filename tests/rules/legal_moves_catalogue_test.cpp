@@ -76,6 +76,16 @@ std::size_t Draw(std::uint64_t& state, std::size_t n) {
     return static_cast<std::size_t>(state % n);
 }
 
+// Goes on along the walk: the drawn move is made by the table input, as the player's
+// presses make it, and the undo lists are emptied so the walk's history stays short.
+void PlayDrawn(const std::vector<Move>& moves, std::uint64_t& draw) {
+    const Move& chosen = moves[Draw(draw, moves.size())];
+    for (const table::PressAction& press : PressesOf(chosen))
+        table::Carry(press);
+    UndoLists = UndoListSet{};
+    RedoLists = UndoListSet{};
+}
+
 // The positions reached by presses the table driver's tries leave out: the top card of a
 // waste laid out in a game of one stock-area pile, dragged to every pile, and a press on
 // the place of an empty discard pile.
@@ -163,11 +173,7 @@ TEST_P(LegalMovesCatalogueTest, FindsWhatTheTableInputAcceptsAndAppliesAsItDoes)
             EXPECT_EQ(found, tried);
             compared += moves.size();
             if (moves.empty()) break;
-            const Move& chosen = moves[Draw(draw, moves.size())];
-            for (const table::PressAction& press : PressesOf(chosen))
-                table::Carry(press);
-            UndoLists = UndoListSet{};
-            RedoLists = UndoListSet{};
+            PlayDrawn(moves, draw);
         }
     });
     RecordProperty("moves", static_cast<int>(compared));
@@ -250,11 +256,7 @@ TEST_P(LegalMovesCatalogueTest, ShowsEachMoveInThePositionApplyingItLeaves) {
                 kept.Restore();
             }
             if (moves.empty()) break;
-            const Move& chosen = moves[Draw(draw, moves.size())];
-            for (const table::PressAction& press : PressesOf(chosen))
-                table::Carry(press);
-            UndoLists = UndoListSet{};
-            RedoLists = UndoListSet{};
+            PlayDrawn(moves, draw);
         }
     });
 }
