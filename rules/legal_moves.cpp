@@ -598,12 +598,16 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             // looked at after every other.
             if (FindCardCell(PileLine(target), liftedCard) < 0 &&
                 !kept.SameCards(!ChoiceLineKept())) {
-                kept.PutBack();
+                // Whether a release plays on is asked of the kept table, once a listing:
+                // only the run that asks it is made again after the question.
+                const bool asked = found.releaseLeaves.has_value();
+                if (!asked) kept.PutBack();
                 if (!found.ReleaseLeavesTable()) {
+                    kept.PutBack();
                     wentOn.push_back(run);
                     continue;
                 }
-                DragRun(spot, liftedCard, target, searches, places);
+                if (!asked) DragRun(spot, liftedCard, target, searches, places);
             }
             // The waste has no rule of its own to ask first: a run let go at its place may
             // land on a pile lying under it, and that move is the other pile's.
