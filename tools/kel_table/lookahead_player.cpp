@@ -40,13 +40,6 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// What a position a move leads to is worth, as the search sees it.
-long long Worth(const View& after) {
-    if (after.won) return SearchWinValue;
-    if (after.over) return -SearchWinValue;
-    return SearchValue(after);
-}
-
 class LookaheadPlayer final : public TablePlayer {
 public:
     LookaheadPlayer(unsigned long long seed, std::ostream* trace, const LookaheadBudget& budget)
@@ -217,7 +210,7 @@ private:
                 firstOf != nullptr ? (*firstOf)[i] : nodes_[static_cast<std::size_t>(at)].first;
             n.depth = nodes_[static_cast<std::size_t>(at)].depth + 1;
             n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
-            n.value = Worth(t.after);
+            n.value = SearchValue(t.after);
             const bool goesOn = !t.after.over && !t.after.won;
             const bool wins = t.after.won;
             t.after = View{};
