@@ -293,6 +293,40 @@ TEST_F(LookaheadPlayerTest, CountsTheCardsOnThoseTheFoundationsTake) {
     EXPECT_EQ(table::Look().buried, 0);
 }
 
+// The cards built on each other as their pile's own rule builds them, and the cards that
+// lie under the run on top of their pile: FreeCell builds down in alternate colours, so
+// the Queen of spades on the King of hearts and the Jack of hearts on her are built, and
+// the five of spades beneath is loose; the same cards the other way up build nothing.
+TEST_F(LookaheadPlayerTest, CountsTheCardsBuiltAsTheirPilesBuildAndThoseUnderTheTopRun) {
+    ASSERT_TRUE(table::SetUpHeadlessGame(FreeCell, "0000000000007"));
+    const auto lay = [](std::initializer_list<CardId> cards) {
+        for (std::string& line : PileLists.TableauPiles)
+            line.clear();
+        for (const CardId c : cards)
+            PileLists.TableauPiles[0] += IntToStrZero(c, 3);
+        PileLists.TableauPiles[1] = IntToStrZero(1, 3); // a lone Ace: built on nothing, loose nothing
+    };
+    constexpr CardId FiveOfSpades = 44, KingOfHearts = 13, QueenOfSpades = 51, JackOfHearts = 11;
+    struct Case {
+        std::initializer_list<CardId> cards;
+        int built;
+        int loose;
+    };
+    const Case cases[] = {
+        {{FiveOfSpades, KingOfHearts, QueenOfSpades, JackOfHearts}, 2, 1},
+        {{FiveOfSpades, JackOfHearts, QueenOfSpades, KingOfHearts}, 0, 3},
+        {{KingOfHearts, QueenOfSpades, JackOfHearts}, 2, 0},
+        // A black Jack on the black Queen: next in rank, but not as FreeCell builds.
+        {{KingOfHearts, QueenOfSpades, 37 /* jack of clubs */, JackOfHearts}, 1, 3},
+    };
+    for (const Case& c : cases) {
+        lay(c.cards);
+        const table::View v = table::Look();
+        EXPECT_EQ(v.built, c.built) << c.cards.size();
+        EXPECT_EQ(v.loose, c.loose) << c.cards.size();
+    }
+}
+
 constexpr int PokerTrail = 363;
 
 // The presses of a player's trace ("  12 [drag Mazzo_Vis 40 Fila07]"), one script line each.

@@ -121,14 +121,25 @@ private:
     // the search goes on to the deal's budget, a solver within it. The line to a win, or
     // else to the best position found with a way on; only its first move where it leads
     // nowhere better.
-    std::vector<Candidate> SolveLine(const View& now, std::vector<Candidate>& first) {
+    std::vector<Candidate> SolveLine(const View& now, const std::vector<Candidate>& first) {
         const KeptPosition start = KeptPosition::Keep();
         std::vector<int> firstOf(first.size());
         for (std::size_t i = 0; i < first.size(); ++i)
             firstOf[i] = static_cast<int>(i);
-        PositionSet met = seen_;
-        const long long expanded =
-            Search(now, start, first, firstOf, met, std::max(1LL, dealLeft_));
+        // Each turn searches afresh with its share of what the deal has left, until one
+        // finds a win; the last one's search chooses the line otherwise. Once the budget
+        // is spent, the first turn's weighing alone looks one move ahead.
+        const long long budget = std::max(1LL, dealLeft_);
+        long long expanded = 0;
+        for (const SolverTurn& turn : SolverTurns) {
+            weights_ = &turn.weights;
+            std::vector<Candidate> children = first; // the search takes its own
+            PositionSet met = seen_;
+            expanded += Search(now, start, children, firstOf, met,
+                               std::max(1LL, budget * turn.eighths / 8));
+            if (won_ >= 0 || dealLeft_ <= 0) break;
+        }
+        weights_ = &FigureWeights;
         dealLeft_ -= expanded;
         if (trace_ != nullptr) *trace_ << "  searched " << expanded << "\n";
         int best = won_;
@@ -159,7 +170,7 @@ private:
         won_ = -1;
         at_ = 0;
         Node root;
-        root.value = SearchValue(now);
+        root.value = SearchValue(now, *weights_);
         root.move.key = moves_.Key(now);
         root.children = static_cast<int>(children.size());
         nodes_.push_back(std::move(root));
@@ -210,7 +221,7 @@ private:
                 firstOf != nullptr ? (*firstOf)[i] : nodes_[static_cast<std::size_t>(at)].first;
             n.depth = nodes_[static_cast<std::size_t>(at)].depth + 1;
             n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
-            n.value = SearchValue(t.after);
+            n.value = SearchValue(t.after, *weights_);
             const bool goesOn = !t.after.over && !t.after.won;
             const bool wins = t.after.won;
             t.after = View{};
@@ -300,16 +311,17 @@ private:
     std::vector<Node> nodes_;
     int won_ = -1;
     int at_ = 0; // the node the table stands at
+    const SearchWeights* weights_ = &FigureWeights; // how the search weighs positions
 };
 
 } // namespace
 
-long long SearchValue(const View& v) {
+long long SearchValue(const View& v, const SearchWeights& w) {
     if (v.won) return SearchWinValue;
     if (v.over) return -SearchWinValue;
-    return -v.inPlay * SearchCardOutValue + v.score * SearchPointValue -
-           v.faceDown * SearchTurnedValue + v.emptyPiles * SearchEmptyValue +
-           v.ordered * SearchOrderValue + v.suited * SearchSuitValue - v.buried * SearchBuriedValue;
+    return -v.inPlay * w.cardOut + v.score * w.point - v.faceDown * w.turned +
+           v.emptyPiles * w.empty + v.ordered * w.order + v.suited * w.suit -
+           v.buried * w.buried + v.built * w.built - v.loose * w.loose;
 }
 
 std::vector<UnseenPlace> UnseenPlaces(const std::unordered_set<int>& known) {

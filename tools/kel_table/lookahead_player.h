@@ -45,25 +45,50 @@ inline constexpr LookaheadBudget SolverBudget{FigureBudget.movePositions * Solve
                                               FigureBudget.dealPositions* SolverBudgetTimes,
                                               FigureBudget.samples};
 
-// What a position is worth to the player.
+// What a position is worth to the player: a won game, a lost one, and the weight of each
+// thing it counts in a game still going (more is better, less for what it subtracts).
 inline constexpr long long SearchWinValue = 1000000000LL;
-inline constexpr long long SearchCardOutValue = 1000; // a card taken out of play
-inline constexpr long long SearchPointValue = 10;     // a point of the score
-inline constexpr long long SearchTurnedValue = 100;   // a face-down card turned up
-inline constexpr long long SearchEmptyValue = 30;     // an empty pile of the tableau or reserves
-inline constexpr long long SearchOrderValue = 20;     // a card on one of the next rank
-inline constexpr long long SearchSuitValue = 10;      // ... of its own suit
-inline constexpr long long SearchBuriedValue = 40;    // a card on one a foundation takes
+struct SearchWeights {
+    long long cardOut = 1000; // a card taken out of play
+    long long point = 10;     // a point of the score
+    long long turned = 100;   // a face-down card turned up
+    long long empty = 30;     // an empty pile of the tableau or reserves
+    long long order = 20;     // a card on one of the next rank
+    long long suit = 10;      // ... of its own suit
+    long long buried = 40;    // a card on one a foundation takes (subtracted)
+    long long built = 0;      // a tableau card on one its pile's rule builds it on
+    long long loose = 0;      // a tableau card under its pile's top run (subtracted)
+};
+// How the player weighs the positions of the deals it draws of the unseen cards.
+inline constexpr SearchWeights FigureWeights{};
 // What a move further along a line costs the search's order of looking.
 inline constexpr long long SearchDepthValue = 30;
 // A line that ends where no new position is left: worse than any position with a way on.
 inline constexpr long long SearchDeadEndValue = 1000000LL;
 
+// Where the player has seen every card, its search is a solver, and a solver's effort is
+// lopsided: most deals it wins within a few hundred positions, a few not within many
+// thousands, and which ones depends on how it weighs positions. So it searches in turns,
+// each weighing positions its own way with its share of the budget left (in quarters),
+// until one finds a win: the cards built on each other and the mobility of the empty
+// piles, then the cards built as their piles' rules build them, then the runs on top.
+struct SolverTurn {
+    SearchWeights weights;
+    int eighths = 1;
+};
+inline constexpr SolverTurn SolverTurns[] = {
+    {{.empty = 100, .built = 20, .loose = 30}, 2},
+    {{.order = 0, .suit = 0, .built = 40, .loose = 30}, 2},
+    {FigureWeights, 1},
+    {{.buried = 0, .loose = 40}, 3},
+};
+static_assert(SolverTurns[0].eighths + SolverTurns[1].eighths + SolverTurns[2].eighths + SolverTurns[3].eighths == 8);
+
 // What the player thinks of a position it sees whole: won, then the cards taken out of
 // play and the score, then the face-down cards left, the empty piles, the cards lying in
-// order on each other (more in suit) and how deep the cards lie that the foundations
-// would take now.
-long long SearchValue(const View& v);
+// order on each other (more in suit, and as their piles build), the cards under the runs
+// on top and how deep the cards lie that the foundations would take now.
+long long SearchValue(const View& v, const SearchWeights& w = FigureWeights);
 
 // The places in play of the cards not among known that lie face down (in the stock and
 // the waste, the foundations, the tableau and the reserves) or face up under the top of

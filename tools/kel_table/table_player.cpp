@@ -23,6 +23,7 @@
 #include "core/util1.h"
 #include "core/wait_service.h"
 #include "core/win_detection.h"
+#include "rules/build_rules.h"
 #include "rules/drop_card.h"
 #include "rules/timed_games.h"
 #include "tools/kel_table/demo_command.h"
@@ -118,6 +119,9 @@ View Look() {
         const bool played = at < tableauEnd || (at >= FirstReserveLine && at < reserveEnd);
         bool empty = true;
         CardId below = 0; // the face-up card the next one lies on
+        const bool tableau = at >= FirstTableauLine && at < tableauEnd;
+        const int pileIndex = at - FirstTableauLine;
+        int runStart = 0; // where the top run built on each other begins
         for (int c = 0; c < cells; ++c) {
             const std::string_view cell = std::string_view(line).substr(
                 static_cast<std::size_t>(c * SnapshotCellWidth), SnapshotCellWidth);
@@ -131,6 +135,16 @@ View Look() {
             if (spread && up && below > 0 && std::abs(CardRank(card) - CardRank(below)) == 1) {
                 ++v.ordered;
                 if (CardSuit(card) == CardSuit(below)) ++v.suited;
+            }
+            if (tableau) {
+                if (up && below > 0 &&
+                    CanPlaceCard(below, card, Rule(RuleTableauEmptyRule + pileIndex),
+                                 Rule(RuleFoundationBase), Rule(RuleTableauDirection + pileIndex),
+                                 Rule(RuleTableauSuitRule + pileIndex), false,
+                                 Rule(RuleTableauWrapRule + pileIndex) > 0, pileIndex, false))
+                    ++v.built;
+                else
+                    runStart = c;
             }
             below = up ? card : 0;
             if (up && played && spread)
@@ -146,6 +160,7 @@ View Look() {
             if (up && (spread || c == cells - 1)) v.visible.push_back(card);
         }
         if (spread && played && empty) ++v.emptyPiles;
+        if (tableau && !empty) v.loose += runStart;
     }
     DragHeight = dragHeight;
     for (const int depth : nextDepth)

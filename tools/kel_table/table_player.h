@@ -42,6 +42,8 @@ struct View {
     int suited = 0;           // those of them on a card of their own suit
     int buried = 0;           // per foundation, the fewest cards on a card of the tableau or the
                               // reserves that it would take now
+    int built = 0;            // tableau cards on a card their pile's rule builds them on
+    int loose = 0;            // tableau cards under the top run built on each other
     long long score = 0;
     bool won = false;
     bool over = false; // the game has ended
