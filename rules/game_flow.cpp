@@ -219,6 +219,14 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
     shell.SetPauseEnabled(true);
     shell.SetQuitGameEnabled(true);
     shell.SetInsertBookmarkEnabled(Rule(RuleSnapshotOff) != 1);
+    // Quitting a game switches off the commands that act on the game on the table; every
+    // game that starts after it, the same game as well as another, a new deal or a loaded
+    // one, has them back: undo, redo and saving where the game's rules keep its positions,
+    // restarting unless a series keeps it off.
+    const bool keepable = Rule(RuleSnapshotOff) != 1;
+    shell.SetUndoRedoEnabled(keepable);
+    shell.SetSaveEnabled(keepable);
+    if (MainGame.SeriesNumber <= 0) shell.SetRestartEnabled(true);
 
     MainGame.ClickToMoveMode = PlaysToDiscard() ? std::int16_t{0} : MainGame.MoveInputMode;
 
