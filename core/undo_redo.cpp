@@ -8,6 +8,7 @@
 #include "core/painter_service.h"
 #include "core/pile_access.h"
 #include "core/pile_lists.h"
+#include "core/rule_params.h"
 #include "core/scoring.h"
 #include "core/shell_service.h"
 #include "core/snapshot.h"
@@ -353,6 +354,10 @@ void MoveLogClear(int side) {
 
 int MoveLogLength(int side) {
     return static_cast<int>(LogSide(side).size());
+}
+
+bool UndoRedoOffered() {
+    return Rule(RuleSnapshotOff) != 1 && GetCfg(CfgUndoPolicy) != UndoPolicyNone;
 }
 
 void SetUndoRedoEnabled(bool on) {

@@ -81,6 +81,9 @@ void MoveLogClear(int side);
 int MoveLogLength(int side);
 
 // ---- Commands of the main window ----
+// Whether the game's Undo and Redo are offered: its rules keep positions and the player has
+// not switched undo off.
+bool UndoRedoOffered();
 void SetUndoRedoEnabled(bool on);
 void SetRestartEnabled(bool on);
 void SetSaveEnabled(bool on);

@@ -12,6 +12,7 @@
 #include "core/preferences.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
+#include "core/undo_redo.h"
 #include "core/util1.h"
 #include "render/card_set_choice.h"
 #include "render/fan_steps.h"
@@ -202,7 +203,7 @@ void SetupGame() {
     const bool keepable = Rule(RuleSnapshotOff) != 1;
     Shell().SetSaveEnabled(keepable);
     Shell().SetHoldAndSnapshotEnabled(keepable);
-    Shell().SetUndoRedoEnabled(keepable);
+    Shell().SetUndoRedoEnabled(UndoRedoOffered());
 
     ComputeFanSteps();
     ComputePilePositions();

@@ -221,11 +221,10 @@ bool StartGame(bool newDeal, bool animate, int mode, bool keepTable) {
     shell.SetInsertBookmarkEnabled(Rule(RuleSnapshotOff) != 1);
     // Quitting a game switches off the commands that act on the game on the table; every
     // game that starts after it, the same game as well as another, a new deal or a loaded
-    // one, has them back: undo, redo and saving where the game's rules keep its positions,
-    // restarting unless a series keeps it off.
-    const bool keepable = Rule(RuleSnapshotOff) != 1;
-    shell.SetUndoRedoEnabled(keepable);
-    shell.SetSaveEnabled(keepable);
+    // one, has them back: saving where the game's rules keep its positions, undo and redo
+    // where they are offered, restarting unless a series keeps it off.
+    shell.SetUndoRedoEnabled(UndoRedoOffered());
+    shell.SetSaveEnabled(Rule(RuleSnapshotOff) != 1);
     if (MainGame.SeriesNumber <= 0) shell.SetRestartEnabled(true);
 
     MainGame.ClickToMoveMode = PlaysToDiscard() ? std::int16_t{0} : MainGame.MoveInputMode;

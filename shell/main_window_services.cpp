@@ -10,6 +10,7 @@
 #include "core/preferences.h"
 #include "core/shell_service.h"
 #include "core/state_banks.h"
+#include "core/undo_redo.h"
 #include "render/globals.h"
 #include "render/table_surfaces.h"
 #include "shell/shell_services.h"
@@ -45,7 +46,7 @@ void TfrmMain::UpdateMainCaption() {
 
 void TfrmMain::UpdateUndoMenu() {
     // Without a game on the table there is nothing to undo, whatever the switch says.
-    SetUndoRedoEnabled(GetCfg(CfgUndoPolicy) != "2" && GetStateFlag(GameInProgress) != 0);
+    SetUndoRedoEnabled(UndoRedoOffered() && GetStateFlag(GameInProgress) != 0);
 }
 
 void TfrmMain::ResizeTable() {

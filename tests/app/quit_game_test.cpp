@@ -11,6 +11,7 @@
 #include "core/main_game.h"
 #include "core/pile_lists.h"
 #include "core/state_banks.h"
+#include "core/undo_redo.h"
 #include "core/util1.h"
 #include "rules/game_flow.h"
 #include "shell/game_groups.h"
@@ -168,6 +169,44 @@ TEST_P(QuitGameTest, TheNextGameHasItsCommandsBackAndUndoesAMove) {
     ASSERT_NE(Table(), dealt) << "the move was made";
     window->mnuUndo->trigger();
     EXPECT_EQ(Table(), dealt);
+}
+
+// With the player's undo switched off, the next game has its other commands back but
+// offers no Undo or Redo that would do nothing.
+TEST_P(QuitGameTest, WithUndoSwitchedOffTheNextGameOffersNoUndo) {
+    const QuitCase& c = GetParam();
+    struct UndoSwitchedOff {
+        std::string was = GetCfg(CfgUndoPolicy);
+        UndoSwitchedOff() { SetCfg(CfgUndoPolicy, UndoPolicyNone); }
+        ~UndoSwitchedOff() { SetCfg(CfgUndoPolicy, was); }
+    } undoOff;
+    const int freeCell = MainGame.GameNumberFromName("FreeCell");
+    ASSERT_TRUE(
+        OpenGameByNumber(freeCell, "FreeCell", GetCfg(CfgPlayerName), true, StartWithNewDeal));
+    {
+        testing::ModalScript script;
+        script.Then<TfrmOpenGame>([&](TfrmOpenGame& chooser) {
+            if (c.chosen) {
+                chooser.tbAllGames->click();
+                QTreeWidgetItem* node =
+                    FindNodeById(chooser.trvAllGames, MainGame.GameNumberFromName(c.chosen));
+                if (node) {
+                    chooser.trvAllGames->setCurrentItem(node);
+                    chooser.btnOK->click();
+                }
+            }
+            if (chooser.isVisible()) chooser.btnCancel->click();
+        });
+        window->mnuQuitGame->trigger();
+    }
+    if (c.newDeal) window->mnuNew->trigger();
+    EXPECT_EQ(CurrentGame(), c.played);
+    std::vector<std::string> off{window->mnuUndo->objectName().toStdString(),
+                                 window->mnuRedo->objectName().toStdString()};
+    for (QToolButton* button : {window->tbUndo_Large, window->tbUndo_Small, window->tbRedo_Large,
+                                window->tbRedo_Small})
+        off.push_back(button->objectName().toStdString());
+    EXPECT_EQ(CommandsNot(true), off);
 }
 
 INSTANTIATE_TEST_SUITE_P(
