@@ -321,9 +321,11 @@ TEST_F(LookaheadPlayerTest, CountsTheCardsBuiltAsTheirPilesBuildAndThoseUnderThe
     };
     for (const Case& c : cases) {
         lay(c.cards);
-        const table::View v = table::Look();
+        const table::View v = table::Look(true);
         EXPECT_EQ(v.built, c.built) << c.cards.size();
         EXPECT_EQ(v.loose, c.loose) << c.cards.size();
+        // Unasked, the build test is not run at all.
+        EXPECT_EQ(table::Look().built + table::Look().loose, 0);
     }
 }
 

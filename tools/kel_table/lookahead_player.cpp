@@ -48,9 +48,14 @@ public:
 protected:
     std::vector<Candidate> NextMoves(const View& now) override {
         ++moveNumber_;
+        // A table whose every card is seen goes to the solver, whose turns count built
+        // cards: its first moves are looked at so too.
+        const bool open = UnseenPlaces(moves_.Known()).empty();
+        moves_.CountBuilt(open);
         std::vector<Candidate> first = moves_.Find(now, seen_);
+        moves_.CountBuilt(false);
         if (first.empty()) return {};
-        if (UnseenPlaces(moves_.Known()).empty()) return SolveLine(now, first);
+        if (open) return SolveLine(now, first);
         // Where there is nothing to choose, there is nothing to look ahead for.
         if (first.size() == 1) {
             if (trace_ != nullptr) *trace_ << "  searched 0\n";
@@ -132,14 +137,14 @@ private:
         const long long budget = std::max(1LL, dealLeft_);
         long long expanded = 0;
         for (const SolverTurn& turn : SolverTurns) {
-            weights_ = &turn.weights;
+            Weigh(turn.weights);
             std::vector<Candidate> children = first; // the search takes its own
             PositionSet met = seen_;
             expanded += Search(now, start, children, firstOf, met,
                                std::max(1LL, budget * turn.eighths / 8));
             if (won_ >= 0 || dealLeft_ <= 0) break;
         }
-        weights_ = &FigureWeights;
+        Weigh(FigureWeights);
         dealLeft_ -= expanded;
         if (trace_ != nullptr) *trace_ << "  searched " << expanded << "\n";
         int best = won_;
@@ -170,7 +175,9 @@ private:
         won_ = -1;
         at_ = 0;
         Node root;
-        root.value = SearchValue(now, *weights_);
+        // The table the player looked at counts no built cards; a weighing that counts
+        // them looks again.
+        root.value = SearchValue(weights_->CountsBuilt() ? Look(true) : now, *weights_);
         root.move.key = moves_.Key(now);
         root.children = static_cast<int>(children.size());
         nodes_.push_back(std::move(root));
@@ -312,6 +319,11 @@ private:
     int won_ = -1;
     int at_ = 0; // the node the table stands at
     const SearchWeights* weights_ = &FigureWeights; // how the search weighs positions
+
+    void Weigh(const SearchWeights& weights) {
+        weights_ = &weights;
+        moves_.CountBuilt(weights.CountsBuilt());
+    }
 };
 
 } // namespace

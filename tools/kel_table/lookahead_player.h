@@ -58,6 +58,9 @@ struct SearchWeights {
     long long buried = 40;    // a card on one a foundation takes (subtracted)
     long long built = 0;      // a tableau card on one its pile's rule builds it on
     long long loose = 0;      // a tableau card under its pile's top run (subtracted)
+
+    // Whether the positions must count their built and loose cards.
+    constexpr bool CountsBuilt() const { return built != 0 || loose != 0; }
 };
 // How the player weighs the positions of the deals it draws of the unseen cards.
 inline constexpr SearchWeights FigureWeights{};
@@ -69,9 +72,9 @@ inline constexpr long long SearchDeadEndValue = 1000000LL;
 // Where the player has seen every card, its search is a solver, and a solver's effort is
 // lopsided: most deals it wins within a few hundred positions, a few not within many
 // thousands, and which ones depends on how it weighs positions. So it searches in turns,
-// each weighing positions its own way with its share of the budget left (in quarters),
-// until one finds a win: the cards built on each other and the mobility of the empty
-// piles, then the cards built as their piles' rules build them, then the runs on top.
+// each weighing positions its own way with its share of the budget left (in eighths),
+// until one finds a win: the empty piles and the cards built as their piles build, then
+// the built cards alone, then as it weighs the deals it draws, then the runs on top.
 struct SolverTurn {
     SearchWeights weights;
     int eighths = 1;
@@ -82,7 +85,12 @@ inline constexpr SolverTurn SolverTurns[] = {
     {FigureWeights, 1},
     {{.buried = 0, .loose = 40}, 3},
 };
-static_assert(SolverTurns[0].eighths + SolverTurns[1].eighths + SolverTurns[2].eighths + SolverTurns[3].eighths == 8);
+static_assert([] {
+    int eighths = 0;
+    for (const SolverTurn& turn : SolverTurns)
+        eighths += turn.eighths;
+    return eighths == 8;
+}());
 
 // What the player thinks of a position it sees whole: won, then the cards taken out of
 // play and the score, then the face-down cards left, the empty piles, the cards lying in

@@ -85,7 +85,7 @@ CardId CardAt(const PileAddress& pile, int index) {
 
 } // namespace
 
-View Look() {
+View Look(bool countBuilt) {
     LineList lines;
     SnapshotPiles(lines);
     // A game without foundations keeps the cards chosen so far in the first foundation
@@ -119,7 +119,7 @@ View Look() {
         const bool played = at < tableauEnd || (at >= FirstReserveLine && at < reserveEnd);
         bool empty = true;
         CardId below = 0; // the face-up card the next one lies on
-        const bool tableau = at >= FirstTableauLine && at < tableauEnd;
+        const bool tableau = countBuilt && at >= FirstTableauLine && at < tableauEnd;
         const int pileIndex = at - FirstTableauLine;
         int runStart = 0; // where the top run built on each other begins
         for (int c = 0; c < cells; ++c) {
@@ -279,11 +279,11 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
         View after;
     };
     std::vector<Tried> tried;
-    std::vector<Move> legal = LegalMoves([&tried](const Move&, const MoveResult& result) {
+    std::vector<Move> legal = LegalMoves([this, &tried](const Move&, const MoveResult& result) {
         Tried t;
         t.moved = result.moved;
         t.ends = result.ended || result.won;
-        if (!t.ends) t.after = Look();
+        if (!t.ends) t.after = Look(countBuilt_);
         tried.push_back(std::move(t));
     });
     if (legal.empty() || tried.size() != legal.size()) return out;
@@ -299,7 +299,7 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
             if (!tried[i].ends) continue;
             const MoveResult result = ApplyMove(legal[i]);
             if (result.ended || result.won) EndGame();
-            tried[i].after = Look();
+            tried[i].after = Look(countBuilt_);
             kept.PutBack();
             if (activeRecorder != nullptr) {
                 activeRecorder->ended = ended;

@@ -44,12 +44,13 @@ struct View {
                               // reserves that it would take now
     int built = 0;            // tableau cards on a card their pile's rule builds them on
     int loose = 0;            // tableau cards under the top run built on each other
+                              // (both counted only when asked: the rule's test is dear)
     long long score = 0;
     bool won = false;
     bool over = false; // the game has ended
 };
 
-View Look();
+View Look(bool countBuilt = false);
 
 // Whether the move clicks the stock or takes a card of the stock or the waste.
 bool IsStockMove(const Move& move);
@@ -77,6 +78,8 @@ public:
     // that ends the game made once more, to end it); the position is put back after each,
     // its undo history kept.
     std::vector<Candidate> Find(const View& before, const PositionSet& met);
+    // Whether the positions Find looks at count their built and loose cards.
+    void CountBuilt(bool on) { countBuilt_ = on; }
 
     // A position comes back only with a new score or with more cards seen: a memory
     // game's pair turned down again leaves the table as it was, but not the player.
@@ -104,6 +107,7 @@ private:
 
     std::unordered_set<int> known_;
     bool waited_ = false;
+    bool countBuilt_ = false;
 };
 
 // Plays the game on the table to its end, a move or a line of moves at a time as the
