@@ -5,7 +5,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${RECORD} before)
 file(WRITE ${WORK}/000-klondike.txt "${before}")
-execute_process(COMMAND ${TABLE} figures Klondike --deals 2 --write ${WORK}
+execute_process(COMMAND ${TABLE} figures Klondike --deals 2 --jobs 2 --write ${WORK}
   RESULT_VARIABLE code OUTPUT_VARIABLE out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "kel-table figures failed: ${out}")

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <QCoreApplication>
@@ -130,49 +131,76 @@ void ReadCopyLine(const std::string& line, std::map<int, Figures>& results) {
     sum.cpu += std::atof(cpu.c_str());
 }
 
-// Runs the games in copies of this program, one game to a copy and at most jobs copies
-// at a time, each next game going to the first copy that is done (the games take from a
-// second to minutes, so a fixed share per copy would leave some copies idle). One game
-// alone is shared out: each copy plays every jobs-th deal of its sample. The copies'
-// counts are added up.
+// Called once a game's figures are all in: a long run prints and keeps each game as it
+// finishes, so that what it measured is not lost when it is stopped.
+using GameDone = std::function<bool(int game, const Figures& f)>;
+
+// Runs the games in copies of this program, at most jobs copies at a time, each next piece
+// going to the first copy that is done; each game is told to done once its pieces are in,
+// in the order of the games. Every game is shared out in jobs pieces, each copy
+// playing every jobs-th deal of its sample: the games take from a second to hours, and a
+// game in one piece would keep the run waiting on one copy long after the others are done.
+// The pieces' counts are added up; a deal plays the same in any piece.
 bool PlayInCopies(const std::vector<int>& games, int jobs, int deals, bool solve,
-                  std::map<int, Figures>& results, std::ostream& err) {
-    const bool shared = games.size() == 1;
+                  std::map<int, Figures>& results, const GameDone& done, std::ostream& err) {
+    struct Piece {
+        int game = 0;
+        int index = 0;
+    };
+    std::vector<Piece> pieces;
+    for (const int game : games)
+        for (int i = 0; i < jobs; ++i)
+            pieces.push_back({game, i});
+    std::map<int, int> piecesLeft;
+    for (const int game : games)
+        piecesLeft[game] = jobs;
     std::size_t next = 0;
-    int shares = 0;
-    std::vector<std::unique_ptr<QProcess>> running;
+    struct Copy {
+        std::unique_ptr<QProcess> process;
+        int game = 0;
+    };
+    std::vector<Copy> running;
+    std::set<int> failed;
+    std::size_t reported = 0;
     bool ok = true;
-    // Whether a copy is still to be started: a share, or a game.
-    const auto more = [&] { return shared ? shares < jobs : next < games.size(); };
-    while (more() || !running.empty()) {
-        while (more() && static_cast<int>(running.size()) < jobs) {
-            QStringList args{QStringLiteral("figures"), QString::number(games[next]),
+    while (next < pieces.size() || !running.empty()) {
+        while (next < pieces.size() && static_cast<int>(running.size()) < jobs) {
+            const Piece& piece = pieces[next++];
+            QStringList args{QStringLiteral("figures"), QString::number(piece.game),
                              QStringLiteral("--deals"), QString::number(deals)};
             if (solve) args << QStringLiteral("--solve");
-            if (shared)
-                args << QStringLiteral("--share")
-                     << QString::number(shares++) + "/" + QString::number(jobs);
-            else
-                ++next;
-            auto copy = std::make_unique<QProcess>();
-            copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            copy->start(QCoreApplication::applicationFilePath(), args);
+            args << QStringLiteral("--share")
+                 << QString::number(piece.index) + "/" + QString::number(jobs);
+            Copy copy{std::make_unique<QProcess>(), piece.game};
+            copy.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            copy.process->start(QCoreApplication::applicationFilePath(), args);
             running.push_back(std::move(copy));
         }
         for (auto at = running.begin(); at != running.end();) {
-            QProcess& copy = **at;
+            QProcess& copy = *at->process;
             if (copy.state() != QProcess::NotRunning && !copy.waitForFinished(20)) {
                 ++at;
                 continue;
             }
             if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0) {
-                err << "kel-table: a copy playing the figures failed\n";
+                err << "kel-table: a copy playing the figures of game " << at->game
+                    << " failed\n";
+                failed.insert(at->game);
                 ok = false;
             }
             std::istringstream lines(copy.readAllStandardOutput().toStdString());
             for (std::string line; std::getline(lines, line);)
                 ReadCopyLine(line, results);
+            const int game = at->game;
             at = running.erase(at);
+            --piecesLeft[game];
+            // Told in the order of the games: each as soon as it and those before it are in.
+            for (; reported < games.size() && piecesLeft[games[reported]] == 0; ++reported) {
+                const int in = games[reported];
+                if (failed.count(in) != 0) continue;
+                const auto found = results.find(in);
+                if (found == results.end() || !done(in, found->second)) ok = false;
+            }
         }
     }
     return ok;
@@ -341,10 +369,36 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
         games = std::move(open);
     }
-    const double start = ProcessorSeconds();
+    // Each game's figures are printed, and written into its record, as soon as they are
+    // all in.
+    const std::map<int, RecordFile> files =
+        folder.empty() ? std::map<int, RecordFile>() : RecordFiles(folder);
+    int written = 0;
+    const GameDone done = [&](int game, const Figures& f) {
+        out << FigureLine(game, f, solve) << std::endl;
+        if (solve) out << WinsLine(game, f) << std::endl;
+        if (folder.empty()) return true;
+        const auto file = files.find(game);
+        if (file == files.end()) {
+            err << "kel-table: no record of game " << game << " in " << folder << "\n";
+            return true;
+        }
+        // Read afresh: a long run leaves time for the record to be edited meanwhile.
+        const std::string before = FileText(file->second.path);
+        const std::string after = WithFigures(before, f.won, f.played);
+        if (after == before) return true;
+        std::ofstream outFile(file->second.path, std::ios::binary | std::ios::trunc);
+        outFile << after;
+        if (!outFile) {
+            err << "kel-table: cannot write " << file->second.path.string() << "\n";
+            return false;
+        }
+        ++written;
+        return true;
+    };
     std::map<int, Figures> results;
     if (jobs > 1 && !games.empty()) {
-        if (!PlayInCopies(games, jobs, deals, solve, results, err)) return kExitRefused;
+        if (!PlayInCopies(games, jobs, deals, solve, results, done, err)) return kExitRefused;
     } else {
         for (const int game : games) {
             Figures f;
@@ -353,25 +407,20 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
                 return kExitRefused;
             }
             results[game] = f;
-            out << FigureLine(game, f, solve) << std::endl;
-            if (solve) out << WinsLine(game, f) << std::endl;
+            if (!done(game, f)) return kExitRefused;
         }
     }
     int wonGames = 0;
     long long played = 0;
     long long won = 0;
-    double cpu = jobs > 1 ? 0 : ProcessorSeconds() - start;
+    double cpu = 0;
     for (const int game : games) {
         const auto found = results.find(game);
         if (found == results.end()) {
             err << "kel-table: no figures for game " << game << "\n";
             return kExitRefused;
         }
-        if (jobs > 1) {
-            out << FigureLine(game, found->second, solve) << "\n";
-            if (solve) out << WinsLine(game, found->second) << "\n";
-            cpu += found->second.cpu;
-        }
+        cpu += found->second.cpu;
         wonGames += found->second.won > 0 ? 1 : 0;
         played += found->second.played;
         won += found->second.won;
@@ -381,29 +430,7 @@ int RunFigures(const std::vector<std::string>& args, std::ostream& out, std::ost
                   played > 0 ? cpu / static_cast<double>(played) : 0.0);
     out << "total games " << games.size() << " with a win " << wonGames << " deals " << played
         << " won " << won << " cpu " << seconds << "\n";
-
-    if (folder.empty()) return kExitDone;
-    // Read afresh: a long run leaves time for the records to be edited meanwhile.
-    const std::map<int, RecordFile> files = RecordFiles(folder);
-    int written = 0;
-    for (const auto& [game, f] : results) {
-        const auto file = files.find(game);
-        if (file == files.end()) {
-            err << "kel-table: no record of game " << game << " in " << folder << "\n";
-            continue;
-        }
-        const std::string& before = file->second.text;
-        const std::string after = WithFigures(before, f.won, f.played);
-        if (after == before) continue;
-        std::ofstream outFile(file->second.path, std::ios::binary | std::ios::trunc);
-        outFile << after;
-        if (!outFile) {
-            err << "kel-table: cannot write " << file->second.path.string() << "\n";
-            return kExitRefused;
-        }
-        ++written;
-    }
-    out << "records rewritten " << written << "\n";
+    if (!folder.empty()) out << "records rewritten " << written << "\n";
     return kExitDone;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 #include <queue>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/globals.h"
 #include "core/kept_position.h"
@@ -75,6 +77,11 @@ private:
         const int samples = std::max(1, budget_.samples);
         const long long share = std::max(1LL, std::min(budget_.movePositions, dealLeft_) / samples);
         std::vector<long long> total(first.size(), 0);
+        // The moves are matched on each deal drawn by their text, worked out once: a move's
+        // text is built afresh at each asking, and a table of many piles has many moves.
+        std::unordered_map<std::string, int> firstByText;
+        for (std::size_t i = 0; i < first.size(); ++i)
+            firstByText.emplace(first[i].move.Text(), static_cast<int>(i));
         long long expanded = 0;
         for (int s = 0; s < samples; ++s) {
             if (s > 0) start.PutBack();
@@ -88,13 +95,10 @@ private:
             std::vector<int> firstOf;
             std::vector<Candidate> children;
             for (Candidate& c : here) {
-                const std::string text = c.move.Text();
-                for (std::size_t i = 0; i < first.size(); ++i)
-                    if (first[i].move.Text() == text) {
-                        firstOf.push_back(static_cast<int>(i));
-                        children.push_back(std::move(c));
-                        break;
-                    }
+                const auto found = firstByText.find(c.move.Text());
+                if (found == firstByText.end()) continue;
+                firstOf.push_back(found->second);
+                children.push_back(std::move(c));
             }
             PositionSet met{moves_.Key(root)};
             expanded += Search(root, drawn, children, firstOf, met, share);

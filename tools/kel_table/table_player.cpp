@@ -94,13 +94,21 @@ View Look(bool countBuilt) {
     const int tableauEnd = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
     const int reserveEnd = FirstReserveLine + RuleCount(RuleReserveCount, ReserveLineCount);
     const bool cellsAlike = CellsAlike();
-    // The fewest cards lying on a card that a foundation would take now, per foundation.
+    // The fewest cards lying on a card that a foundation would take now, per foundation;
+    // -1 where it would take none.
     const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
     std::array<int, FoundationLineCount> nextDepth;
     nextDepth.fill(-1);
     const int dragHeight = DragHeight;
     DragHeight = CardHeight;
     std::vector<const std::string*> cellLines;
+    // The face-up cards a foundation could take from the piles in play, with how many
+    // cards lie above each.
+    struct Reachable {
+        int above = 0;
+        CardId card = 0;
+    };
+    std::vector<Reachable> reachable;
     View v;
     v.text.reserve(1024);
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -147,20 +155,30 @@ View Look(bool countBuilt) {
                     runStart = c;
             }
             below = up ? card : 0;
-            if (up && played && spread)
-                for (int f = 0; f < foundations; ++f) {
-                    int& depth = nextDepth[static_cast<std::size_t>(f)];
-                    const int above = cells - 1 - c;
-                    if ((depth < 0 || above < depth) &&
-                        FoundationDropAllowed(PileLists.FoundationPiles, f, card))
-                        depth = above;
-                }
+            if (up && played && spread) reachable.push_back({cells - 1 - c, card});
             // A squared pile shows its top card only; the tableau and the reserves show
             // every face-up card.
             if (up && (spread || c == cells - 1)) v.visible.push_back(card);
         }
         if (spread && played && empty) ++v.emptyPiles;
         if (tableau && !empty) v.loose += runStart;
+    }
+    // Each foundation takes the fewest cards lying above the first card it would take,
+    // the cards asked in the order of how many lie above them: the foundation's ask stops
+    // at its first fit, and asking is the dearest part of a look.
+    std::stable_sort(reachable.begin(), reachable.end(),
+                     [](const Reachable& a, const Reachable& b) { return a.above < b.above; });
+    int open = foundations;
+    for (const Reachable& r : reachable) {
+        if (open == 0) break;
+        for (int f = 0; f < foundations; ++f) {
+            int& depth = nextDepth[static_cast<std::size_t>(f)];
+            if (depth >= 0) continue;
+            if (FoundationDropAllowed(PileLists.FoundationPiles, f, r.card)) {
+                depth = r.above;
+                --open;
+            }
+        }
     }
     DragHeight = dragHeight;
     for (const int depth : nextDepth)
