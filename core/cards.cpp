@@ -6,18 +6,6 @@ namespace kel {
 
 namespace {
 
-// Folds the cards of decks 2..4 onto deck 1 (1..52); other ids are returned unchanged.
-constexpr int FoldToFirstDeck(CardId id) {
-    if (id >= 157 && id <= 208) return id - 156;
-    if (id >= 105 && id <= 156) return id - 104;
-    if (id >= 53 && id <= 104) return id - 52;
-    return id;
-}
-
-constexpr bool IsDeckCard(CardId id) {
-    return id >= 1 && id <= 208;
-}
-
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -36,24 +24,6 @@ std::string CardCellText(CardId id) {
     std::string text;
     AppendCardCell(text, id);
     return text;
-}
-
-int CardSuit(CardId id) {
-    if (id >= FirstJokerId) return -1;
-    if (id <= 13) return 0;
-    return (FoldToFirstDeck(id) - 1) / 13;
-}
-
-int CardRank(CardId id) {
-    if (id <= 0) return id;
-    if (id > MaxCardId) return -1;
-    if (id >= FirstJokerId) return 100;
-    return (FoldToFirstDeck(id) - 1) % 13 + 1;
-}
-
-bool IsRedCard(CardId id) {
-    if (id <= 0) return true;
-    return IsDeckCard(id) && FoldToFirstDeck(id) <= 26;
 }
 
 bool IsCourtCard(CardId id) {

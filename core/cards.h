@@ -43,9 +43,32 @@ void AppendCardCell(std::string& text, CardId id);
 // The three-digit text of id ("000" for ids outside 0..999).
 std::string CardCellText(CardId id);
 
-int CardSuit(CardId id);
-int CardRank(CardId id);
-bool IsRedCard(CardId id);
+// Folds the cards of decks 2..4 onto deck 1 (1..52); other ids are returned unchanged.
+constexpr int FoldToFirstDeck(CardId id) {
+    if (id >= 157 && id <= 208) return id - 156;
+    if (id >= 105 && id <= 156) return id - 104;
+    if (id >= 53 && id <= 104) return id - 52;
+    return id;
+}
+constexpr bool IsDeckCard(CardId id) {
+    return id >= 1 && id <= 208;
+}
+// The suit and rank are asked many times over by every rule check, so kept inline.
+inline int CardSuit(CardId id) {
+    if (id >= FirstJokerId) return -1;
+    if (id <= 13) return 0;
+    return (FoldToFirstDeck(id) - 1) / 13;
+}
+inline int CardRank(CardId id) {
+    if (id <= 0) return id;
+    if (id > MaxCardId) return -1;
+    if (id >= FirstJokerId) return 100;
+    return (FoldToFirstDeck(id) - 1) % 13 + 1;
+}
+inline bool IsRedCard(CardId id) {
+    if (id <= 0) return true;
+    return IsDeckCard(id) && FoldToFirstDeck(id) <= 26;
+}
 bool IsCourtCard(CardId id);
 bool IsJoker(CardId id);
 int DeckLocalCard(CardId id);

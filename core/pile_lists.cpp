@@ -169,7 +169,46 @@ int BlankCard(CardId id) {
     return LocateCard(id, 2);
 }
 
+namespace {
+const CardPileIndex* activePileIndex = nullptr;
+} // namespace
+
+CardPileIndex::CardPileIndex() : outer_(activePileIndex) {
+    // The piles in the reverse of the scan's order, so that the pile the scan meets first
+    // is written last.
+    const auto mark = [this](const LineList& list, int line, int code) {
+        if (line < 0 || line >= static_cast<int>(list.size())) return;
+        const std::string& text = list[static_cast<std::size_t>(line)];
+        const std::size_t end = text.size() / CellWidth * CellWidth;
+        for (std::size_t pos = 0; pos < end; pos += CellWidth) {
+            const char a = text[pos], b = text[pos + 1], c = text[pos + 2];
+            if (a < '0' || a > '9' || b < '0' || b > '9' || c < '0' || c > '9') continue;
+            code_[static_cast<std::size_t>((a - '0') * 100 + (b - '0') * 10 + (c - '0'))] =
+                static_cast<std::int16_t>(code);
+        }
+    };
+    const LineList& reserves = PileLists.ReservePiles;
+    const int reserveCount = RuleCount(RuleReserveCount, static_cast<int>(reserves.size()));
+    for (int i = reserveCount - 1; i >= 0; --i)
+        mark(reserves, i, -(21 + i));
+    const LineList& tableau = PileLists.TableauPiles;
+    const int tableauCount = RuleCount(RuleTableauCount, static_cast<int>(tableau.size()));
+    for (int i = tableauCount - 1; i >= 0; --i)
+        mark(tableau, i, i + 1);
+    const LineList& foundations = PileLists.FoundationPiles;
+    for (int i = static_cast<int>(foundations.size()) - 1; i >= 0; --i)
+        mark(foundations, i, -(i + 1));
+    mark(PileLists.StockAreaPiles, 1, PileCodeWaste);
+    mark(PileLists.StockAreaPiles, 0, PileCodeStock);
+    activePileIndex = this;
+}
+
+CardPileIndex::~CardPileIndex() {
+    activePileIndex = outer_;
+}
+
 int FindCardPile(CardId id) {
+    if (activePileIndex != nullptr && id >= 0 && id <= 999) return activePileIndex->Find(id);
     const auto holds = [id](const LineList& list, int line) {
         return line >= 0 && line < static_cast<int>(list.size()) &&
                FindCellOffset(list[static_cast<std::size_t>(line)], id) != std::string::npos;

@@ -5,6 +5,7 @@
 // wins, and a cell is compared with a card as a number ("000" never matches).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,6 +82,23 @@ int LocateCard(CardId id, int mode);
 int RemoveCard(CardId id);
 int BlankCard(CardId id);
 int FindCardPile(CardId id);
+// While one lives, FindCardPile answers a card of three digits from a table of every
+// card's pile, built once from the pile lists as they stand. For a run of questions asked
+// of one position that nothing changes in between: a look at the table asks each
+// foundation about many cards, and each asking may scan every line. The answers are those
+// of the scan (the same order of piles wins).
+class CardPileIndex {
+public:
+    CardPileIndex();
+    ~CardPileIndex();
+    CardPileIndex(const CardPileIndex&) = delete;
+    CardPileIndex& operator=(const CardPileIndex&) = delete;
+    int Find(CardId id) const { return code_[static_cast<std::size_t>(id)]; }
+
+private:
+    std::array<std::int16_t, 1000> code_{};
+    const CardPileIndex* outer_;
+};
 void FindCardPileKind(CardId id, int& kind, int& index);
 // "Fila" 4, "Dest" 5, "Appogg" 6, "Mazzo_Vis" 2, any other "Mazzo..." 1, "Waste" 3;
 // 0 for a name that is no pile.

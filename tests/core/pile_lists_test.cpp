@@ -253,6 +253,51 @@ TEST_F(PileLists_, FindCardPileCodes) {
     EXPECT_EQ(FindCardPile(9), PileCodeNone);
 }
 
+// The index built for a run of questions answers every card exactly as the scan does:
+// the first pile in the scan's order wins where a card lies twice, cells that are no card
+// and piles the game does not use are passed over, and the scan answers again once the
+// index is gone.
+TEST_F(PileLists_, CardPileIndexAnswersAsTheScan) {
+    GameRules[RuleTableauCount] = 3;
+    GameRules[RuleReserveCount] = 2;
+    StockArea(0) = "011012";
+    StockArea(1) = "012013";
+    StockArea(2) = "014";
+    Foundation(0) = "013015";
+    Foundation(15) = "015016";
+    Tableau(0) = "016017x1a018";
+    Tableau(2) = "017019000";
+    Tableau(3) = "020";
+    Reserve(1) = "019021-1 05";
+    Reserve(2) = "022";
+    std::vector<int> scanned;
+    for (CardId id = -2; id <= 1001; ++id)
+        scanned.push_back(FindCardPile(id));
+    {
+        const CardPileIndex index;
+        for (CardId id = -2; id <= 1001; ++id) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(FindCardPile(id), scanned[static_cast<std::size_t>(id + 2)]);
+        }
+        EXPECT_EQ(FindCardPile(12), PileCodeStock);
+        EXPECT_EQ(FindCardPile(13), PileCodeWaste);
+        EXPECT_EQ(FindCardPile(17), 1);
+        EXPECT_EQ(FindCardPile(19), 3);
+        EXPECT_EQ(FindCardPile(21), -22);
+        EXPECT_EQ(FindCardPile(20), PileCodeNone);
+        EXPECT_EQ(FindCardPile(22), PileCodeNone);
+        {
+            // A nested index sees the table as it stands then; the outer one answers again
+            // once it goes.
+            Tableau(1) = "030";
+            const CardPileIndex inner;
+            EXPECT_EQ(FindCardPile(30), 2);
+        }
+        EXPECT_EQ(FindCardPile(30), PileCodeNone);
+    }
+    EXPECT_EQ(FindCardPile(30), 2);
+}
+
 TEST_F(PileLists_, CountsOutsideTheListsReadNothingBeyond) {
     Tableau(39) = "007";
     Reserve(11) = "009";

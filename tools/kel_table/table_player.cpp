@@ -86,6 +86,9 @@ CardId CardAt(const PileAddress& pile, int index) {
 } // namespace
 
 View Look(bool countBuilt) {
+    // A look only reads the table, and its questions of the rules look up many cards'
+    // piles.
+    const CardPileIndex pileIndex;
     LineList lines;
     SnapshotPiles(lines);
     // A game without foundations keeps the cards chosen so far in the first foundation
