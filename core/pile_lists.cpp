@@ -170,36 +170,50 @@ int BlankCard(CardId id) {
 }
 
 namespace {
+
 const CardPileIndex* activePileIndex = nullptr;
+
+// The lines FindCardPile searches, in its order, each with the code it answers; stops at
+// the first whose visit returns true.
+template <typename Visit>
+void VisitPilesInSearchOrder(Visit visit) {
+    const LineList& stockArea = PileLists.StockAreaPiles;
+    if (visit(stockArea, 0, PileCodeStock) || visit(stockArea, 1, PileCodeWaste)) return;
+    const LineList& foundations = PileLists.FoundationPiles;
+    for (int i = 0; i < static_cast<int>(foundations.size()); ++i)
+        if (visit(foundations, i, -(i + 1))) return;
+    const LineList& tableau = PileLists.TableauPiles;
+    const int tableauCount = RuleCount(RuleTableauCount, static_cast<int>(tableau.size()));
+    for (int i = 0; i < tableauCount; ++i)
+        if (visit(tableau, i, i + 1)) return;
+    const LineList& reserves = PileLists.ReservePiles;
+    const int reserveCount = RuleCount(RuleReserveCount, static_cast<int>(reserves.size()));
+    for (int i = 0; i < reserveCount; ++i)
+        if (visit(reserves, i, -(21 + i))) return;
+}
+
+const std::string* LineIn(const LineList& list, int line) {
+    return line >= 0 && line < static_cast<int>(list.size())
+               ? &list[static_cast<std::size_t>(line)]
+               : nullptr;
+}
+
 } // namespace
 
 CardPileIndex::CardPileIndex() : outer_(activePileIndex) {
-    // The piles in the reverse of the scan's order, so that the pile the scan meets first
-    // is written last.
-    const auto mark = [this](const LineList& list, int line, int code) {
-        if (line < 0 || line >= static_cast<int>(list.size())) return;
-        const std::string& text = list[static_cast<std::size_t>(line)];
-        const std::size_t end = text.size() / CellWidth * CellWidth;
-        for (std::size_t pos = 0; pos < end; pos += CellWidth) {
-            const char a = text[pos], b = text[pos + 1], c = text[pos + 2];
-            if (a < '0' || a > '9' || b < '0' || b > '9' || c < '0' || c > '9') continue;
-            code_[static_cast<std::size_t>((a - '0') * 100 + (b - '0') * 10 + (c - '0'))] =
-                static_cast<std::int16_t>(code);
+    // Every pile code is nonzero, so a card keeps the code of the first pile the search
+    // meets it in.
+    VisitPilesInSearchOrder([this](const LineList& list, int line, int code) {
+        const std::string* text = LineIn(list, line);
+        if (text == nullptr) return false;
+        for (std::size_t pos = 0; pos + CellWidth <= text->size(); pos += CellWidth) {
+            const CardId id = CellValueAt(*text, pos);
+            if (id < 0) continue; // no card: only the scan for -1 finds it
+            std::int16_t& known = code_[static_cast<std::size_t>(id)];
+            if (known == PileCodeNone) known = static_cast<std::int16_t>(code);
         }
-    };
-    const LineList& reserves = PileLists.ReservePiles;
-    const int reserveCount = RuleCount(RuleReserveCount, static_cast<int>(reserves.size()));
-    for (int i = reserveCount - 1; i >= 0; --i)
-        mark(reserves, i, -(21 + i));
-    const LineList& tableau = PileLists.TableauPiles;
-    const int tableauCount = RuleCount(RuleTableauCount, static_cast<int>(tableau.size()));
-    for (int i = tableauCount - 1; i >= 0; --i)
-        mark(tableau, i, i + 1);
-    const LineList& foundations = PileLists.FoundationPiles;
-    for (int i = static_cast<int>(foundations.size()) - 1; i >= 0; --i)
-        mark(foundations, i, -(i + 1));
-    mark(PileLists.StockAreaPiles, 1, PileCodeWaste);
-    mark(PileLists.StockAreaPiles, 0, PileCodeStock);
+        return false;
+    });
     activePileIndex = this;
 }
 
@@ -209,25 +223,14 @@ CardPileIndex::~CardPileIndex() {
 
 int FindCardPile(CardId id) {
     if (activePileIndex != nullptr && id >= 0 && id <= 999) return activePileIndex->Find(id);
-    const auto holds = [id](const LineList& list, int line) {
-        return line >= 0 && line < static_cast<int>(list.size()) &&
-               FindCellOffset(list[static_cast<std::size_t>(line)], id) != std::string::npos;
-    };
-    const LineList& stockArea = PileLists.StockAreaPiles;
-    if (holds(stockArea, 0)) return PileCodeStock;
-    if (holds(stockArea, 1)) return PileCodeWaste;
-    const LineList& foundations = PileLists.FoundationPiles;
-    for (int i = 0; i < static_cast<int>(foundations.size()); ++i)
-        if (holds(foundations, i)) return -(i + 1);
-    const LineList& tableau = PileLists.TableauPiles;
-    const int tableauCount = RuleCount(RuleTableauCount, static_cast<int>(tableau.size()));
-    for (int i = 0; i < tableauCount; ++i)
-        if (holds(tableau, i)) return i + 1;
-    const LineList& reserves = PileLists.ReservePiles;
-    const int reserveCount = RuleCount(RuleReserveCount, static_cast<int>(reserves.size()));
-    for (int i = 0; i < reserveCount; ++i)
-        if (holds(reserves, i)) return -(21 + i);
-    return PileCodeNone;
+    int found = PileCodeNone;
+    VisitPilesInSearchOrder([id, &found](const LineList& list, int line, int code) {
+        const std::string* text = LineIn(list, line);
+        if (text == nullptr || FindCellOffset(*text, id) == std::string::npos) return false;
+        found = code;
+        return true;
+    });
+    return found;
 }
 
 void FindCardPileKind(CardId id, int& kind, int& index) {
