@@ -175,8 +175,7 @@ const CardPileIndex* activePileIndex = nullptr;
 
 // The lines FindCardPile searches, in its order, each with the code it answers; stops at
 // the first whose visit returns true.
-template <typename Visit>
-void VisitPilesInSearchOrder(Visit visit) {
+template <typename Visit> void VisitPilesInSearchOrder(Visit visit) {
     const LineList& stockArea = PileLists.StockAreaPiles;
     if (visit(stockArea, 0, PileCodeStock) || visit(stockArea, 1, PileCodeWaste)) return;
     const LineList& foundations = PileLists.FoundationPiles;
@@ -193,14 +192,19 @@ void VisitPilesInSearchOrder(Visit visit) {
 }
 
 const std::string* LineIn(const LineList& list, int line) {
-    return line >= 0 && line < static_cast<int>(list.size())
-               ? &list[static_cast<std::size_t>(line)]
-               : nullptr;
+    return line >= 0 && line < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(line)]
+                                                             : nullptr;
 }
 
 } // namespace
 
 CardPileIndex::CardPileIndex() : outer_(activePileIndex) {
+    activePileIndex = this;
+}
+
+void CardPileIndex::Build() const {
+    built_ = true;
+    code_.fill(PileCodeNone);
     // Every pile code is nonzero, so a card keeps the code of the first pile the search
     // meets it in.
     VisitPilesInSearchOrder([this](const LineList& list, int line, int code) {
@@ -214,7 +218,6 @@ CardPileIndex::CardPileIndex() : outer_(activePileIndex) {
         }
         return false;
     });
-    activePileIndex = this;
 }
 
 CardPileIndex::~CardPileIndex() {

@@ -83,20 +83,26 @@ int RemoveCard(CardId id);
 int BlankCard(CardId id);
 int FindCardPile(CardId id);
 // While one lives, FindCardPile answers a card of three digits from a table of every
-// card's pile, built once from the pile lists as they stand. For a run of questions asked
-// of one position that nothing changes in between: a look at the table asks each
-// foundation about many cards, and each asking may scan every line. The answers are those
-// of the scan (the same order of piles wins).
+// card's pile, built once from the pile lists at the first question. For a run of
+// questions asked of one position that nothing changes in between: a look at the table
+// asks each foundation about many cards, and each asking may scan every line. The answers
+// are those of the scan (the same order of piles wins). A run that asks nothing builds
+// nothing.
 class CardPileIndex {
 public:
     CardPileIndex();
     ~CardPileIndex();
     CardPileIndex(const CardPileIndex&) = delete;
     CardPileIndex& operator=(const CardPileIndex&) = delete;
-    int Find(CardId id) const { return code_[static_cast<std::size_t>(id)]; }
+    int Find(CardId id) const {
+        if (!built_) Build();
+        return code_[static_cast<std::size_t>(id)];
+    }
 
 private:
-    std::array<std::int16_t, 1000> code_{};
+    void Build() const;
+    mutable std::array<std::int16_t, 1000> code_;
+    mutable bool built_ = false;
     const CardPileIndex* outer_;
 };
 void FindCardPileKind(CardId id, int& kind, int& index);

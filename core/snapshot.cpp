@@ -10,9 +10,16 @@ namespace kel {
 
 namespace {
 
-void AppendSnapshotLines(LineList& target, const LineList& pileList, bool firstLineEmpty) {
-    for (std::size_t i = 0; i < pileList.size(); ++i)
-        target.push_back(i == 0 && firstLineEmpty ? std::string() : SnapshotLine(pileList[i]));
+// Writes the lines of pileList over target's from line at on; the strings already there
+// keep their storage, so a snapshot taken again and again into one list allocates nothing.
+void WriteSnapshotLines(LineList& target, std::size_t& at, const LineList& pileList,
+                        bool firstLineEmpty) {
+    for (std::size_t i = 0; i < pileList.size(); ++i, ++at) {
+        if (i == 0 && firstLineEmpty)
+            target[at].clear();
+        else
+            WriteSnapshotLine(target[at], pileList[i]);
+    }
 }
 } // namespace
 
@@ -49,12 +56,13 @@ bool SelectionLineStoredEmpty() {
 }
 
 void SnapshotPiles(LineList& target) {
-    target.clear();
-    target.reserve(SnapshotLineCount);
-    AppendSnapshotLines(target, PileLists.StockAreaPiles, false);
-    AppendSnapshotLines(target, PileLists.FoundationPiles, SelectionLineStoredEmpty());
-    AppendSnapshotLines(target, PileLists.TableauPiles, false);
-    AppendSnapshotLines(target, PileLists.ReservePiles, false);
+    target.resize(PileLists.StockAreaPiles.size() + PileLists.FoundationPiles.size() +
+                  PileLists.TableauPiles.size() + PileLists.ReservePiles.size());
+    std::size_t at = 0;
+    WriteSnapshotLines(target, at, PileLists.StockAreaPiles, false);
+    WriteSnapshotLines(target, at, PileLists.FoundationPiles, SelectionLineStoredEmpty());
+    WriteSnapshotLines(target, at, PileLists.TableauPiles, false);
+    WriteSnapshotLines(target, at, PileLists.ReservePiles, false);
 }
 
 void RestorePileLine(LineList& list, int line, std::string_view text) {

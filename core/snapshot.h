@@ -23,8 +23,9 @@ void WriteSnapshotLine(std::string& text, std::string_view pileLine);
 // (special games 3, 4 and 67, or a selection total): that line is stored empty.
 bool SelectionLineStoredEmpty();
 
-// Clears target and appends the 71 snapshot lines of the current table: the stock area,
-// the foundations, the tableau, the reserves, each in pile order.
+// Makes target the 71 snapshot lines of the current table: the stock area, the
+// foundations, the tableau, the reserves, each in pile order. The lines target holds
+// already are written over in place, so a list snapshotted again allocates nothing.
 void SnapshotPiles(LineList& target);
 
 // Empties line of list and appends the card of every whole 4-character group of text

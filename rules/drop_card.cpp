@@ -548,18 +548,27 @@ bool CanDropOnPile(CardId card, const PileAddress& pile) {
     }
 }
 
-bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
-    if (i < 0 || i >= FoundationLineCount) return false;
+FoundationAsk::FoundationAsk(const LineList& list, int i) : index_(i) {
+    if (i < 0 || i >= FoundationLineCount) return;
+    inRange_ = true;
+    const std::string_view line = LineAt(list, i);
+    count_ = PileCellCount(line);
+    suitRule_ = Rule(RuleFoundationSuitRule + i);
+    top_ = count_ > 0 ? PileTopCard(line) : -1;
+    base_ = Rule(RuleFoundationBase + i);
+    direction_ = Rule(RuleFoundationDirection + i);
+    full_ = count_ >= Rule(RuleFoundationMax);
+}
+
+bool FoundationAsk::Allows(CardId card) const {
+    if (!inRange_) return false;
     // The counting game: a tableau card goes up only at the end of a block of moves.
     if (CountsMoves() && FindCardPile(card) >= 1 && FindCardPile(card) <= TableauLineCount &&
         !StockCountSatisfied())
         return false;
     if (!SingleCard()) return false;
-    const std::string_view line = LineAt(list, i);
-    const int count = PileCellCount(line);
-    const int suitRule = Rule(RuleFoundationSuitRule + i);
-    if (suitRule == build_rule::QueenOnly) return count == 0 && CardRank(card) == 12;
-    if (suitRule == build_rule::AfterHigherOfSuit) {
+    if (suitRule_ == build_rule::QueenOnly) return count_ == 0 && CardRank(card) == 12;
+    if (suitRule_ == build_rule::AfterHigherOfSuit) {
         if (CardRank(card) == 1) return false;
         for (int t = 0; t < TableauPilesInPlay(); ++t) {
             const CardId top = PileTopCard(LineAt(PileLists.TableauPiles, t));
@@ -569,15 +578,16 @@ bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
         }
         return false;
     }
-    if (count >= Rule(RuleFoundationMax) && suitRule != build_rule::UpRoundAndRound &&
-        suitRule != build_rule::InSuitUpThenDown)
+    if (full_ && suitRule_ != build_rule::UpRoundAndRound &&
+        suitRule_ != build_rule::InSuitUpThenDown)
         return false;
-    const CardId top = count > 0 ? PileTopCard(line) : -1;
-    const int base = Rule(RuleFoundationBase + i);
-    if (!CanPlaceCard(top, card, base, base, Rule(RuleFoundationDirection + i), suitRule, true,
-                      true, i, true))
+    if (!CanPlaceCard(top_, card, base_, base_, direction_, suitRule_, true, true, index_, true))
         return false;
-    return suitRule != build_rule::UpRoundAndRound || count < 52;
+    return suitRule_ != build_rule::UpRoundAndRound || count_ < 52;
+}
+
+bool FoundationDropAllowed(const LineList& list, int i, CardId card) {
+    return FoundationAsk(list, i).Allows(card);
 }
 
 bool TableauDropAllowed(const LineList& list, int i, CardId card) {

@@ -75,6 +75,23 @@ bool TryMoveToPile(const DropRequest& request, const PileAddress& pile);
 bool CanDropOnPile(CardId card, const PileAddress& pile);
 // Foundation i (0-based) of list; single cards only.
 bool FoundationDropAllowed(const LineList& list, int i, CardId card);
+// The same question put to one foundation about many cards: its line and rules are read
+// once. Holds while the table and the rules stay as they were when it was made.
+class FoundationAsk {
+public:
+    FoundationAsk(const LineList& list, int i);
+    bool Allows(CardId card) const;
+
+private:
+    int index_ = 0;
+    bool inRange_ = false;
+    int count_ = 0;
+    int suitRule_ = 0;
+    CardId top_ = -1;
+    int base_ = 0;
+    int direction_ = 0;
+    bool full_ = false;
+};
 // Tableau pile i (0-based) of list.
 bool TableauDropAllowed(const LineList& list, int i, CardId card);
 

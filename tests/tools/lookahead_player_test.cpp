@@ -304,7 +304,8 @@ TEST_F(LookaheadPlayerTest, CountsTheCardsBuiltAsTheirPilesBuildAndThoseUnderThe
             line.clear();
         for (const CardId c : cards)
             PileLists.TableauPiles[0] += IntToStrZero(c, 3);
-        PileLists.TableauPiles[1] = IntToStrZero(1, 3); // a lone Ace: built on nothing, loose nothing
+        PileLists.TableauPiles[1] =
+            IntToStrZero(1, 3); // a lone Ace: built on nothing, loose nothing
     };
     constexpr CardId FiveOfSpades = 44, KingOfHearts = 13, QueenOfSpades = 51, JackOfHearts = 11;
     struct Case {
@@ -371,10 +372,29 @@ TEST_F(LookaheadPlayerTest, PlaysARuleThatReadsTheUndoHistoryAsTheTableDoes) {
     EXPECT_EQ(cells, 25) << out.str();
 }
 
+// Every count of two looks alike.
+void ExpectSameView(const table::View& a, const table::View& b, const std::string& move) {
+    SCOPED_TRACE(move);
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_EQ(a.visible, b.visible);
+    EXPECT_EQ(a.inPlay, b.inPlay);
+    EXPECT_EQ(a.faceUp, b.faceUp);
+    EXPECT_EQ(a.faceDown, b.faceDown);
+    EXPECT_EQ(a.emptyPiles, b.emptyPiles);
+    EXPECT_EQ(a.ordered, b.ordered);
+    EXPECT_EQ(a.suited, b.suited);
+    EXPECT_EQ(a.buried, b.buried);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.won, b.won);
+    EXPECT_EQ(a.over, b.over);
+}
+
 // The player looks at each move where the legal-move query leaves it instead of making it
 // once more: what it sees there is what making the move and ending the game where the move
 // ends it shows, the last move of a deal among them (a full grid below its target is a
 // game ended lost, a foundation filled one won).
+// Asked again with positions met, it passes over the moves that lead to one of them and
+// sees the others the same.
 TEST_F(LookaheadPlayerTest, SeesEachMoveAsMakingItLeavesTheTable) {
     struct Case {
         int game;
@@ -392,6 +412,7 @@ TEST_F(LookaheadPlayerTest, SeesEachMoveAsMakingItLeavesTheTable) {
         ASSERT_TRUE(table::SetUpHeadlessGame(c.game, c.deal));
         table::GameEndRecorder& end = *table::PlayerGameEnd();
         table::PlayerMoves moves;
+        table::PositionSet met;
         bool sawEnd = false;
         for (int made = 0; made < c.moves && !end.ended; ++made) {
             const table::View before = table::Look();
@@ -408,12 +429,29 @@ TEST_F(LookaheadPlayerTest, SeesEachMoveAsMakingItLeavesTheTable) {
                 sawEnd = sawEnd || after.over;
                 end.ended = false;
                 end.won = false;
-                EXPECT_EQ(candidate.after.text, after.text) << candidate.move.Text();
-                EXPECT_EQ(candidate.after.score, after.score) << candidate.move.Text();
-                EXPECT_EQ(candidate.after.won, after.won) << candidate.move.Text();
-                EXPECT_EQ(candidate.after.over, after.over) << candidate.move.Text();
+                ExpectSameView(candidate.after, after, candidate.move.Text());
             }
             EXPECT_EQ(table::Look().text, before.text);
+            // Asked again with positions met (those of the deal so far, and where the
+            // first move leads), it passes over moves that lead to one of them (unless
+            // they win, or a press shows an unseen card), and sees the others as before.
+            met.insert(found.front().key);
+            const std::vector<table::Candidate> again = moves.Find(before, met);
+            std::size_t next = 0;
+            for (const table::Candidate& candidate : found) {
+                const bool metBefore = met.count(candidate.key) != 0 && !candidate.after.won;
+                if (next < again.size() && again[next].move.Text() == candidate.move.Text()) {
+                    const table::Candidate& kept = again[next++];
+                    EXPECT_TRUE(!metBefore || candidate.blind) << candidate.move.Text();
+                    EXPECT_EQ(kept.key, candidate.key);
+                    ExpectSameView(kept.after, candidate.after, candidate.move.Text());
+                } else {
+                    EXPECT_TRUE(metBefore) << candidate.move.Text();
+                }
+            }
+            EXPECT_EQ(next, again.size());
+            met.erase(found.front().key);
+            met.insert(moves.Key(before));
             moves.Make(found.front().move);
         }
         if (c.game == PokerTrail) EXPECT_TRUE(sawEnd) << "no move ended the game";

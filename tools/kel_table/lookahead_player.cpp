@@ -208,7 +208,7 @@ private:
             if (nodes_[static_cast<std::size_t>(at)].depth % KeptSpacing == 0)
                 nodes_[static_cast<std::size_t>(at)].kept =
                     std::make_shared<const KeptPosition>(KeptPosition::Keep());
-            std::vector<Candidate> tried = moves_.Find(Look(), met);
+            std::vector<Candidate> tried = moves_.Find(LookPosition(), met);
             Add(at, tried, nullptr, met, open);
         }
         start.PutBack();
@@ -312,7 +312,8 @@ private:
         for (auto n = path.rbegin(); n != path.rend(); ++n)
             ApplyMove(nodes_[static_cast<std::size_t>(*n)].move.move);
         at_ = at;
-        return path.empty() || moves_.Key(Look()) == nodes_[static_cast<std::size_t>(at)].move.key;
+        return path.empty() ||
+               moves_.Key(LookPosition()) == nodes_[static_cast<std::size_t>(at)].move.key;
     }
 
     unsigned long long seed_;
@@ -321,7 +322,7 @@ private:
     long long moveNumber_ = 0;
     std::vector<Node> nodes_;
     int won_ = -1;
-    int at_ = 0; // the node the table stands at
+    int at_ = 0;                                    // the node the table stands at
     const SearchWeights* weights_ = &FigureWeights; // how the search weighs positions
 
     void Weigh(const SearchWeights& weights) {
@@ -336,8 +337,8 @@ long long SearchValue(const View& v, const SearchWeights& w) {
     if (v.won) return SearchWinValue;
     if (v.over) return -SearchWinValue;
     return -v.inPlay * w.cardOut + v.score * w.point - v.faceDown * w.turned +
-           v.emptyPiles * w.empty + v.ordered * w.order + v.suited * w.suit -
-           v.buried * w.buried + v.built * w.built - v.loose * w.loose;
+           v.emptyPiles * w.empty + v.ordered * w.order + v.suited * w.suit - v.buried * w.buried +
+           v.built * w.built - v.loose * w.loose;
 }
 
 std::vector<UnseenPlace> UnseenPlaces(const std::unordered_set<int>& known) {

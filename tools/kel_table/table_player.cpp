@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
+#include <tuple>
 
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
@@ -85,18 +87,77 @@ CardId CardAt(const PileAddress& pile, int index) {
 
 } // namespace
 
-View Look(bool countBuilt) {
-    // A look only reads the table, and its questions of the rules look up many cards'
-    // piles.
-    const CardPileIndex pileIndex;
-    LineList lines;
-    SnapshotPiles(lines);
+namespace {
+
+// The snapshot of the piles a look reads, kept from look to look: a search looks at
+// every position it tries, and its lines would otherwise be allocated each time.
+LineList& LookLines() {
+    static LineList lines;
+    return lines;
+}
+
+// What tells the table's position apart: every pile with its face flags (cells alike
+// by what they hold, not where they lie), then the stock pass; with the score and
+// whether the game is won or over. Reads the piles from LookLines().
+void LookText(View& v) {
+    const LineList& lines = LookLines();
     // A game without foundations keeps the cards chosen so far in the first foundation
     // line: choosing is no move.
     const bool choiceLine = RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
-    const int tableauEnd = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
     const int reserveEnd = FirstReserveLine + RuleCount(RuleReserveCount, ReserveLineCount);
     const bool cellsAlike = CellsAlike();
+    std::vector<const std::string*> cellLines;
+    v.text.reserve(1024);
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const int at = static_cast<int>(l);
+        if (choiceLine && at == FirstFoundationLine) continue;
+        if (cellsAlike && at >= FirstReserveLine && at < reserveEnd) {
+            cellLines.push_back(&lines[l]);
+        } else {
+            v.text += lines[l];
+            v.text += '|';
+        }
+    }
+    // Cells alike are told apart by what they hold, not by where they lie: a card moved
+    // from one to another leaves the table as it was.
+    std::sort(cellLines.begin(), cellLines.end(),
+              [](const std::string* a, const std::string* b) { return *a < *b; });
+    for (const std::string* line : cellLines) {
+        v.text += *line;
+        v.text += '|';
+    }
+    v.text += std::to_string(MainGame.DealPass);
+    const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
+    v.score = score.empty() ? 0 : std::atoll(score.c_str());
+    // A game that has ended counts as the program recorded it: a target score decides a
+    // game whose table the win test calls won (a full grid scoring too little is lost).
+    v.won = activeRecorder != nullptr && activeRecorder->ended ? activeRecorder->won : IsGameWon();
+    v.over = GetStateFlag(GameInProgress) == 0;
+}
+
+} // namespace
+
+View LookPosition() {
+    SnapshotPiles(LookLines());
+    View v;
+    LookText(v);
+    return v;
+}
+
+View Look(bool countBuilt) {
+    View v = LookPosition();
+    CountLook(v, countBuilt);
+    return v;
+}
+
+void CountLook(View& v, bool countBuilt) {
+    // A look only reads the table, and its questions of the rules look up many cards'
+    // piles.
+    const CardPileIndex pileIndex;
+    const LineList& lines = LookLines();
+    const bool choiceLine = RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
+    const int tableauEnd = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
+    const int reserveEnd = FirstReserveLine + RuleCount(RuleReserveCount, ReserveLineCount);
     // The fewest cards lying on a card that a foundation would take now, per foundation;
     // -1 where it would take none.
     const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
@@ -104,26 +165,21 @@ View Look(bool countBuilt) {
     nextDepth.fill(-1);
     const int dragHeight = DragHeight;
     DragHeight = CardHeight;
-    std::vector<const std::string*> cellLines;
     // The face-up cards a foundation could take from the piles in play, with how many
     // cards lie above each.
     struct Reachable {
         int above = 0;
         CardId card = 0;
+        int order = 0; // where it lies among the cards met
     };
-    std::vector<Reachable> reachable;
-    View v;
-    v.text.reserve(1024);
+    // Kept from look to look, as the lines are.
+    static std::vector<Reachable> reachable;
+    reachable.clear();
+    v.visible.reserve(static_cast<std::size_t>(MaxCardId));
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::string& line = lines[l];
         const int at = static_cast<int>(l);
         if (choiceLine && at == FirstFoundationLine) continue;
-        if (cellsAlike && at >= FirstReserveLine && at < reserveEnd) {
-            cellLines.push_back(&line);
-        } else {
-            v.text += line;
-            v.text += '|';
-        }
         const int cells = static_cast<int>(line.size()) / SnapshotCellWidth;
         const bool spread = at >= FirstTableauLine;
         const bool live = l < 2 || spread;
@@ -158,7 +214,8 @@ View Look(bool countBuilt) {
                     runStart = c;
             }
             below = up ? card : 0;
-            if (up && played && spread) reachable.push_back({cells - 1 - c, card});
+            if (up && played && spread)
+                reachable.push_back({cells - 1 - c, card, static_cast<int>(reachable.size())});
             // A squared pile shows its top card only; the tableau and the reserves show
             // every face-up card.
             if (up && (spread || c == cells - 1)) v.visible.push_back(card);
@@ -169,15 +226,24 @@ View Look(bool countBuilt) {
     // Each foundation takes the fewest cards lying above the first card it would take,
     // the cards asked in the order of how many lie above them: the foundation's ask stops
     // at its first fit, and asking is the dearest part of a look.
-    std::stable_sort(reachable.begin(), reachable.end(),
-                     [](const Reachable& a, const Reachable& b) { return a.above < b.above; });
+    // (Ordered by place on the table among equals, as a stable sort would leave them,
+    // without the buffer a stable sort takes.)
+    std::sort(reachable.begin(), reachable.end(), [](const Reachable& a, const Reachable& b) {
+        return std::tie(a.above, a.order) < std::tie(b.above, b.order);
+    });
     int open = foundations;
+    std::vector<FoundationAsk> asks;
+    if (!reachable.empty()) {
+        asks.reserve(static_cast<std::size_t>(foundations));
+        for (int f = 0; f < foundations; ++f)
+            asks.emplace_back(PileLists.FoundationPiles, f);
+    }
     for (const Reachable& r : reachable) {
         if (open == 0) break;
         for (int f = 0; f < foundations; ++f) {
             int& depth = nextDepth[static_cast<std::size_t>(f)];
             if (depth >= 0) continue;
-            if (FoundationDropAllowed(PileLists.FoundationPiles, f, r.card)) {
+            if (asks[static_cast<std::size_t>(f)].Allows(r.card)) {
                 depth = r.above;
                 --open;
             }
@@ -186,22 +252,6 @@ View Look(bool countBuilt) {
     DragHeight = dragHeight;
     for (const int depth : nextDepth)
         v.buried += std::max(depth, 0);
-    // Cells alike are told apart by what they hold, not by where they lie: a card moved
-    // from one to another leaves the table as it was.
-    std::sort(cellLines.begin(), cellLines.end(),
-              [](const std::string* a, const std::string* b) { return *a < *b; });
-    for (const std::string* line : cellLines) {
-        v.text += *line;
-        v.text += '|';
-    }
-    v.text += std::to_string(MainGame.DealPass);
-    const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
-    v.score = score.empty() ? 0 : std::atoll(score.c_str());
-    // A game that has ended counts as the program recorded it: a target score decides a
-    // game whose table the win test calls won (a full grid scoring too little is lost).
-    v.won = activeRecorder != nullptr && activeRecorder->ended ? activeRecorder->won : IsGameWon();
-    v.over = GetStateFlag(GameInProgress) == 0;
-    return v;
 }
 
 bool IsStockMove(const Move& move) {
@@ -274,6 +324,17 @@ bool PlayerMoves::ShowsUnseen(const View& v) const {
                        [&](int card) { return known_.count(card) == 0; });
 }
 
+bool PlayerMoves::UnseenFaceDown() const {
+    for (const LineList* list : {&PileLists.StockAreaPiles, &PileLists.FoundationPiles,
+                                 &PileLists.TableauPiles, &PileLists.ReservePiles})
+        for (const std::string& line : *list)
+            for (int c = 0; c < PileCellCount(line); ++c) {
+                const CardId card = PileCellCard(line, c);
+                if (card > 0 && IsCardFaceDown(card) && known_.count(card) == 0) return true;
+            }
+    return false;
+}
+
 bool PlayerMoves::SeenAll() const {
     // The piles in play, as the player's view counts them: the stock and the waste, the
     // tableau and the reserves.
@@ -300,13 +361,25 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
         View after;
     };
     std::vector<Tried> tried;
-    std::vector<Move> legal = LegalMoves([this, &tried](const Move&, const MoveResult& result) {
-        Tried t;
-        t.moved = result.moved;
-        t.ends = result.ended || result.won;
-        if (!t.ends) t.after = Look(countBuilt_);
-        tried.push_back(std::move(t));
-    });
+    // A move that leaves the table as it stood, or leads to a position met before, is
+    // passed over below unless it shows a card the player has not seen; with no such card
+    // on the table, or for a drag (which shows none), the position's text decides, and the
+    // rest of the look is spared.
+    const bool mayShow = UnseenFaceDown();
+    std::vector<Move> legal = LegalMoves(
+        [this, &tried, &before, &met, mayShow](const Move& move, const MoveResult& result) {
+            Tried t;
+            t.moved = result.moved;
+            t.ends = result.ended || result.won;
+            if (t.moved && !t.ends) {
+                t.after = LookPosition();
+                const bool passed =
+                    t.after.text == before.text || (met.count(Key(t.after)) != 0 && !t.after.won);
+                if (!passed || (mayShow && move.kind != MoveKind::Run))
+                    CountLook(t.after, countBuilt_);
+            }
+            tried.push_back(std::move(t));
+        });
     if (legal.empty() || tried.size() != legal.size()) return out;
     // The query tries its moves with the game's end held; a move after which the game was
     // to end, won or lost, is made once more and ends it as the table input would, so
@@ -373,8 +446,17 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
 }
 
 std::size_t PlayerMoves::Key(const View& v) const {
-    return std::hash<std::string>{}(v.text + "/" + std::to_string(v.score) + "/" +
-                                    std::to_string(known_.size()));
+    // The text hashed as it stands and the two numbers mixed in: every position a search
+    // tries is keyed, and a joined copy of its text would cost more than the hash.
+    std::size_t key = std::hash<std::string_view>{}(v.text);
+    for (const std::uint64_t n :
+         {static_cast<std::uint64_t>(v.score), static_cast<std::uint64_t>(known_.size())}) {
+        std::uint64_t x = n + 0x9E3779B97F4A7C15ULL + (key << 6) + (key >> 2);
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+        key ^= static_cast<std::size_t>(x ^ (x >> 31));
+    }
+    return key;
 }
 
 void PlayerMoves::Make(const Move& move) {

@@ -52,6 +52,13 @@ struct View {
 
 View Look(bool countBuilt = false);
 
+// The look's text, score and end alone, without its counts: enough to tell the position
+// apart from others, at a small part of a whole look's cost.
+View LookPosition();
+// Adds the counts of a whole look to v, the look at the position just taken by
+// LookPosition() (the table not changed since).
+void CountLook(View& v, bool countBuilt = false);
+
 // Whether the move clicks the stock or takes a card of the stock or the waste.
 bool IsStockMove(const Move& move);
 
@@ -103,6 +110,9 @@ public:
 private:
     bool UnderTwin(int card, const PileAddress& target) const;
     bool PressesUnseen(const Move& move) const;
+    // Whether any face-down card on the table is one the player has not seen: only a
+    // press on such a card can show it something.
+    bool UnseenFaceDown() const;
     std::vector<int> PressedCards(const Move& move) const;
 
     std::unordered_set<int> known_;
