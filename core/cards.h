@@ -53,17 +53,39 @@ constexpr int FoldToFirstDeck(CardId id) {
 constexpr bool IsDeckCard(CardId id) {
     return id >= 1 && id <= 208;
 }
-// The suit and rank are asked many times over by every rule check, so kept inline.
+namespace detail {
+// Every card's suit and rank, worked out once: they are asked many times over by every
+// rule check.
+struct CardFaces {
+    std::array<std::int8_t, MaxCardId + 1> suit{};
+    std::array<std::int8_t, MaxCardId + 1> rank{};
+};
+inline constexpr CardFaces Faces = [] {
+    CardFaces f;
+    for (CardId id = 1; id <= MaxCardId; ++id) {
+        const auto at = static_cast<std::size_t>(id);
+        if (id >= FirstJokerId) {
+            f.suit[at] = -1;
+            f.rank[at] = 100;
+        } else {
+            f.suit[at] = static_cast<std::int8_t>((FoldToFirstDeck(id) - 1) / 13);
+            f.rank[at] = static_cast<std::int8_t>((FoldToFirstDeck(id) - 1) % 13 + 1);
+        }
+    }
+    return f;
+}();
+} // namespace detail
+
+// The suit (0..3; -1 for a joker or an id beyond every card; 0 for the empty cell and
+// below) and the rank (1..13; 100 for a joker, -1 beyond every card, the id itself for
+// the empty cell and below).
 inline int CardSuit(CardId id) {
-    if (id >= FirstJokerId) return -1;
-    if (id <= 13) return 0;
-    return (FoldToFirstDeck(id) - 1) / 13;
+    if (id >= 0 && id <= MaxCardId) return detail::Faces.suit[static_cast<std::size_t>(id)];
+    return id < 0 ? 0 : -1;
 }
 inline int CardRank(CardId id) {
-    if (id <= 0) return id;
-    if (id > MaxCardId) return -1;
-    if (id >= FirstJokerId) return 100;
-    return (FoldToFirstDeck(id) - 1) % 13 + 1;
+    if (id >= 0 && id <= MaxCardId) return detail::Faces.rank[static_cast<std::size_t>(id)];
+    return id < 0 ? id : -1;
 }
 inline bool IsRedCard(CardId id) {
     if (id <= 0) return true;

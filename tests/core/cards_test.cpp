@@ -51,6 +51,12 @@ TEST(Cards, FunctionsOfOneCard) {
         EXPECT_EQ(IsJoker(c.id), c.joker);
         EXPECT_EQ(DeckLocalCard(c.id), c.deckLocal);
     }
+    // Below the empty cell: no suit but the first, and the id itself as the rank.
+    for (const CardId id : {-1, -7}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(CardSuit(id), 0);
+        EXPECT_EQ(CardRank(id), id);
+    }
 }
 
 TEST(Cards, TwinIsTheSameCardOfTheNextDeck) {
