@@ -481,7 +481,7 @@ bool PlayerMoves::Wait(const View& now) {
     waited_ = true;
     activeClock->Advance(WaitSeconds);
     RunTimedSpecialSteps();
-    return Look().text != now.text;
+    return LookPosition().text != now.text;
 }
 
 TablePlayer::TablePlayer(unsigned long long seed, std::ostream* trace)
