@@ -81,6 +81,29 @@ bool EmptyTargetAccepts(const RuleCheckArgs& a) {
     }
 }
 
+// Whether EmptyTargetAccepts answers by the card's rank alone under empty rule v (its
+// last branch): the rules that look at where the card lies, at the other foundations or
+// at the drag answer otherwise.
+bool EmptyRuleByFace(int v) {
+    switch (v) {
+    case pile_start::AceHalfEachColour:
+    case pile_start::KingEachSuitOnce:
+    case pile_start::AceEachSuitOnce:
+    case pile_start::TwoEachSuitOnce:
+    case pile_start::RunsBySuitRule:
+    case pile_start::RunsInSuit:
+    case pile_start::SingleCard:
+    case pile_start::FromStockOrWaste:
+    case pile_start::NotFromTableau:
+    case pile_start::StartedRank:
+    case pile_start::StartedRankReserveFirst:
+    case pile_start::ReservesThenWaste:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // Wrap rule NoWrap of a tableau pile: the single steps past the ends of the rank cycle
 // that such a pile still allows (a 2 on an Ace building up, a Queen on a King building
 // down).
@@ -252,6 +275,21 @@ bool CanPlaceCard(const RuleCheckArgs& a) {
             accepted = FoundationColoursAlternate(a.card, a.pileIndex);
     }
     return accepted;
+}
+
+bool FoundationPlacementByFace(int top, int ruleCode, int startRule) {
+    if (ruleCode >= build_rule::TakesNothing && ruleCode <= build_rule::EmptyByJump) return false;
+    if (ruleCode >= build_rule::JokerFoundation && ruleCode <= build_rule::AcesAndKingsAnywhere)
+        return false;
+    const int stockMode = Rule(RuleStockMode);
+    const bool asksSource = stockMode == stock_mode::WasteInRotation ||
+                            stockMode == stock_mode::WasteAfterFullestPile ||
+                            stockMode == stock_mode::TableauToFoundationsAfterStock;
+    if (asksSource && StockAndWasteCards() > 0) return false;
+    if (top > 0) return CardRank(top) >= 1 && CardRank(top) <= 13;
+    // An empty foundation: its start rule, and no suit pattern among the foundations.
+    const int pattern = Rule(RuleFoundationSuitPattern);
+    return EmptyRuleByFace(startRule) && pattern != 1 && pattern != 2;
 }
 
 bool CanPlaceCard(int top, int card, int emptyRule, int baseRank, int direction, int ruleCode,

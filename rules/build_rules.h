@@ -14,6 +14,13 @@ namespace kel {
 bool CanPlaceCard(int top, int card, int emptyRule, int baseRank, int direction, int ruleCode,
                   bool toFoundation, bool wrapAllowed, int pileIndex, bool playerMove);
 bool CanPlaceCard(const RuleCheckArgs& a);
+// Whether the checker's answer for any card of a deck onto a foundation topped by top (a
+// card of a deck; -1 for an empty foundation, with startRule its empty and base rule)
+// under ruleCode depends, while the table stands as it is, on nothing but that card's
+// suit and rank and the foundation's start rule, direction and rule code: the standard
+// rule decides it, and no rule asks where the card lies or what the other foundations
+// hold. An ask of many cards can then keep each face's answer.
+bool FoundationPlacementByFace(int top, int ruleCode, int startRule);
 
 // The standard rule: an empty target by its empty rule, otherwise the suit condition of
 // a.ruleCode and the rank step of a.direction with the rank cycle and wrap rules.

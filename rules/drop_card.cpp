@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/card_lifting.h"
@@ -548,6 +549,27 @@ bool CanDropOnPile(CardId card, const PileAddress& pile) {
     }
 }
 
+namespace {
+
+bool faceAnswersKept = true;
+
+// The answers of every foundation ask that answers by faces, by top face and rules. They
+// never go stale: the key holds everything the answer depends on. A game meets at most a
+// few hundred keys, and games with the same foundation rules share theirs.
+FoundationAsk::FaceAnswers& KeptFaceAnswers(CardId top, int base, int direction, int rule) {
+    static std::unordered_map<std::uint64_t, FoundationAsk::FaceAnswers> kept;
+    const auto field = [](int value) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value) & 0xffffu);
+    };
+    // 0 for an empty foundation, 1..52 for a card.
+    const auto face = static_cast<std::uint64_t>(top > 0 ? CardSuit(top) * 13 + CardRank(top) : 0);
+    // Rule values in 16 bits each (the ask keeps none beyond); the top's face in the lowest.
+    const std::uint64_t key = field(base) << 48 | field(direction) << 32 | field(rule) << 16 | face;
+    return kept[key];
+}
+
+} // namespace
+
 FoundationAsk::FoundationAsk(const LineList& list, int i) : index_(i) {
     if (i < 0 || i >= FoundationLineCount) return;
     inRange_ = true;
@@ -558,13 +580,38 @@ FoundationAsk::FoundationAsk(const LineList& list, int i) : index_(i) {
     base_ = Rule(RuleFoundationBase + i);
     direction_ = Rule(RuleFoundationDirection + i);
     full_ = count_ >= Rule(RuleFoundationMax);
+    // The counting game: a tableau card goes up only at the end of a block of moves.
+    blocksTableau_ = CountsMoves() && !StockCountSatisfied();
+    const auto fits16 = [](int value) { return value >= -32768 && value <= 32767; };
+    if (faceAnswersKept && (count_ > 0) == LineHoldsCards(FoundationLine(i)) &&
+        FoundationPlacementByFace(top_, suitRule_, base_) && fits16(base_) && fits16(direction_) &&
+        fits16(suitRule_))
+        answers_ = &KeptFaceAnswers(top_, base_, direction_, suitRule_);
+    direct_ = answers_ != nullptr && !blocksTableau_ && SingleCard() &&
+              suitRule_ != build_rule::QueenOnly && suitRule_ != build_rule::AfterHigherOfSuit &&
+              !(full_ && suitRule_ != build_rule::UpRoundAndRound &&
+                suitRule_ != build_rule::InSuitUpThenDown) &&
+              (suitRule_ != build_rule::UpRoundAndRound || count_ < 52);
 }
 
-bool FoundationAsk::Allows(CardId card) const {
+bool FoundationAsk::Placed(CardId card) const {
+    const int suit = CardSuit(card);
+    const int rank = CardRank(card);
+    if (answers_ == nullptr || card == top_ || suit < 0 || suit > 3 || rank < 1 || rank > 13)
+        return CanPlaceCard(top_, card, base_, base_, direction_, suitRule_, true, true, index_,
+                            true);
+    const std::uint64_t bit = std::uint64_t{1} << (suit * 13 + rank - 1);
+    if ((answers_->known & bit) == 0) {
+        answers_->known |= bit;
+        if (CanPlaceCard(top_, card, base_, base_, direction_, suitRule_, true, true, index_, true))
+            answers_->allowed |= bit;
+    }
+    return (answers_->allowed & bit) != 0;
+}
+
+bool FoundationAsk::Asked(CardId card) const {
     if (!inRange_) return false;
-    // The counting game: a tableau card goes up only at the end of a block of moves.
-    if (CountsMoves() && FindCardPile(card) >= 1 && FindCardPile(card) <= TableauLineCount &&
-        !StockCountSatisfied())
+    if (blocksTableau_ && FindCardPile(card) >= 1 && FindCardPile(card) <= TableauLineCount)
         return false;
     if (!SingleCard()) return false;
     if (suitRule_ == build_rule::QueenOnly) return count_ == 0 && CardRank(card) == 12;
@@ -581,9 +628,12 @@ bool FoundationAsk::Allows(CardId card) const {
     if (full_ && suitRule_ != build_rule::UpRoundAndRound &&
         suitRule_ != build_rule::InSuitUpThenDown)
         return false;
-    if (!CanPlaceCard(top_, card, base_, base_, direction_, suitRule_, true, true, index_, true))
-        return false;
+    if (!Placed(card)) return false;
     return suitRule_ != build_rule::UpRoundAndRound || count_ < 52;
+}
+
+void SetFoundationFaceAnswersKept(bool kept) {
+    faceAnswersKept = kept;
 }
 
 bool FoundationDropAllowed(const LineList& list, int i, CardId card) {

@@ -4,6 +4,8 @@
 // turn; the first pile whose rules accept them gets the move from the move executor.
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -76,13 +78,34 @@ bool CanDropOnPile(CardId card, const PileAddress& pile);
 // Foundation i (0-based) of list; single cards only.
 bool FoundationDropAllowed(const LineList& list, int i, CardId card);
 // The same question put to one foundation about many cards: its line and rules are read
-// once. Holds while the table and the rules stay as they were when it was made.
+// once. Holds while the table and the rules stay as they were when it was made. Where the
+// build rules answer by the cards' faces alone, each face's answer is kept for every ask
+// of a foundation with the same top face and rules, in this ask and the later ones.
 class FoundationAsk {
 public:
     FoundationAsk(const LineList& list, int i);
-    bool Allows(CardId card) const;
+    bool Allows(CardId card) const {
+        // A face answered before, where nothing but the build rules decides: asked many
+        // times over by a search's every look.
+        if (direct_ && card != top_ && card > 0 && card <= MaxCardId && CardSuit(card) >= 0) {
+            const std::uint64_t bit = std::uint64_t{1}
+                                      << (CardSuit(card) * 13 + CardRank(card) - 1);
+            if ((answers_->known & bit) != 0) return (answers_->allowed & bit) != 0;
+        }
+        return Asked(card);
+    }
+
+    // The answers kept for one top face and set of rules: bit suit * 13 + rank - 1.
+    struct FaceAnswers {
+        std::uint64_t known = 0;
+        std::uint64_t allowed = 0;
+    };
 
 private:
+    bool Asked(CardId card) const;
+    bool Placed(CardId card) const;
+
+    FaceAnswers* answers_ = nullptr;
     int index_ = 0;
     bool inRange_ = false;
     int count_ = 0;
@@ -91,7 +114,12 @@ private:
     int base_ = 0;
     int direction_ = 0;
     bool full_ = false;
+    bool blocksTableau_ = false;
+    bool direct_ = false; // whether the build rules' answer is the whole answer
 };
+// Whether foundation asks keep their answers by face (they do unless a test compares them
+// with answers worked out afresh).
+void SetFoundationFaceAnswersKept(bool kept);
 // Tableau pile i (0-based) of list.
 bool TableauDropAllowed(const LineList& list, int i, CardId card);
 

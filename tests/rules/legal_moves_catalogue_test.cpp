@@ -27,6 +27,7 @@
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
 #include "core/wait_service.h"
+#include "rules/drop_card.h"
 #include "rules/legal_moves.h"
 #include "tests/core/test_painter.h"
 #include "tests/core/test_services.h"
@@ -255,6 +256,41 @@ TEST_P(LegalMovesCatalogueTest, ShowsEachMoveInThePositionApplyingItLeaves) {
                 }
                 kept.Restore();
             }
+            if (moves.empty()) break;
+            PlayDrawn(moves, draw);
+        }
+    });
+}
+
+// A foundation's answers kept by face from the positions and games asked before give what
+// working each answer out afresh gives, for every foundation and every card of the deal.
+TEST_P(LegalMovesCatalogueTest, FoundationsKeepTheirAnswersOnlyWhereTheyHold) {
+    std::uint64_t draw = 88172645463325252ULL + static_cast<std::uint64_t>(GetParam());
+    struct Restore {
+        int dragHeight = DragHeight;
+        ~Restore() {
+            SetFoundationFaceAnswersKept(true);
+            DragHeight = dragHeight;
+        }
+    } restore;
+    OnTable([&] {
+        const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
+        for (int p = 0; p < kPositions; ++p) {
+            SCOPED_TRACE("position " + std::to_string(p));
+            DragHeight = CardHeight;
+            for (int f = 0; f < foundations; ++f) {
+                for (CardId card = 1; card <= MaxCardId; ++card) {
+                    if (FindCardPile(card) == PileCodeNone) continue;
+                    SetFoundationFaceAnswersKept(true);
+                    const bool kept = FoundationAsk(PileLists.FoundationPiles, f).Allows(card);
+                    SetFoundationFaceAnswersKept(false);
+                    const bool afresh = FoundationAsk(PileLists.FoundationPiles, f).Allows(card);
+                    EXPECT_EQ(kept, afresh) << "foundation " << f + 1 << ", card " << card;
+                }
+            }
+            SetFoundationFaceAnswersKept(true);
+            DragHeight = restore.dragHeight;
+            const std::vector<Move> moves = LegalMoves();
             if (moves.empty()) break;
             PlayDrawn(moves, draw);
         }
