@@ -43,6 +43,8 @@ bool AnyReserveHoldsCards() {
     return false;
 }
 
+// Each rule with a branch of its own here is named in EmptyRuleByFace too, which tells the
+// foundations' kept answers which rules they may keep.
 bool EmptyTargetAccepts(const RuleCheckArgs& a) {
     const int v = a.emptyRule;
     switch (v) {
