@@ -579,7 +579,7 @@ FoundationAsk::FoundationAsk(const LineList& list, int i) : index_(i) {
     top_ = count_ > 0 ? PileTopCard(line) : -1;
     base_ = Rule(RuleFoundationBase + i);
     direction_ = Rule(RuleFoundationDirection + i);
-    full_ = count_ >= Rule(RuleFoundationMax);
+    const bool full = count_ >= Rule(RuleFoundationMax);
     // The counting game: a tableau card goes up only at the end of a block of moves.
     blocksTableau_ = CountsMoves() && !StockCountSatisfied();
     const auto fits16 = [](int value) { return value >= -32768 && value <= 32767; };
@@ -587,20 +587,19 @@ FoundationAsk::FoundationAsk(const LineList& list, int i) : index_(i) {
         FoundationPlacementByFace(top_, suitRule_, base_) && fits16(base_) && fits16(direction_) &&
         fits16(suitRule_))
         answers_ = &KeptFaceAnswers(top_, base_, direction_, suitRule_);
-    direct_ = answers_ != nullptr && !blocksTableau_ && SingleCard() &&
-              suitRule_ != build_rule::QueenOnly && suitRule_ != build_rule::AfterHigherOfSuit &&
-              !(full_ && suitRule_ != build_rule::UpRoundAndRound &&
-                suitRule_ != build_rule::InSuitUpThenDown) &&
-              (suitRule_ != build_rule::UpRoundAndRound || count_ < 52);
+    open_ = !(full && suitRule_ != build_rule::UpRoundAndRound &&
+              suitRule_ != build_rule::InSuitUpThenDown) &&
+            (suitRule_ != build_rule::UpRoundAndRound || count_ < 52);
+    // The rule codes Asked answers before the build rules (QueenOnly, AfterHigherOfSuit)
+    // have handlers of their own, so keep no answers.
+    direct_ = answers_ != nullptr && !blocksTableau_ && SingleCard() && open_;
 }
 
 bool FoundationAsk::Placed(CardId card) const {
-    const int suit = CardSuit(card);
-    const int rank = CardRank(card);
-    if (answers_ == nullptr || card == top_ || suit < 0 || suit > 3 || rank < 1 || rank > 13)
+    const std::uint64_t bit = FaceBit(card);
+    if (answers_ == nullptr || card == top_ || bit == 0)
         return CanPlaceCard(top_, card, base_, base_, direction_, suitRule_, true, true, index_,
                             true);
-    const std::uint64_t bit = std::uint64_t{1} << (suit * 13 + rank - 1);
     if ((answers_->known & bit) == 0) {
         answers_->known |= bit;
         if (CanPlaceCard(top_, card, base_, base_, direction_, suitRule_, true, true, index_, true))
@@ -625,11 +624,7 @@ bool FoundationAsk::Asked(CardId card) const {
         }
         return false;
     }
-    if (full_ && suitRule_ != build_rule::UpRoundAndRound &&
-        suitRule_ != build_rule::InSuitUpThenDown)
-        return false;
-    if (!Placed(card)) return false;
-    return suitRule_ != build_rule::UpRoundAndRound || count_ < 52;
+    return open_ && Placed(card);
 }
 
 void SetFoundationFaceAnswersKept(bool kept) {

@@ -87,9 +87,8 @@ public:
     bool Allows(CardId card) const {
         // A face answered before, where nothing but the build rules decides: asked many
         // times over by a search's every look.
-        if (direct_ && card != top_ && card > 0 && card <= MaxCardId && CardSuit(card) >= 0) {
-            const std::uint64_t bit = std::uint64_t{1}
-                                      << (CardSuit(card) * 13 + CardRank(card) - 1);
+        if (direct_ && card != top_) {
+            const std::uint64_t bit = FaceBit(card);
             if ((answers_->known & bit) != 0) return (answers_->allowed & bit) != 0;
         }
         return Asked(card);
@@ -102,6 +101,11 @@ public:
     };
 
 private:
+    // The card's bit in FaceAnswers; 0 for a joker or no card.
+    static std::uint64_t FaceBit(CardId card) {
+        if (card <= 0 || card > MaxCardId || CardSuit(card) < 0) return 0;
+        return std::uint64_t{1} << (CardSuit(card) * 13 + CardRank(card) - 1);
+    }
     bool Asked(CardId card) const;
     bool Placed(CardId card) const;
 
@@ -113,8 +117,8 @@ private:
     CardId top_ = -1;
     int base_ = 0;
     int direction_ = 0;
-    bool full_ = false;
     bool blocksTableau_ = false;
+    bool open_ = false;   // whether it is not too full to take a card
     bool direct_ = false; // whether the build rules' answer is the whole answer
 };
 // Whether foundation asks keep their answers by face (they do unless a test compares them
