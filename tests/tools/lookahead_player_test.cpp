@@ -258,23 +258,39 @@ TEST_F(LookaheadPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
             << t.move.Text();
 }
 
-// FreeCell's tableau piles are alike too: with no stock to deal to them in their order,
-// two tables that differ only in which pile holds what are one position to the players,
-// so a search looks past a card laid on either of two empty piles once. Their text still
-// tells the tables apart. Klondike's piles are told apart by where they lie: a game with a stock
-// may deal to its piles, or gather them, in their order.
-TEST_F(LookaheadPlayerTest, TableauPilesAlikeAreToldApartByWhatTheyHold) {
+// FreeCell's tableau piles and foundations are alike too: with no stock to deal to the
+// piles in their order and no foundation that reads another's place, two tables that
+// differ only in which pile holds what are one position to the players, so a search looks
+// past a card laid on either of two empty piles once. Their text still tells the tables
+// apart. Klondike's tableau piles are told apart by where they lie (a game with a stock
+// may deal to its piles, or gather them, in their order), its foundations are not; those
+// of Nationale, Aces built up and Kings built down, are.
+constexpr int Nationale = 119;
+
+TEST_F(LookaheadPlayerTest, PilesAlikeAreToldApartByWhatTheyHold) {
     struct Case {
         int game;
+        LineList PileListSet::*piles;
+        std::size_t other; // the pile swapped with the first
         bool alike;
     };
-    for (const Case c : {Case{FreeCell, true}, Case{Klondike, false}}) {
+    for (const Case c : {Case{FreeCell, &PileListSet::TableauPiles, 3, true},
+                         Case{FreeCell, &PileListSet::FoundationPiles, 2, true},
+                         Case{Klondike, &PileListSet::TableauPiles, 3, false},
+                         Case{Klondike, &PileListSet::FoundationPiles, 2, true},
+                         Case{Nationale, &PileListSet::FoundationPiles, 5, false}}) {
         SCOPED_TRACE(c.game);
         table::LookaheadTable table;
         ASSERT_TRUE(table::SetUpHeadlessGame(c.game, "0000000000007"));
+        LineList& piles = PileLists.*c.piles;
+        // A card of the tableau laid on the first pile, so that the two piles differ.
+        std::string& from = PileLists.TableauPiles[1];
+        ASSERT_GE(from.size(), 3U);
+        piles[0] += from.substr(from.size() - 3);
+        from.resize(from.size() - 3);
         table::PlayerMoves moves;
         const table::View before = table::Look();
-        std::swap(PileLists.TableauPiles[0], PileLists.TableauPiles[3]);
+        std::swap(piles[0], piles[c.other]);
         const table::View swapped = table::Look();
         EXPECT_NE(before.text, swapped.text);
         EXPECT_EQ(moves.Key(before) == moves.Key(swapped), c.alike);

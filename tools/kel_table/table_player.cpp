@@ -100,6 +100,21 @@ bool TableauPilesAlike() {
     return true;
 }
 
+// Whether the foundations are alike wherever they lie: every one started and built by the
+// same rules, none of them reading another's place (suits that alternate along the row, a
+// start that follows another foundation, foundations reordered), in a game with no code of
+// its own. Then which foundation holds a suit's cards makes no difference to the play.
+bool FoundationsAlike() {
+    const int count = RuleCount(RuleFoundationCount, FoundationLineCount);
+    if (count < 2 || ScoringScheme() > 0 || Rule(RuleFoundationSuitPattern) != 0 ||
+        Rule(RuleFoundationStartMode) != 0 || Rule(RuleReorderFoundations) != 0)
+        return false;
+    for (const int rule : {RuleFoundationBase, RuleFoundationDirection, RuleFoundationSuitRule})
+        for (int i = 1; i < count; ++i)
+            if (Rule(rule + i) != Rule(rule)) return false;
+    return true;
+}
+
 // The card a press on card index of the pile lands on (-1: the top card); 0 for an empty
 // place.
 CardId CardAt(const PileAddress& pile, int index) {
@@ -130,21 +145,33 @@ void LookText(View& v) {
     const bool choiceLine = RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
     const int reserveEnd = FirstReserveLine + RuleCount(RuleReserveCount, ReserveLineCount);
     const bool cellsAlike = CellsAlike();
-    const bool pilesAlike = TableauPilesAlike();
-    const int tableauEnd = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
+    // Runs of lines alike: where each begins in the text, and its lines.
+    struct AlikeLines {
+        bool alike = false;
+        int first = 0;
+        int end = 0;
+        std::size_t at = 0;
+        std::vector<const std::string*> lines;
+    };
+    std::array<AlikeLines, 2> runs;
+    runs[0].alike = !choiceLine && FoundationsAlike();
+    runs[0].first = FirstFoundationLine;
+    runs[0].end = FirstFoundationLine + RuleCount(RuleFoundationCount, FoundationLineCount);
+    runs[1].alike = TableauPilesAlike();
+    runs[1].first = FirstTableauLine;
+    runs[1].end = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
     std::vector<const std::string*> cellLines;
-    std::vector<const std::string*> pileLines;
-    std::size_t pilesAt = 0; // where the tableau's lines begin in the text
     // Lines alike are put in the order of what they hold.
     const auto byContent = [](const std::string* a, const std::string* b) { return *a < *b; };
     v.text.reserve(1024);
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const int at = static_cast<int>(l);
         if (choiceLine && at == FirstFoundationLine) continue;
-        if (pilesAlike && at >= FirstTableauLine && at < tableauEnd) {
-            if (at == FirstTableauLine) pilesAt = v.text.size();
-            pileLines.push_back(&lines[l]);
-        }
+        for (AlikeLines& run : runs)
+            if (run.alike && at >= run.first && at < run.end) {
+                if (at == run.first) run.at = v.text.size();
+                run.lines.push_back(&lines[l]);
+            }
         if (cellsAlike && at >= FirstReserveLine && at < reserveEnd) {
             cellLines.push_back(&lines[l]);
         } else {
@@ -160,18 +187,20 @@ void LookText(View& v) {
         v.text += '|';
     }
     v.text += std::to_string(MainGame.DealPass);
-    if (pilesAlike) {
+    if (runs[0].alike || runs[1].alike) {
         // The text itself stays exact: it tells whether a move changed the table at all.
-        std::size_t pilesLength = 0;
-        for (const std::string* line : pileLines)
-            pilesLength += line->size() + 1;
-        std::sort(pileLines.begin(), pileLines.end(), byContent);
-        std::string shape = v.text.substr(0, pilesAt);
-        for (const std::string* line : pileLines) {
-            shape += *line;
-            shape += '|';
+        // Sorting a run keeps its length, so the next run begins where it did.
+        std::string shape = v.text;
+        for (AlikeLines& run : runs) {
+            if (!run.alike) continue;
+            std::sort(run.lines.begin(), run.lines.end(), byContent);
+            std::size_t at = run.at;
+            for (const std::string* line : run.lines) {
+                shape.replace(at, line->size(), *line);
+                at += line->size();
+                shape[at++] = '|';
+            }
         }
-        shape.append(v.text, pilesAt + pilesLength);
         v.alikeShape = std::hash<std::string>{}(shape) | 1U;
     }
     const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));

@@ -45,9 +45,10 @@ struct View {
     int built = 0;            // tableau cards on a card their pile's rule builds them on
     int loose = 0;            // tableau cards under the top run built on each other
                               // (both counted only when asked: the rule's test is dear)
-    // Where the tableau's piles are alike, the position's text with those piles in the
-    // order of what they hold (hashed): 0 elsewhere. Positions that differ only in which
-    // of them holds what play alike, and the player tells them apart no more than cells.
+    // Where the foundations or the tableau's piles are alike, the position's text with
+    // those piles in the order of what they hold (hashed): 0 elsewhere. Positions that
+    // differ only in which of them holds what play alike, and the player tells them apart
+    // no more than cells.
     std::size_t alikeShape = 0;
     long long score = 0;
     bool won = false;
