@@ -494,9 +494,13 @@ TEST_F(LookaheadPlayerTest, SeesEachMoveAsMakingItLeavesTheTable) {
             EXPECT_EQ(table::Look().text, before.text);
             // Asked again with positions met (those of the deal so far, and where the
             // first move leads), it passes over moves that lead to one of them (unless
-            // they win, or a press shows an unseen card), and sees the others as before.
+            // they win, or a press shows an unseen card), and sees the others as before;
+            // it tells whether it passed one over (the search then knows the position is
+            // no dead end).
             met.insert(found.front().key);
-            const std::vector<table::Candidate> again = moves.Find(before, met);
+            bool passedMet = false;
+            const std::vector<table::Candidate> again = moves.Find(before, met, &passedMet);
+            EXPECT_EQ(passedMet, again.size() < found.size());
             std::size_t next = 0;
             for (const table::Candidate& candidate : found) {
                 const bool metBefore = met.count(candidate.key) != 0 && !candidate.after.won;

@@ -427,7 +427,8 @@ bool PlayerMoves::SeenAll() const {
            seen(PileLists.ReservePiles, PileLists.ReservePiles.size());
 }
 
-std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& met) {
+std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& met,
+                                         bool* passedMet) {
     std::vector<Candidate> out;
     // Each move is looked at where the query leaves it, in the position it leads to: a
     // move applied once more to look at it would cost the search as much again.
@@ -509,7 +510,10 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
         // alike) is no move to it; a press that showed a card is, whatever it left.
         if (!tried[i].moved || (after.text == before.text && !showed)) continue;
         const std::size_t key = Key(after);
-        if (met.count(key) != 0 && !after.won && !showed) continue;
+        if (met.count(key) != 0 && !after.won && !showed) {
+            if (passedMet != nullptr) *passedMet = true;
+            continue;
+        }
         Candidate t;
         t.move = move;
         t.key = key;

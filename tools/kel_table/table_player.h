@@ -88,8 +88,10 @@ public:
     // Every legal move that changes the table as the player sees it to a position not
     // among met (a blind one even so), each looked at where the query leaves it (a move
     // that ends the game made once more, to end it); the position is put back after each,
-    // its undo history kept.
-    std::vector<Candidate> Find(const View& before, const PositionSet& met);
+    // its undo history kept. passedMet, when given, is set when a move was passed over
+    // because its position was among met.
+    std::vector<Candidate> Find(const View& before, const PositionSet& met,
+                                bool* passedMet = nullptr);
     // Whether the positions Find looks at count their built and loose cards.
     void CountBuilt(bool on) { countBuilt_ = on; }
 
