@@ -353,6 +353,29 @@ TEST_F(LookaheadPlayerTest, CountsTheCardsOnThoseTheFoundationsTake) {
     EXPECT_EQ(table::Look().buried, 0);
 }
 
+// An empty tableau pile counts where a card may go on it: in Beleaguered Castle (any card)
+// and Klondike (a King), not in Baker's Dozen, whose empty piles take none. The cards of
+// the first pile laid on the second: every card stays in play.
+TEST_F(LookaheadPlayerTest, CountsAnEmptyPileOnlyWhereACardMayGoOnIt) {
+    constexpr int BakersDozen = 6;
+    struct Case {
+        int game;
+        int counted;
+    };
+    for (const Case& c : {Case{BeleagueredCastle, 1}, Case{Klondike, 1}, Case{BakersDozen, 0}}) {
+        SCOPED_TRACE(c.game);
+        table::LookaheadTable table;
+        ASSERT_TRUE(table::SetUpHeadlessGame(c.game, "0000000000007"));
+        const table::View before = table::Look();
+        ASSERT_FALSE(PileLists.TableauPiles[0].empty());
+        PileLists.TableauPiles[1] += PileLists.TableauPiles[0];
+        PileLists.TableauPiles[0].clear();
+        const table::View after = table::Look();
+        EXPECT_EQ(after.inPlay, before.inPlay);
+        EXPECT_EQ(after.emptyPiles - before.emptyPiles, c.counted);
+    }
+}
+
 // The cards built on each other as their pile's own rule builds them, and the cards that
 // lie under the run on top of their pile: FreeCell builds down in alternate colours, so
 // the Queen of spades on the King of hearts and the Jack of hearts on her are built, and

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <tuple>
 
@@ -113,6 +114,26 @@ bool FoundationsAlike() {
         for (int i = 1; i < count; ++i)
             if (Rule(rule + i) != Rule(rule)) return false;
     return true;
+}
+
+// Whether an empty tableau pile takes no card at all, so that emptying it gains the player
+// nothing: asked of the engine's build test for every face, where it answers by the face
+// alone (the answers kept by the pile's rules). A pile whose test reads more than the face
+// counts as one that may take a card.
+bool EmptyPileTakesNoCard(int pile) {
+    const int emptyRule = Rule(RuleTableauEmptyRule + pile);
+    const int code = Rule(RuleTableauSuitRule + pile);
+    if (!FoundationPlacementByFace(-1, code, emptyRule)) return false;
+    const int base = Rule(RuleFoundationBase);
+    static std::map<std::tuple<int, int, int>, bool> kept;
+    const auto key = std::make_tuple(emptyRule, code, base);
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    bool none = true;
+    for (CardId card = 1; card <= 52 && none; ++card)
+        none = !CanPlaceCard(0, card, emptyRule, base, Rule(RuleTableauDirection + pile), code,
+                             false, Rule(RuleTableauWrapRule + pile) > 0, pile, false);
+    kept.emplace(key, none);
+    return none;
 }
 
 // The card a press on card index of the pile lands on (-1: the top card); 0 for an empty
@@ -296,7 +317,10 @@ void CountLook(View& v, bool countBuilt) {
             // every face-up card.
             if (up && (spread || c == cells - 1)) v.visible.push_back(card);
         }
-        if (spread && played && empty) ++v.emptyPiles;
+        if (spread && played && empty &&
+            !(at >= FirstTableauLine && at < tableauEnd &&
+              EmptyPileTakesNoCard(at - FirstTableauLine)))
+            ++v.emptyPiles;
         if (tableau && !empty) v.loose += runStart;
     }
     // Each foundation takes the fewest cards lying above the first card it would take,

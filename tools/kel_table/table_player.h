@@ -37,7 +37,7 @@ struct View {
     int inPlay = 0;           // cards in the stock, the waste, the tableau and the reserves
     int faceUp = 0;           // face-up cards in play
     int faceDown = 0;         // face-down cards of the tableau and the reserves
-    int emptyPiles = 0;       // empty piles of the tableau and the reserves
+    int emptyPiles = 0;       // empty piles of the tableau that may take a card, and the reserves
     int ordered = 0;          // face-up cards on a face-up card of the next rank, up or down
     int suited = 0;           // those of them on a card of their own suit
     int buried = 0;           // per foundation, the fewest cards on a card of the tableau or the
