@@ -308,7 +308,8 @@ TEST_F(LookaheadPlayerTest, PilesAlikeAreToldApartByWhatTheyHold) {
     // Per card, the positions its moves to the two empty piles lead to.
     std::map<int, std::vector<std::size_t>> toEmpty;
     for (const table::Candidate& t : found)
-        if (t.move.to.kind == AddressKind::Tableau && (t.move.to.index == 6 || t.move.to.index == 7))
+        if (t.move.to.kind == AddressKind::Tableau &&
+            (t.move.to.index == 6 || t.move.to.index == 7))
             toEmpty[t.move.card].push_back(t.key);
     EXPECT_FALSE(toEmpty.empty());
     for (const auto& [card, keys] : toEmpty) {

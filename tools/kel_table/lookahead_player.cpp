@@ -26,16 +26,16 @@ struct Node {
     long long value = 0;
     int depth = 0;
     std::uint32_t tie = 0; // drawn from the deal: the order among equals
-    // The new positions its moves lead to; -1 before it is looked past, MetElsewhere when
-    // its moves lead only to positions the search met on other lines.
+    // The new positions its moves lead to; -1 before it is looked past, LeadsOnlyToMet when
+    // its moves lead only to positions the search has met already.
     int children = -1;
     // The position there, kept at some positions looked past.
     std::shared_ptr<const KeptPosition> kept;
 };
 
 // A position whose moves all lead where the search has been already is no dead end: its
-// lines go on from there, and the first move that led to it is worth what they are.
-constexpr int MetElsewhere = -2;
+// lines may go on from there, and the first move that led to it is not to be counted lost.
+constexpr int LeadsOnlyToMet = -2;
 
 // Every this many moves along a line, a position looked past is kept: reaching a position
 // then replays only the moves after the nearest one kept on the line the table stands on.
@@ -218,7 +218,7 @@ private:
             std::vector<Candidate> tried = moves_.Find(LookPosition(), met, &passedMet);
             Add(at, tried, nullptr, met, open);
             if (tried.empty() && passedMet)
-                nodes_[static_cast<std::size_t>(at)].children = MetElsewhere;
+                nodes_[static_cast<std::size_t>(at)].children = LeadsOnlyToMet;
         }
         start.PutBack();
         at_ = 0;
@@ -257,7 +257,7 @@ private:
 
     // Per move of the table the player stands at, the most its lines were found worth: a
     // won line the win, a lost one the loss, a line ending where no move leads on (to a
-    // new position or to one met on another line) less than any with a way on. A move the
+    // new position or to one met already) less than any with a way on. A move the
     // search did not reach is worth the table as it stands.
     std::vector<long long> FirstWorth(std::size_t count) const {
         std::vector<long long> worth(count, nodes_[0].value);

@@ -90,8 +90,8 @@ bool TableauPilesAlike() {
         Rule(RuleRowLayoutFlag) != 0 || Rule(RuleSelectionTotal) != 0 ||
         Rule(RuleEveryClickAutomatic) != 0)
         return false;
-    for (const int rule : {RuleTableauEmptyRule, RuleTableauDirection, RuleTableauSuitRule,
-                           RuleTableauWrapRule})
+    for (const int rule :
+         {RuleTableauEmptyRule, RuleTableauDirection, RuleTableauSuitRule, RuleTableauWrapRule})
         for (int i = 1; i < count; ++i)
             if (Rule(rule + i) != Rule(rule)) return false;
     for (int i = 0; i < count; ++i)
