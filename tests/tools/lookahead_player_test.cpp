@@ -377,6 +377,34 @@ TEST_F(LookaheadPlayerTest, CountsAnEmptyPileOnlyWhereACardMayGoOnIt) {
     }
 }
 
+// The cards that lie above one the foundations take before them: FreeCell's foundations
+// take each suit up from its Ace, so a five of a suit above the two of that suit must
+// leave first, and a card above one of another suit or above a higher card of its own
+// blocks nothing. Counted only when the look is asked to count built cards.
+TEST_F(LookaheadPlayerTest, CountsTheCardsAboveOneTheFoundationsTakeFirst) {
+    ASSERT_TRUE(table::SetUpHeadlessGame(FreeCell, "0000000000007"));
+    // Card ids of the first deck: suit * 13 + rank.
+    const auto card = [](int suit, int rank) { return IntToStrZero(suit * 13 + rank, 3); };
+    struct Case {
+        std::string pile; // from the bottom
+        int blocking;
+    };
+    const Case cases[] = {
+        {card(0, 2) + card(0, 5), 1},
+        {card(0, 5) + card(0, 2), 0},
+        {card(0, 2) + card(1, 5), 0},
+        {card(0, 3) + card(0, 9) + card(0, 1) + card(0, 4), 2}, // the nine and the four
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pile);
+        for (std::string& line : PileLists.TableauPiles)
+            line.clear();
+        PileLists.TableauPiles[0] = c.pile;
+        EXPECT_EQ(table::Look(true).blocking, c.blocking);
+        EXPECT_EQ(table::Look(false).blocking, 0);
+    }
+}
+
 // The cards built on each other as their pile's own rule builds them, and the cards that
 // lie under the run on top of their pile: FreeCell builds down in alternate colours, so
 // the Queen of spades on the King of hearts and the Jack of hearts on her are built, and

@@ -58,9 +58,10 @@ struct SearchWeights {
     long long buried = 40;    // a card on one a foundation takes (subtracted)
     long long built = 0;      // a tableau card on one its pile's rule builds it on
     long long loose = 0;      // a tableau card under its pile's top run (subtracted)
+    long long blocking = 0;   // a tableau card above one the foundations take first (subtracted)
 
-    // Whether the positions must count their built and loose cards.
-    constexpr bool CountsBuilt() const { return built != 0 || loose != 0; }
+    // Whether the positions must count their built, loose and blocking cards.
+    constexpr bool CountsBuilt() const { return built != 0 || loose != 0 || blocking != 0; }
 };
 // How the player weighs the positions of the deals it draws of the unseen cards.
 inline constexpr SearchWeights FigureWeights{};
@@ -74,16 +75,18 @@ inline constexpr long long SearchDeadEndValue = 1000000LL;
 // thousands, and which ones depends on how it weighs positions. So it searches in turns,
 // each weighing positions its own way with its share of the budget left (in eighths),
 // until one finds a win: the empty piles and the cards built as their piles build, then
-// the built cards alone, then as it weighs the deals it draws, then the runs on top.
+// the built cards alone, then as it weighs the deals it draws, then the runs on top; all
+// but the third also count against a position the cards that lie above one the
+// foundations take before them.
 struct SolverTurn {
     SearchWeights weights;
     int eighths = 1;
 };
 inline constexpr SolverTurn SolverTurns[] = {
-    {{.empty = 100, .built = 20, .loose = 30}, 2},
-    {{.order = 0, .suit = 0, .built = 40, .loose = 30}, 2},
+    {{.empty = 100, .built = 20, .loose = 30, .blocking = 30}, 2},
+    {{.order = 0, .suit = 0, .built = 40, .loose = 30, .blocking = 30}, 2},
     {FigureWeights, 1},
-    {{.buried = 0, .loose = 40}, 3},
+    {{.buried = 0, .loose = 40, .blocking = 30}, 3},
 };
 static_assert([] {
     int eighths = 0;

@@ -136,6 +136,84 @@ bool EmptyPileTakesNoCard(int pile) {
     return none;
 }
 
+// The order in which the foundations would take the cards from here on, as far as it is
+// one order: from each foundation's top card (or from each card an empty one would take),
+// the one face that the engine's build test lets on next, then the one after it, until no
+// face or more than one fits. Each face maps to the orders it lies on and its place there.
+// Only where the test answers by the faces alone and no foundation reads another's suit.
+struct FoundationOrders {
+    struct Place {
+        int order = 0;
+        int at = 0;
+    };
+    std::array<std::vector<Place>, 52> places;
+    int orders = 0;
+};
+
+int FaceIndex(CardId card) {
+    const int suit = CardSuit(card);
+    const int rank = CardRank(card);
+    return suit >= 0 && suit < 4 && rank >= 1 && rank <= 13 ? suit * 13 + rank - 1 : -1;
+}
+
+// The orders that start at a foundation topped by top (-1 empty) under its rules, each
+// as the faces in turn; kept per top face and rules, since a search asks them at every look.
+const std::vector<std::vector<int>>& OrdersFrom(CardId top, int pile) {
+    const int base = Rule(RuleFoundationBase + pile);
+    const int direction = Rule(RuleFoundationDirection + pile);
+    const int code = Rule(RuleFoundationSuitRule + pile);
+    static std::map<std::tuple<int, int, int, int>, std::vector<std::vector<int>>> kept;
+    const int topFace = top > 0 ? FaceIndex(top) : -1;
+    const auto key = std::make_tuple(topFace, base, direction, code);
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    // The faces a foundation topped by card (the first deck's card of its face) takes.
+    const auto next = [&](CardId card) {
+        std::vector<int> faces;
+        for (CardId c = 1; c <= 52; ++c)
+            if (c != card &&
+                CanPlaceCard(card, c, base, base, direction, code, true, true, pile, true))
+                faces.push_back(c - 1);
+        return faces;
+    };
+    std::vector<std::vector<int>> orders;
+    const std::vector<int> first = next(top > 0 ? topFace + 1 : -1);
+    for (const int start : first) {
+        std::vector<int> order{start};
+        for (std::vector<int> step = next(start + 1); step.size() == 1 && order.size() < 52;
+             step = next(step.front() + 1)) {
+            if (std::find(order.begin(), order.end(), step.front()) != order.end()) break;
+            order.push_back(step.front());
+        }
+        orders.push_back(std::move(order));
+    }
+    return kept.emplace(key, std::move(orders)).first->second;
+}
+
+// The foundations' orders for the table as it lies; none where a foundation's answer reads
+// more than the faces.
+const FoundationOrders& CurrentFoundationOrders() {
+    static FoundationOrders orders;
+    for (auto& p : orders.places)
+        p.clear();
+    orders.orders = 0;
+    if (Rule(RuleFoundationSuitPattern) != 0) return orders;
+    const int count = RuleCount(RuleFoundationCount, FoundationLineCount);
+    for (int f = 0; f < count; ++f) {
+        const std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(f)];
+        const CardId top = PileCellCount(line) > 0 ? PileTopCard(line) : -1;
+        if (!FoundationPlacementByFace(top, Rule(RuleFoundationSuitRule + f),
+                                       Rule(RuleFoundationBase + f)))
+            continue;
+        for (const std::vector<int>& order : OrdersFrom(top, f)) {
+            for (std::size_t at = 0; at < order.size(); ++at)
+                orders.places[static_cast<std::size_t>(order[at])].push_back(
+                    {orders.orders, static_cast<int>(at)});
+            ++orders.orders;
+        }
+    }
+    return orders;
+}
+
 // The card a press on card index of the pile lands on (-1: the top card); 0 for an empty
 // place.
 CardId CardAt(const PileAddress& pile, int index) {
@@ -273,11 +351,17 @@ void CountLook(View& v, bool countBuilt) {
     static std::vector<Reachable> reachable;
     reachable.clear();
     v.visible.reserve(static_cast<std::size_t>(MaxCardId));
+    const FoundationOrders* orders = countBuilt ? &CurrentFoundationOrders() : nullptr;
+    // Per order, the lowest place on it of the cards met so far in the pile.
+    static std::vector<int> lowest;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::string& line = lines[l];
         const int at = static_cast<int>(l);
         if (choiceLine && at == FirstFoundationLine) continue;
         const int cells = static_cast<int>(line.size()) / SnapshotCellWidth;
+        const bool ordersCount =
+            orders != nullptr && orders->orders > 0 && at >= FirstTableauLine && at < tableauEnd;
+        if (ordersCount) lowest.assign(static_cast<std::size_t>(orders->orders), 52);
         const bool spread = at >= FirstTableauLine;
         const bool live = l < 2 || spread;
         const bool played = at < tableauEnd || (at >= FirstReserveLine && at < reserveEnd);
@@ -299,6 +383,21 @@ void CountLook(View& v, bool countBuilt) {
             if (spread && up && below > 0 && std::abs(CardRank(card) - CardRank(below)) == 1) {
                 ++v.ordered;
                 if (CardSuit(card) == CardSuit(below)) ++v.suited;
+            }
+            if (ordersCount) {
+                // A card the foundations take after one beneath it must leave the pile
+                // first.
+                const int face = FaceIndex(card);
+                if (face >= 0) {
+                    bool blocks = false;
+                    for (const FoundationOrders::Place& p :
+                         orders->places[static_cast<std::size_t>(face)]) {
+                        int& low = lowest[static_cast<std::size_t>(p.order)];
+                        blocks = blocks || low < p.at;
+                        low = std::min(low, p.at);
+                    }
+                    if (blocks) ++v.blocking;
+                }
             }
             if (tableau) {
                 if (up && below > 0 &&

@@ -44,7 +44,8 @@ struct View {
                               // reserves that it would take now
     int built = 0;            // tableau cards on a card their pile's rule builds them on
     int loose = 0;            // tableau cards under the top run built on each other
-                              // (both counted only when asked: the rule's test is dear)
+    int blocking = 0;         // tableau cards above one the foundations take before them
+                              // (the three counted only when asked: the rule's test is dear)
     // Where the foundations or the tableau's piles are alike, the position's text with
     // those piles in the order of what they hold (hashed): 0 elsewhere. Positions that
     // differ only in which of them holds what play alike, and the player tells them apart
