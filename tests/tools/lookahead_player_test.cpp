@@ -405,6 +405,35 @@ TEST_F(LookaheadPlayerTest, CountsTheCardsAboveOneTheFoundationsTakeFirst) {
     }
 }
 
+constexpr int FortyThieves = 3;
+
+// Two decks give two foundations a suit: a five above the second deck's two waits for the
+// foundation that lacks its two, not for one that has its three and takes the four next.
+TEST_F(LookaheadPlayerTest, CountsACardAboveAnotherOnlyWhereEveryFoundationTakesThatFirst) {
+    ASSERT_TRUE(table::SetUpHeadlessGame(FortyThieves, "0000000000007"));
+    const auto card = [](int deck, int suit, int rank) {
+        return IntToStrZero(deck * 52 + suit * 13 + rank, 3);
+    };
+    struct Case {
+        std::string foundation; // the first foundation's cards; the others are empty
+        int blocking;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {card(0, 0, 1) + card(0, 0, 2) + card(0, 0, 3), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.foundation);
+        for (std::string& line : PileLists.TableauPiles)
+            line.clear();
+        for (std::string& line : PileLists.FoundationPiles)
+            line.clear();
+        PileLists.FoundationPiles[0] = c.foundation;
+        PileLists.TableauPiles[0] = card(1, 0, 2) + card(1, 0, 5);
+        EXPECT_EQ(table::Look(true).blocking, c.blocking);
+    }
+}
+
 // The cards built on each other as their pile's own rule builds them, and the cards that
 // lie under the run on top of their pile: FreeCell builds down in alternate colours, so
 // the Queen of spades on the King of hearts and the Jack of hearts on her are built, and

@@ -386,14 +386,15 @@ void CountLook(View& v, bool countBuilt) {
             }
             if (ordersCount) {
                 // A card the foundations take after one beneath it must leave the pile
-                // first.
+                // first: on every order it lies on, for where two decks give two
+                // foundations a suit, one of them may take it while the other waits.
                 const int face = FaceIndex(card);
                 if (face >= 0) {
-                    bool blocks = false;
-                    for (const FoundationOrders::Place& p :
-                         orders->places[static_cast<std::size_t>(face)]) {
+                    const auto& places = orders->places[static_cast<std::size_t>(face)];
+                    bool blocks = !places.empty();
+                    for (const FoundationOrders::Place& p : places) {
                         int& low = lowest[static_cast<std::size_t>(p.order)];
-                        blocks = blocks || low < p.at;
+                        blocks = blocks && low < p.at;
                         low = std::min(low, p.at);
                     }
                     if (blocks) ++v.blocking;
