@@ -377,6 +377,49 @@ TEST_F(LookaheadPlayerTest, CountsAnEmptyPileOnlyWhereACardMayGoOnIt) {
     }
 }
 
+// The waste's cards under its top come out only after those above them where the stock's
+// passes are limited: each counts as buried, the top card never. Corner Suite's stock has
+// one pass; Klondike's may be turned again without end, so its waste buries nothing. The
+// stock turned onto the waste card by card.
+TEST_F(LookaheadPlayerTest, CountsTheCardsUnderTheWastesTopWherePassesAreLimited) {
+    constexpr int CornerSuite = 265;
+    struct Case {
+        int game;
+        std::size_t cards; // moved from the stock onto the waste
+        int buried;
+    };
+    const Case cases[] = {
+        {CornerSuite, 0, 0}, {CornerSuite, 1, 0}, {CornerSuite, 3, 2}, {Klondike, 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "game " << c.game << ", " << c.cards << " cards");
+        table::LookaheadTable table;
+        ASSERT_TRUE(table::SetUpHeadlessGame(c.game, "0000000000007"));
+        ASSERT_TRUE(PileLists.StockAreaPiles[1].empty());
+        const std::string stock = PileLists.StockAreaPiles[0];
+        ASSERT_GE(stock.size(), 9U);
+        PileLists.StockAreaPiles[0] = stock.substr(0, stock.size() - 3 * c.cards);
+        PileLists.StockAreaPiles[1] = stock.substr(stock.size() - 3 * c.cards);
+        EXPECT_EQ(table::Look().wasteBuried, c.buried);
+    }
+}
+
+// In Corner Suite the stock has one pass and the nine piles start empty: a player who
+// turns card after card onto the waste buries them there for good. With the first card
+// turned, the player plays it to a pile rather than turn the next onto it.
+TEST_F(LookaheadPlayerTest, PlaysTheWastesCardRatherThanBuryItInASinglePass) {
+    constexpr int CornerSuite = 265;
+    table::LookaheadTable table;
+    std::ostringstream trace;
+    table::PlayerDealResult r;
+    ASSERT_TRUE(table.Play(CornerSuite, "0007920034024", &trace, r));
+    const std::string played = trace.str();
+    const std::size_t first = played.find("  1 [stock]");
+    ASSERT_NE(first, std::string::npos) << played;
+    const std::size_t second = played.find("  2 [", first);
+    ASSERT_NE(second, std::string::npos) << played;
+    EXPECT_EQ(played.compare(second, 19, "  2 [drag Mazzo_Vis"), 0) << played.substr(0, 400);
+}
+
 // The cards that lie above one the foundations take before them: FreeCell's foundations
 // take each suit up from its Ace, so a five of a suit above the two of that suit must
 // leave first, and a card above one of another suit or above a higher card of its own
@@ -599,7 +642,9 @@ TEST_F(LookaheadPlayerTest, SeesEachMoveAsMakingItLeavesTheTable) {
             met.insert(moves.Key(before));
             moves.Make(found.front().move);
         }
-        if (c.game == PokerTrail) EXPECT_TRUE(sawEnd) << "no move ended the game";
+        if (c.game == PokerTrail) {
+            EXPECT_TRUE(sawEnd) << "no move ended the game";
+        }
     }
 }
 

@@ -347,7 +347,8 @@ long long SearchValue(const View& v, const SearchWeights& w) {
     if (v.over) return -SearchWinValue;
     return -v.inPlay * w.cardOut + v.score * w.point - v.faceDown * w.turned +
            v.emptyPiles * w.empty + v.ordered * w.order + v.suited * w.suit - v.buried * w.buried +
-           v.built * w.built - v.loose * w.loose - v.blocking * w.blocking;
+           v.built * w.built - v.loose * w.loose - v.blocking * w.blocking -
+           v.wasteBuried * w.waste;
 }
 
 std::vector<UnseenPlace> UnseenPlaces(const std::unordered_set<int>& known) {

@@ -59,6 +59,7 @@ struct SearchWeights {
     long long built = 0;      // a tableau card on one its pile's rule builds it on
     long long loose = 0;      // a tableau card under its pile's top run (subtracted)
     long long blocking = 0;   // a tableau card above one the foundations take first (subtracted)
+    long long waste = 50;     // a card under the waste's top (subtracted)
 
     // Whether the positions must count their built, loose and blocking cards.
     constexpr bool CountsBuilt() const { return built != 0 || loose != 0 || blocking != 0; }
@@ -98,7 +99,8 @@ static_assert([] {
 // What the player thinks of a position it sees whole: won, then the cards taken out of
 // play and the score, then the face-down cards left, the empty piles, the cards lying in
 // order on each other (more in suit, and as their piles build), the cards under the runs
-// on top and how deep the cards lie that the foundations would take now.
+// on top, how deep the cards lie that the foundations would take now and the cards under
+// the waste's top where the stock's passes are limited.
 long long SearchValue(const View& v, const SearchWeights& w = FigureWeights);
 
 // The places in play of the cards not among known that lie face down (in the stock and

@@ -370,11 +370,13 @@ void CountLook(View& v, bool countBuilt) {
         const bool tableau = countBuilt && at >= FirstTableauLine && at < tableauEnd;
         const int pileIndex = at - FirstTableauLine;
         int runStart = 0; // where the top run built on each other begins
+        int wasteCards = 0;
         for (int c = 0; c < cells; ++c) {
             const std::string_view cell = std::string_view(line).substr(
                 static_cast<std::size_t>(c * SnapshotCellWidth), SnapshotCellWidth);
             if (EmptyCell(cell)) continue;
             empty = false;
+            if (l == 1) ++wasteCards;
             const bool up = cell[3] == '1';
             const CardId card = (cell[0] - '0') * 100 + (cell[1] - '0') * 10 + (cell[2] - '0');
             if (live) ++v.inPlay;
@@ -417,6 +419,10 @@ void CountLook(View& v, bool countBuilt) {
             // every face-up card.
             if (up && (spread || c == cells - 1)) v.visible.push_back(card);
         }
+        // Where the stock may be turned again only so often, a card under the waste's top
+        // comes out only after every card above it, or in a later pass if one is left: as
+        // good as buried. Where it may be turned again without end, it comes round again.
+        if (l == 1 && !empty && Rule(RuleDealsAllowed) != -1) v.wasteBuried = wasteCards - 1;
         if (spread && played && empty &&
             !(at >= FirstTableauLine && at < tableauEnd &&
               EmptyPileTakesNoCard(at - FirstTableauLine)))
