@@ -377,19 +377,23 @@ TEST_F(LookaheadPlayerTest, CountsAnEmptyPileOnlyWhereACardMayGoOnIt) {
     }
 }
 
-// The waste's cards under its top come out only after those above them where the stock's
-// passes are limited: each counts as buried, the top card never. Corner Suite's stock has
-// one pass; Klondike's may be turned again without end, so its waste buries nothing. The
-// stock turned onto the waste card by card.
-TEST_F(LookaheadPlayerTest, CountsTheCardsUnderTheWastesTopWherePassesAreLimited) {
+// The waste's cards under its top come out only after those above them where the stock is
+// never turned again: each counts as buried, the top card never. Corner Suite's stock has
+// one pass; Lanes' has two and Klondike's is turned again without end, so their wastes
+// bury nothing. The stock turned onto the waste card by card.
+TEST_F(LookaheadPlayerTest, CountsTheCardsUnderTheWastesTopWhereTheStockHasOnePass) {
     constexpr int CornerSuite = 265;
+    constexpr int Lanes = 36;
     struct Case {
         int game;
         std::size_t cards; // moved from the stock onto the waste
         int buried;
     };
-    const Case cases[] = {
-        {CornerSuite, 0, 0}, {CornerSuite, 1, 0}, {CornerSuite, 3, 2}, {Klondike, 3, 0}};
+    const Case cases[] = {{CornerSuite, 0, 0},
+                          {CornerSuite, 1, 0},
+                          {CornerSuite, 3, 2},
+                          {Lanes, 3, 0},
+                          {Klondike, 3, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "game " << c.game << ", " << c.cards << " cards");
         table::LookaheadTable table;

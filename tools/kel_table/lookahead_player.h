@@ -100,7 +100,7 @@ static_assert([] {
 // play and the score, then the face-down cards left, the empty piles, the cards lying in
 // order on each other (more in suit, and as their piles build), the cards under the runs
 // on top, how deep the cards lie that the foundations would take now and the cards under
-// the waste's top where the stock's passes are limited.
+// the waste's top where the stock is never turned again.
 long long SearchValue(const View& v, const SearchWeights& w = FigureWeights);
 
 // The places in play of the cards not among known that lie face down (in the stock and

@@ -352,6 +352,8 @@ void CountLook(View& v, bool countBuilt) {
     reachable.clear();
     v.visible.reserve(static_cast<std::size_t>(MaxCardId));
     const FoundationOrders* orders = countBuilt ? &CurrentFoundationOrders() : nullptr;
+    const int passes = Rule(RuleDealsAllowed);
+    const bool singlePass = passes != -1 && passes <= 1;
     // Per order, the lowest place on it of the cards met so far in the pile.
     static std::vector<int> lowest;
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -419,10 +421,10 @@ void CountLook(View& v, bool countBuilt) {
             // every face-up card.
             if (up && (spread || c == cells - 1)) v.visible.push_back(card);
         }
-        // Where the stock may be turned again only so often, a card under the waste's top
-        // comes out only after every card above it, or in a later pass if one is left: as
-        // good as buried. Where it may be turned again without end, it comes round again.
-        if (l == 1 && !empty && Rule(RuleDealsAllowed) != -1) v.wasteBuried = wasteCards - 1;
+        // Where the stock is never turned again, a card under the waste's top comes out
+        // only after every card above it: as good as buried. Where a pass is left it comes
+        // round again.
+        if (l == 1 && !empty && singlePass) v.wasteBuried = wasteCards - 1;
         if (spread && played && empty &&
             !(at >= FirstTableauLine && at < tableauEnd &&
               EmptyPileTakesNoCard(at - FirstTableauLine)))

@@ -46,8 +46,8 @@ struct View {
     int loose = 0;            // tableau cards under the top run built on each other
     int blocking = 0;         // tableau cards above one the foundations take before them
                               // (the three counted only when asked: the rule's test is dear)
-    int wasteBuried = 0;      // cards of the waste under its top card, where the stock's
-                              // passes are limited
+    int wasteBuried = 0;      // cards of the waste under its top card, where the stock
+                              // is never turned again
     // Where the foundations or the tableau's piles are alike, the position's text with
     // those piles in the order of what they hold (hashed): 0 elsewhere. Positions that
     // differ only in which of them holds what play alike, and the player tells them apart
