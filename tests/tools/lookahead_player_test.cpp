@@ -481,6 +481,142 @@ TEST_F(LookaheadPlayerTest, CountsACardAboveAnotherOnlyWhereEveryFoundationTakes
     }
 }
 
+// A card goes out of play at no loss only where nothing is left to weigh: it is the top
+// card of its pile, its foundation is started and takes that face and no other next, no
+// other foundation takes it, no twin of it is in play, and no card in play but the one
+// its foundation takes after it could be laid on it in the tableau; and no rule fills the
+// piles (Four Lanes fills a pile only while the foundation of its number is open); where
+// the foundations start by a rule of their own, every one is started. The first pile's
+// card is moved to the first foundation.
+TEST_F(LookaheadPlayerTest, TakesACardOutAtNoLossOnlyWhereNothingIsLeftToWeigh) {
+    constexpr int NineSquareClimb = 802;
+    constexpr int Chessboard = 57;
+    constexpr int FourLanes = 800;
+    constexpr int Penguin = 246;
+    const auto card = [](int deck, int suit, int rank) {
+        return IntToStrZero(deck * 52 + suit * 13 + rank, 3);
+    };
+    struct Case {
+        const char* what;
+        int game;
+        std::vector<std::string> foundations;
+        std::vector<std::string> tableau; // the first pile's top card is moved
+        int index;                        // the moved card's place in the first pile
+        bool safe;
+    };
+    const Case cases[] = {
+        {"every Ace out, nothing lies on a Two",
+         BeleagueredCastle,
+         {card(0, 0, 1), card(0, 1, 1), card(0, 2, 1), card(0, 3, 1)},
+         {card(0, 1, 5) + card(0, 0, 2), card(0, 2, 9)},
+         1,
+         true},
+        {"a Two of another suit may lie on the Three",
+         BeleagueredCastle,
+         {card(0, 0, 1) + card(0, 0, 2), card(0, 1, 1), card(0, 2, 1), card(0, 3, 1)},
+         {card(0, 0, 3), card(0, 1, 2)},
+         0,
+         false},
+        {"every Two out",
+         BeleagueredCastle,
+         {card(0, 0, 1) + card(0, 0, 2), card(0, 1, 1) + card(0, 1, 2),
+          card(0, 2, 1) + card(0, 2, 2), card(0, 3, 1) + card(0, 3, 2)},
+         {card(0, 0, 3), card(0, 1, 5)},
+         0,
+         true},
+        {"a card under the top",
+         BeleagueredCastle,
+         {card(0, 0, 1), card(0, 1, 1), card(0, 2, 1), card(0, 3, 1)},
+         {card(0, 0, 2) + card(0, 1, 5)},
+         0,
+         false},
+        {"a black Ace may lie on the red Two",
+         FreeCell,
+         {card(0, 0, 1), "", "", ""},
+         {card(0, 0, 2), card(0, 2, 1)},
+         0,
+         false},
+        {"a red Ace may not",
+         FreeCell,
+         {card(0, 0, 1), "", "", ""},
+         {card(0, 0, 2), card(0, 1, 1)},
+         0,
+         true},
+        {"an Ace to an empty foundation sets every base",
+         Chessboard,
+         {"", "", "", ""},
+         {card(0, 0, 1), card(0, 1, 7)},
+         0,
+         false},
+        {"the next of the suit may lie on it, and may go out as well",
+         Chessboard,
+         {card(0, 0, 4), card(0, 1, 4), card(0, 2, 4), card(0, 3, 4)},
+         {card(0, 0, 5), card(0, 0, 6), card(0, 1, 9)},
+         0,
+         true},
+        {"the foundation takes one up or one down, of any suit",
+         NineSquareClimb,
+         {card(0, 0, 5)},
+         {card(0, 1, 6), card(0, 2, 9)},
+         0,
+         false},
+        {"the second deck's foundation of the suit takes it as well",
+         FortyThieves,
+         {card(0, 0, 1) + card(0, 0, 2), card(1, 0, 1) + card(1, 0, 2)},
+         {card(0, 0, 3), card(1, 2, 9)},
+         0,
+         false},
+        {"a rule fills the piles while the foundation of their number is open",
+         FourLanes,
+         {card(0, 0, 1) + card(0, 0, 2)},
+         {card(0, 0, 3), card(1, 2, 9)},
+         0,
+         false},
+        {"the beak sets the bases: a foundation not yet started",
+         Penguin,
+         {card(0, 0, 5), "", "", ""},
+         {card(0, 0, 6), card(0, 1, 9)},
+         0,
+         false},
+        {"the beak sets the bases: every foundation started",
+         Penguin,
+         {card(0, 0, 5), card(0, 1, 5), card(0, 2, 5), card(0, 3, 5)},
+         {card(0, 0, 6), card(0, 1, 9)},
+         0,
+         true},
+        {"its twin of the second deck in play",
+         FortyThieves,
+         {card(0, 0, 1) + card(0, 0, 2), ""},
+         {card(0, 0, 3), card(1, 0, 3)},
+         0,
+         false},
+        {"no twin in play",
+         FortyThieves,
+         {card(0, 0, 1) + card(0, 0, 2), card(1, 0, 1) + card(1, 0, 2) + card(1, 0, 3)},
+         {card(0, 0, 3), card(1, 2, 9)},
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table::LookaheadTable table;
+        ASSERT_TRUE(table::SetUpHeadlessGame(c.game, "0000000000007"));
+        for (LineList* list : {&PileLists.TableauPiles, &PileLists.FoundationPiles,
+                               &PileLists.ReservePiles, &PileLists.StockAreaPiles})
+            for (std::string& line : *list)
+                line.clear();
+        for (std::size_t i = 0; i < c.foundations.size(); ++i)
+            PileLists.FoundationPiles[i] = c.foundations[i];
+        for (std::size_t i = 0; i < c.tableau.size(); ++i)
+            PileLists.TableauPiles[i] = c.tableau[i];
+        const CardId moved =
+            std::stoi(c.tableau[0].substr(static_cast<std::size_t>(c.index) * 3, 3));
+        const Move move =
+            Move::Run(PileAddress::Tableau(0), c.index, moved, PileAddress::Foundation(0));
+        EXPECT_EQ(table::TakesOutSafely(move), c.safe);
+    }
+}
+
 // The cards built on each other as their pile's own rule builds them, and the cards that
 // lie under the run on top of their pile: FreeCell builds down in alternate colours, so
 // the Queen of spades on the King of hearts and the Jack of hearts on her are built, and

@@ -107,7 +107,7 @@ private:
                 children.push_back(std::move(c));
             }
             PositionSet met{moves_.Key(root)};
-            expanded += Search(root, drawn, children, firstOf, met, share);
+            expanded += Search(root, drawn, children, firstOf, met, share, false);
             const std::vector<long long> worth = FirstWorth(first.size());
             for (std::size_t i = 0; i < first.size(); ++i)
                 total[i] += worth[i];
@@ -137,6 +137,12 @@ private:
     // else to the best position found with a way on; only its first move where it leads
     // nowhere better.
     std::vector<Candidate> SolveLine(const View& now, const std::vector<Candidate>& first) {
+        // A card that goes out of play at no loss goes at once.
+        for (const Candidate& c : first)
+            if (TakesOutSafely(c.move)) {
+                if (trace_ != nullptr) *trace_ << "  searched 0, a card out at no loss\n";
+                return {c};
+            }
         const KeptPosition start = KeptPosition::Keep();
         std::vector<int> firstOf(first.size());
         for (std::size_t i = 0; i < first.size(); ++i)
@@ -151,7 +157,7 @@ private:
             std::vector<Candidate> children = first; // the search takes its own
             PositionSet met = seen_;
             expanded += Search(now, start, children, firstOf, met,
-                               std::max(1LL, budget * turn.eighths / 8));
+                               std::max(1LL, budget * turn.eighths / 8), true);
             if (won_ >= 0 || dealLeft_ <= 0) break;
         }
         Weigh(FigureWeights);
@@ -177,10 +183,11 @@ private:
     // A best-first search from the table now (kept as start), whose first moves are
     // children (each the firstOf-th move of the table the player stands at), within budget
     // positions looked past; it stops at the first win. The positions in met are left
-    // out, and those met on the way join them. Leaves the table as it began; returns the
-    // positions looked past.
+    // out, and those met on the way join them. Solving, the table is the one deal. Leaves
+    // the table as it began; returns the positions looked past.
     long long Search(const View& now, const KeptPosition& start, std::vector<Candidate>& children,
-                     const std::vector<int>& firstOf, PositionSet& met, long long budget) {
+                     const std::vector<int>& firstOf, PositionSet& met, long long budget,
+                     bool solving) {
         nodes_.clear();
         won_ = -1;
         at_ = 0;
@@ -216,6 +223,16 @@ private:
                     std::make_shared<const KeptPosition>(KeptPosition::Keep());
             bool passedMet = false;
             std::vector<Candidate> tried = moves_.Find(LookPosition(), met, &passedMet);
+            // Where the solver finds a card that goes out of play at no loss, the other
+            // moves lead nowhere that line does not: it need not look at them.
+            if (solving)
+                for (Candidate& c : tried)
+                    if (TakesOutSafely(c.move)) {
+                        Candidate keep = std::move(c);
+                        tried.clear();
+                        tried.push_back(std::move(keep));
+                        break;
+                    }
             Add(at, tried, nullptr, met, open);
             if (tried.empty() && passedMet)
                 nodes_[static_cast<std::size_t>(at)].children = LeadsOnlyToMet;

@@ -462,6 +462,83 @@ void CountLook(View& v, bool countBuilt) {
         v.buried += std::max(depth, 0);
 }
 
+bool TakesOutSafely(const Move& move) {
+    if (move.kind != MoveKind::Run || !move.to.IsFoundation()) return false;
+    // A game with code of its own may read more than the faces, and where piles are
+    // filled by a rule or the foundations reordered, a card taken out may change more
+    // than where it lies.
+    if (ScoringScheme() > 0 || Rule(RuleFoundationSuitPattern) != 0 ||
+        Rule(RuleFillRuleCode) != 0 || Rule(RuleFillTableausTrigger) != 0 ||
+        Rule(RuleReorderFoundations) != 0)
+        return false;
+    const std::string& from = PileLine(move.from);
+    if (move.index != PileCellCount(from) - 1) return false;
+    const CardId card = move.card;
+    const int face = FaceIndex(card);
+    // An empty foundation may set where all of them start, and a joker stands for a card
+    // it may stand for elsewhere: those are choices to weigh.
+    const int pile = move.to.index;
+    const std::string& to = FoundationPile(pile);
+    if (face < 0 || PileCellCount(to) == 0) return false;
+    const CardId top = PileTopCard(to);
+    if (FaceIndex(top) < 0 || !FoundationPlacementByFace(top, Rule(RuleFoundationSuitRule + pile),
+                                                         Rule(RuleFoundationBase + pile)))
+        return false;
+    // The foundation takes this face and no other next, so no card waits for its place.
+    const std::vector<std::vector<int>>& orders = OrdersFrom(top, pile);
+    if (orders.size() != 1 || orders.front().empty() || orders.front().front() != face)
+        return false;
+    // Nor may another foundation take it: which of them it goes to would be a choice.
+    // Where the foundations start by a rule of their own (from the first card played, or
+    // from one another), every one must be started: a card may be a base.
+    const int foundations = RuleCount(RuleFoundationCount, FoundationLineCount);
+    const bool startRule = Rule(RuleFoundationStartMode) != 0;
+    for (int f = 0; f < foundations; ++f) {
+        if (f == pile) continue;
+        const std::string& line = PileLists.FoundationPiles[static_cast<std::size_t>(f)];
+        if (startRule && PileCellCount(line) == 0) return false;
+        const CardId fTop = PileCellCount(line) > 0 ? PileTopCard(line) : -1;
+        if (!FoundationPlacementByFace(fTop, Rule(RuleFoundationSuitRule + f),
+                                       Rule(RuleFoundationBase + f)))
+            return false;
+        for (const std::vector<int>& order : OrdersFrom(fTop, f))
+            if (!order.empty() && order.front() == face) return false;
+    }
+    // The card its foundation takes after it may as well go there as onto it.
+    const std::vector<std::vector<int>>& after = OrdersFrom(card, pile);
+    const int next = after.size() == 1 && !after.front().empty() ? after.front().front() : -1;
+    std::vector<CardId> others;
+    const auto gather = [&](const std::string& line) {
+        for (int c = 0; c < PileCellCount(line); ++c) {
+            const CardId other = PileCellCard(line, c);
+            if (other > 0 && other != card) others.push_back(other);
+        }
+    };
+    // The third line of the stock area holds cards out of play.
+    gather(PileLists.StockAreaPiles[0]);
+    gather(PileLists.StockAreaPiles[1]);
+    for (const LineList* list : {&PileLists.TableauPiles, &PileLists.ReservePiles})
+        for (const std::string& line : *list)
+            gather(line);
+    int nextCopies = 0;
+    for (const CardId other : others) {
+        // With its twin in play, which of the two goes is a choice.
+        if (FaceIndex(other) == face) return false;
+        if (FaceIndex(other) == next) ++nextCopies;
+    }
+    const int piles = RuleCount(RuleTableauCount, TableauLineCount);
+    for (const CardId other : others) {
+        // With two of that card in play, the other may need this one to lie on.
+        if (FaceIndex(other) == next && nextCopies == 1) continue;
+        for (int i = 0; i < piles; ++i)
+            if (CanPlaceCard(card, other, Rule(RuleTableauEmptyRule + i), Rule(RuleFoundationBase),
+                             Rule(RuleTableauDirection + i), Rule(RuleTableauSuitRule + i), false,
+                             Rule(RuleTableauWrapRule + i) > 0, i, false))
+                return false;
+    }
+    return true;
+}
+
 bool IsStockMove(const Move& move) {
     const auto stockArea = [](const PileAddress& pile) {
         return pile.kind == AddressKind::Stock || pile.kind == AddressKind::Waste;

@@ -67,6 +67,15 @@ View LookPosition();
 // LookPosition() (the table not changed since).
 void CountLook(View& v, bool countBuilt = false);
 
+// Whether the move takes a card out of play at no loss: the top card of a pile to a
+// started foundation that takes that face and no other next, where no other foundation
+// takes it, no twin of it is in play and the build test lets no card in play onto it in
+// the tableau but the one that foundation takes after it. Then no other move need be
+// weighed against it. Only in a game without code of its own or a rule that fills its
+// piles or reorders its foundations, whose foundations answer by the faces alone and,
+// where they start by a rule of their own, are all started.
+bool TakesOutSafely(const Move& move);
+
 // Whether the move clicks the stock or takes a card of the stock or the waste.
 bool IsStockMove(const Move& move);
 
