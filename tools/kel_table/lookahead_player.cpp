@@ -41,6 +41,12 @@ constexpr int LeadsOnlyToMet = -2;
 // then replays only the moves after the nearest one kept on the line the table stands on.
 constexpr int KeptSpacing = 4;
 
+// The first of the moves that takes a card out of play at no loss; end() where none does.
+template <typename Moves> auto TakenOutSafely(Moves& moves) {
+    return std::find_if(moves.begin(), moves.end(),
+                        [](const Candidate& c) { return TakesOutSafely(c.move); });
+}
+
 std::uint64_t Mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -138,11 +144,10 @@ private:
     // nowhere better.
     std::vector<Candidate> SolveLine(const View& now, const std::vector<Candidate>& first) {
         // A card that goes out of play at no loss goes at once.
-        for (const Candidate& c : first)
-            if (TakesOutSafely(c.move)) {
-                if (trace_ != nullptr) *trace_ << "  searched 0, a card out at no loss\n";
-                return {c};
-            }
+        if (const auto out = TakenOutSafely(first); out != first.end()) {
+            if (trace_ != nullptr) *trace_ << "  searched 0, a card out at no loss\n";
+            return {*out};
+        }
         const KeptPosition start = KeptPosition::Keep();
         std::vector<int> firstOf(first.size());
         for (std::size_t i = 0; i < first.size(); ++i)
@@ -226,13 +231,11 @@ private:
             // Where the solver finds a card that goes out of play at no loss, the other
             // moves lead nowhere that line does not: it need not look at them.
             if (solving)
-                for (Candidate& c : tried)
-                    if (TakesOutSafely(c.move)) {
-                        Candidate keep = std::move(c);
-                        tried.clear();
-                        tried.push_back(std::move(keep));
-                        break;
-                    }
+                if (const auto out = TakenOutSafely(tried); out != tried.end()) {
+                    Candidate keep = std::move(*out);
+                    tried.clear();
+                    tried.push_back(std::move(keep));
+                }
             Add(at, tried, nullptr, met, open);
             if (tried.empty() && passedMet)
                 nodes_[static_cast<std::size_t>(at)].children = LeadsOnlyToMet;
