@@ -452,6 +452,35 @@ TEST_F(LookaheadPlayerTest, CountsTheCardsAboveOneTheFoundationsTakeFirst) {
     }
 }
 
+// A tableau pile's top card can move where another pile's top card takes it by that
+// pile's rule: Beleaguered Castle builds down regardless of suit. Each top counts once,
+// however many piles would take it, and only when the look counts built cards.
+TEST_F(LookaheadPlayerTest, CountsThePilesWhoseTopCardAnotherPilesTopTakes) {
+    ASSERT_TRUE(table::SetUpHeadlessGame(BeleagueredCastle, "0000000000007"));
+    const auto card = [](int suit, int rank) { return IntToStrZero(suit * 13 + rank, 3); };
+    struct Case {
+        std::vector<std::string> piles; // from the bottom
+        int movable;
+    };
+    const Case cases[] = {
+        {{card(0, 13) + card(0, 5), card(1, 6)}, 1}, // the five onto the six
+        {{card(0, 5), card(1, 7)}, 0},               // nothing fits
+        {{card(0, 5), card(1, 6), card(2, 6)}, 1},   // the five counted once
+        {{card(0, 5), card(1, 6), card(2, 4)}, 2},   // the five and the four
+        {{card(1, 6) + card(0, 5), card(2, 6)}, 1},  // a built five may move on too
+        {{card(0, 5), "", card(2, 4)}, 1},           // an empty pile is no top card
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.piles));
+        for (std::string& line : PileLists.TableauPiles)
+            line.clear();
+        for (std::size_t i = 0; i < c.piles.size(); ++i)
+            PileLists.TableauPiles[i] = c.piles[i];
+        EXPECT_EQ(table::Look(true).movable, c.movable);
+        EXPECT_EQ(table::Look(false).movable, 0);
+    }
+}
+
 constexpr int FortyThieves = 3;
 
 // Two decks give two foundations a suit: a five above the second deck's two waits for the

@@ -60,7 +60,6 @@ std::vector<std::string> DemoDealNumbers(const std::string& text);
 // Reads "GAME DEAL|FIRST-LAST ... [--trace] [--deals FIRST-LAST]" for the commands that play
 // deals to their end, and loads the game. Returns kExitDone or the exit code to give.
 int ReadDealArguments(const std::vector<std::string>& args, const char* command,
-                      std::vector<std::string>& deals, bool& trace, int& number,
-                      std::ostream& err);
+                      std::vector<std::string>& deals, bool& trace, int& number, std::ostream& err);
 
 } // namespace kel::table

@@ -183,8 +183,7 @@ bool PlayInCopies(const std::vector<int>& games, int jobs, int deals, bool solve
                 continue;
             }
             if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0) {
-                err << "kel-table: a copy playing the figures of game " << at->game
-                    << " failed\n";
+                err << "kel-table: a copy playing the figures of game " << at->game << " failed\n";
                 failed.insert(at->game);
                 ok = false;
             }

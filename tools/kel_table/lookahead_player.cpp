@@ -1,8 +1,9 @@
 #include "tools/kel_table/lookahead_player.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <memory>
-#include <queue>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -113,7 +114,7 @@ private:
                 children.push_back(std::move(c));
             }
             PositionSet met{moves_.Key(root)};
-            expanded += Search(root, drawn, children, firstOf, met, share, false);
+            expanded += Search(root, drawn, children, firstOf, met, share);
             const std::vector<long long> worth = FirstWorth(first.size());
             for (std::size_t i = 0; i < first.size(); ++i)
                 total[i] += worth[i];
@@ -152,19 +153,37 @@ private:
         std::vector<int> firstOf(first.size());
         for (std::size_t i = 0; i < first.size(); ++i)
             firstOf[i] = static_cast<int>(i);
-        // Each turn searches afresh with its share of what the deal has left, until one
-        // finds a win; the last one's search chooses the line otherwise. Once the budget
-        // is spent, the first turn's weighing alone looks one move ahead.
+        // One search per weighing, each with its share of what the deal has left, until
+        // one finds a win; then the one with the fewest cards left in play goes on with
+        // the rest, and its search chooses the line unless another won. Once the budget
+        // is spent, each still looks one position past the table, the leader one more.
         const long long budget = std::max(1LL, dealLeft_);
         long long expanded = 0;
-        for (const SolverTurn& turn : SolverTurns) {
-            Weigh(turn.weights);
+        std::vector<Run> runs = Runs(std::size(SolverWeighings));
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            Weigh(SolverWeighings[i]);
             std::vector<Candidate> children = first; // the search takes its own
-            PositionSet met = seen_;
-            expanded += Search(now, start, children, firstOf, met,
-                               std::max(1LL, budget * turn.eighths / 8), true);
-            if (won_ >= 0 || dealLeft_ <= 0) break;
+            runs[i].met = seen_;
+            Begin(runs[i], now, children, firstOf);
+            ++expanded;
         }
+        int winner = -1;
+        for (std::size_t i = 0; i < runs.size() && winner < 0; ++i) {
+            if (runs[i].won < 0)
+                expanded +=
+                    Continue(runs[i], start, std::max(1LL, budget * SolverFirstShare / 64), true);
+            if (runs[i].won >= 0) winner = static_cast<int>(i);
+        }
+        std::size_t lead = 0;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (runs[i].fewest < runs[lead].fewest) lead = i;
+        if (winner < 0) {
+            expanded += Continue(runs[lead], start, std::max(1LL, budget - expanded), true);
+            if (runs[lead].won >= 0) winner = static_cast<int>(lead);
+        }
+        Run& chosen = runs[winner >= 0 ? static_cast<std::size_t>(winner) : lead];
+        nodes_.swap(chosen.nodes);
+        won_ = chosen.won;
         Weigh(FigureWeights);
         dealLeft_ -= expanded;
         if (trace_ != nullptr) *trace_ << "  searched " << expanded << "\n";
@@ -185,14 +204,70 @@ private:
         return line;
     }
 
-    // A best-first search from the table now (kept as start), whose first moves are
-    // children (each the firstOf-th move of the table the player stands at), within budget
-    // positions looked past; it stops at the first win. The positions in met are left
-    // out, and those met on the way join them. Solving, the table is the one deal. Leaves
-    // the table as it began; returns the positions looked past.
-    long long Search(const View& now, const KeptPosition& start, std::vector<Candidate>& children,
-                     const std::vector<int>& firstOf, PositionSet& met, long long budget,
-                     bool solving) {
+    // The order of looking: the position with the most worth first, then the nearest.
+    // A move further along a line costs a little worth: among lines that promise alike
+    // the shorter is looked past first, so the search does not wander deep down one line
+    // of moves that change little. True when node a comes after node b.
+    bool Later(int a, int b) const {
+        const Node& x = nodes_[static_cast<std::size_t>(a)];
+        const Node& y = nodes_[static_cast<std::size_t>(b)];
+        const long long px = x.value - SearchDepthValue * x.depth;
+        const long long py = y.value - SearchDepthValue * y.depth;
+        return std::tie(px, y.depth, x.tie) < std::tie(py, x.depth, y.tie);
+    }
+
+    // The positions a search has still to look past, in the order of Later over the
+    // nodes the player holds at the time.
+    class Open {
+    public:
+        explicit Open(const LookaheadPlayer& player) : player_(&player) {}
+        void push(int node) {
+            heap_.push_back(node);
+            std::push_heap(heap_.begin(), heap_.end(), Order{player_});
+        }
+        int pop() {
+            std::pop_heap(heap_.begin(), heap_.end(), Order{player_});
+            const int node = heap_.back();
+            heap_.pop_back();
+            return node;
+        }
+        bool empty() const { return heap_.empty(); }
+
+    private:
+        struct Order {
+            const LookaheadPlayer* player;
+            bool operator()(int a, int b) const { return player->Later(a, b); }
+        };
+        const LookaheadPlayer* player_;
+        std::vector<int> heap_;
+    };
+
+    // A best-first search that can stop and go on: its positions (held by the player
+    // while it looks), those still to look past, those met, its weighing, what it has
+    // looked past, its win (-1 none) and the fewest cards in play of a position it met
+    // with a way on.
+    struct Run {
+        explicit Run(const LookaheadPlayer& player) : open(player) {}
+        std::vector<Node> nodes;
+        Open open;
+        PositionSet met;
+        const SearchWeights* weights = &FigureWeights;
+        long long expanded = 0;
+        int won = -1;
+        int fewest = std::numeric_limits<int>::max();
+    };
+    std::vector<Run> Runs(std::size_t count) const {
+        std::vector<Run> runs;
+        runs.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            runs.emplace_back(*this);
+        return runs;
+    }
+
+    // Starts the search of run from the table now with the weighing in use, whose first
+    // moves are children (each the firstOf-th move of the table the player stands at).
+    void Begin(Run& run, const View& now, std::vector<Candidate>& children,
+               const std::vector<int>& firstOf) {
         nodes_.clear();
         won_ = -1;
         at_ = 0;
@@ -203,31 +278,33 @@ private:
         root.move.key = moves_.Key(now);
         root.children = static_cast<int>(children.size());
         nodes_.push_back(std::move(root));
-        met.insert(nodes_[0].move.key);
-        // The positions still to look past, the most worth first, then the nearest.
-        // A move further along a line costs a little worth: among lines that promise
-        // alike the shorter is looked past first, so the search does not wander deep down
-        // one line of moves that change little.
-        auto later = [this](int a, int b) {
-            const Node& x = nodes_[static_cast<std::size_t>(a)];
-            const Node& y = nodes_[static_cast<std::size_t>(b)];
-            const long long px = x.value - SearchDepthValue * x.depth;
-            const long long py = y.value - SearchDepthValue * y.depth;
-            return std::tie(px, y.depth, x.tie) < std::tie(py, x.depth, y.tie);
-        };
-        std::priority_queue<int, std::vector<int>, decltype(later)> open(later);
-        Add(0, children, &firstOf, met, open);
-        long long expanded = 1;
-        while (won_ < 0 && !open.empty() && expanded < budget) {
-            const int at = open.top();
-            open.pop();
+        run.met.insert(nodes_[0].move.key);
+        Add(0, children, &firstOf, run);
+        run.expanded = 1;
+        run.won = won_;
+        run.weights = weights_;
+        nodes_.swap(run.nodes);
+    }
+
+    // Goes on with the search of run from the table kept as start, looking past at most
+    // quantum positions more; it stops at the first win. The positions met join the
+    // run's. Leaves the table as it began; returns the positions looked past. Solving, the
+    // table is the one deal.
+    long long Continue(Run& run, const KeptPosition& start, long long quantum, bool solving) {
+        nodes_.swap(run.nodes);
+        won_ = run.won;
+        at_ = 0;
+        Weigh(*run.weights);
+        long long expanded = 0;
+        while (won_ < 0 && !run.open.empty() && expanded < quantum) {
+            const int at = run.open.pop();
             if (!Reach(start, at)) continue;
             ++expanded;
             if (nodes_[static_cast<std::size_t>(at)].depth % KeptSpacing == 0)
                 nodes_[static_cast<std::size_t>(at)].kept =
                     std::make_shared<const KeptPosition>(KeptPosition::Keep());
             bool passedMet = false;
-            std::vector<Candidate> tried = moves_.Find(LookPosition(), met, &passedMet);
+            std::vector<Candidate> tried = moves_.Find(LookPosition(), run.met, &passedMet);
             // Where the solver finds a card that goes out of play at no loss, the other
             // moves lead nowhere that line does not: it need not look at them.
             if (solving)
@@ -236,19 +313,38 @@ private:
                     tried.clear();
                     tried.push_back(std::move(keep));
                 }
-            Add(at, tried, nullptr, met, open);
+            Add(at, tried, nullptr, run);
             if (tried.empty() && passedMet)
                 nodes_[static_cast<std::size_t>(at)].children = LeadsOnlyToMet;
         }
         start.PutBack();
         at_ = 0;
+        run.won = won_;
+        run.expanded += expanded;
+        nodes_.swap(run.nodes);
         return expanded;
     }
 
+    // A best-first search from the table now (kept as start), whose first moves are
+    // children (each the firstOf-th move of the table the player stands at), within budget
+    // positions looked past; it stops at the first win. The positions in met are left
+    // out, and those met on the way join them. Leaves the table as it began, and the
+    // search's positions with the player; returns the positions looked past.
+    long long Search(const View& now, const KeptPosition& start, std::vector<Candidate>& children,
+                     const std::vector<int>& firstOf, PositionSet& met, long long budget) {
+        Run run(*this);
+        run.met = std::move(met);
+        Begin(run, now, children, firstOf);
+        Continue(run, start, budget - 1, false);
+        nodes_.swap(run.nodes);
+        won_ = run.won;
+        met = std::move(run.met);
+        return run.expanded;
+    }
+
     // The new positions the moves tried at node at lead to, each once.
-    template <typename Open>
-    void Add(int at, std::vector<Candidate>& tried, const std::vector<int>* firstOf,
-             PositionSet& met, Open& open) {
+    void Add(int at, std::vector<Candidate>& tried, const std::vector<int>* firstOf, Run& run) {
+        PositionSet& met = run.met;
         int added = 0;
         for (std::size_t i = 0; i < tried.size(); ++i) {
             Candidate& t = tried[i];
@@ -263,13 +359,14 @@ private:
             n.tie = static_cast<std::uint32_t>(Draw(1U << 30));
             n.value = SearchValue(t.after, *weights_);
             const bool goesOn = !t.after.over && !t.after.won;
+            if (goesOn) run.fewest = std::min(run.fewest, t.after.inPlay);
             const bool wins = t.after.won;
             t.after = View{};
             n.move = std::move(t);
             nodes_.push_back(std::move(n));
             ++added;
             const int index = static_cast<int>(nodes_.size()) - 1;
-            if (goesOn) open.push(index);
+            if (goesOn) run.open.push(index);
             if (wins && won_ < 0) won_ = index;
         }
         if (at > 0) nodes_[static_cast<std::size_t>(at)].children = added;
@@ -368,7 +465,7 @@ long long SearchValue(const View& v, const SearchWeights& w) {
     return -v.inPlay * w.cardOut + v.score * w.point - v.faceDown * w.turned +
            v.emptyPiles * w.empty + v.ordered * w.order + v.suited * w.suit - v.buried * w.buried +
            v.built * w.built - v.loose * w.loose - v.blocking * w.blocking -
-           v.wasteBuried * w.waste;
+           v.wasteBuried * w.waste + v.movable * w.movable;
 }
 
 std::vector<UnseenPlace> UnseenPlaces(const std::unordered_set<int>& known) {

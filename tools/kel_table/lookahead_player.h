@@ -26,10 +26,10 @@
 namespace kel::table {
 
 // How much the player may look ahead: the positions looked past before one move, shared
-// among the deals drawn (a table with every card seen gives them all to its one search),
-// the positions looked past in a whole deal, and the deals of the unseen cards drawn
-// before each move. Once a deal has used its budget, each move is chosen by looking one
-// move ahead.
+// among the deals drawn (a table with every card seen gives what the deal has left to its
+// solver's searches), the positions looked past in a whole deal, and the deals of the
+// unseen cards drawn before each move. Once a deal has used its budget, each move is
+// chosen by looking one move ahead (the solver's searches a position or two further).
 struct LookaheadBudget {
     long long movePositions = 0;
     long long dealPositions = 0;
@@ -60,9 +60,12 @@ struct SearchWeights {
     long long loose = 0;      // a tableau card under its pile's top run (subtracted)
     long long blocking = 0;   // a tableau card above one the foundations take first (subtracted)
     long long waste = 50;     // a card under the waste's top (subtracted)
+    long long movable = 0;    // a tableau pile whose top card another pile's top would take
 
-    // Whether the positions must count their built, loose and blocking cards.
-    constexpr bool CountsBuilt() const { return built != 0 || loose != 0 || blocking != 0; }
+    // Whether the positions must count their built, loose, blocking and movable cards.
+    constexpr bool CountsBuilt() const {
+        return built != 0 || loose != 0 || blocking != 0 || movable != 0;
+    }
 };
 // How the player weighs the positions of the deals it draws of the unseen cards.
 inline constexpr SearchWeights FigureWeights{};
@@ -73,28 +76,21 @@ inline constexpr long long SearchDeadEndValue = 1000000LL;
 
 // Where the player has seen every card, its search is a solver, and a solver's effort is
 // lopsided: most deals it wins within a few hundred positions, a few not within many
-// thousands, and which ones depends on how it weighs positions. So it searches in turns,
-// each weighing positions its own way with its share of the budget left (in eighths),
-// until one finds a win: the empty piles and the cards built as their piles build, then
-// the built cards alone, then as it weighs the deals it draws, then the runs on top; all
-// but the third also count against a position the cards that lie above one the
-// foundations take before them.
-struct SolverTurn {
-    SearchWeights weights;
-    int eighths = 1;
+// thousands, and which ones depends on how it weighs positions. So it runs one search per
+// weighing side by side: the empty piles, the cards built as their piles build and the
+// piles whose top card can move; the same without the moving cards; as it weighs the
+// deals it draws; the runs on top. All but the third also count against a position the
+// cards that lie above one the foundations take before them. Each search in turn looks
+// past its share of the budget first (in sixty-fourths), until one finds a win; then the
+// one that has come nearest the end, with the fewest cards left in play, goes on with
+// what is left.
+inline constexpr SearchWeights SolverWeighings[] = {
+    {.empty = 100, .built = 20, .loose = 30, .blocking = 30, .movable = 100},
+    {.empty = 100, .built = 20, .loose = 30, .blocking = 30},
+    FigureWeights,
+    {.buried = 0, .loose = 40, .blocking = 30},
 };
-inline constexpr SolverTurn SolverTurns[] = {
-    {{.empty = 100, .built = 20, .loose = 30, .blocking = 30}, 2},
-    {{.order = 0, .suit = 0, .built = 40, .loose = 30, .blocking = 30}, 2},
-    {FigureWeights, 1},
-    {{.buried = 0, .loose = 40, .blocking = 30}, 3},
-};
-static_assert([] {
-    int eighths = 0;
-    for (const SolverTurn& turn : SolverTurns)
-        eighths += turn.eighths;
-    return eighths == 8;
-}());
+inline constexpr int SolverFirstShare = 8; // each search's first look, in 64ths of the budget
 
 // What the player thinks of a position it sees whole: won, then the cards taken out of
 // play and the score, then the face-down cards left, the empty piles, the cards lying in

@@ -354,6 +354,9 @@ void CountLook(View& v, bool countBuilt) {
     const FoundationOrders* orders = countBuilt ? &CurrentFoundationOrders() : nullptr;
     const int passes = Rule(RuleDealsAllowed);
     const bool singlePass = passes != -1 && passes <= 1;
+    // The face-up top card of each tableau pile that has one, with its pile.
+    static std::vector<std::pair<int, CardId>> tops;
+    tops.clear();
     // Per order, the lowest place on it of the cards met so far in the pile.
     static std::vector<int> lowest;
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -430,7 +433,19 @@ void CountLook(View& v, bool countBuilt) {
               EmptyPileTakesNoCard(at - FirstTableauLine)))
             ++v.emptyPiles;
         if (tableau && !empty) v.loose += runStart;
+        if (tableau && below > 0) tops.emplace_back(pileIndex, below);
     }
+    // A top card that some other pile's top card takes can move: where few can, the
+    // piles are near a dead end.
+    for (const auto& [from, card] : tops)
+        for (const auto& [to, onto] : tops)
+            if (to != from &&
+                CanPlaceCard(onto, card, Rule(RuleTableauEmptyRule + to), Rule(RuleFoundationBase),
+                             Rule(RuleTableauDirection + to), Rule(RuleTableauSuitRule + to), false,
+                             Rule(RuleTableauWrapRule + to) > 0, to, false)) {
+                ++v.movable;
+                break;
+            }
     // Each foundation takes the fewest cards lying above the first card it would take,
     // the cards asked in the order of how many lie above them: the foundation's ask stops
     // at its first fit, and asking is the dearest part of a look.

@@ -45,7 +45,8 @@ struct View {
     int built = 0;            // tableau cards on a card their pile's rule builds them on
     int loose = 0;            // tableau cards under the top run built on each other
     int blocking = 0;         // tableau cards above one the foundations take before them
-                              // (the three counted only when asked: the rule's test is dear)
+    int movable = 0;          // tableau piles whose top card another pile's top would take
+                              // (the four counted only when asked: the rule's test is dear)
     int wasteBuried = 0;      // cards of the waste under its top card, where the stock
                               // is never turned again
     // Where the foundations or the tableau's piles are alike, the position's text with
