@@ -156,7 +156,7 @@ private:
         // One search per weighing, each with its share of what the deal has left, until
         // one finds a win; then the one with the fewest cards left in play goes on with
         // the rest, and its search chooses the line unless another won. Once the budget
-        // is spent, each still looks one position past the table, the leader one more.
+        // is spent, each still looks past the position it likes best, the leader one more.
         const long long budget = std::max(1LL, dealLeft_);
         long long expanded = 0;
         std::vector<Run> runs = Runs(std::size(SolverWeighings));
