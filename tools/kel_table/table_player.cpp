@@ -101,6 +101,14 @@ bool TableauPilesAlike() {
     return true;
 }
 
+// Whether tableau pile pile's build rules let card lie on onto, as the player's own move
+// would ask the engine.
+bool PileRulesTake(int pile, CardId onto, CardId card) {
+    return CanPlaceCard(onto, card, Rule(RuleTableauEmptyRule + pile), Rule(RuleFoundationBase),
+                        Rule(RuleTableauDirection + pile), Rule(RuleTableauSuitRule + pile), false,
+                        Rule(RuleTableauWrapRule + pile) > 0, pile, false);
+}
+
 // Whether the foundations are alike wherever they lie: every one started and built by the
 // same rules, none of them reading another's place (suits that alternate along the row, a
 // start that follows another foundation, foundations reordered), in a game with no code of
@@ -408,11 +416,7 @@ void CountLook(View& v, bool countBuilt) {
                 }
             }
             if (tableau) {
-                if (up && below > 0 &&
-                    CanPlaceCard(below, card, Rule(RuleTableauEmptyRule + pileIndex),
-                                 Rule(RuleFoundationBase), Rule(RuleTableauDirection + pileIndex),
-                                 Rule(RuleTableauSuitRule + pileIndex), false,
-                                 Rule(RuleTableauWrapRule + pileIndex) > 0, pileIndex, false))
+                if (up && below > 0 && PileRulesTake(pileIndex, below, card))
                     ++v.built;
                 else
                     runStart = c;
@@ -439,10 +443,7 @@ void CountLook(View& v, bool countBuilt) {
     // piles are near a dead end.
     for (const auto& [from, card] : tops)
         for (const auto& [to, onto] : tops)
-            if (to != from &&
-                CanPlaceCard(onto, card, Rule(RuleTableauEmptyRule + to), Rule(RuleFoundationBase),
-                             Rule(RuleTableauDirection + to), Rule(RuleTableauSuitRule + to), false,
-                             Rule(RuleTableauWrapRule + to) > 0, to, false)) {
+            if (to != from && PileRulesTake(to, onto, card)) {
                 ++v.movable;
                 break;
             }
@@ -546,10 +547,7 @@ bool TakesOutSafely(const Move& move) {
         // With two of that card in play, the other may need this one to lie on.
         if (FaceIndex(other) == next && nextCopies == 1) continue;
         for (int i = 0; i < piles; ++i)
-            if (CanPlaceCard(card, other, Rule(RuleTableauEmptyRule + i), Rule(RuleFoundationBase),
-                             Rule(RuleTableauDirection + i), Rule(RuleTableauSuitRule + i), false,
-                             Rule(RuleTableauWrapRule + i) > 0, i, false))
-                return false;
+            if (PileRulesTake(i, card, other)) return false;
     }
     return true;
 }
