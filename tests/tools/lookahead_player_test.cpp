@@ -55,6 +55,47 @@ TEST_F(LookaheadPlayerTest, SolvesAnOpenDealTheSameEveryTime) {
     EXPECT_EQ(traces[0], traces[1]);
 }
 
+// The positions a search has still to look past come out best first or drawn from them
+// all, mixed as a solver mixes them: each comes out once, and the first in the order is
+// always the best of those still left, whatever the draws took before.
+TEST(OpenPositionsTest, GivesEachPositionOnceWhicheverWayTakesIt) {
+    const std::vector<int> worth = {5, 9, 1, 7, 3, 8, 2, 6, 0, 4, 10, 11};
+    const auto later = [&worth](int a, int b) {
+        return worth[static_cast<std::size_t>(a)] < worth[static_cast<std::size_t>(b)];
+    };
+    table::OpenPositions<decltype(later)> open(later);
+    std::vector<int> left;
+    for (int p = 0; p < 10; ++p) {
+        open.Add(p);
+        left.push_back(p);
+    }
+    std::vector<int> out;
+    // First, drawn, drawn, first, ...; two more positions join halfway.
+    const std::vector<std::size_t> draws = {3, 17, 0, 5, 1000003, 2};
+    for (std::size_t step = 0; !open.Empty(); ++step) {
+        if (step == 4) {
+            open.Add(10);
+            open.Add(11);
+            left.push_back(10);
+            left.push_back(11);
+        }
+        int p = 0;
+        if (step % 3 == 0) {
+            p = open.First();
+            const int best = *std::max_element(left.begin(), left.end(), later);
+            EXPECT_EQ(p, best) << "step " << step;
+        } else {
+            p = open.Drawn(draws[step % draws.size()]);
+        }
+        const auto at = std::find(left.begin(), left.end(), p);
+        ASSERT_NE(at, left.end()) << "position " << p << " came out twice";
+        left.erase(at);
+        out.push_back(p);
+    }
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(out.size(), 12U);
+}
+
 // A rule may read the undo history (a grid cell next to the one filled last): the moves
 // tried in a search leave it as it was, the undo and the redo side alike, and every move
 // made adds its step to it, so that what a rule reads is the deal's own history.

@@ -216,38 +216,20 @@ private:
         return std::tie(px, y.depth, x.tie) < std::tie(py, x.depth, y.tie);
     }
 
-    // The positions a search has still to look past, in the order of Later over the
-    // nodes the player holds at the time.
-    class Open {
-    public:
-        explicit Open(const LookaheadPlayer& player) : player_(&player) {}
-        void push(int node) {
-            heap_.push_back(node);
-            std::push_heap(heap_.begin(), heap_.end(), Order{player_});
-        }
-        int pop() {
-            std::pop_heap(heap_.begin(), heap_.end(), Order{player_});
-            const int node = heap_.back();
-            heap_.pop_back();
-            return node;
-        }
-        bool empty() const { return heap_.empty(); }
-
-    private:
-        struct Order {
-            const LookaheadPlayer* player;
-            bool operator()(int a, int b) const { return player->Later(a, b); }
-        };
-        const LookaheadPlayer* player_;
-        std::vector<int> heap_;
+    // Orders the positions a search has still to look past by Later over the nodes the
+    // player holds at the time.
+    struct LaterNode {
+        const LookaheadPlayer* player;
+        bool operator()(int a, int b) const { return player->Later(a, b); }
     };
+    using Open = OpenPositions<LaterNode>;
 
     // A best-first search that can stop and go on: its positions (held by the player
     // while it looks), those still to look past, those met, its weighing, what it has
     // looked past, its win (-1 none) and the fewest cards in play of a position it met
     // with a way on.
     struct Run {
-        explicit Run(const LookaheadPlayer& player) : open(player) {}
+        explicit Run(const LookaheadPlayer& player) : open(LaterNode{&player}) {}
         std::vector<Node> nodes;
         Open open;
         PositionSet met;
@@ -296,8 +278,12 @@ private:
         at_ = 0;
         Weigh(*run.weights);
         long long expanded = 0;
-        while (won_ < 0 && !run.open.empty() && expanded < quantum) {
-            const int at = run.open.pop();
+        while (won_ < 0 && !run.open.Empty() && expanded < quantum) {
+            // Solving, now and then the search looks past a position drawn from all those
+            // it has still to look past rather than the one its weighing likes best.
+            const int at = solving && static_cast<int>(Draw(100)) < SolverStray
+                               ? run.open.Drawn(Draw(std::size_t{1} << 30))
+                               : run.open.First();
             if (!Reach(start, at)) continue;
             ++expanded;
             if (nodes_[static_cast<std::size_t>(at)].depth % KeptSpacing == 0)
@@ -366,7 +352,7 @@ private:
             nodes_.push_back(std::move(n));
             ++added;
             const int index = static_cast<int>(nodes_.size()) - 1;
-            if (goesOn) run.open.push(index);
+            if (goesOn) run.open.Add(index);
             if (wins && won_ < 0) won_ = index;
         }
         if (at > 0) nodes_[static_cast<std::size_t>(at)].children = added;

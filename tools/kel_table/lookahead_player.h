@@ -15,6 +15,8 @@
 // a deal always plays the same and a faster engine only plays it sooner.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -91,6 +93,62 @@ inline constexpr SearchWeights SolverWeighings[] = {
     {.buried = 0, .loose = 40, .blocking = 30},
 };
 inline constexpr int SolverFirstShare = 8; // each search's first look, in 64ths of the budget
+// A search led by its weighing alone can spend its budget down one line that looks good
+// and leads nowhere: of every hundred positions a solver's search looks past, it draws
+// this many from all those it has still to look past.
+inline constexpr int SolverStray = 5;
+
+// The positions a search has still to look past, by number: the first in the order
+// where a comes after b when later(a, b), or one drawn from them all. Each comes out
+// once, whichever way takes it.
+template <typename Later> class OpenPositions {
+public:
+    explicit OpenPositions(Later later) : later_(later) {}
+    void Add(int position) {
+        heap_.push_back(position);
+        std::push_heap(heap_.begin(), heap_.end(), later_);
+        held_.push_back(position);
+        if (static_cast<std::size_t>(position) >= taken_.size())
+            taken_.resize(static_cast<std::size_t>(position) + 1, 0);
+        ++left_;
+    }
+    bool Empty() const { return left_ == 0; }
+    // The first in the order; only while not Empty().
+    int First() {
+        for (;;) {
+            std::pop_heap(heap_.begin(), heap_.end(), later_);
+            const int position = heap_.back();
+            heap_.pop_back();
+            if (Take(position)) return position;
+        }
+    }
+    // The one a draw picks (draw is any number, taken modulo the positions held); only
+    // while not Empty().
+    int Drawn(std::size_t draw) {
+        for (;;) {
+            const std::size_t i = draw % held_.size();
+            const int position = held_[i];
+            held_[i] = held_.back();
+            held_.pop_back();
+            if (Take(position)) return position;
+        }
+    }
+
+private:
+    // A position taken one way is passed over when the other way comes to it.
+    bool Take(int position) {
+        char& taken = taken_[static_cast<std::size_t>(position)];
+        if (taken != 0) return false;
+        taken = 1;
+        --left_;
+        return true;
+    }
+    Later later_;
+    std::vector<int> heap_;   // in the order
+    std::vector<int> held_;   // the same positions, in no order
+    std::vector<char> taken_; // by position: whether it came out
+    std::size_t left_ = 0;
+};
 
 // What the player thinks of a position it sees whole: won, then the cards taken out of
 // play and the score, then the face-down cards left, the empty piles, the cards lying in
