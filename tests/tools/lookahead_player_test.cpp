@@ -465,6 +465,22 @@ TEST_F(LookaheadPlayerTest, PlaysTheWastesCardRatherThanBuryItInASinglePass) {
     EXPECT_EQ(played.compare(second, 19, "  2 [drag Mazzo_Vis"), 0) << played.substr(0, 400);
 }
 
+// In Parliament a card may go to and fro among the piles for ever, each place worth about
+// the same as the last, while the stock waits with cards to show. Where no move gains
+// anything of note the player turns the stock: its deals end well short of the move
+// limit, however much of the budget is left.
+TEST_F(LookaheadPlayerTest, TurnsTheStockRatherThanMoveCardsToAndFro) {
+    constexpr int Parliament = 281;
+    for (const char* deal : {"0000000000001", "0000000000002", "0000000000003"}) {
+        SCOPED_TRACE(deal);
+        table::LookaheadTable table;
+        table::PlayerDealResult r;
+        ASSERT_TRUE(table.Play(Parliament, deal, nullptr, r));
+        EXPECT_NE(r.why, "limit");
+        EXPECT_LT(r.moves, table::PlayerMoveLimit * 2 / 3);
+    }
+}
+
 // The cards that lie above one the foundations take before them: FreeCell's foundations
 // take each suit up from its Ace, so a five of a suit above the two of that suit must
 // leave first, and a card above one of another suit or above a higher card of its own

@@ -1,6 +1,7 @@
 #include "tools/kel_table/lookahead_player.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -128,13 +129,19 @@ private:
             if (!best.empty() && total[i] > total[best.front()]) best.clear();
             best.push_back(i);
         }
-        // Once the deal's budget is spent, the player goes on only with a move that
-        // gains something or shows a card; else it leaves the game rather than wander.
-        if (dealLeft_ <= 0 && total[best.front()] <= samples * SearchValue(now)) {
-            best.clear();
+        // A move that changes the table's worth by less than one card laid in order on
+        // another changes nothing of note. Where the best move changes nothing of note, one
+        // that shows a card goes first: moving cards to and fro among positions worth
+        // about the same wanders a deal to its move limit. (Where every move loses more,
+        // the least loss is made.) Once the deal's budget is spent, only a move that gains
+        // something of note or shows a card is made; with none the player leaves the game.
+        const long long change = total[best.front()] - samples * SearchValue(now);
+        if (std::abs(change) < samples * FigureWeights.order || (dealLeft_ <= 0 && change < 0)) {
+            std::vector<std::size_t> shows;
             for (std::size_t i = 0; i < first.size(); ++i)
-                if (first[i].blind) best.push_back(i);
-            if (best.empty()) return first.size();
+                if (first[i].blind) shows.push_back(i);
+            if (!shows.empty()) return shows[Draw(shows.size())];
+            if (dealLeft_ <= 0) return first.size();
         }
         return best[Draw(best.size())];
     }

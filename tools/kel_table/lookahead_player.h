@@ -39,7 +39,7 @@ struct LookaheadBudget {
 };
 
 // The budget of the win figures, the same in every game.
-inline constexpr LookaheadBudget FigureBudget{9, 3000, 3};
+inline constexpr LookaheadBudget FigureBudget{9, 6000, 3};
 // The solver that checks the figures of the games dealt wholly face up looks ten times as
 // far.
 inline constexpr int SolverBudgetTimes = 10;
