@@ -481,6 +481,22 @@ TEST_F(LookaheadPlayerTest, TurnsTheStockRatherThanMoveCardsToAndFro) {
     }
 }
 
+// In Poker Trail every card placed stays in the grid's hands, and the grid's cards may be
+// moved again at no cost: a good player readies the grid before the next card goes on.
+// The moves that rearrange it change nothing of note until a hand is made, yet placing
+// the next card too soon loses the game on the deals the player draws. So it does not
+// place the card for the sake of showing the next: these deals are won.
+TEST_F(LookaheadPlayerTest, PlacesTheNextCardOnlyWhereItDoesNotLose) {
+    constexpr int PokerTrail = 363;
+    for (const char* deal : {"0000000000002", "0000000000003", "0000000000004"}) {
+        SCOPED_TRACE(deal);
+        table::LookaheadTable table;
+        table::PlayerDealResult r;
+        ASSERT_TRUE(table.Play(PokerTrail, deal, nullptr, r));
+        EXPECT_TRUE(r.won) << r.why << " after " << r.moves << " moves";
+    }
+}
+
 // The cards that lie above one the foundations take before them: FreeCell's foundations
 // take each suit up from its Ace, so a five of a suit above the two of that suit must
 // leave first, and a card above one of another suit or above a higher card of its own

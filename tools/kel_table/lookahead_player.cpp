@@ -131,15 +131,19 @@ private:
         }
         // A move that changes the table's worth by less than one card laid in order on
         // another changes nothing of note. Where the best move changes nothing of note, one
-        // that shows a card goes first: moving cards to and fro among positions worth
-        // about the same wanders a deal to its move limit. (Where every move loses more,
-        // the least loss is made.) Once the deal's budget is spent, only a move that gains
-        // something of note or shows a card is made; with none the player leaves the game.
+        // that shows a card goes first: moving cards to and fro among positions worth about
+        // the same wanders a deal to its move limit. But not one whose lines end in a loss
+        // or a dead end on a deal drawn where the best move's do not: where cards are
+        // placed for good, a card is best placed once the others are ready for it. (Where
+        // every move loses more, the least loss is made.) Once the deal's budget is spent,
+        // only a move that gains something of note or shows a card is made; with none the
+        // player leaves the game.
         const long long change = total[best.front()] - samples * SearchValue(now);
         if (std::abs(change) < samples * FigureWeights.order || (dealLeft_ <= 0 && change < 0)) {
+            const long long deadEnd = total[best.front()] - SearchDeadEndValue / 2;
             std::vector<std::size_t> shows;
             for (std::size_t i = 0; i < first.size(); ++i)
-                if (first[i].blind) shows.push_back(i);
+                if (first[i].blind && (dealLeft_ <= 0 || total[i] > deadEnd)) shows.push_back(i);
             if (!shows.empty()) return shows[Draw(shows.size())];
             if (dealLeft_ <= 0) return first.size();
         }
