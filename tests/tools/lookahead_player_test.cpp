@@ -465,35 +465,37 @@ TEST_F(LookaheadPlayerTest, PlaysTheWastesCardRatherThanBuryItInASinglePass) {
     EXPECT_EQ(played.compare(second, 19, "  2 [drag Mazzo_Vis"), 0) << played.substr(0, 400);
 }
 
-// In Parliament a card may go to and fro among the piles for ever, each place worth about
-// the same as the last, while the stock waits with cards to show. Where no move gains
-// anything of note the player turns the stock: its deals end well short of the move
-// limit, however much of the budget is left.
-TEST_F(LookaheadPlayerTest, TurnsTheStockRatherThanMoveCardsToAndFro) {
-    constexpr int Parliament = 281;
-    for (const char* deal : {"0000000000001", "0000000000002", "0000000000003"}) {
-        SCOPED_TRACE(deal);
-        table::LookaheadTable table;
-        table::PlayerDealResult r;
-        ASSERT_TRUE(table.Play(Parliament, deal, nullptr, r));
-        EXPECT_NE(r.why, "limit");
-        EXPECT_LT(r.moves, table::PlayerMoveLimit * 2 / 3);
-    }
-}
+constexpr int PokerTrail = 363;
 
-// In Poker Trail every card placed stays in the grid's hands, and the grid's cards may be
-// moved again at no cost: a good player readies the grid before the next card goes on.
-// The moves that rearrange it change nothing of note until a hand is made, yet placing
-// the next card too soon loses the game on the deals the player draws. So it does not
-// place the card for the sake of showing the next: these deals are won.
-TEST_F(LookaheadPlayerTest, PlacesTheNextCardOnlyWhereItDoesNotLose) {
-    constexpr int PokerTrail = 363;
-    for (const char* deal : {"0000000000002", "0000000000003", "0000000000004"}) {
-        SCOPED_TRACE(deal);
+// Where the best move gains nothing of note, the player shows a card, but not at a loss.
+// In Parliament a card may go to and fro among the piles for ever, each place worth about
+// the same as the last, while the stock waits with cards to show: the player turns the
+// stock, and its deals end well short of the move limit, however much of the budget is
+// left. In Poker Trail the grid's cards may be moved again at no cost, and a good player
+// readies the grid before the next card goes on: the moves that rearrange it gain nothing
+// of note until a hand is made, yet placing the next card too soon loses the game on the
+// deals the player draws. There it waits, and these deals are won.
+TEST_F(LookaheadPlayerTest, ShowsACardWhereNothingElseGainsButNotAtALoss) {
+    constexpr int Parliament = 281;
+    struct Case {
+        int game;
+        const char* deal;
+        bool mustWin;
+    };
+    const Case cases[] = {
+        {Parliament, "0000000000001", false}, {Parliament, "0000000000002", false},
+        {Parliament, "0000000000003", false}, {PokerTrail, "0000000000002", true},
+        {PokerTrail, "0000000000003", true},  {PokerTrail, "0000000000004", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.game) + " " + c.deal);
         table::LookaheadTable table;
         table::PlayerDealResult r;
-        ASSERT_TRUE(table.Play(PokerTrail, deal, nullptr, r));
-        EXPECT_TRUE(r.won) << r.why << " after " << r.moves << " moves";
+        ASSERT_TRUE(table.Play(c.game, c.deal, nullptr, r));
+        if (c.mustWin)
+            EXPECT_TRUE(r.won) << r.why << " after " << r.moves << " moves";
+        else
+            EXPECT_LT(r.moves, table::PlayerMoveLimit * 2 / 3) << r.why;
     }
 }
 
@@ -755,8 +757,6 @@ TEST_F(LookaheadPlayerTest, CountsTheCardsBuiltAsTheirPilesBuildAndThoseUnderThe
         EXPECT_EQ(table::Look().built + table::Look().loose, 0);
     }
 }
-
-constexpr int PokerTrail = 363;
 
 // The presses of a player's trace ("  12 [drag Mazzo_Vis 40 Fila07]"), one script line each.
 std::string TracePresses(const std::string& trace) {
