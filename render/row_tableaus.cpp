@@ -1,8 +1,10 @@
 #include "render/row_tableaus.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/cards.h"
 #include "core/globals.h"
@@ -32,8 +34,31 @@ int TableauLeft(int pile) {
     return TableauX[static_cast<std::size_t>(pile)];
 }
 
-bool IsEmptyEntry(std::string_view line, std::size_t at) {
-    return line.substr(at, 3) == "000";
+// The serpentine line read entry by entry: the card of each entry (0 for "000", the empty
+// place; -1 for an entry that is no card) and the places counted by the empty entries up
+// to and including it. The hit test and the card positions ask for the places of the
+// line one after another, and each answer would otherwise read the line from its start;
+// the entries are read again whenever the line's text differs from the one read.
+struct SerpentineEntries {
+    std::string line;
+    std::vector<int> cards;
+    std::vector<int> placesThrough;
+};
+
+const SerpentineEntries& ReadSerpentine(std::string_view line) {
+    static SerpentineEntries entries;
+    if (entries.line == line) return entries;
+    entries.line.assign(line);
+    entries.cards.clear();
+    entries.placesThrough.clear();
+    int places = 0;
+    for (std::size_t at = 0; at + 3 <= line.size(); at += 3) {
+        const int card = PileCellCard(line, static_cast<int>(at / 3));
+        if (card == 0) ++places;
+        entries.cards.push_back(card);
+        entries.placesThrough.push_back(places);
+    }
+    return entries;
 }
 
 } // namespace
@@ -77,15 +102,12 @@ bool FindCardInFannedRow(int pile, int cardId, int& x, int& y) {
     const int kind = Rule(RuleTableauLayoutKind);
     if (kind == SerpentineKind) {
         x = y = -1;
-        const std::string_view line = TableauPile(0);
-        int place = 0;
-        for (std::size_t at = 0; at + 3 <= line.size(); at += 3) {
-            if (IsEmptyEntry(line, at)) {
-                ++place;
-                continue;
-            }
-            if (PileCellCard(line, static_cast<int>(at / 3)) == cardId) {
-                SerpentinePlace(place, x, y);
+        const SerpentineEntries& entries = ReadSerpentine(TableauPile(0));
+        for (std::size_t j = 0; j < entries.cards.size(); ++j) {
+            const int card = entries.cards[j];
+            if (card != 0 && card == cardId) {
+                // The empty entries before it count the place.
+                SerpentinePlace(entries.placesThrough[j], x, y);
                 return true;
             }
         }
@@ -103,17 +125,14 @@ void FannedRowCardAt(int& x, int& y, int& cardId, int position, int pile) {
     const int kind = Rule(RuleTableauLayoutKind);
     if (kind == SerpentineKind) {
         x = y = 0;
-        const std::string_view line = TableauPile(0);
-        int card = -1;
-        int place = 0;
-        // Entry j starts at character 3j + 1.
-        for (std::size_t at = 0; at + 3 <= line.size() && static_cast<int>(at) + 1 < position;
-             at += 3) {
-            card = PileCellCard(line, static_cast<int>(at / 3));
-            if (IsEmptyEntry(line, at)) ++place;
-        }
-        cardId = card;
-        SerpentinePlace(place, x, y);
+        const SerpentineEntries& entries = ReadSerpentine(TableauPile(0));
+        // Entry j starts at character 3j + 1: the entries read are those starting before
+        // the position.
+        const int starting = position >= 2 ? (position - 2) / 3 + 1 : 0;
+        const int read = std::min(starting, static_cast<int>(entries.cards.size()));
+        cardId = read > 0 ? entries.cards[static_cast<std::size_t>(read - 1)] : -1;
+        SerpentinePlace(read > 0 ? entries.placesThrough[static_cast<std::size_t>(read - 1)] : 0,
+                        x, y);
         return;
     }
     if (kind == RowKind) {

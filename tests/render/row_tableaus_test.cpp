@@ -98,6 +98,14 @@ TEST_F(RowTableauTest, KindEightRunsItsPlacesToAndFro) {
     EXPECT_EQ(x, 10 + cell);
     FannedRowCardAt(x, y, card, 1, 0);
     EXPECT_EQ(card, -1);
+    // A line of the same length with other places: the answers follow the line as it is
+    // now, not as it was read before.
+    PileLists.TableauPiles[0] = "011000012000013";
+    EXPECT_TRUE(FindCardInFannedRow(0, 13, x, y));
+    EXPECT_EQ(x, 10 + 2 * cell);
+    FannedRowCardAt(x, y, card, 13, 0);
+    EXPECT_EQ(card, 0);
+    EXPECT_EQ(x, 10 + 2 * cell);
 }
 
 TEST_F(RowTableauTest, KindEightWithoutACountFillsTheScreenWidth) {
