@@ -353,10 +353,11 @@ void CountLook(View& v, bool countBuilt) {
     struct Reachable {
         int above = 0;
         CardId card = 0;
-        int order = 0; // where it lies among the cards met
     };
     // Kept from look to look, as the lines are.
     static std::vector<Reachable> reachable;
+    static std::vector<Reachable> byAbove;
+    static std::vector<int> aboveStarts;
     reachable.clear();
     v.visible.reserve(static_cast<std::size_t>(MaxCardId));
     const FoundationOrders* orders = countBuilt ? &CurrentFoundationOrders() : nullptr;
@@ -423,7 +424,7 @@ void CountLook(View& v, bool countBuilt) {
             }
             below = up ? card : 0;
             if (up && played && spread)
-                reachable.push_back({cells - 1 - c, card, static_cast<int>(reachable.size())});
+                reachable.push_back({cells - 1 - c, card});
             // A squared pile shows its top card only; the tableau and the reserves show
             // every face-up card.
             if (up && (spread || c == cells - 1)) v.visible.push_back(card);
@@ -450,11 +451,19 @@ void CountLook(View& v, bool countBuilt) {
     // Each foundation takes the fewest cards lying above the first card it would take,
     // the cards asked in the order of how many lie above them: the foundation's ask stops
     // at its first fit, and asking is the dearest part of a look.
-    // (Ordered by place on the table among equals, as a stable sort would leave them,
-    // without the buffer a stable sort takes.)
-    std::sort(reachable.begin(), reachable.end(), [](const Reachable& a, const Reachable& b) {
-        return std::tie(a.above, a.order) < std::tie(b.above, b.order);
-    });
+    // (Ordered by place on the table among equals, counted into place: a count of cards
+    // is small, and a look sorts them every time.)
+    int mostAbove = 0;
+    for (const Reachable& r : reachable)
+        mostAbove = std::max(mostAbove, r.above);
+    aboveStarts.assign(static_cast<std::size_t>(mostAbove) + 2, 0);
+    for (const Reachable& r : reachable)
+        ++aboveStarts[static_cast<std::size_t>(r.above) + 1];
+    for (std::size_t a = 1; a < aboveStarts.size(); ++a)
+        aboveStarts[a] += aboveStarts[a - 1];
+    byAbove.resize(reachable.size());
+    for (const Reachable& r : reachable)
+        byAbove[static_cast<std::size_t>(aboveStarts[static_cast<std::size_t>(r.above)]++)] = r;
     int open = foundations;
     std::vector<FoundationAsk> asks;
     if (!reachable.empty()) {
@@ -462,7 +471,7 @@ void CountLook(View& v, bool countBuilt) {
         for (int f = 0; f < foundations; ++f)
             asks.emplace_back(PileLists.FoundationPiles, f);
     }
-    for (const Reachable& r : reachable) {
+    for (const Reachable& r : byAbove) {
         if (open == 0) break;
         for (int f = 0; f < foundations; ++f) {
             int& depth = nextDepth[static_cast<std::size_t>(f)];
