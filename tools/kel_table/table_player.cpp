@@ -8,6 +8,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "core/card_positions.h"
 #include "core/cfg_record.h"
@@ -101,12 +102,52 @@ bool TableauPilesAlike() {
     return true;
 }
 
+int FaceIndex(CardId card);
+
 // Whether tableau pile pile's build rules let card lie on onto, as the player's own move
 // would ask the engine.
 bool PileRulesTake(int pile, CardId onto, CardId card) {
-    return CanPlaceCard(onto, card, Rule(RuleTableauEmptyRule + pile), Rule(RuleFoundationBase),
-                        Rule(RuleTableauDirection + pile), Rule(RuleTableauSuitRule + pile), false,
-                        Rule(RuleTableauWrapRule + pile) > 0, pile, false);
+    const int emptyRule = Rule(RuleTableauEmptyRule + pile);
+    const int base = Rule(RuleFoundationBase);
+    const int direction = Rule(RuleTableauDirection + pile);
+    const int code = Rule(RuleTableauSuitRule + pile);
+    const int wrap = Rule(RuleTableauWrapRule + pile);
+    const auto ask = [&] {
+        return CanPlaceCard(onto, card, emptyRule, base, direction, code, false, wrap > 0, pile,
+                            false);
+    };
+    // A plain build rule reads the two faces and the pile's rules alone, unless the stock's
+    // mode asks where the card comes from: then each pair of faces is asked of the engine
+    // once under the same rules, and its answer kept. A look asks it of every card lying on
+    // another and of every pair of top cards.
+    const int stockMode = Rule(RuleStockMode);
+    const bool special = (code >= build_rule::TakesNothing && code <= build_rule::EmptyByJump) ||
+                         (code >= build_rule::JokerFoundation &&
+                          code <= build_rule::AcesAndKingsAnywhere);
+    const int ontoFace = FaceIndex(onto);
+    const int cardFace = FaceIndex(card);
+    if (special || stockMode == stock_mode::WasteInRotation ||
+        stockMode == stock_mode::WasteAfterFullestPile || onto == card || ontoFace < 0 ||
+        cardFace < 0)
+        return ask();
+    struct FaceAnswers {
+        std::array<int, 5> rules{};
+        std::array<std::int8_t, 52 * 52> answers{};
+    };
+    static std::vector<FaceAnswers> kept;
+    const std::array<int, 5> rules{emptyRule, base, direction, code, wrap};
+    auto answers = std::find_if(kept.begin(), kept.end(),
+                                [&](const FaceAnswers& a) { return a.rules == rules; });
+    if (answers == kept.end()) {
+        FaceAnswers fresh;
+        fresh.rules = rules;
+        fresh.answers.fill(-1);
+        kept.push_back(fresh);
+        answers = kept.end() - 1;
+    }
+    std::int8_t& answer = answers->answers[static_cast<std::size_t>(ontoFace * 52 + cardFace)];
+    if (answer < 0) answer = ask() ? 1 : 0;
+    return answer != 0;
 }
 
 // Whether the foundations are alike wherever they lie: every one started and built by the
