@@ -16,6 +16,8 @@
 #include "core/kept_position.h"
 #include "core/main_game.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/undo_redo.h"
 #include "core/util1.h"
 #include "core/win_detection.h"
@@ -756,6 +758,16 @@ TEST_F(LookaheadPlayerTest, CountsTheCardsBuiltAsTheirPilesBuildAndThoseUnderThe
         // Unasked, the build test is not run at all.
         EXPECT_EQ(table::Look().built + table::Look().loose, 0);
     }
+    // The answers a look keeps for one rule answer no other: built in suit, the Queen of
+    // spades on the King of hearts builds nothing, and the Queen of hearts does.
+    const auto freeCellRules = GameRules;
+    for (int i = 0; i < TableauLineCount; ++i)
+        GameRules[RuleTableauSuitRule + i] = build_rule::InSuit;
+    lay({KingOfHearts, QueenOfSpades, JackOfHearts});
+    EXPECT_EQ(table::Look(true).built, 0);
+    lay({KingOfHearts, 12 /* queen of hearts */, JackOfHearts});
+    EXPECT_EQ(table::Look(true).built, 2);
+    GameRules = freeCellRules;
 }
 
 // The presses of a player's trace ("  12 [drag Mazzo_Vis 40 Fila07]"), one script line each.
