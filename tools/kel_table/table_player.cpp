@@ -116,10 +116,10 @@ bool PileRulesTake(int pile, CardId onto, CardId card) {
         return CanPlaceCard(onto, card, emptyRule, base, direction, code, false, wrap > 0, pile,
                             false);
     };
-    // A plain build rule reads the two faces and the pile's rules alone, unless the stock's
-    // mode asks where the card comes from: then each pair of faces is asked of the engine
-    // once under the same rules, and its answer kept. A look asks it of every card lying on
-    // another and of every pair of top cards.
+    // Where the pile builds by a plain rule and the stock's mode does not ask where the card
+    // comes from, the engine's answer reads the two faces and the pile's rules alone: each
+    // pair of faces is asked once under the same rules, and its answer kept. A look asks it
+    // of every card lying on another and of every pair of top cards.
     const int stockMode = Rule(RuleStockMode);
     const bool special = (code >= build_rule::TakesNothing && code <= build_rule::EmptyByJump) ||
                          (code >= build_rule::JokerFoundation &&
