@@ -336,12 +336,14 @@ bool ChoiceLineKept() {
 // What a move changed from the kept position, the table lying as the move left it: choice,
 // the choice made in the kept position; ends, held from the move's first press on.
 MoveResult ResultFrom(const KeptPosition& kept, const std::string& choice,
-                      const GameEndHold& ends) {
+                      const GameEndHold& ends, MoveDetail detail = MoveDetail::All) {
     MoveResult result;
     // A press that showed a card and chose it is a move even where no card moved.
     result.moved = !kept.SameCards() || Choice() != choice;
-    result.piles = kept.ChangedPiles();
-    result.turned = kept.TurnedCards();
+    if (detail == MoveDetail::All) {
+        result.piles = kept.ChangedPiles();
+        result.turned = kept.TurnedCards();
+    }
     const std::string before = TrimLeftSpaces(TrimRightSpaces(kept.Score()));
     const std::string after = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
     result.scoreChange = (after.empty() ? 0 : std::atoll(after.c_str())) -
@@ -359,6 +361,7 @@ struct Found {
     // The caller's look at each move kept, and the choice made in the kept position that
     // its results are told against; none: the moves are only listed.
     const MoveVisitor* visit = nullptr;
+    MoveDetail detail = MoveDetail::All;
     std::string choice;
     std::optional<bool> releaseLeaves;
     // Keeps the move when the table differs from the kept position and from every
@@ -397,7 +400,7 @@ private:
     // The table is put back by the caller after the look, whatever the visitor did.
     void Keep(const Move& move, const GameEndHold& ends) {
         moves.push_back(move);
-        if (visit != nullptr) (*visit)(move, ResultFrom(*kept, choice, ends));
+        if (visit != nullptr) (*visit)(move, ResultFrom(*kept, choice, ends, detail));
     }
 };
 
@@ -857,13 +860,14 @@ private:
 
 namespace {
 
-std::vector<Move> ListMoves(const MoveVisitor* visit) {
+std::vector<Move> ListMoves(const MoveVisitor* visit, MoveDetail detail = MoveDetail::All) {
     if (GetStateFlag(GameInProgress) == 0) return {};
     QuietScope quiet;
     const KeptPosition kept = KeptPosition::Keep();
     Found found;
     found.kept = &kept;
     found.visit = visit;
+    found.detail = detail;
     if (visit != nullptr) found.choice = Choice();
     const std::vector<PileAddress> piles = GamePiles();
     if (MovesFollowFromPredicates()) {
@@ -881,8 +885,8 @@ std::vector<Move> LegalMoves() {
     return ListMoves(nullptr);
 }
 
-std::vector<Move> LegalMoves(const MoveVisitor& visit) {
-    return ListMoves(visit ? &visit : nullptr);
+std::vector<Move> LegalMoves(const MoveVisitor& visit, MoveDetail detail) {
+    return ListMoves(visit ? &visit : nullptr, detail);
 }
 
 MoveResult ApplyMove(const Move& move) {

@@ -51,9 +51,14 @@ std::vector<Move> LegalMoves();
 // changes on the table is put back with the rest; it may ask the query again there.
 using MoveVisitor = std::function<void(const Move& move, const MoveResult& result)>;
 
+// What a visitor is told of each move: all of MoveResult, or the outcome alone (moved,
+// score change, won, ended; no piles and no cards turned), which spares a search that
+// reads neither a comparison of the whole table for every move it looks at.
+enum class MoveDetail { All, Outcome };
+
 // The same moves as LegalMoves(), each shown to visit in the position it leads to, so that
 // a look-ahead need not apply every move a second time to look at it.
-std::vector<Move> LegalMoves(const MoveVisitor& visit);
+std::vector<Move> LegalMoves(const MoveVisitor& visit, MoveDetail detail = MoveDetail::All);
 
 // Makes the move on the table by the table input's own road, quietly: no painting,
 // sound, wait or dialog reaches the program's services, and a won game is not ended

@@ -243,6 +243,19 @@ TEST_P(LegalMovesCatalogueTest, ShowsEachMoveInThePositionApplyingItLeaves) {
             for (const Move& move : LegalMoves())
                 plain.push_back(move.Text());
             EXPECT_EQ(texts, plain) << "the query lists other moves when asked to show them";
+            // Told the outcome alone, the visitor sees each move's outcome as before, only
+            // without the piles and the cards turned.
+            std::vector<LookedOutcome> outcomes;
+            LegalMoves([&](const Move&,
+                           const MoveResult& r) { outcomes.push_back(LookedOutcomeOf(r)); },
+                       MoveDetail::Outcome);
+            ASSERT_EQ(outcomes.size(), seen.size());
+            for (std::size_t m = 0; m < seen.size(); ++m) {
+                LookedOutcome whole = seen[m];
+                whole.piles.clear();
+                whole.turned.clear();
+                EXPECT_EQ(outcomes[m], whole) << moves[m].Text();
+            }
 
             for (std::size_t m = 0; m < moves.size() && m < seen.size(); ++m) {
                 const table::KeptTable kept = table::KeptTable::Now();

@@ -728,7 +728,8 @@ std::vector<Candidate> PlayerMoves::Find(const View& before, const PositionSet& 
                     CountLook(t.after, countBuilt_);
             }
             tried.push_back(std::move(t));
-        });
+        },
+        MoveDetail::Outcome);
     if (legal.empty() || tried.size() != legal.size()) return out;
     // The query tries its moves with the game's end held; a move after which the game was
     // to end, won or lost, is made once more and ends it as the table input would, so
