@@ -279,10 +279,19 @@ bool CanPlaceCard(const RuleCheckArgs& a) {
     return accepted;
 }
 
+namespace {
+
+// A rule code with a handler of its own, which may read more than the two cards.
+bool HandledRuleCode(int ruleCode) {
+    return (ruleCode >= build_rule::TakesNothing && ruleCode <= build_rule::EmptyByJump) ||
+           (ruleCode >= build_rule::JokerFoundation &&
+            ruleCode <= build_rule::AcesAndKingsAnywhere);
+}
+
+} // namespace
+
 bool FoundationPlacementByFace(int top, int ruleCode, int startRule) {
-    if (ruleCode >= build_rule::TakesNothing && ruleCode <= build_rule::EmptyByJump) return false;
-    if (ruleCode >= build_rule::JokerFoundation && ruleCode <= build_rule::AcesAndKingsAnywhere)
-        return false;
+    if (HandledRuleCode(ruleCode)) return false;
     const int stockMode = Rule(RuleStockMode);
     const bool asksSource = stockMode == stock_mode::WasteInRotation ||
                             stockMode == stock_mode::WasteAfterFullestPile ||
@@ -292,6 +301,12 @@ bool FoundationPlacementByFace(int top, int ruleCode, int startRule) {
     // An empty foundation: its start rule, and no suit pattern among the foundations.
     const int pattern = Rule(RuleFoundationSuitPattern);
     return EmptyRuleByFace(startRule) && pattern != 1 && pattern != 2;
+}
+
+bool TableauPlacementByFace(int ruleCode) {
+    const int stockMode = Rule(RuleStockMode);
+    return !HandledRuleCode(ruleCode) && stockMode != stock_mode::WasteInRotation &&
+           stockMode != stock_mode::WasteAfterFullestPile;
 }
 
 bool CanPlaceCard(int top, int card, int emptyRule, int baseRank, int direction, int ruleCode,

@@ -21,6 +21,11 @@ bool CanPlaceCard(const RuleCheckArgs& a);
 // rule decides it, and no rule asks where the card lies or what the other foundations
 // hold. An ask of many cards can then keep each face's answer.
 bool FoundationPlacementByFace(int top, int ruleCode, int startRule);
+// The same for a card onto a tableau card under the pile's ruleCode (a card on a card; an
+// empty pile answers by its empty rule): the standard rule decides it from the two faces
+// and the pile's start, direction, wrap and rule code, unless the stock's mode asks where
+// the card comes from.
+bool TableauPlacementByFace(int ruleCode);
 
 // The standard rule: an empty target by its empty rule, otherwise the suit condition of
 // a.ruleCode and the rank step of a.direction with the rank cycle and wrap rules.

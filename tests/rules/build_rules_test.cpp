@@ -2,6 +2,7 @@
 // as one table of questions with their verdicts.
 #include "tests/rules/rule_table.h"
 
+#include "core/rule_codes.h"
 #include "core/rule_params.h"
 #include "core/state_banks.h"
 
@@ -1587,6 +1588,31 @@ TEST_P(BuildRuleTable, Verdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Checker, BuildRuleTable, ::testing::ValuesIn(kCheckerRows), RuleRowName);
+
+// A tableau answer reads the two faces alone under a plain rule code; not under a code
+// with a handler of its own (a half row reads its neighbours), nor where the stock's mode
+// asks whether the card is the waste's.
+TEST(BuildRuleChecker, TellsWhenATableauAnswerReadsTheFacesAlone) {
+    struct Case {
+        int code;
+        int stockMode;
+        bool byFace;
+    };
+    const Case cases[] = {
+        {build_rule::AlternateColours, 0, true},
+        {build_rule::InSuit, 0, true},
+        {build_rule::InSuitRowHalves, 0, false},
+        {build_rule::AlternateColoursNotFromFoundationOrReserve, 0, false},
+        {build_rule::AlternateColours, stock_mode::WasteInRotation, false},
+        {build_rule::AlternateColours, stock_mode::WasteAfterFullestPile, false},
+    };
+    for (const Case& c : cases) {
+        ResetCoreGlobals();
+        GameRules[RuleStockMode] = static_cast<std::int16_t>(c.stockMode);
+        EXPECT_EQ(TableauPlacementByFace(c.code), c.byFace) << c.code << " " << c.stockMode;
+    }
+    ResetCoreGlobals();
+}
 
 // The deal asks through the core's service once the checker is installed.
 TEST(BuildRuleChecker, InstalledAsCoreService) {

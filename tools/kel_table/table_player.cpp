@@ -116,19 +116,12 @@ bool PileRulesTake(int pile, CardId onto, CardId card) {
         return CanPlaceCard(onto, card, emptyRule, base, direction, code, false, wrap > 0, pile,
                             false);
     };
-    // Where the pile builds by a plain rule and the stock's mode does not ask where the card
-    // comes from, the engine's answer reads the two faces and the pile's rules alone: each
-    // pair of faces is asked once under the same rules, and its answer kept. A look asks it
-    // of every card lying on another and of every pair of top cards.
-    const int stockMode = Rule(RuleStockMode);
-    const bool special = (code >= build_rule::TakesNothing && code <= build_rule::EmptyByJump) ||
-                         (code >= build_rule::JokerFoundation &&
-                          code <= build_rule::AcesAndKingsAnywhere);
+    // Where the engine's answer reads the two faces and the pile's rules alone, each pair
+    // of faces is asked once under the same rules and its answer kept: a look asks it of
+    // every card lying on another and of every pair of top cards.
     const int ontoFace = FaceIndex(onto);
     const int cardFace = FaceIndex(card);
-    if (special || stockMode == stock_mode::WasteInRotation ||
-        stockMode == stock_mode::WasteAfterFullestPile || onto == card || ontoFace < 0 ||
-        cardFace < 0)
+    if (!TableauPlacementByFace(code) || onto == card || ontoFace < 0 || cardFace < 0)
         return ask();
     struct FaceAnswers {
         std::array<int, 5> rules{};
