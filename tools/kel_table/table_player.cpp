@@ -55,8 +55,10 @@ FakeClockService* activeClock = nullptr;
 // timed step.
 constexpr int WaitSeconds = 11;
 
+// Read character by character: a look asks it of every cell, and a compare of three
+// characters through the library's memcmp cost more than the rest of the cell's count.
 bool EmptyCell(std::string_view cell) {
-    return cell.substr(0, 3) == "000";
+    return cell.size() >= 3 && cell[0] == '0' && cell[1] == '0' && cell[2] == '0';
 }
 
 // Whether the reserves in play are cells that all take the same single cards, none of
@@ -128,17 +130,30 @@ bool PileRulesTake(int pile, CardId onto, CardId card) {
         std::array<std::int8_t, 52 * 52> answers{};
     };
     static std::vector<FaceAnswers> kept;
+    // The answers each pile was last given: a look asks pile after pile, and where every
+    // pile has rules of its own (a start of its own each), looking the rules up in the whole
+    // list at every ask would cost more than the answer saves.
+    static std::array<std::size_t, TableauLineCount> lastKept{};
     const std::array<int, 5> rules{emptyRule, base, direction, code, wrap};
-    auto answers = std::find_if(kept.begin(), kept.end(),
-                                [&](const FaceAnswers& a) { return a.rules == rules; });
-    if (answers == kept.end()) {
-        FaceAnswers fresh;
-        fresh.rules = rules;
-        fresh.answers.fill(-1);
-        kept.push_back(fresh);
-        answers = kept.end() - 1;
+    // Compared value by value: the array's own compare goes through the library's memcmp,
+    // which cost more than the rest of the ask.
+    const auto sameRules = [&rules](const FaceAnswers& a) {
+        for (std::size_t r = 0; r < rules.size(); ++r)
+            if (a.rules[r] != rules[r]) return false;
+        return true;
+    };
+    std::size_t& last = lastKept[static_cast<std::size_t>(pile)];
+    if (last >= kept.size() || !sameRules(kept[last])) {
+        last = static_cast<std::size_t>(std::find_if(kept.begin(), kept.end(), sameRules) -
+                                        kept.begin());
+        if (last == kept.size()) {
+            FaceAnswers fresh;
+            fresh.rules = rules;
+            fresh.answers.fill(-1);
+            kept.push_back(fresh);
+        }
     }
-    std::int8_t& answer = answers->answers[static_cast<std::size_t>(ontoFace * 52 + cardFace)];
+    std::int8_t& answer = kept[last].answers[static_cast<std::size_t>(ontoFace * 52 + cardFace)];
     if (answer < 0) answer = ask() ? 1 : 0;
     return answer != 0;
 }
