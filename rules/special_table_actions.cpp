@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -140,13 +141,22 @@ void PlayGuessToFoundation(CardId card, const TableRect& rect, MoveMode mode) {
 
 // ---- the grid games with gaps (codes 32, 46, 74) ----
 
-std::string CellText(const std::string& line, int cell) {
+// A view, not a copy: a search asks every gap about every card, and a copy of each cell
+// cost more than the answer.
+std::string_view CellText(const std::string& line, int cell) {
     const std::size_t at = static_cast<std::size_t>(cell - 1) * CellWidth;
-    return at + CellWidth <= line.size() ? line.substr(at, CellWidth) : std::string();
+    return at + CellWidth <= line.size() ? std::string_view(line).substr(at, CellWidth)
+                                         : std::string_view();
+}
+
+// Whether cell (1-based) of the line is a gap, an empty "000" place.
+bool IsGapCell(const std::string& line, int cell) {
+    const std::string_view text = CellText(line, cell);
+    return text.size() == CellWidth && text[0] == '0' && text[1] == '0' && text[2] == '0';
 }
 
 CardId CellCard(int pile, int cell) {
-    const std::string text = CellText(TableauPile(pile), cell);
+    const std::string_view text = CellText(TableauPile(pile), cell);
     return text.size() == CellWidth ? CellValueAt(text, 0) : 0;
 }
 
@@ -171,7 +181,7 @@ std::string FourDigits(int value) {
 } // namespace
 
 bool CardFitsGap(CardId card, int p, int c) {
-    if (CellText(TableauPile(p), c) != "000") return false;
+    if (!IsGapCell(TableauPile(p), c)) return false;
     switch (CurrentSpecialGame().gaps) {
     case GapRule::SuitRowFromTwo:
         return FitsSuitRowFromTwo(card, p, c);
@@ -330,7 +340,7 @@ void SpecialAutoAction(const std::string& /*pileName*/, CardId card, MoveMode mo
 }
 
 bool GapAcceptsInRing(CardId card, int p, int c) {
-    if (CellText(TableauPile(p), c) != "000") return false;
+    if (!IsGapCell(TableauPile(p), c)) return false;
     const int n = TableauPilesInPlay();
     CardId before = 0;
     CardId after = 0;
