@@ -273,12 +273,17 @@ bool Press(int button, const CardSpot& spot) {
 }
 
 // Presses the card to drag it; true when the press lifted something, else the press is
-// let go where it was made.
-bool PressToDrag(const CardSpot& from, KeptPlaces* places = nullptr) {
+// let go where it was made. hit: what the hit test finds at the card's point on the table
+// as it lies, where the caller has asked it already.
+bool PressToDrag(const CardSpot& from, KeptPlaces* places = nullptr,
+                 const TableHit* hit = nullptr) {
     int x = 0;
     int y = 0;
     PointOn(from.pile, from.index, x, y, places);
-    TableMouseDown(MouseLeft, false, x, y);
+    if (hit != nullptr)
+        TableMouseDownOn(x, y, *hit);
+    else
+        TableMouseDown(MouseLeft, false, x, y);
     if (MainGame.DragCard != 0) return true;
     TableMouseUp(x, y);
     return false;
@@ -450,15 +455,15 @@ int LiftedHeight(const PileAddress& pile, int index, int cards, CardId card) {
 
 // The card a press on the spot lifts and where it lies: where rows of fanned piles
 // overlap, the hit test may find a card of another pile at the spot's point, and that
-// card is the one the press lifts.
-CardSpot PressedSpot(const CardSpot& spot, KeptPlaces& places) {
+// card is the one the press lifts. hit: what the hit test found there, for the presses
+// made at that point on the same table.
+CardSpot PressedSpot(const CardSpot& spot, KeptPlaces& places, TableHit& hit) {
     int x = 0;
     int y = 0;
     PointOn(spot.pile, spot.index, x, y, &places);
-    CardId card = 0;
-    TableRect rect;
-    PileAddress pile;
-    TableHitTest(x, y, card, rect.left, rect.top, rect.right, rect.bottom, false, pile);
+    hit = HitAt(x, y);
+    const CardId card = hit.card;
+    const PileAddress& pile = hit.pile;
     if (card <= 0 || card == CardAt(spot) || pile.IsNone()) return spot;
     const std::string& line = PileLine(pile);
     for (int i = PileCellCount(line) - 1; i >= 0; --i)
@@ -489,11 +494,11 @@ private:
 
 // Drags the run the press on the spot lifts onto the target's top card, as Drag does;
 // where the target is the only pile the search lists for the place let go, the release
-// offers the run to it without searching again.
+// offers the run to it without searching again. hit: as for PressToDrag.
 void DragRun(const CardSpot& from, CardId lifted, const PileAddress& to, DropSearches& searches,
-             KeptPlaces& places) {
+             KeptPlaces& places, const TableHit* hit = nullptr) {
     const KeptPlaces::Place target = places.At(to, 0);
-    if (!PressToDrag(from, &places)) return;
+    if (!PressToDrag(from, &places, hit)) return;
     const int toX = target.left + GrabOffsetX;
     const int toY = target.top + GrabOffsetY;
     TableMouseMove(toX, toY);
@@ -567,8 +572,11 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             kept.PutBack();
             continue;
         }
-        // The run is the one the press lifts, which may lie on another pile.
-        const CardSpot lifted = PressedSpot(spot, places);
+        // The run is the one the press lifts, which may lie on another pile. Every run is
+        // lifted by a press at the spot's point on the kept table: the hit test there is
+        // asked once.
+        TableHit hit;
+        const CardSpot lifted = PressedSpot(spot, places, hit);
         const PileAddress& liftedPile = lifted.pile;
         const CardId liftedCard = CardAt(lifted);
         // A press forgets the pile of the run lifted before; the run's checks leave its
@@ -594,7 +602,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             }
             const Move run = Move::Run(pile, spot.index, liftedCard, target);
             const GameEndHold ends;
-            DragRun(spot, liftedCard, target, searches, places);
+            DragRun(spot, liftedCard, target, searches, places, &hit);
             // Where a release plays on by itself (autoplay), a run whose card did not stay
             // on the pile named (refused, or played on from there) may lead where a move
             // made straight there leads: the position is that move's, and such a run is
@@ -610,7 +618,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
                     wentOn.push_back(run);
                     continue;
                 }
-                if (!asked) DragRun(spot, liftedCard, target, searches, places);
+                if (!asked) DragRun(spot, liftedCard, target, searches, places, &hit);
             }
             // The waste has no rule of its own to ask first: a run let go at its place may
             // land on a pile lying under it, and that move is the other pile's.

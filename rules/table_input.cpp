@@ -308,7 +308,17 @@ void RightClickAutoMove(const PileAddress& pile, CardId card, const TableRect& r
                   .rows = MeasuredFannedRows()});
 }
 
-void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode) {
+TableHit HitAt(int x, int y) {
+    TableHit hit;
+    TableHitTest(x, y, hit.card, hit.rect.left, hit.rect.top, hit.rect.right, hit.rect.bottom,
+                 false, hit.pile);
+    return hit;
+}
+
+namespace {
+
+// known: the hit test's answer at (x, y), asked by the caller on the table as it lies.
+void Press(int button, bool ctrl, int x, int y, const TableHit* known, MoveMode mode) {
     SetStateCounter(LastMouseMoveTick, -1);
     // A press whose release never came chooses nothing.
     pendingChoice = PendingChoice{};
@@ -329,10 +339,10 @@ void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode) {
     RefreshClock();
     MainGame.ClickX = static_cast<std::int16_t>(x);
     MainGame.ClickY = static_cast<std::int16_t>(y);
-    PileAddress pile;
-    CardId card = 0;
-    TableRect rect;
-    TableHitTest(x, y, card, rect.left, rect.top, rect.right, rect.bottom, false, pile);
+    const TableHit hit = known != nullptr ? *known : HitAt(x, y);
+    const PileAddress& pile = hit.pile;
+    const CardId card = hit.card;
+    TableRect rect = hit.rect;
 
     const bool left = button == MouseLeft;
     if (button == MouseRight && !ctrl && !RightPressIsTheGames()) {
@@ -440,6 +450,16 @@ void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode) {
     }
 
     if (lift.marked && card > 0) PickUp(card, rect, lift, x, y, mode);
+}
+
+} // namespace
+
+void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode) {
+    Press(button, ctrl, x, y, nullptr, mode);
+}
+
+void TableMouseDownOn(int x, int y, const TableHit& hit) {
+    Press(MouseLeft, false, x, y, &hit, MoveMode::Make);
 }
 
 void TableMouseMove(int x, int y) {

@@ -37,6 +37,16 @@ bool PressTurnsCardUp(int tableauIndex, CardId card);
 // (the table's mouse) makes what it finds; the tutor presses to show (hint) or to show and
 // make (demo) what the press would do.
 void TableMouseDown(int button, bool ctrl, int x, int y, MoveMode mode = MoveMode::Make);
+// What the hit test finds at a table point (TableHitTest, empty places not reported).
+struct TableHit {
+    CardId card = 0;
+    TableRect rect;
+    PileAddress pile;
+};
+TableHit HitAt(int x, int y);
+// The same left press without Ctrl where the caller has asked the hit test at (x, y) on
+// the table as it lies: a search presses one point again and again on a table put back.
+void TableMouseDownOn(int x, int y, const TableHit& hit);
 // The mouse moved to (x, y).
 void TableMouseMove(int x, int y);
 // The button was released at (x, y).
