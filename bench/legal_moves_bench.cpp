@@ -3,13 +3,15 @@
 // positions lie along a walk of seeded random moves from a fixed deal of each game.
 // Side by side: the moves found by trying every press on a copy of the table, the moves
 // the legal-move query gives, each applied and the kept position put back, and the same
-// moves each looked at while the query lists them (what a look-ahead calls); and what
-// keeping a position aside and putting it back costs, the copy against the kept model.
+// moves each looked at while the query lists them (what a look-ahead calls); what
+// keeping a position aside and putting it back costs, the copy against the kept model; and
+// the undo step each move writes, put back.
 #include "bench/bench_support.h"
 #include "core/globals.h"
 #include "core/kept_position.h"
 #include "core/main_game.h"
 #include "core/move.h"
+#include "core/undo_redo.h"
 #include "rules/legal_moves.h"
 #include "tools/kel_table/table_moves.h"
 
@@ -129,6 +131,21 @@ Walk KeepAndPutBack(bool model) {
     return walk;
 }
 
+// The undo step that applying any move writes (every pile, as the undo lists and a saved
+// game hold it), and the kept position put back after it, a thousand times on the dealt
+// position: what each move looked at costs a search at the least, whatever road the move
+// takes to the piles.
+Walk WriteUndoSteps() {
+    Walk walk;
+    const kel::KeptPosition kept = kel::KeptPosition::Keep();
+    for (int i = 0; i < 1000; ++i) {
+        kel::PushUndoState(kel::UndoSide, false);
+        kept.PutBack();
+        ++walk.positions;
+    }
+    return walk;
+}
+
 void RunWalks(benchmark::State& state, int game, const std::function<Walk()>& walker) {
     kel::ProgramFolderPath = kel::bench::BenchProgramFolder() + "/";
     if (!kel::MainGame.LoadGameList()) {
@@ -182,6 +199,10 @@ void BM_KeepPositionModel(benchmark::State& state, int game) {
     RunWalks(state, game, [] { return KeepAndPutBack(true); });
 }
 
+void BM_UndoStepAndPutBack(benchmark::State& state, int game) {
+    RunWalks(state, game, WriteUndoSteps);
+}
+
 // Klondike, FreeCell, Spider, Pyramid, Montana and Concentration.
 #define KEL_SIX_GAMES(bench)                                                                       \
     BENCHMARK_CAPTURE(bench, Klondike, 0)->Unit(benchmark::kMillisecond);                          \
@@ -196,5 +217,6 @@ KEL_SIX_GAMES(BM_LegalMovesByQuery)
 KEL_SIX_GAMES(BM_LegalMovesByVisit)
 KEL_SIX_GAMES(BM_KeepTableCopy)
 KEL_SIX_GAMES(BM_KeepPositionModel)
+KEL_SIX_GAMES(BM_UndoStepAndPutBack)
 
 } // namespace
