@@ -492,12 +492,15 @@ private:
     std::optional<std::vector<DropPlace>> places_;
 };
 
-// Drags the run the press on the spot lifts onto the target's top card, as Drag does;
-// where the target is the only pile the search lists for the place let go, the release
-// offers the run to it without searching again. hit: as for PressToDrag.
-void DragRun(const CardSpot& from, CardId lifted, const PileAddress& to, DropSearches& searches,
-             KeptPlaces& places, const TableHit* hit = nullptr) {
-    const KeptPlaces::Place target = places.At(to, 0);
+// Drags the run the press on the spot lifts onto the target's top card, or its place
+// place, as Drag does; where the target is the only pile the search lists for the place
+// let go, the release offers the run to it without searching again (the search would list
+// it alone: it is asked on the kept table, and a lift changes no pile). lifted: the card
+// the press is to lift, else the release searches. hit: as for PressToDrag.
+void DragRun(const CardSpot& from, CardId lifted, const PileAddress& to, int place,
+             DropSearches& searches, KeptPlaces& places, const TableHit* hit = nullptr) {
+    const int m = PileCellCount(PileLine(to));
+    const KeptPlaces::Place target = places.At(to, place < 0 || place >= m ? 0 : m - 1 - place);
     if (!PressToDrag(from, &places, hit)) return;
     const int toX = target.left + GrabOffsetX;
     const int toY = target.top + GrabOffsetY;
@@ -602,7 +605,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             }
             const Move run = Move::Run(pile, spot.index, liftedCard, target);
             const GameEndHold ends;
-            DragRun(spot, liftedCard, target, searches, places, &hit);
+            DragRun(spot, liftedCard, target, -1, searches, places, &hit);
             // Where a release plays on by itself (autoplay), a run whose card did not stay
             // on the pile named (refused, or played on from there) may lead where a move
             // made straight there leads: the position is that move's, and such a run is
@@ -618,7 +621,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
                     wentOn.push_back(run);
                     continue;
                 }
-                if (!asked) DragRun(spot, liftedCard, target, searches, places, &hit);
+                if (!asked) DragRun(spot, liftedCard, target, -1, searches, places, &hit);
             }
             // The waste has no rule of its own to ask first: a run let go at its place may
             // land on a pile lying under it, and that move is the other pile's.
@@ -637,7 +640,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
     }
     for (const Move& run : wentOn) {
         const GameEndHold ends;
-        DragRun({run.from, run.index}, run.card, run.to, searches, places);
+        DragRun({run.from, run.index}, run.card, run.to, -1, searches, places);
         if (run.to.kind != AddressKind::Waste || WentToWaste(kept, run.card))
             found.Consider(run, ends);
         kept.PutBack();
@@ -711,7 +714,7 @@ public:
                 for (const int place : places) {
                     const Move run = Move::Run(spot.pile, spot.index, card, target, place);
                     const GameEndHold ends;
-                    Carry(run);
+                    DragRun(spot, card, target, place, searches_, places_);
                     ++tries_;
                     found_.Consider(run, ends);
                     kept.PutBack();
@@ -859,6 +862,7 @@ private:
     long long tries_ = 0;
     std::vector<Lift> lifts_;
     KeptPlaces places_;
+    DropSearches searches_;
     // The spots of the run being tried, and what each press after a run did.
     std::vector<std::size_t> path_;
     std::map<std::vector<std::size_t>, std::vector<Outcome>> outcomes_;
