@@ -186,6 +186,10 @@ void LiftCardFromPile(CardId id, bool single) {
 
 void DrawCardOnItsPile(CardId id) {
     PainterService& painter = Painter();
+    // The card never left its pile (a lift is only painted), so with a painter that paints
+    // nothing there is nothing to put back: that painter is the legal-move query's, which
+    // lets go of refused drags by the hundred and whose sounds are quiet too.
+    if (!painter.Paints()) return;
 
     const std::string waste = WastePile();
     if (DrawDroppedCardsOnPile(id, waste, WastePileName, MainGame.GetStockPileX(1),

@@ -145,6 +145,20 @@ TEST_F(CardLifting_, ARefusedCardIsDrawnBackOnItsPile) {
     EXPECT_TRUE(sounds.service.requests.empty()); // no "card_down" without shadows
 }
 
+// A painter that paints nothing (the legal-move query's) has nothing drawn back, and the
+// piles stay as they were.
+TEST_F(CardLifting_, ARefusedCardIsNotDrawnBackForAPainterThatPaintsNothing) {
+    struct Unpainting : testing::RecordingTablePainter {
+        bool Paints() const override { return false; }
+    } unpainting;
+    SetPainterService(&unpainting);
+    const PileListSet before = PileLists;
+    DrawCardOnItsPile(5);
+    SetPainterService(&painting.painter);
+    EXPECT_TRUE(unpainting.calls.empty());
+    EXPECT_EQ(PileLists.TableauPiles, before.TableauPiles);
+}
+
 TEST_F(CardLifting_, WithShadowsAndAnimationTheCardFliesAndSoundsDown) {
     SetCfg(CfgCardShadows, "Y");
     ShadowWidth = 9;
