@@ -256,17 +256,27 @@ CardId CardAt(const CardSpot& spot) {
 
 // ---- the table input's presses ----
 
-// True when the press lifted a card before it was let go.
-bool Press(int button, const CardSpot& spot) {
-    int x = 0;
-    int y = 0;
+// The point a press on the spot is made at: one pixel inside the stock's corner for its
+// click, else as PointOn.
+void PressPoint(const CardSpot& spot, int& x, int& y, KeptPlaces* places = nullptr) {
     if (spot.pile == PileAddress::Stock() && spot.index < 0) {
         x = MainGame.GetStockPileX(0) + 1;
         y = MainGame.GetStockPileY(0) + 1;
     } else {
-        PointOn(spot.pile, spot.index, x, y);
+        PointOn(spot.pile, spot.index, x, y, places);
     }
-    TableMouseDown(button, false, x, y);
+}
+
+// True when the press lifted a card before it was let go. hit: for a left press, what the
+// hit test finds at the spot's point on the table as it lies, where the caller has it.
+bool Press(int button, const CardSpot& spot, const TableHit* hit = nullptr) {
+    int x = 0;
+    int y = 0;
+    PressPoint(spot, x, y);
+    if (hit != nullptr && button == MouseLeft)
+        TableMouseDownOn(x, y, *hit);
+    else
+        TableMouseDown(button, false, x, y);
     const bool lifted = MainGame.DragCard != 0;
     TableMouseUp(x, y);
     return lifted;
@@ -700,7 +710,7 @@ public:
             // lifted nothing then lifts nothing now.
             if (lifts_[s] == LiftedNothing) continue;
             const CardSpot& spot = spots[s];
-            const std::vector<bool> takes = PilesTaking(spot, piles, intoGaps);
+            const std::vector<bool> takes = PilesTaking(spot, KeptHit(s, spots), piles, intoGaps);
             kept.PutBack();
             if (takes.empty()) continue;
             const CardId card = CardAt(spot);
@@ -714,7 +724,7 @@ public:
                 for (const int place : places) {
                     const Move run = Move::Run(spot.pile, spot.index, card, target, place);
                     const GameEndHold ends;
-                    DragRun(spot, card, target, place, searches_, places_);
+                    DragRun(spot, card, target, place, searches_, places_, &KeptHit(s, spots));
                     ++tries_;
                     found_.Consider(run, ends);
                     kept.PutBack();
@@ -724,15 +734,28 @@ public:
     }
 
 private:
+    // Asked only while the table lies as kept.
+    const TableHit& KeptHit(std::size_t s, const std::vector<CardSpot>& spots) {
+        if (hits_.size() != spots.size()) hits_.assign(spots.size(), std::nullopt);
+        std::optional<TableHit>& hit = hits_[s];
+        if (!hit) {
+            int x = 0;
+            int y = 0;
+            PressPoint(spots[s], x, y, &places_);
+            hit = HitAt(x, y);
+        }
+        return *hit;
+    }
+
     // Lifts what a drag from the spot would carry and tells, for each pile, whether it
     // may take it; empty when nothing lifts. The table is left to be put back.
     // intoGaps: the rows take a card only into a gap that takes it (GapsOnlyTake).
-    std::vector<bool> PilesTaking(const CardSpot& spot, const std::vector<PileAddress>& piles,
-                                  bool intoGaps) {
+    std::vector<bool> PilesTaking(const CardSpot& spot, const TableHit& hit,
+                                  const std::vector<PileAddress>& piles, bool intoGaps) {
         int x = 0;
         int y = 0;
         PointOn(spot.pile, spot.index, x, y, &places_);
-        TableMouseDown(MouseLeft, false, x, y);
+        TableMouseDownOn(x, y, hit);
         const CardId card = MainGame.DragCard;
         std::vector<bool> takes;
         if (card != 0) {
@@ -813,7 +836,7 @@ private:
             if (runEnds == nullptr) firstEnds.emplace();
             const GameEndHold& ends = runEnds != nullptr ? *runEnds : *firstEnds;
             const KeptPosition& kept = here();
-            const bool lifted = Press(MouseLeft, spot);
+            const bool lifted = Press(MouseLeft, spot, first ? &KeptHit(i, spots) : nullptr);
             if (first && depth == 1) lifts_[i] = lifted ? Lifted : LiftedNothing;
             ++tries_;
             run.push_back(spot);
@@ -862,6 +885,10 @@ private:
     long long tries_ = 0;
     std::vector<Lift> lifts_;
     KeptPlaces places_;
+    // What the hit test finds at each spot's point on the kept table, asked there the first
+    // time it is wanted: every run's first press and every drag press there again on the
+    // table put back.
+    std::vector<std::optional<TableHit>> hits_;
     DropSearches searches_;
     // The spots of the run being tried, and what each press after a run did.
     std::vector<std::size_t> path_;
