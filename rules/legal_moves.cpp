@@ -267,14 +267,26 @@ void PressPoint(const CardSpot& spot, int& x, int& y, KeptPlaces* places = nullp
     }
 }
 
-// True when the press lifted a card before it was let go. hit: for a left press, what the
-// hit test finds at the spot's point on the table as it lies, where the caller has it.
-bool Press(int button, const CardSpot& spot, const TableHit* hit = nullptr) {
+// A press's point, and what the hit test finds there on the table as it lies.
+struct PressAt {
     int x = 0;
     int y = 0;
-    PressPoint(spot, x, y);
-    if (hit != nullptr && button == MouseLeft)
-        TableMouseDownOn(x, y, *hit);
+    TableHit hit;
+};
+
+// True when the press lifted a card before it was let go. at: for a left press, its point
+// and hit on the table as it lies, where the caller has them.
+bool Press(int button, const CardSpot& spot, const PressAt* at = nullptr) {
+    int x = 0;
+    int y = 0;
+    if (at != nullptr) {
+        x = at->x;
+        y = at->y;
+    } else {
+        PressPoint(spot, x, y);
+    }
+    if (at != nullptr && button == MouseLeft)
+        TableMouseDownOn(x, y, at->hit);
     else
         TableMouseDown(button, false, x, y);
     const bool lifted = MainGame.DragCard != 0;
@@ -710,7 +722,7 @@ public:
             // lifted nothing then lifts nothing now.
             if (lifts_[s] == LiftedNothing) continue;
             const CardSpot& spot = spots[s];
-            const std::vector<bool> takes = PilesTaking(spot, KeptHit(s, spots), piles, intoGaps);
+            const std::vector<bool> takes = PilesTaking(KeptPress(s, spots), piles, intoGaps);
             kept.PutBack();
             if (takes.empty()) continue;
             const CardId card = CardAt(spot);
@@ -724,7 +736,7 @@ public:
                 for (const int place : places) {
                     const Move run = Move::Run(spot.pile, spot.index, card, target, place);
                     const GameEndHold ends;
-                    DragRun(spot, card, target, place, searches_, places_, &KeptHit(s, spots));
+                    DragRun(spot, card, target, place, searches_, places_, &KeptPress(s, spots).hit);
                     ++tries_;
                     found_.Consider(run, ends);
                     kept.PutBack();
@@ -735,27 +747,25 @@ public:
 
 private:
     // Asked only while the table lies as kept.
-    const TableHit& KeptHit(std::size_t s, const std::vector<CardSpot>& spots) {
-        if (hits_.size() != spots.size()) hits_.assign(spots.size(), std::nullopt);
-        std::optional<TableHit>& hit = hits_[s];
-        if (!hit) {
-            int x = 0;
-            int y = 0;
-            PressPoint(spots[s], x, y, &places_);
-            hit = HitAt(x, y);
+    const PressAt& KeptPress(std::size_t s, const std::vector<CardSpot>& spots) {
+        if (presses_.size() != spots.size()) presses_.assign(spots.size(), std::nullopt);
+        std::optional<PressAt>& at = presses_[s];
+        if (!at) {
+            at.emplace();
+            PressPoint(spots[s], at->x, at->y, &places_);
+            at->hit = HitAt(at->x, at->y);
         }
-        return *hit;
+        return *at;
     }
 
-    // Lifts what a drag from the spot would carry and tells, for each pile, whether it
-    // may take it; empty when nothing lifts. The table is left to be put back.
+    // Lifts what a drag from the spot pressed at would carry and tells, for each pile,
+    // whether it may take it; empty when nothing lifts. The table is left to be put back.
     // intoGaps: the rows take a card only into a gap that takes it (GapsOnlyTake).
-    std::vector<bool> PilesTaking(const CardSpot& spot, const TableHit& hit,
-                                  const std::vector<PileAddress>& piles, bool intoGaps) {
-        int x = 0;
-        int y = 0;
-        PointOn(spot.pile, spot.index, x, y, &places_);
-        TableMouseDownOn(x, y, hit);
+    std::vector<bool> PilesTaking(const PressAt& at, const std::vector<PileAddress>& piles,
+                                  bool intoGaps) {
+        const int x = at.x;
+        const int y = at.y;
+        TableMouseDownOn(x, y, at.hit);
         const CardId card = MainGame.DragCard;
         std::vector<bool> takes;
         if (card != 0) {
@@ -836,7 +846,7 @@ private:
             if (runEnds == nullptr) firstEnds.emplace();
             const GameEndHold& ends = runEnds != nullptr ? *runEnds : *firstEnds;
             const KeptPosition& kept = here();
-            const bool lifted = Press(MouseLeft, spot, first ? &KeptHit(i, spots) : nullptr);
+            const bool lifted = Press(MouseLeft, spot, first ? &KeptPress(i, spots) : nullptr);
             if (first && depth == 1) lifts_[i] = lifted ? Lifted : LiftedNothing;
             ++tries_;
             run.push_back(spot);
@@ -885,10 +895,10 @@ private:
     long long tries_ = 0;
     std::vector<Lift> lifts_;
     KeptPlaces places_;
-    // What the hit test finds at each spot's point on the kept table, asked there the first
-    // time it is wanted: every run's first press and every drag press there again on the
-    // table put back.
-    std::vector<std::optional<TableHit>> hits_;
+    // Each spot's point and what the hit test finds there on the kept table, asked the
+    // first time they are wanted: every run's first press and every drag press there again
+    // on the table put back.
+    std::vector<std::optional<PressAt>> presses_;
     DropSearches searches_;
     // The spots of the run being tried, and what each press after a run did.
     std::vector<std::size_t> path_;
