@@ -736,7 +736,8 @@ public:
                 for (const int place : places) {
                     const Move run = Move::Run(spot.pile, spot.index, card, target, place);
                     const GameEndHold ends;
-                    DragRun(spot, card, target, place, searches_, places_, &KeptPress(s, spots).hit);
+                    DragRun(spot, card, target, place, searches_, places_,
+                            &KeptPress(s, spots).hit);
                     ++tries_;
                     found_.Consider(run, ends);
                     kept.PutBack();
