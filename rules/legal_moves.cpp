@@ -295,17 +295,19 @@ bool Press(int button, const CardSpot& spot, const PressAt* at = nullptr) {
 }
 
 // Presses the card to drag it; true when the press lifted something, else the press is
-// let go where it was made. hit: what the hit test finds at the card's point on the table
-// as it lies, where the caller has asked it already.
-bool PressToDrag(const CardSpot& from, KeptPlaces* places = nullptr,
-                 const TableHit* hit = nullptr) {
+// let go where it was made. at: the card's point and hit on the table as it lies, where
+// the caller has them.
+bool PressToDrag(const CardSpot& from, KeptPlaces* places = nullptr, const PressAt* at = nullptr) {
     int x = 0;
     int y = 0;
-    PointOn(from.pile, from.index, x, y, places);
-    if (hit != nullptr)
-        TableMouseDownOn(x, y, *hit);
-    else
+    if (at != nullptr) {
+        x = at->x;
+        y = at->y;
+        TableMouseDownOn(x, y, at->hit);
+    } else {
+        PointOn(from.pile, from.index, x, y, places);
         TableMouseDown(MouseLeft, false, x, y);
+    }
     if (MainGame.DragCard != 0) return true;
     TableMouseUp(x, y);
     return false;
@@ -477,15 +479,13 @@ int LiftedHeight(const PileAddress& pile, int index, int cards, CardId card) {
 
 // The card a press on the spot lifts and where it lies: where rows of fanned piles
 // overlap, the hit test may find a card of another pile at the spot's point, and that
-// card is the one the press lifts. hit: what the hit test found there, for the presses
-// made at that point on the same table.
-CardSpot PressedSpot(const CardSpot& spot, KeptPlaces& places, TableHit& hit) {
-    int x = 0;
-    int y = 0;
-    PointOn(spot.pile, spot.index, x, y, &places);
-    hit = HitAt(x, y);
-    const CardId card = hit.card;
-    const PileAddress& pile = hit.pile;
+// card is the one the press lifts. at: the spot's point and what the hit test found
+// there, for the presses made at that point on the same table.
+CardSpot PressedSpot(const CardSpot& spot, KeptPlaces& places, PressAt& at) {
+    PointOn(spot.pile, spot.index, at.x, at.y, &places);
+    at.hit = HitAt(at.x, at.y);
+    const CardId card = at.hit.card;
+    const PileAddress& pile = at.hit.pile;
     if (card <= 0 || card == CardAt(spot) || pile.IsNone()) return spot;
     const std::string& line = PileLine(pile);
     for (int i = PileCellCount(line) - 1; i >= 0; --i)
@@ -518,12 +518,12 @@ private:
 // place, as Drag does; where the target is the only pile the search lists for the place
 // let go, the release offers the run to it without searching again (the search would list
 // it alone: it is asked on the kept table, and a lift changes no pile). lifted: the card
-// the press is to lift, else the release searches. hit: as for PressToDrag.
+// the press is to lift, else the release searches. at: as for PressToDrag.
 void DragRun(const CardSpot& from, CardId lifted, const PileAddress& to, int place,
-             DropSearches& searches, KeptPlaces& places, const TableHit* hit = nullptr) {
+             DropSearches& searches, KeptPlaces& places, const PressAt* at = nullptr) {
     const int m = PileCellCount(PileLine(to));
     const KeptPlaces::Place target = places.At(to, place < 0 || place >= m ? 0 : m - 1 - place);
-    if (!PressToDrag(from, &places, hit)) return;
+    if (!PressToDrag(from, &places, at)) return;
     const int toX = target.left + GrabOffsetX;
     const int toY = target.top + GrabOffsetY;
     TableMouseMove(toX, toY);
@@ -598,10 +598,10 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             continue;
         }
         // The run is the one the press lifts, which may lie on another pile. Every run is
-        // lifted by a press at the spot's point on the kept table: the hit test there is
-        // asked once.
-        TableHit hit;
-        const CardSpot lifted = PressedSpot(spot, places, hit);
+        // lifted by a press at the spot's point on the kept table: the point and the hit
+        // test there are worked out once.
+        PressAt at;
+        const CardSpot lifted = PressedSpot(spot, places, at);
         const PileAddress& liftedPile = lifted.pile;
         const CardId liftedCard = CardAt(lifted);
         // A press forgets the pile of the run lifted before; the run's checks leave its
@@ -627,7 +627,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             }
             const Move run = Move::Run(pile, spot.index, liftedCard, target);
             const GameEndHold ends;
-            DragRun(spot, liftedCard, target, -1, searches, places, &hit);
+            DragRun(spot, liftedCard, target, -1, searches, places, &at);
             // Where a release plays on by itself (autoplay), a run whose card did not stay
             // on the pile named (refused, or played on from there) may lead where a move
             // made straight there leads: the position is that move's, and such a run is
@@ -643,7 +643,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
                     wentOn.push_back(run);
                     continue;
                 }
-                if (!asked) DragRun(spot, liftedCard, target, -1, searches, places, &hit);
+                if (!asked) DragRun(spot, liftedCard, target, -1, searches, places, &at);
             }
             // The waste has no rule of its own to ask first: a run let go at its place may
             // land on a pile lying under it, and that move is the other pile's.
@@ -736,8 +736,7 @@ public:
                 for (const int place : places) {
                     const Move run = Move::Run(spot.pile, spot.index, card, target, place);
                     const GameEndHold ends;
-                    DragRun(spot, card, target, place, searches_, places_,
-                            &KeptPress(s, spots).hit);
+                    DragRun(spot, card, target, place, searches_, places_, &KeptPress(s, spots));
                     ++tries_;
                     found_.Consider(run, ends);
                     kept.PutBack();
