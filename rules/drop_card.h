@@ -93,6 +93,13 @@ public:
         }
         return Asked(card);
     }
+    // Whether it takes none of the faces given (bits as in FaceAnswers), as the answers
+    // kept say: false where a face has not been answered yet or more than the build rules
+    // decide. A search's look asks every foundation about every reachable card, and a
+    // foundation that takes none of them would be asked about each one.
+    bool RefusesAllKnown(std::uint64_t faces) const {
+        return direct_ && (answers_->known & faces) == faces && (answers_->allowed & faces) == 0;
+    }
 
     // The answers kept for one top face and set of rules: bit suit * 13 + rank - 1.
     struct FaceAnswers {

@@ -276,7 +276,9 @@ TEST_P(LegalMovesCatalogueTest, ShowsEachMoveInThePositionApplyingItLeaves) {
 }
 
 // A foundation's answers kept by face from the positions and games asked before give what
-// working each answer out afresh gives, for every foundation and every card of the deal.
+// working each answer out afresh gives, for every foundation and every card of the deal;
+// and where the kept answers say a foundation refuses every face in play, afresh it takes
+// none of those cards.
 TEST_P(LegalMovesCatalogueTest, FoundationsKeepTheirAnswersOnlyWhereTheyHold) {
     std::uint64_t draw = 88172645463325252ULL + static_cast<std::uint64_t>(GetParam());
     struct Restore {
@@ -292,6 +294,8 @@ TEST_P(LegalMovesCatalogueTest, FoundationsKeepTheirAnswersOnlyWhereTheyHold) {
             SCOPED_TRACE("position " + std::to_string(p));
             DragHeight = CardHeight;
             for (int f = 0; f < foundations; ++f) {
+                std::uint64_t faces = 0;
+                bool anyTaken = false;
                 for (CardId card = 1; card <= MaxCardId; ++card) {
                     if (FindCardPile(card) == PileCodeNone) continue;
                     SetFoundationFaceAnswersKept(true);
@@ -299,6 +303,15 @@ TEST_P(LegalMovesCatalogueTest, FoundationsKeepTheirAnswersOnlyWhereTheyHold) {
                     SetFoundationFaceAnswersKept(false);
                     const bool afresh = FoundationAsk(PileLists.FoundationPiles, f).Allows(card);
                     EXPECT_EQ(kept, afresh) << "foundation " << f + 1 << ", card " << card;
+                    if (CardSuit(card) >= 0 && CardSuit(card) < 4 && CardRank(card) >= 1 &&
+                        CardRank(card) <= 13) {
+                        faces |= std::uint64_t{1} << (CardSuit(card) * 13 + CardRank(card) - 1);
+                        anyTaken = anyTaken || afresh;
+                    }
+                }
+                SetFoundationFaceAnswersKept(true);
+                if (FoundationAsk(PileLists.FoundationPiles, f).RefusesAllKnown(faces)) {
+                    EXPECT_FALSE(anyTaken) << "foundation " << f + 1;
                 }
             }
             SetFoundationFaceAnswersKept(true);

@@ -513,24 +513,27 @@ void CountLook(View& v, bool countBuilt) {
     byAbove.resize(reachable.size());
     for (const Reachable& r : reachable)
         byAbove[static_cast<std::size_t>(aboveStarts[static_cast<std::size_t>(r.above)]++)] = r;
-    int open = foundations;
-    std::vector<FoundationAsk> asks;
-    if (!reachable.empty()) {
-        asks.reserve(static_cast<std::size_t>(foundations));
-        for (int f = 0; f < foundations; ++f)
-            asks.emplace_back(PileLists.FoundationPiles, f);
+    // A foundation whose kept answers refuse every face in reach is not asked card by card.
+    // (A joker has no face: where one is in reach, every foundation is asked.)
+    std::uint64_t reachFaces = 0;
+    bool everyFace = true;
+    for (const Reachable& r : reachable) {
+        const int face = FaceIndex(r.card);
+        if (face < 0)
+            everyFace = false;
+        else
+            reachFaces |= std::uint64_t{1} << face;
     }
-    for (const Reachable& r : byAbove) {
-        if (open == 0) break;
+    if (!reachable.empty())
         for (int f = 0; f < foundations; ++f) {
-            int& depth = nextDepth[static_cast<std::size_t>(f)];
-            if (depth >= 0) continue;
-            if (asks[static_cast<std::size_t>(f)].Allows(r.card)) {
-                depth = r.above;
-                --open;
-            }
+            const FoundationAsk ask(PileLists.FoundationPiles, f);
+            if (everyFace && ask.RefusesAllKnown(reachFaces)) continue;
+            for (const Reachable& r : byAbove)
+                if (ask.Allows(r.card)) {
+                    nextDepth[static_cast<std::size_t>(f)] = r.above;
+                    break;
+                }
         }
-    }
     DragHeight = dragHeight;
     for (const int depth : nextDepth)
         v.buried += std::max(depth, 0);
