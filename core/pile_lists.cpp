@@ -220,7 +220,17 @@ void CardPileIndex::Build() const {
     });
 }
 
+CardPileIndex::CardPileIndex(Later) : scoped_(false) {}
+
 CardPileIndex::~CardPileIndex() {
+    if (scoped_) activePileIndex = outer_;
+}
+
+CardPileIndex::Asking::Asking(const CardPileIndex& index) : outer_(activePileIndex) {
+    activePileIndex = &index;
+}
+
+CardPileIndex::Asking::~Asking() {
     activePileIndex = outer_;
 }
 

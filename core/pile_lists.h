@@ -91,6 +91,12 @@ int FindCardPile(CardId id);
 class CardPileIndex {
 public:
     CardPileIndex();
+    // An index that answers only inside the Asking scopes made for it: for one position
+    // that the table leaves and comes back to between runs of questions (a search's tries
+    // from one kept position, each put back before the next question). Each scope must
+    // begin with the table lying as it lay at the index's first answer.
+    struct Later {};
+    explicit CardPileIndex(Later);
     ~CardPileIndex();
     CardPileIndex(const CardPileIndex&) = delete;
     CardPileIndex& operator=(const CardPileIndex&) = delete;
@@ -99,11 +105,24 @@ public:
         return code_[static_cast<std::size_t>(id)];
     }
 
+    // FindCardPile reads index while it lives.
+    class Asking {
+    public:
+        explicit Asking(const CardPileIndex& index);
+        ~Asking();
+        Asking(const Asking&) = delete;
+        Asking& operator=(const Asking&) = delete;
+
+    private:
+        const CardPileIndex* outer_;
+    };
+
 private:
     void Build() const;
     mutable std::array<std::int16_t, 1000> code_;
     mutable bool built_ = false;
-    const CardPileIndex* outer_;
+    const CardPileIndex* outer_ = nullptr;
+    bool scoped_ = true;
 };
 void FindCardPileKind(CardId id, int& kind, int& index);
 // "Fila" 4, "Dest" 5, "Appogg" 6, "Mazzo_Vis" 2, any other "Mazzo..." 1, "Waste" 3;

@@ -582,6 +582,10 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
     const KeptPosition& kept = *found.kept;
     DropSearches searches;
     KeptPlaces places;
+    // The piles' checks ask where cards lie (a foundation that reads the pile a card comes
+    // from asks it of every card offered), always of the kept table: each try is put back
+    // before the next check.
+    const CardPileIndex keptPiles{CardPileIndex::Later{}};
     std::vector<Move> wentOn;
     for (const CardSpot& spot : PressSpots(piles, places)) {
         const PileAddress& pile = spot.pile;
@@ -618,6 +622,7 @@ void DeriveMoves(const std::vector<PileAddress>& piles, Found& found) {
             if (RuledPile(target)) {
                 DragHeight = height;
                 MainGame.DragAux = aux;
+                const CardPileIndex::Asking asking(keptPiles);
                 const bool takes = CanDropOnPile(liftedCard, target);
                 DragHeight = CardHeight;
                 if (!takes) continue;

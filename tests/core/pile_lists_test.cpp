@@ -298,6 +298,40 @@ TEST_F(PileLists_, CardPileIndexAnswersAsTheScan) {
     EXPECT_EQ(FindCardPile(30), 2);
 }
 
+// An index made for later answers only inside its asking scopes, from the table as it lay
+// at its first answer there; outside them, and in an index nested inside one, the table
+// answers as it lies then.
+TEST_F(PileLists_, AnIndexForLaterAnswersOnlyWhileAsked) {
+    GameRules[RuleTableauCount] = 3;
+    Tableau(0) = "016017";
+    Tableau(2) = "018";
+    const CardPileIndex kept{CardPileIndex::Later{}};
+    {
+        const CardPileIndex::Asking asking(kept);
+        EXPECT_EQ(FindCardPile(17), 1);
+        EXPECT_EQ(FindCardPile(18), 3);
+    }
+    // A try moves a card: unasked, the scan sees it where it lies.
+    Tableau(0) = "016";
+    Tableau(1) = "017";
+    EXPECT_EQ(FindCardPile(17), 2);
+    {
+        const CardPileIndex::Asking asking(kept);
+        {
+            const CardPileIndex inner;
+            EXPECT_EQ(FindCardPile(17), 2);
+        }
+        // Asked again, it answers from the table it was made for.
+        EXPECT_EQ(FindCardPile(17), 1);
+    }
+    // The try put back.
+    Tableau(0) = "016017";
+    Tableau(1).clear();
+    const CardPileIndex::Asking asking(kept);
+    EXPECT_EQ(FindCardPile(17), 1);
+    EXPECT_EQ(FindCardPile(16), 1);
+}
+
 TEST_F(PileLists_, CountsOutsideTheListsReadNothingBeyond) {
     Tableau(39) = "007";
     Reserve(11) = "009";
