@@ -54,13 +54,6 @@ bool EntryHasCode(std::string_view entry, const std::string& code) {
     return false;
 }
 
-int CountCodeInEntry(std::string_view entry, const std::string& code) {
-    int count = 0;
-    for (std::size_t pos = 0; pos + 3 <= entry.size(); pos += 3)
-        if (entry.substr(pos, 3) == code) ++count;
-    return count;
-}
-
 // Lines cut from the undo lists when a tried move is taken back, kept for the next steps to
 // be written into: a search tries and takes back thousands of moves, and every step would
 // otherwise allocate and free a line per pile. Only lines too long to be held inside the
@@ -329,13 +322,22 @@ bool MoveLogLastEntryHasCode(int side, int code) {
 int MoveLogCountCode(int side, int code) {
     const std::string& log = LogSide(side);
     const std::string wanted = IntToStrZero(code, 3);
+    // Only a code of three characters can match a step of three.
+    if (wanted.size() != 3) return 0;
+    // Read in one pass: the rules ask it at every move, and the log grows with the game.
     int count = 0;
-    std::size_t start = 0;
-    while (start < log.size()) {
-        std::size_t comma = log.find(',', start);
-        if (comma == std::string::npos) comma = log.size();
-        count += CountCodeInEntry(std::string_view(log).substr(start, comma - start), wanted);
-        start = comma + 1;
+    const char* at = log.data();
+    const char* const end = at + log.size();
+    while (at < end) {
+        // The whole steps of three of one entry, before its comma.
+        while (end - at >= 3 && at[0] != ',' && at[1] != ',' && at[2] != ',') {
+            if (at[0] == wanted[0] && at[1] == wanted[1] && at[2] == wanted[2]) ++count;
+            at += 3;
+        }
+        // The rest of the entry, too short for a code, and its comma.
+        while (at < end && *at != ',')
+            ++at;
+        ++at;
     }
     return count;
 }

@@ -291,6 +291,15 @@ TEST_F(UndoRedoTest, MoveLogFindsAndCountsWholeCodes) {
     MoveLogSet(UndoSide, "100200,");
     EXPECT_EQ(MoveLogCountCode(UndoSide, 2), 0);
     EXPECT_FALSE(MoveLogLastEntryHasCode(UndoSide, 2));
+    // A step cut short by its entry's comma, or by the end of the log, is no code; the last
+    // entry counts without a comma.
+    MoveLogSet(UndoSide, "0020,02002,002");
+    EXPECT_EQ(MoveLogCountCode(UndoSide, 2), 2);
+    EXPECT_EQ(MoveLogCountCode(UndoSide, 20), 1);
+    MoveLogSet(UndoSide, "00");
+    EXPECT_EQ(MoveLogCountCode(UndoSide, 0), 0);
+    EXPECT_EQ(MoveLogCountCode(UndoSide, 1002), 0);
+    MoveLogSet(UndoSide, "100200,");
 
     MoveLogAppend(UndoSide, "");
     MoveLogSetLastEntry(3);
