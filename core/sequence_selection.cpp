@@ -62,6 +62,8 @@ bool SpecialSequenceCheck(bool& complete) {
     bool accepted = true;
     const int count = PileCellCount(selection);
     if (count > 0) {
+        // Every card is looked up twice or more, on a table that stands still meanwhile.
+        const CardPileIndex piles;
         int starts = 0;
         int ends = 0;
         const int first = CountRowEnds(PileCellCard(selection, 0), starts, ends);
