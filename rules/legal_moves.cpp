@@ -953,4 +953,11 @@ MoveResult ApplyMove(const Move& move) {
     return ResultFrom(kept, choice, ends);
 }
 
+void RemakeMove(const Move& move) {
+    if (GetStateFlag(GameInProgress) == 0) return;
+    QuietScope quiet;
+    const GameEndHold ends;
+    Carry(move);
+}
+
 } // namespace kel

@@ -64,5 +64,9 @@ std::vector<Move> LegalMoves(const MoveVisitor& visit, MoveDetail detail = MoveD
 // sound, wait or dialog reaches the program's services, and a won game is not ended
 // (MoveResult::won tells it). Nothing moves when the table input refuses the move.
 MoveResult ApplyMove(const Move& move);
+// Makes the move as ApplyMove() does and tells nothing of it: for a search that goes back
+// along a line of moves it has looked at already, where working out what each one changed
+// would cost more than making it.
+void RemakeMove(const Move& move);
 
 } // namespace kel

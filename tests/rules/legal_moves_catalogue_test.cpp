@@ -162,7 +162,13 @@ TEST_P(LegalMovesCatalogueTest, FindsWhatTheTableInputAcceptsAndAppliesAsItDoes)
                 const table::KeptTable kept = table::KeptTable::Now();
                 const MoveResult result = ApplyMove(move);
                 EXPECT_TRUE(result.moved) << move.Text();
-                const std::string applied = table::Look().text;
+                const table::View appliedView = table::Look();
+                const std::string& applied = appliedView.text;
+                kept.Restore();
+                RemakeMove(move);
+                const table::View remade = table::Look();
+                EXPECT_EQ(applied, remade.text) << "applied and remade: " << move.Text();
+                EXPECT_EQ(appliedView.score, remade.score) << move.Text();
                 kept.Restore();
                 for (const table::PressAction& press : PressesOf(move))
                     table::Carry(press);
@@ -358,6 +364,9 @@ TEST_P(LegalMovesCatalogueTest, NeitherAskingNorApplyingPaintsSoundsWaitsOrAsks)
             const std::vector<Move> moves = LegalMoves();
             LegalMoves([](const Move&, const MoveResult&) {});
             if (moves.empty()) break;
+            const table::KeptTable kept = table::KeptTable::Now();
+            RemakeMove(moves.front());
+            kept.Restore();
             const MoveResult result = ApplyMove(moves[moves.size() / 2]);
             EXPECT_TRUE(result.moved);
             if (GetStateFlag(GameInProgress) == 0) break;

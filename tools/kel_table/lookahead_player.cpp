@@ -433,7 +433,7 @@ private:
             nodes_[static_cast<std::size_t>(from)].kept->PutBack();
         }
         for (auto n = path.rbegin(); n != path.rend(); ++n)
-            ApplyMove(nodes_[static_cast<std::size_t>(*n)].move.move);
+            RemakeMove(nodes_[static_cast<std::size_t>(*n)].move.move);
         at_ = at;
         return path.empty() ||
                moves_.Key(LookPosition()) == nodes_[static_cast<std::size_t>(at)].move.key;
