@@ -278,6 +278,9 @@ struct SpecialGame {
     bool dealsFromLeft = false;            // the deal comes in from the left
     bool rescoresAfterPaint = false;       // the score is counted after every painting
     bool numbersReserveAsPile = false;     // the reserve is numbered as the next pile
+    // The game's own win and score read the tableau piles as a set, never one by its
+    // place: which pile holds a run makes no difference to them.
+    bool pilesAsSet = false;
 };
 
 // The code of the current game (RuleScoringScheme); 0 or less: no special game, the

@@ -18,8 +18,10 @@
 #include "core/pile_lists.h"
 #include "core/rule_params.h"
 #include "core/shell_service.h"
+#include "core/special_codes.h"
 #include "core/state_banks.h"
 #include "core/undo_redo.h"
+#include "core/win_detection.h"
 #include "tests/core/score_table.h"
 #include "tests/core/test_services.h"
 #include "tests/support/test_cards.h"
@@ -473,6 +475,53 @@ TEST_F(ScoringTest, KingDownRunsCompleteTheGame) {
         EXPECT_EQ(AlternateKingRunsScore(score), c.complete);
         EXPECT_EQ(score, c.score);
     }
+}
+
+// ---- Codes that read the tableau piles as a set ----
+
+// A code that says its win and score read the tableau piles as a set gives the same
+// answers whichever pile holds what: the players then take two tables that differ only
+// in that for one. Each table is turned round the piles one step at a time; one with an
+// empty pile among full ones catches a test that stops at the first empty pile.
+TEST_F(ScoringTest, CodesThatReadThePilesAsASetAnswerAlikeWhicheverPileHoldsWhat) {
+    constexpr int Piles = 13;
+    const auto run = [](int top, int suit) {
+        Cards cards;
+        for (int rank = 9; rank >= top; --rank)
+            cards.push_back(Card(rank, suit));
+        return cards;
+    };
+    std::vector<std::vector<Cards>> tables = {
+        {run(1, Hearts), {}, {Card("KS")}, run(5, Clubs)},
+        {{Card("9D")}, run(2, Hearts), {Card("AH")}, {}, {Card("QC"), Card("2S")}},
+    };
+    // Twelve tops that total 91 and one empty pile.
+    std::vector<Cards>& tops = tables.emplace_back();
+    for (const char* name :
+         {"KH", "KS", "QH", "JH", "10H", "9H", "8H", "7H", "2H", "2S", "2D", "2C"})
+        tops.push_back({Card(name)});
+    for (int code = 1; code <= special::Highest; ++code) {
+        if (!SpecialGameOf(code).pilesAsSet) continue;
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            std::vector<Cards> piles = tables[t];
+            piles.resize(Piles);
+            std::vector<std::pair<bool, int>> answers;
+            for (int turn = 0; turn < Piles; ++turn) {
+                ResetTable();
+                GameRules[RuleScoringScheme] = static_cast<std::int16_t>(code);
+                GameRules[RuleTableauCount] = Piles;
+                for (int p = 0; p < Piles; ++p)
+                    Tab(p, piles[static_cast<std::size_t>((p + turn) % Piles)]);
+                UpdateScore();
+                answers.emplace_back(IsGameWon(), CurrentScore());
+            }
+            for (int turn = 1; turn < Piles; ++turn)
+                EXPECT_EQ(answers[static_cast<std::size_t>(turn)], answers[0])
+                    << "code " << code << ", table " << t << ", turned " << turn;
+        }
+    }
+    // The nine-down runs read the piles as a set.
+    EXPECT_TRUE(SpecialGameOf(special::NineDownRuns).pilesAsSet);
 }
 
 // ---- The fourth king of the pile-per-rank game ----

@@ -307,8 +307,12 @@ TEST_F(LookaheadPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
 // past a card laid on either of two empty piles once. Their text still tells the tables
 // apart. Klondike's tableau piles are told apart by where they lie (a game with a stock
 // may deal to its piles, or gather them, in their order), its foundations are not; those
-// of Nationale, Aces built up and Kings built down, are.
+// of Nationale, Aces built up and Kings built down, are. Tower of Hanoy's piles are alike,
+// since its own code reads them as a set (a run of nine in any pile wins); those of
+// Ninety-One are not, since its tops are added up from the first pile to the first empty.
 constexpr int Nationale = 119;
+constexpr int TowerOfHanoy = 237;
+constexpr int NinetyOne = 552;
 
 TEST_F(LookaheadPlayerTest, PilesAlikeAreToldApartByWhatTheyHold) {
     struct Case {
@@ -321,7 +325,9 @@ TEST_F(LookaheadPlayerTest, PilesAlikeAreToldApartByWhatTheyHold) {
                          Case{FreeCell, &PileListSet::FoundationPiles, 2, true},
                          Case{Klondike, &PileListSet::TableauPiles, 3, false},
                          Case{Klondike, &PileListSet::FoundationPiles, 2, true},
-                         Case{Nationale, &PileListSet::FoundationPiles, 5, false}}) {
+                         Case{Nationale, &PileListSet::FoundationPiles, 5, false},
+                         Case{TowerOfHanoy, &PileListSet::TableauPiles, 2, true},
+                         Case{NinetyOne, &PileListSet::TableauPiles, 3, false}}) {
         SCOPED_TRACE(c.game);
         table::LookaheadTable table;
         ASSERT_TRUE(table::SetUpHeadlessGame(c.game, "0000000000007"));

@@ -84,14 +84,15 @@ bool CellsAlike() {
 
 // Whether the tableau's piles are alike wherever they lie: every one built and filled by
 // the same rules and pressed alike, laid out where no pile reaches over another, and no
-// stock to deal to them or gather them in their order, in a game with no code of its own.
-// Then which pile holds a run makes no difference to the play from there on.
+// stock to deal to them or gather them in their order, in a game with no code of its own
+// or one that reads the piles as a set. Then which pile holds a run makes no difference
+// to the play from there on.
 bool TableauPilesAlike() {
     const int count = RuleCount(RuleTableauCount, TableauLineCount);
-    if (count < 2 || ScoringScheme() > 0 || Rule(RuleStockAreaCount) != 0 ||
-        Rule(RuleTableauGridRows) != 0 || Rule(RuleFannedRowMode) != 0 ||
-        Rule(RuleRowLayoutFlag) != 0 || Rule(RuleSelectionTotal) != 0 ||
-        Rule(RuleEveryClickAutomatic) != 0)
+    if (count < 2 || (ScoringScheme() > 0 && !CurrentSpecialGame().pilesAsSet) ||
+        Rule(RuleStockAreaCount) != 0 || Rule(RuleTableauGridRows) != 0 ||
+        Rule(RuleFannedRowMode) != 0 || Rule(RuleRowLayoutFlag) != 0 ||
+        Rule(RuleSelectionTotal) != 0 || Rule(RuleEveryClickAutomatic) != 0)
         return false;
     for (const int rule :
          {RuleTableauEmptyRule, RuleTableauDirection, RuleTableauSuitRule, RuleTableauWrapRule})
