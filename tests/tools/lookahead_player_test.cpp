@@ -310,7 +310,11 @@ TEST_F(LookaheadPlayerTest, CellsAlikeAreToldApartByWhatTheyHold) {
 // of Nationale, Aces built up and Kings built down, are. Tower of Hanoy's piles are alike,
 // since its own code reads them as a set (a run of nine in any pile wins); those of
 // Ninety-One are not, since its tops are added up from the first pile to the first empty.
+// Where the piles follow rules of two kinds, those of a kind are alike among themselves:
+// Flower Garden's six garden piles, and its sixteen piles of the bouquet, but no garden
+// pile is alike a pile of the bouquet.
 constexpr int Nationale = 119;
+constexpr int FlowerGarden = 230;
 constexpr int TowerOfHanoy = 237;
 constexpr int NinetyOne = 552;
 
@@ -327,6 +331,8 @@ TEST_F(LookaheadPlayerTest, PilesAlikeAreToldApartByWhatTheyHold) {
                          Case{Klondike, &PileListSet::FoundationPiles, 2, true},
                          Case{Nationale, &PileListSet::FoundationPiles, 5, false},
                          Case{TowerOfHanoy, &PileListSet::TableauPiles, 2, true},
+                         Case{FlowerGarden, &PileListSet::TableauPiles, 5, true},
+                         Case{FlowerGarden, &PileListSet::TableauPiles, 6, false},
                          Case{NinetyOne, &PileListSet::TableauPiles, 3, false}}) {
         SCOPED_TRACE(c.game);
         table::LookaheadTable table;

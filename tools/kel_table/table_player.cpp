@@ -82,27 +82,45 @@ bool CellsAlike() {
     }
 }
 
-// Whether the tableau's piles are alike wherever they lie: every one built and filled by
-// the same rules and pressed alike, laid out where no pile reaches over another, and no
-// stock to deal to them or gather them in their order, in a game with no code of its own
-// or one that reads the piles as a set. Then which pile holds a run makes no difference
-// to the play from there on.
-bool TableauPilesAlike() {
+// The tableau's piles in groups alike wherever they lie: the piles of a group are built
+// and filled by the same rules, every pile is pressed alike, the table is laid out where
+// no pile reaches over another, and there is no stock to deal to the piles or gather them
+// in their order, in a game with no code of its own or one that reads the piles as a set.
+// Then which pile of a group holds a run makes no difference to the play from there on.
+// Puts in group, per pile, the first pile of its group, -1 for a pile like no other;
+// false where no two piles are alike.
+bool TableauPilesAlike(std::vector<int>& group) {
+    group.clear();
     const int count = RuleCount(RuleTableauCount, TableauLineCount);
     if (count < 2 || (ScoringScheme() > 0 && !CurrentSpecialGame().pilesAsSet) ||
         Rule(RuleStockAreaCount) != 0 || Rule(RuleTableauGridRows) != 0 ||
         Rule(RuleFannedRowMode) != 0 || Rule(RuleRowLayoutFlag) != 0 ||
         Rule(RuleSelectionTotal) != 0 || Rule(RuleEveryClickAutomatic) != 0)
         return false;
-    for (const int rule :
-         {RuleTableauEmptyRule, RuleTableauDirection, RuleTableauSuitRule, RuleTableauWrapRule})
-        for (int i = 1; i < count; ++i)
-            if (Rule(rule + i) != Rule(rule)) return false;
     for (int i = 0; i < count; ++i)
         if (TableauPressKind(MouseLeft, i) != TableauPress::Plain ||
             TableauPressKind(MouseRight, i) != TableauPress::Plain)
             return false;
-    return true;
+    const auto sameRules = [](int a, int b) {
+        for (const int rule :
+             {RuleTableauEmptyRule, RuleTableauDirection, RuleTableauSuitRule, RuleTableauWrapRule})
+            if (Rule(rule + a) != Rule(rule + b)) return false;
+        return true;
+    };
+    group.assign(static_cast<std::size_t>(count), -1);
+    bool paired = false;
+    for (int i = 1; i < count; ++i)
+        for (int f = 0; f < i; ++f) {
+            // Only the first pile of a group, or a pile alone so far, is compared.
+            const int first = group[static_cast<std::size_t>(f)];
+            if ((first >= 0 && first != f) || !sameRules(f, i)) continue;
+            group[static_cast<std::size_t>(f)] = f;
+            group[static_cast<std::size_t>(i)] = f;
+            paired = true;
+            break;
+        }
+    if (!paired) group.clear();
+    return paired;
 }
 
 int FaceIndex(CardId card);
@@ -302,21 +320,23 @@ void LookText(View& v) {
     const bool choiceLine = RuleCount(RuleFoundationCount, FoundationLineCount) == 0;
     const int reserveEnd = FirstReserveLine + RuleCount(RuleReserveCount, ReserveLineCount);
     const bool cellsAlike = CellsAlike();
-    // Runs of lines alike: where each begins in the text, and its lines.
-    struct AlikeLines {
-        bool alike = false;
-        int first = 0;
-        int end = 0;
+    const bool foundationsAlike = !choiceLine && FoundationsAlike();
+    const int foundationEnd =
+        FirstFoundationLine + RuleCount(RuleFoundationCount, FoundationLineCount);
+    // Kept from look to look: a search looks at thousands of tables.
+    static std::vector<int> tableauGroups;
+    TableauPilesAlike(tableauGroups);
+    const int tableauEnd = FirstTableauLine + static_cast<int>(tableauGroups.size());
+    // Lines alike: each with its group (the foundations -1, a group of tableau piles its
+    // first pile), where it lies in the text, and the line that takes its place.
+    struct AlikeLine {
+        int group = 0;
         std::size_t at = 0;
-        std::vector<const std::string*> lines;
+        const std::string* line = nullptr;
+        const std::string* into = nullptr;
     };
-    std::array<AlikeLines, 2> runs;
-    runs[0].alike = !choiceLine && FoundationsAlike();
-    runs[0].first = FirstFoundationLine;
-    runs[0].end = FirstFoundationLine + RuleCount(RuleFoundationCount, FoundationLineCount);
-    runs[1].alike = TableauPilesAlike();
-    runs[1].first = FirstTableauLine;
-    runs[1].end = FirstTableauLine + RuleCount(RuleTableauCount, TableauLineCount);
+    static std::vector<AlikeLine> alike;
+    alike.clear();
     std::vector<const std::string*> cellLines;
     // Lines alike are put in the order of what they hold.
     const auto byContent = [](const std::string* a, const std::string* b) { return *a < *b; };
@@ -324,11 +344,12 @@ void LookText(View& v) {
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const int at = static_cast<int>(l);
         if (choiceLine && at == FirstFoundationLine) continue;
-        for (AlikeLines& run : runs)
-            if (run.alike && at >= run.first && at < run.end) {
-                if (at == run.first) run.at = v.text.size();
-                run.lines.push_back(&lines[l]);
-            }
+        if (foundationsAlike && at >= FirstFoundationLine && at < foundationEnd)
+            alike.push_back({-1, v.text.size(), &lines[l], nullptr});
+        if (at >= FirstTableauLine && at < tableauEnd)
+            if (const int g = tableauGroups[static_cast<std::size_t>(at - FirstTableauLine)];
+                g >= 0)
+                alike.push_back({g, v.text.size(), &lines[l], nullptr});
         if (cellsAlike && at >= FirstReserveLine && at < reserveEnd) {
             cellLines.push_back(&lines[l]);
         } else {
@@ -344,20 +365,28 @@ void LookText(View& v) {
         v.text += '|';
     }
     v.text += std::to_string(MainGame.DealPass);
-    if (runs[0].alike || runs[1].alike) {
+    if (!alike.empty()) {
         // The text itself stays exact: it tells whether a move changed the table at all.
-        // Sorting a run keeps its length, so the next run begins where it did.
-        std::string shape = v.text;
-        for (AlikeLines& run : runs) {
-            if (!run.alike) continue;
-            std::sort(run.lines.begin(), run.lines.end(), byContent);
-            std::size_t at = run.at;
-            for (const std::string* line : run.lines) {
-                shape.replace(at, line->size(), *line);
-                at += line->size();
-                shape[at++] = '|';
-            }
+        // Each group's places take its lines in the order of what they hold.
+        static std::vector<std::size_t> places;
+        static std::vector<const std::string*> held;
+        for (std::size_t i = 0; i < alike.size(); ++i) {
+            if (alike[i].into != nullptr) continue;
+            places.clear();
+            held.clear();
+            for (std::size_t j = i; j < alike.size(); ++j)
+                if (alike[j].group == alike[i].group) {
+                    places.push_back(j);
+                    held.push_back(alike[j].line);
+                }
+            std::sort(held.begin(), held.end(), byContent);
+            for (std::size_t k = 0; k < places.size(); ++k)
+                alike[places[k]].into = held[k];
         }
+        // The last place first, so that the places before it stay where they are.
+        std::string shape = v.text;
+        for (auto a = alike.rbegin(); a != alike.rend(); ++a)
+            shape.replace(a->at, a->line->size(), *a->into);
         v.alikeShape = std::hash<std::string>{}(shape) | 1U;
     }
     const std::string score = TrimLeftSpaces(TrimRightSpaces(GetCfg(CfgScore)));
