@@ -337,7 +337,7 @@ int MoveLogCountCode(int side, int code) {
         // The rest of the entry, too short for a code, and its comma.
         while (at < end && *at != ',')
             ++at;
-        ++at;
+        if (at < end) ++at;
     }
     return count;
 }
