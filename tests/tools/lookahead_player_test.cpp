@@ -479,6 +479,30 @@ TEST_F(LookaheadPlayerTest, PlaysTheWastesCardRatherThanBuryItInASinglePass) {
     EXPECT_EQ(played.compare(second, 19, "  2 [drag Mazzo_Vis"), 0) << played.substr(0, 400);
 }
 
+// Where only a run of one suit moves as a unit, a card on the next rank of its own suit
+// travels with the one below it, and whole suits so built are what the game takes out of
+// play: there the player weighs such a card ten times as much as elsewhere. Simple Simon
+// deal 2 is won so; weighed as in other games, the player builds down regardless of suit
+// until no run can move, and loses it.
+TEST_F(LookaheadPlayerTest, WeighsCardsInSuitFarMoreWhereOnlyRunsOfOneSuitMove) {
+    constexpr int SimpleSimon = 17;
+    table::View inSuit;
+    inSuit.ordered = 1;
+    inSuit.suited = 1;
+    table::View unsuited = inSuit;
+    unsuited.suited = 0;
+    for (const auto& [game, weight] : {std::pair{SimpleSimon, table::FigureWeights.suitRun},
+                                       std::pair{BeleagueredCastle, table::FigureWeights.suit}}) {
+        ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000001"));
+        EXPECT_EQ(table::SearchValue(inSuit) - table::SearchValue(unsuited), weight) << game;
+    }
+    table::LookaheadTable table;
+    std::ostringstream trace;
+    table::PlayerDealResult r;
+    ASSERT_TRUE(table.Play(SimpleSimon, "0000000000002", &trace, r));
+    EXPECT_TRUE(r.won) << trace.str();
+}
+
 constexpr int PokerTrail = 363;
 
 // Where the best move gains nothing of note, the player shows a card, but not at a loss.

@@ -12,6 +12,8 @@
 #include "core/globals.h"
 #include "core/kept_position.h"
 #include "core/pile_lists.h"
+#include "core/rule_codes.h"
+#include "core/rule_params.h"
 #include "core/util1.h"
 
 namespace kel::table {
@@ -459,8 +461,9 @@ private:
 long long SearchValue(const View& v, const SearchWeights& w) {
     if (v.won) return SearchWinValue;
     if (v.over) return -SearchWinValue;
+    const long long suit = Rule(RuleSequenceRule) == sequence_rule::RunInSuit ? w.suitRun : w.suit;
     return -v.inPlay * w.cardOut + v.score * w.point - v.faceDown * w.turned +
-           v.emptyPiles * w.empty + v.ordered * w.order + v.suited * w.suit - v.buried * w.buried +
+           v.emptyPiles * w.empty + v.ordered * w.order + v.suited * suit - v.buried * w.buried +
            v.built * w.built - v.loose * w.loose - v.blocking * w.blocking -
            v.wasteBuried * w.waste + v.movable * w.movable;
 }

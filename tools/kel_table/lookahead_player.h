@@ -57,6 +57,10 @@ struct SearchWeights {
     long long empty = 30;     // an empty pile of the tableau or reserves
     long long order = 20;     // a card on one of the next rank
     long long suit = 10;      // ... of its own suit
+    // ... of its own suit where only a run of one suit moves as a unit: the card then
+    // travels with the one below it, and whole suits built so are what such games take
+    // out of play
+    long long suitRun = 100;
     long long buried = 40;    // a card on one a foundation takes (subtracted)
     long long built = 0;      // a tableau card on one its pile's rule builds it on
     long long loose = 0;      // a tableau card under its pile's top run (subtracted)
@@ -152,7 +156,8 @@ private:
 
 // What the player thinks of a position it sees whole: won, then the cards taken out of
 // play and the score, then the face-down cards left, the empty piles, the cards lying in
-// order on each other (more in suit, and as their piles build), the cards under the runs
+// order on each other (more in suit, far more where only runs of one suit move, and as
+// their piles build), the cards under the runs
 // on top, how deep the cards lie that the foundations would take now and the cards under
 // the waste's top where the stock is never turned again.
 long long SearchValue(const View& v, const SearchWeights& w = FigureWeights);
