@@ -157,9 +157,9 @@ private:
 // What the player thinks of a position it sees whole: won, then the cards taken out of
 // play and the score, then the face-down cards left, the empty piles, the cards lying in
 // order on each other (more in suit, far more where only runs of one suit move, and as
-// their piles build), the cards under the runs
-// on top, how deep the cards lie that the foundations would take now and the cards under
-// the waste's top where the stock is never turned again.
+// their piles build), the cards under the runs on top, how deep the cards lie that the
+// foundations would take now and the cards under the waste's top where the stock is
+// never turned again.
 long long SearchValue(const View& v, const SearchWeights& w = FigureWeights);
 
 // The places in play of the cards not among known that lie face down (in the stock and
