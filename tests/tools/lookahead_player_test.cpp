@@ -503,6 +503,35 @@ TEST_F(LookaheadPlayerTest, WeighsCardsInSuitFarMoreWhereOnlyRunsOfOneSuitMove) 
     EXPECT_TRUE(r.won) << trace.str();
 }
 
+// A game won on the table itself, laying out neither foundations nor a stock or played
+// into gaps, moves forward a card put in order at a time, worth no more than what a move
+// further costs the search elsewhere: there the search looks by worth alone. Tower of
+// Hanoy deal 1 is won so; with that cost the search looks past every short line first and
+// the deal is lost. Beehive lays out no foundations but deals from a stock, and Short Gaps
+// lays out foundations that take nothing but is played into gaps.
+TEST_F(LookaheadPlayerTest, LooksByWorthAloneWhereTheGameIsWonOnTheTable) {
+    constexpr int Beehive = 602;
+    constexpr int ShortGaps = 378;
+    constexpr int Montana = 512;
+    const std::pair<int, long long> cases[] = {
+        {TowerOfHanoy, 0},
+        {Montana, 0},
+        {ShortGaps, 0},
+        {NinetyOne, 0},
+        {FreeCell, table::SearchDepthValue},
+        {Beehive, table::SearchDepthValue},
+    };
+    for (const auto& [game, cost] : cases) {
+        ASSERT_TRUE(table::SetUpHeadlessGame(game, "0000000000001"));
+        EXPECT_EQ(table::SearchDepthCost(), cost) << game;
+    }
+    table::LookaheadTable table;
+    std::ostringstream trace;
+    table::PlayerDealResult r;
+    ASSERT_TRUE(table.Play(TowerOfHanoy, "0000000000001", &trace, r));
+    EXPECT_TRUE(r.won) << trace.str();
+}
+
 constexpr int PokerTrail = 363;
 
 // Where the best move gains nothing of note, the player shows a card, but not at a loss.

@@ -12,8 +12,10 @@
 #include "core/globals.h"
 #include "core/kept_position.h"
 #include "core/pile_lists.h"
+#include "core/piles_in_play.h"
 #include "core/rule_codes.h"
 #include "core/rule_params.h"
+#include "core/special_codes.h"
 #include "core/util1.h"
 
 namespace kel::table {
@@ -224,8 +226,8 @@ private:
     bool Later(int a, int b) const {
         const Node& x = nodes_[static_cast<std::size_t>(a)];
         const Node& y = nodes_[static_cast<std::size_t>(b)];
-        const long long px = x.value - SearchDepthValue * x.depth;
-        const long long py = y.value - SearchDepthValue * y.depth;
+        const long long px = x.value - depthCost_ * x.depth;
+        const long long py = y.value - depthCost_ * y.depth;
         return std::tie(px, y.depth, x.tie) < std::tie(py, x.depth, y.tie);
     }
 
@@ -444,6 +446,7 @@ private:
     unsigned long long seed_;
     LookaheadBudget budget_;
     long long dealLeft_;
+    const long long depthCost_ = SearchDepthCost(); // the game's rules stay as dealt
     long long moveNumber_ = 0;
     std::vector<Node> nodes_;
     int won_ = -1;
@@ -466,6 +469,11 @@ long long SearchValue(const View& v, const SearchWeights& w) {
            v.emptyPiles * w.empty + v.ordered * w.order + v.suited * suit - v.buried * w.buried +
            v.built * w.built - v.loose * w.loose - v.blocking * w.blocking -
            v.wasteBuried * w.waste + v.movable * w.movable;
+}
+
+long long SearchDepthCost() {
+    const bool onTable = FoundationPilesInPlay() == 0 && StockAreaPilesInPlay() == 0;
+    return onTable || PlayedIntoGaps() ? 0 : SearchDepthValue;
 }
 
 std::vector<UnseenPlace> UnseenPlaces(const std::unordered_set<int>& known) {

@@ -162,6 +162,14 @@ private:
 // never turned again.
 long long SearchValue(const View& v, const SearchWeights& w = FigureWeights);
 
+// What a move further along a line costs the search's order of looking in the game on the
+// table: SearchDepthValue, and nothing where the game lays out neither foundations nor a
+// stock, or is played into gaps. Such a game is won on the table itself, and a step
+// forward there (a card put in order where it lies) is worth no more than the cost of a
+// move, which would have the search look past every short line before any long one, while
+// its wins lie at the end of long lines.
+long long SearchDepthCost();
+
 // The places in play of the cards not among known that lie face down (in the stock and
 // the waste, the foundations, the tableau and the reserves) or face up under the top of
 // the stock or the waste: where a card the player has not seen may lie.
